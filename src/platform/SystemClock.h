@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+class SystemClock : public Clock {
+public:
+    int64_t nowMicroseconds() const override;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The program's own failures carry an English message; their text form is "Exception: " + message.
+// The platform kinds below keep the platform's own wording in their text form. Every exception
+// records the stack where it was made, for the error log.
+class MyException : public std::exception {
+public:
+    explicit MyException(QString message);
+    ~MyException() override;
+
+    const QString &message() const { return m_message; }
+    const QString &stackTrace() const { return m_stackTrace; }
+    virtual QString toString() const;
+    const char *what() const noexcept override;
+
+protected:
+    MyException(QString message, QString prefix);
+
+private:
+    QString m_message;
+    QString m_prefix;
+    QString m_stackTrace;
+    QByteArray m_what;
+};
+
+// An index or count outside its allowed range.
+class MyRangeError : public MyException {
+public:
+    explicit MyRangeError(QString message) : MyException(std::move(message), QStringLiteral("RangeError: ")) {}
+};
+
+// A value of the wrong kind, or an operation not allowed in the object's state.
+class MyStateError : public MyException {
+public:
+    explicit MyStateError(QString message) : MyException(std::move(message), QStringLiteral("Bad state: ")) {}
+};
+
+// Text or bytes that do not have the expected format.
+class MyFormatError : public MyException {
+public:
+    explicit MyFormatError(QString message)
+        : MyException(std::move(message), QStringLiteral("FormatException: ")) {}
+};
+
+class MyFileSystemError : public MyException {
+public:
+    explicit MyFileSystemError(QString message)
+        : MyException(std::move(message), QStringLiteral("FileSystemException: ")) {}
+};
+
+class MySqliteError : public MyException {
+public:
+    explicit MySqliteError(QString message)
+        : MyException(std::move(message), QStringLiteral("SqliteException: ")) {}
+};
+
+// Network input/output failure: the only kind the HTTP helper retries.
+class MyIoException : public MyException {
+public:
+    explicit MyIoException(QString message)
+        : MyException(std::move(message), QStringLiteral("IOException: ")) {}
+};

@@ -1,0 +1,31 @@
+#include "platform/PlatformRegistry.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts with the program's own seams; a test installs the doubles it needs.
+class ResetSeams : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override { PlatformRegistry::reset(); }
+};
+
+} // namespace
+
+// Tests run offscreen with a throw-away HOME, so none touches the real home or display.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("HOMEDRIVE");
+    qunsetenv("HOMEPATH");
+    qunsetenv("USERPROFILE");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSeams);
+    return RUN_ALL_TESTS();
+}
