@@ -2,8 +2,14 @@
 
 #include <memory>
 
+class Clipboard;
 class Clock;
+class Environment;
+class ProcessExit;
 class RandomSource;
+class Scheduler;
+class Share;
+class UrlLauncher;
 
 // Holds the platform seams. Program start-up installs the real ones; a test installs doubles.
 // A seam that nobody installed gets its program implementation on first use.
@@ -14,6 +20,24 @@ public:
 
     static RandomSource &random();
     static void setRandom(std::unique_ptr<RandomSource> random);
+
+    static Scheduler &scheduler();
+    static void setScheduler(std::unique_ptr<Scheduler> scheduler);
+
+    static Environment &environment();
+    static void setEnvironment(std::unique_ptr<Environment> environment);
+
+    static UrlLauncher &urlLauncher();
+    static void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
+
+    static Share &share();
+    static void setShare(std::unique_ptr<Share> share);
+
+    static Clipboard &clipboard();
+    static void setClipboard(std::unique_ptr<Clipboard> clipboard);
+
+    static ProcessExit &processExit();
+    static void setProcessExit(std::unique_ptr<ProcessExit> processExit);
 
     // Drops every installed seam (tests call it between cases).
     static void reset();

@@ -25,7 +25,7 @@ QString demangledFrame(const char *frame)
     return text.left(open + 1) + QString::fromLocal8Bit(name.get()) + text.mid(plus);
 }
 
-QString captureStackTrace()
+QString captureStackTrace(int skipped)
 {
     void *frames[48];
     const int count = backtrace(frames, 48);
@@ -33,18 +33,20 @@ QString captureStackTrace()
     QString trace;
     if (!symbols)
         return trace;
-    // Skip the frames of the exception's own constructors.
-    for (int i = 2; i < count; ++i)
-        trace += QStringLiteral("#%1 ").arg(i - 2) + demangledFrame(symbols.get()[i]) + u'\n';
+    for (int i = skipped; i < count; ++i)
+        trace += QStringLiteral("#%1 ").arg(i - skipped) + demangledFrame(symbols.get()[i]) + u'\n';
     return trace;
 }
+
+// The capture itself and its caller (the constructor or currentStackTrace).
+constexpr int kOwnFrames = 2;
 
 } // namespace
 
 MyException::MyException(QString message) : MyException(std::move(message), QStringLiteral("Exception: ")) {}
 
 MyException::MyException(QString message, QString prefix)
-    : m_message(std::move(message)), m_prefix(std::move(prefix)), m_stackTrace(captureStackTrace())
+    : m_message(std::move(message)), m_prefix(std::move(prefix)), m_stackTrace(captureStackTrace(kOwnFrames))
 {
     m_what = toString().toUtf8();
 }
@@ -54,3 +56,5 @@ MyException::~MyException() = default;
 QString MyException::toString() const { return m_prefix + m_message; }
 
 const char *MyException::what() const noexcept { return m_what.constData(); }
+
+QString MyException::currentStackTrace() { return captureStackTrace(kOwnFrames); }

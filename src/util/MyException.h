@@ -17,6 +17,9 @@ public:
     virtual QString toString() const;
     const char *what() const noexcept override;
 
+    // The stack of the caller, in the form the exceptions record.
+    static QString currentStackTrace();
+
 protected:
     MyException(QString message, QString prefix);
 

@@ -2,7 +2,12 @@
 
 #include "util/Value.h"
 
+#include <QCoro/QCoroTask>
+#include <QByteArray>
 #include <QString>
+
+#include <cstdint>
+#include <functional>
 
 // The program-wide static utility class. Most operations live with their subject and are reached
 // from here under short names; each area keeps its own section below.
@@ -13,4 +18,17 @@ public:
     static bool isEmpty(const Value &x);
     // a, unless a is null; then b.
     static Value isNull(const Value &a, const Value &b);
+
+    // --- boxes and posting
+    // Runs action now; an error it raises is written to the console and never reaches the caller.
+    static void post(const std::function<void()> &action);
+    // Runs action on the event loop delayMs from now; an error it raises goes to the console.
+    static void postDelayed(std::function<void()> action, int64_t delayMs);
+    // There is no separate thread: runs action now, like post.
+    static void runInThread(const std::function<void()> &action);
+
+    // --- files
+    static void saveStringToFile(const QString &text, const QString &path);
+    static void saveToFile(const QByteArray &bytes, const QString &path);
+    static QCoro::Task<> copyFile(QString source, QString destination);
 };

@@ -1,4 +1,5 @@
 #include "platform/PlatformRegistry.h"
+#include "prgutil/MyDbUtil.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -9,7 +10,11 @@ namespace {
 
 // Every test starts with the program's own seams; a test installs the doubles it needs.
 class ResetSeams : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo &) override { PlatformRegistry::reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        PlatformRegistry::reset();
+        MyDbUtil::resetPaths();
+    }
 };
 
 } // namespace

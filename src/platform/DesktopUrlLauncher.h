@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/UrlLauncher.h"
+
+class DesktopUrlLauncher : public UrlLauncher {
+public:
+    bool openUrl(const QUrl &url) override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/ProcessExit.h"
+#include "platform/Share.h"
+#include "platform/UrlLauncher.h"
+
+#include <QList>
+#include <QUrl>
+
+// Recording stand-ins for the desktop services; each install function puts one in the registry.
+
+class RecordingUrlLauncher : public UrlLauncher {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return succeeds;
+    }
+    QList<QUrl> opened;
+    bool succeeds = true;
+};
+
+class RecordingShare : public Share {
+public:
+    struct Shared {
+        QStringList paths;
+        QString subject;
+        QString text;
+    };
+    void shareFiles(const QStringList &paths, const QString &subject, const QString &text) override;
+    QList<Shared> shared;
+    bool fails = false;
+};
+
+class RecordingClipboard : public Clipboard {
+public:
+    void setText(const QString &text) override { m_text = text; }
+    QString text() const override { return m_text; }
+
+private:
+    QString m_text;
+};
+
+class RecordingProcessExit : public ProcessExit {
+public:
+    void exit(int code) override { codes.append(code); }
+    QList<int> codes;
+};
+
+RecordingUrlLauncher &installRecordingUrlLauncher();
+RecordingShare &installRecordingShare();
+RecordingClipboard &installRecordingClipboard();
+RecordingProcessExit &installRecordingProcessExit();
