@@ -3,6 +3,7 @@
 #include "platform/PlatformRegistry.h"
 #include "platform/Scheduler.h"
 #include "util/MyException.h"
+#include "util/MyUtilDate.h"
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilFile.h"
 
@@ -50,4 +51,38 @@ QCoro::Task<> MyUtil::copyFile(QString source, QString destination)
 {
     MyUtilFile::copyFile(source, destination);
     co_return;
+
+// --- dates
+
+QString MyUtil::getLocalSystemDateTimeString(const Date &date)
+{
+    return MyUtilDate::getLocalSystemDateTimeString(date);
+}
+
+std::optional<QString> MyUtil::getLocalSystemDateTimeString(const std::optional<Date> &date)
+{
+    return MyUtilDate::getLocalSystemDateTimeString(date);
+}
+
+QString MyUtil::getLocalSystemDateString(const Date &date) { return MyUtilDate::getLocalSystemDateString(date); }
+
+std::optional<QString> MyUtil::getLocalSystemDateString(const std::optional<Date> &date)
+{
+    return MyUtilDate::getLocalSystemDateString(date);
+}
+
+QString MyUtil::getInstallDateTimeString(const Date &date) { return MyUtilDate::getInstallDateTimeString(date); }
+
+std::optional<QString> MyUtil::getInstallDateTimeString(const std::optional<Date> &date)
+{
+    return MyUtilDate::getInstallDateTimeString(date);
+}
+
+Date MyUtil::getTodayNow() { return MyUtilDate::getTodayNow(); }
+
+bool MyUtil::isToday(const std::optional<Date> &date) { return MyUtilDate::isToday(date); }
+
+int64_t MyUtil::getDateDiffInMinute(const std::optional<Date> &from, const Date &to)
+{
+    return MyUtilDate::getDateDiffInMinute(from, to);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Date.h"
 #include "util/Value.h"
 
 #include <QCoro/QCoroTask>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The program-wide static utility class. Most operations live with their subject and are reached
 // from here under short names; each area keeps its own section below.
@@ -31,4 +33,15 @@ public:
     static void saveStringToFile(const QString &text, const QString &path);
     static void saveToFile(const QByteArray &bytes, const QString &path);
     static QCoro::Task<> copyFile(QString source, QString destination);
+
+    // --- dates
+    static QString getLocalSystemDateTimeString(const Date &date);
+    static std::optional<QString> getLocalSystemDateTimeString(const std::optional<Date> &date);
+    static QString getLocalSystemDateString(const Date &date);
+    static std::optional<QString> getLocalSystemDateString(const std::optional<Date> &date);
+    static QString getInstallDateTimeString(const Date &date);
+    static std::optional<QString> getInstallDateTimeString(const std::optional<Date> &date);
+    static Date getTodayNow();
+    static bool isToday(const std::optional<Date> &date);
+    static int64_t getDateDiffInMinute(const std::optional<Date> &from, const Date &to);
 };
