@@ -51,6 +51,7 @@ QCoro::Task<> MyUtil::copyFile(QString source, QString destination)
 {
     MyUtilFile::copyFile(source, destination);
     co_return;
+}
 
 // --- dates
 
