@@ -1,13 +1,18 @@
 #include "util/MyUtil.h"
 
 #include "platform/PlatformRegistry.h"
+#include "platform/RandomSource.h"
 #include "platform/Scheduler.h"
 #include "util/MyException.h"
+#include "util/MyUtilConvert.h"
 #include "util/MyUtilDate.h"
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilFile.h"
+#include "util/MyUtilString.h"
 
 #include <QDebug>
+
+#include <cmath>
 
 // --- equality, emptiness, conversions
 
@@ -16,6 +21,27 @@ int MyUtil::compare(const Value &a, const Value &b) { return MyUtilEquality::com
 bool MyUtil::isEmpty(const Value &x) { return MyUtilEquality::isEmpty(x); }
 
 Value MyUtil::isNull(const Value &a, const Value &b) { return a.isNull() ? b : a; }
+
+int64_t MyUtil::stringToInt(const Value &text) { return MyUtilConvert::stringToInt(text); }
+
+bool MyUtil::stringToBoolean(const Value &text) { return MyUtilConvert::stringToBoolean(text); }
+
+QString MyUtil::toHexFromBytes(const QByteArray &bytes) { return MyUtilConvert::toHexFromBytes(bytes); }
+
+double MyUtil::round(double x) { return std::round(x); }
+
+int64_t MyUtil::getRandomInt(int64_t n)
+{
+    if (n < 1)
+        throw MyRangeError(QStringLiteral("Random bound must be at least 1: %1").arg(n));
+    return PlatformRegistry::random().nextInt(n);
+}
+
+QString MyUtil::getNumberStr(int64_t n, const QString &singular, const QString &plural)
+{
+    const bool one = n == 0 || n == 1 || n == -1;
+    return QString::number(n) + u' ' + (one ? singular : plural);
+}
 
 // --- boxes and posting
 
@@ -86,4 +112,35 @@ bool MyUtil::isToday(const std::optional<Date> &date) { return MyUtilDate::isTod
 int64_t MyUtil::getDateDiffInMinute(const std::optional<Date> &from, const Date &to)
 {
     return MyUtilDate::getDateDiffInMinute(from, to);
+}
+
+// --- strings
+
+QString MyUtil::replaceAll(const QString &text, const QString &find, const QString &replacement)
+{
+    return MyUtilString::replaceAll(text, find, replacement);
+}
+
+StringBuilder &MyUtil::replaceAllSB(StringBuilder &builder, const QString &find, const QString &replacement)
+{
+    return MyUtilString::replaceAllSB(builder, find, replacement);
+}
+
+MyVector<QString> MyUtil::tokenize(const QString &text, const QString &delimiters)
+{
+    return MyUtilString::tokenize(text, delimiters);
+}
+
+MyVector<QString> MyUtil::tokenizeWithDelims(const QString &text) { return MyUtilString::tokenizeWithDelims(text); }
+
+QString MyUtil::strZeroForString(const QString &text) { return MyUtilString::strZeroForString(text, 6); }
+
+bool MyUtil::isContains(const QString &text, const QString &characters)
+{
+    return MyUtilString::isContains(text, characters);
+}
+
+bool MyUtil::isConsistOf(const QString &text)
+{
+    return MyUtilString::isConsistOf(text, QStringLiteral("0123456789- .:,;"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Date.h"
+#include "util/MyVector.h"
 #include "util/Value.h"
 
 #include <QCoro/QCoroTask>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class StringBuilder;
+
 // The program-wide static utility class. Most operations live with their subject and are reached
 // from here under short names; each area keeps its own section below.
 class MyUtil {
@@ -20,6 +23,15 @@ public:
     static bool isEmpty(const Value &x);
     // a, unless a is null; then b.
     static Value isNull(const Value &a, const Value &b);
+    static int64_t stringToInt(const Value &text);
+    static bool stringToBoolean(const Value &text);
+    static QString toHexFromBytes(const QByteArray &bytes);
+    // To the nearest whole number, halves away from zero; NaN and the infinities unchanged.
+    static double round(double x);
+    // Uniform in [0, n) from the program's one random source; a range error when n < 1.
+    static int64_t getRandomInt(int64_t n);
+    // "1 word", "0 word", "2 words": the singular for 0, 1 and -1.
+    static QString getNumberStr(int64_t n, const QString &singular, const QString &plural);
 
     // --- boxes and posting
     // Runs action now; an error it raises is written to the console and never reaches the caller.
@@ -44,4 +56,15 @@ public:
     static Date getTodayNow();
     static bool isToday(const std::optional<Date> &date);
     static int64_t getDateDiffInMinute(const std::optional<Date> &from, const Date &to);
+
+    // --- strings
+    static QString replaceAll(const QString &text, const QString &find, const QString &replacement);
+    static StringBuilder &replaceAllSB(StringBuilder &builder, const QString &find, const QString &replacement);
+    static MyVector<QString> tokenize(const QString &text, const QString &delimiters);
+    static MyVector<QString> tokenizeWithDelims(const QString &text);
+    // Zeros in front up to six characters.
+    static QString strZeroForString(const QString &text);
+    static bool isContains(const QString &text, const QString &characters);
+    // Only digits, "-", space, ".", ":", "," and ";" (a date, time or number list).
+    static bool isConsistOf(const QString &text);
 };

@@ -27,7 +27,8 @@ int compareReals(double a, double b)
 {
     if (const auto n = compareNaN(a, b))
         return *n;
-    if (MyUtilEquality::isFloatEqual(a, b))
+    // Equal infinities differ by NaN, which would order a value before itself.
+    if (a == b || MyUtilEquality::isFloatEqual(a, b))
         return 0;
     return a - b > MyUtilEquality::floatTolerance ? 1 : -1;
 }

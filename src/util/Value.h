@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 
 class MyObject;
@@ -37,6 +38,12 @@ public:
     Value(const QString &s) : m_data(s) {}
     Value(QString &&s) : m_data(std::move(s)) {}
     Value(const char16_t *s) : m_data(QString::fromUtf16(s)) {}
+    // An unset optional text is the null value.
+    Value(const std::optional<QString> &s)
+    {
+        if (s)
+            m_data = *s;
+    }
     Value(const QByteArray &b) : m_data(b) {}
     Value(const QList<int64_t> &l) : m_data(l) {}
     Value(const QStringList &l) : m_data(l) {}
@@ -49,8 +56,10 @@ public:
         if (o)
             m_data = ObjectPtr(std::move(o));
     }
-    // A text without a Qt string type would silently become a bool; refuse it.
+    // A text without a Qt string type, or any other raw pointer, would silently become a bool;
+    // refuse them.
     Value(const char *) = delete;
+    template <typename T> Value(const T *) = delete;
 
     Kind kind() const { return Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::None; }

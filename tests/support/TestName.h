@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 
 // Turns a case's description into a GoogleTest parameter name ("null sorts first" -> "null_sorts_first").

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "util/Value.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Familiar operations on platform types, one group per extended type, named after it with a
+// trailing underscore. Positions, lengths and character codes count UTF-16 code units.
+
+namespace String_ {
+// The one-character text at i; a range error outside the text.
+QString charAt(const QString &s, qsizetype i);
+// The code unit at 0 (at i); a range error outside the text.
+int unicode(const QString &s);
+int unicodeAt(const QString &s, qsizetype i);
+// False when other is unset; otherwise whether the full lower-case forms are equal.
+bool equalsIgnoreCase(const QString &s, const std::optional<QString> &other);
+// The order of the lower-case forms by code units; only the sign of the result counts.
+int compareToIgnoreCase(const QString &s, const QString &other);
+QByteArray getBytes(const QString &s);
+QString valueOf(int64_t n);
+} // namespace String_
+
+namespace int_ {
+// The text of the one character whose code is the integer; a range error for a code that is no
+// Unicode code point.
+QString toChar(int64_t code);
+// Lower-case hexadecimal without leading zeros; a negative value is "-" and its magnitude.
+QString toHexString(int64_t value);
+} // namespace int_
+
+// A plain text used as a growing buffer. A character code and a value's text form are separate
+// operations, so a count can never be appended as a character by accident.
+namespace StringBuffer_ {
+void appendChar(QString &buffer, int64_t code);
+// The value's text form: null as "null", reals by the real-number rule, integers as digits.
+void append(QString &buffer, const Value &x);
+} // namespace StringBuffer_
+
+namespace Object_ {
+// Value equality: texts by content, numbers by value, handles by identity.
+bool equals(const Value &a, const Value &b);
+} // namespace Object_
