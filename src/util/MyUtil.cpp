@@ -8,6 +8,7 @@
 #include "util/MyUtilDate.h"
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilFile.h"
+#include "util/MyUtilHttp.h"
 #include "util/MyUtilString.h"
 
 #include <QDebug>
@@ -144,3 +145,16 @@ bool MyUtil::isConsistOf(const QString &text)
 {
     return MyUtilString::isConsistOf(text, QStringLiteral("0123456789- .:,;"));
 }
+// --- http
+
+QCoro::Task<QByteArray> MyUtil::getHttpUrlFile(QString url, bool post)
+{
+    return MyUtilHttp::getHttpUrlFile(std::move(url), post, 2);
+}
+
+QCoro::Task<QString> MyUtil::getHttpUrlData(QString url, bool post)
+{
+    return MyUtilHttp::getHttpUrlData(std::move(url), QStringLiteral("UTF-8"), post);
+}
+
+QString MyUtil::getURLEncoded(const QString &text) { return MyUtilHttp::getURLEncoded(text); }

@@ -67,4 +67,9 @@ public:
     static bool isContains(const QString &text, const QString &characters);
     // Only digits, "-", space, ".", ":", "," and ";" (a date, time or number list).
     static bool isConsistOf(const QString &text);
+
+    // --- http
+    static QCoro::Task<QByteArray> getHttpUrlFile(QString url, bool post = false);
+    static QCoro::Task<QString> getHttpUrlData(QString url, bool post = false);
+    static QString getURLEncoded(const QString &text);
 };

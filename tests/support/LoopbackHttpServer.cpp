@@ -1,0 +1,123 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMaxRequestBytes = 1 << 20;
+
+// The request once it is complete; nullopt while bytes are missing.
+std::optional<LoopbackHttpServer::Request> parse(const QByteArray &data)
+{
+    const qsizetype headerEnd = data.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = data.left(headerEnd).split('\n');
+    const QList<QByteArray> start = lines.front().trimmed().split(' ');
+    if (start.size() < 2)
+        return std::nullopt;
+    LoopbackHttpServer::Request request;
+    request.method = start[0];
+    const QByteArray target = start[1];
+    const qsizetype question = target.indexOf('?');
+    request.path = QString::fromUtf8(question < 0 ? target : target.left(question));
+    request.query = question < 0 ? QString() : QString::fromUtf8(target.mid(question + 1));
+    qsizetype length = 0;
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length")
+            length = value.toLongLong();
+        else if (name == "content-type")
+            request.contentType = value;
+    }
+    if (data.size() < headerEnd + 4 + length)
+        return std::nullopt;
+    request.body = data.mid(headerEnd + 4, length);
+    return request;
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(int maxRequests, int lifetimeMs) : m_maxRequests(maxRequests)
+{
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("the loopback server cannot listen");
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+    m_lifetime.setSingleShot(true);
+    connect(&m_lifetime, &QTimer::timeout, this, [this] {
+        m_server.close();
+        for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+            socket->abort();
+    });
+    m_lifetime.start(lifetimeMs);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+QString LoopbackHttpServer::url(const QString &pathAndQuery) const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port()) + pathAndQuery;
+}
+
+void LoopbackHttpServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(&m_server);
+        if (m_requests.size() >= m_maxRequests) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void LoopbackHttpServer::readFrom(QTcpSocket *socket)
+{
+    QByteArray data = socket->property("pending").toByteArray() + socket->readAll();
+    if (data.size() > kMaxRequestBytes) {
+        socket->abort();
+        return;
+    }
+    const std::optional<Request> request = parse(data);
+    if (!request) {
+        socket->setProperty("pending", data);
+        return;
+    }
+    socket->setProperty("pending", QByteArray());
+    m_requests.append(*request);
+    Reply reply = m_default;
+    if (!m_script.empty()) {
+        reply = m_script.front();
+        m_script.pop_front();
+    }
+    answer(socket, reply);
+}
+
+void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
+{
+    switch (reply.kind) {
+    case Reply::Kind::NeverAnswer:
+        return;
+    case Reply::Kind::DropConnection:
+        // The connection breaks in the middle of the body. (The HTTP client resends a request
+        // by itself when a connection closes before the answer began, which would hide a drop.)
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\npartial");
+        socket->disconnectFromHost();
+        return;
+    case Reply::Kind::Answer:
+        break;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head + reply.body);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <deque>
+#include <initializer_list>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 at a free port for tests that talk to "the server".
+// Each connection carries one request; the reply comes from a script, in order, and once the
+// script is used up from the default reply. Every request is recorded. It stops accepting after
+// maxRequests and closes everything after its lifetime, so a test can never hang on it.
+class LoopbackHttpServer : public QObject {
+public:
+    struct Request {
+        QByteArray method;
+        QString path;  // without the query
+        QString query; // raw, as sent; empty without "?"
+        QByteArray body;
+        QByteArray contentType;
+    };
+
+    struct Reply {
+        enum class Kind { Answer, DropConnection, NeverAnswer };
+        Kind kind = Kind::Answer;
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "text/plain; charset=utf-8";
+
+        static Reply ok(QByteArray body) { return {Kind::Answer, 200, std::move(body)}; }
+        static Reply withStatus(int code, QByteArray body) { return {Kind::Answer, code, std::move(body)}; }
+        // Closes the connection after reading the request, without a byte of answer.
+        static Reply drop() { return {Kind::DropConnection}; }
+        // Keeps the connection open and never answers.
+        static Reply silent() { return {Kind::NeverAnswer}; }
+    };
+
+    explicit LoopbackHttpServer(int maxRequests = 50, int lifetimeMs = 120'000);
+    ~LoopbackHttpServer() override;
+
+    // "http://127.0.0.1:<port>" followed by pathAndQuery (which starts with "/").
+    QString url(const QString &pathAndQuery = QStringLiteral("/")) const;
+    quint16 port() const { return m_server.serverPort(); }
+
+    void script(std::initializer_list<Reply> replies) { m_script.insert(m_script.end(), replies); }
+    void setDefaultReply(Reply reply) { m_default = std::move(reply); }
+    const QList<Request> &requests() const { return m_requests; }
+
+private:
+    void accept();
+    void readFrom(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Reply &reply);
+
+    QTcpServer m_server;
+    QTimer m_lifetime;
+    int m_maxRequests;
+    std::deque<Reply> m_script;
+    Reply m_default = Reply::withStatus(404, "no reply scripted");
+    QList<Request> m_requests;
+};
