@@ -145,6 +145,7 @@ bool MyUtil::isConsistOf(const QString &text)
 {
     return MyUtilString::isConsistOf(text, QStringLiteral("0123456789- .:,;"));
 }
+
 // --- http
 
 QCoro::Task<QByteArray> MyUtil::getHttpUrlFile(QString url, bool post)
