@@ -1,0 +1,90 @@
+#pragma once
+
+#include "util/MyDataStoreFileFormat.h"
+#include "util/MyDataStoreFileGlobalVariables.h"
+#include "util/MyDataStoreFileWriterVariables.h"
+#include "util/MyVector.h"
+#include "util/Value.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class MyDataStore;
+class MyException;
+
+// Reads one table of a table file on behalf of a row table: the header at opening, then single
+// rows on demand through a one-row cache. Every length, count and offset read from the file is
+// checked against the file before use, so a damaged file fails as one and never allocates more
+// than the file holds. File-backed tables are read-only.
+class MyDataStoreFile : public MyDataStoreFileFormat {
+public:
+    struct PointerEntry {
+        int64_t offset = 0;
+        bool flag = false;
+    };
+
+    MyDataStoreFile(MyDataStore &owner, std::shared_ptr<MyDataStoreFileGlobalVariables> state);
+    ~MyDataStoreFile();
+    MyDataStoreFile(const MyDataStoreFile &) = delete;
+    MyDataStoreFile &operator=(const MyDataStoreFile &) = delete;
+
+    void initPass();
+    // Opens the table at offset; first is the handle set of the file's first table, or null.
+    bool loadMergedDb(const MyDataStoreFileWriterVariables *first, const QString &path, int64_t offset);
+
+    int64_t getRowCount() const { return m_state->rowCount; }
+    int64_t pointerV_size() const { return m_state->rowCount; }
+    // The cached row itself: a change to it shows until another row is read.
+    std::shared_ptr<MyVector<Value>> getRow(int64_t index);
+    std::shared_ptr<MyVector<Value>> readRow(QFile &data, QFile &pointer, int64_t index);
+    void addCache(int64_t index, std::shared_ptr<MyVector<Value>> row);
+
+    int32_t readRowLength(QFile &handle);
+    int64_t getDataRowPos(QFile &pointer, int64_t index);
+    PointerEntry pointerV_elementAt(QFile &pointer, int64_t index);
+    PointerEntry readDataPointer(QFile &pointer, int64_t index);
+    void seekDataRow(QFile &data, QFile &pointer, int64_t index);
+    void seekDataPos(QFile &data, int64_t position);
+    void seekDataPointerRow(QFile &pointer, int64_t index);
+    void seekDataPointerPos(QFile &pointer, int64_t position);
+    static int64_t getDataFilePointer(const QFile &handle) { return handle.pos(); }
+
+    void close();
+    bool removeAllRows();
+    [[noreturn]] void addRow(const std::shared_ptr<MyVector<Value>> &row);
+    [[noreturn]] void insertRow(const std::shared_ptr<MyVector<Value>> &row, int64_t index);
+    [[noreturn]] void setRow(const std::shared_ptr<MyVector<Value>> &row, int64_t index);
+
+    // Payload converters of the record decoder.
+    static bool getBooleanFromBytes(const uint8_t *bytes);
+    static QString getUStringFromBytes(const uint8_t *bytes, qsizetype length);
+    static QList<int64_t> getShortArrayFromBytes(const uint8_t *bytes, qsizetype length);
+    static QList<int64_t> getIntArrayFromBytes(const uint8_t *bytes, qsizetype length);
+    static QStringList getStringArrayFromBytes(const MyDataStoreFileGlobalVariables &state, const uint8_t *bytes,
+                                               qsizetype length);
+
+    MyDataStore &owner() const { return m_owner; }
+    const std::shared_ptr<MyDataStoreFileGlobalVariables> &state() const { return m_state; }
+    MyDataStoreFileWriterVariables *handleSet() const { return m_handles.get(); }
+    // How many row records were read from the file (cache hits excluded).
+    int64_t rowReads() const { return m_rowReads; }
+
+private:
+    struct Header;
+    Header readHeader(QFile &file, int64_t offset, int64_t fileSize);
+    void fillOwner(Header &header);
+    void readExactly(QFile &handle, uint8_t *into, int64_t size);
+    void reportRowError(const MyException &error);
+    static void logPointerError(const MyException &error);
+    [[noreturn]] static void refuseWrite();
+
+    MyDataStore &m_owner;
+    std::shared_ptr<MyDataStoreFileGlobalVariables> m_state;
+    std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
+    std::vector<uint8_t> m_buffer;
+    int64_t m_rowReads = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The constants of the table-file format, shared by the reader (MyDataStoreFile) and the writer
+// (TableFileWriter). A file holds tables back to back; each table is the signature "SU\x01",
+// header records, a data area of row records and a pointer area of one entry per row. Numbers are
+// big-endian; record bodies are scrambled with the row key, pointer entries with the pointer key.
+struct MyDataStoreFileFormat {
+    static constexpr uint8_t SIGNATURE_0 = 0x53;
+    static constexpr uint8_t SIGNATURE_1 = 0x55;
+    static constexpr uint8_t SIGNATURE_2 = 0x01;
+    static constexpr int SIGNATURE_SIZE = 3;
+
+    // Records 1 to 12 are the column attribute lists, 13 the settings, 14 the property count.
+    static constexpr int ATTRIBUTE_RECORDS = 12;
+    static constexpr int SETTINGS_RECORD = 13;
+    static constexpr int PROPERTY_COUNT_RECORD = 14;
+    static constexpr int SETTINGS_FIELDS = 10;
+    // An entry holds the row's 64-bit offset and a flag byte; larger entries carry unused bytes.
+    static constexpr int MIN_POINTER_ENTRY_SIZE = 9;
+    static constexpr int RECORD_LENGTH_SIZE = 4;
+
+    static constexpr uint8_t TC_NULL = 0x4E;          // N
+    static constexpr uint8_t TC_INMEMORY = 0x4D;      // M
+    static constexpr uint8_t TC_BOOLEAN = 0x42;       // B
+    static constexpr uint8_t TC_BYTE = 0x59;          // Y
+    static constexpr uint8_t TC_SHORT = 0x52;         // R
+    static constexpr uint8_t TC_INTEGER = 0x49;       // I
+    static constexpr uint8_t TC_LONG = 0x4C;          // L
+    static constexpr uint8_t TC_FLOAT = 0x46;         // F
+    static constexpr uint8_t TC_DOUBLE = 0x44;        // D
+    static constexpr uint8_t TC_UTILDATE = 0x45;      // E
+    static constexpr uint8_t TC_SQLDATE = 0x51;       // Q
+    static constexpr uint8_t TC_TIME = 0x3A;          // :
+    static constexpr uint8_t TC_TIMESTAMP = 0x54;     // T
+    static constexpr uint8_t TC_BIGINTEGER = 0x69;    // i
+    static constexpr uint8_t TC_BIGDECIMAL = 0x64;    // d
+    static constexpr uint8_t TC_SERIALIZABLE = 0x73;  // s
+    static constexpr uint8_t TC_STRING = 0x53;        // S
+    static constexpr uint8_t TC_STRINGLONG = 0x3E;    // >
+    static constexpr uint8_t TC_USTRING = 0x55;       // U
+    static constexpr uint8_t TC_USTRINGLONG = 0x29;   // )
+    static constexpr uint8_t TC_BYTEARRAY = 0x79;     // y
+    static constexpr uint8_t TC_SHORTARRAY = 0x72;    // r
+    static constexpr uint8_t TC_INTARRAY = 0x6A;      // j
+    static constexpr uint8_t TC_STRINGARRAY = 0x67;   // g
+
+    // A text list's payload starts with 4 bytes that carry nothing, then its nested body.
+    static constexpr int STRINGARRAY_SKIP = 4;
+
+    static constexpr std::array<uint8_t, 15> ROW_KEY = {0x5A, 0xC3, 0x17, 0x8E, 0x61, 0xF0, 0x2B, 0x94,
+                                                        0x3D, 0xA7, 0x08, 0xEC, 0x75, 0xB6, 0x4F};
+    static constexpr std::array<uint8_t, 8> POINTER_KEY = {0xA1, 0x3C, 0xE5, 0x72, 0x19, 0xD8, 0x46, 0xBF};
+
+    // XOR with the key, byte k with key position (k + 1) mod key length. Its own inverse.
+    template <size_t N> static void scramble(uint8_t *bytes, size_t size, const std::array<uint8_t, N> &key)
+    {
+        size_t k = 0;
+        for (size_t i = 0; i < size; ++i) {
+            k = k + 1 == N ? 0 : k + 1;
+            bytes[i] ^= key[k];
+        }
+    }
+};
