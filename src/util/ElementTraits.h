@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 // How the containers compare and print their elements, whatever their element type.
@@ -20,6 +21,8 @@ template <typename T> bool equals(const T &a, const T &b)
 
 template <typename T> struct IsSharedPtr : std::false_type {};
 template <typename U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
+template <typename T> struct IsOptional : std::false_type {};
+template <typename U> struct IsOptional<std::optional<U>> : std::true_type {};
 
 template <typename T> QString text(const T &x)
 {
@@ -31,6 +34,8 @@ template <typename T> QString text(const T &x)
         return Value(x).toString();
     else if constexpr (IsSharedPtr<T>::value)
         return x ? x->toString() : QStringLiteral("null");
+    else if constexpr (IsOptional<T>::value)
+        return x ? text(*x) : QStringLiteral("null");
     else
         return x.toString();
 }
