@@ -1,7 +1,9 @@
 #include "util/MyUtilBase64.h"
 
+#include "util/CompatExtensions.h"
+#include "util/Utf8.h"
+
 #include <QList>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -60,17 +62,10 @@ QByteArray decodeStandard(const QString &text)
     return out;
 }
 
-QString decodeUtf8Strictly(const QByteArray &bytes)
+QString decodeStandardText(const QString &text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw MyFormatError(QStringLiteral("Invalid UTF-8 bytes"));
-    return text;
+    return decodeUtf8Strict(decodeStandard(text), QStringLiteral("a Base64 text"));
 }
-
-QString decodeStandardText(const QString &text) { return decodeUtf8Strictly(decodeStandard(text)); }
 
 std::function<QString()> &passwordKeyReader()
 {
@@ -82,7 +77,7 @@ std::function<QString()> &passwordKeyReader()
 
 QString MyUtilBase64::officialStringToBase64(const std::optional<QString> &text)
 {
-    return text ? officialStringToBase64_(text->toUtf8()) : QString();
+    return text ? officialStringToBase64_(String_::getBytes(*text)) : QString();
 }
 
 QString MyUtilBase64::officialStringToBase64_(const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); }

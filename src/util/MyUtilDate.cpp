@@ -4,6 +4,7 @@
 #include "platform/PlatformRegistry.h"
 #include "util/DateFormat.h"
 #include "util/MyException.h"
+#include "util/MyUtilString.h"
 
 #include <cmath>
 
@@ -31,13 +32,6 @@ Date::Fields withOldStyleYear(Date::Fields f)
         f.month += 1;
     }
     return f;
-}
-
-// The decimal text of the value with "0" put in front up to the width.
-QString strZero(int64_t value, int width)
-{
-    const QString digits = QString::number(value);
-    return digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
 }
 
 } // namespace
@@ -170,10 +164,10 @@ std::optional<Date> MyUtilDate::getDate(int64_t year, int64_t month, int64_t day
         year += 1900;
         month += 1;
     }
-    QString text = QString::number(year) + u'-' + strZero(month, 2) + u'-' + strZero(day, 2);
+    QString text = QString::number(year) + u'-' + MyUtilString::strZero(month, 2) + u'-' + MyUtilString::strZero(day, 2);
     if (hour == -1)
         return covertStringToInstallDate(text);
-    text += u' ' + strZero(hour, 2) + u':' + strZero(minute, 2) + u':' + strZero(second, 2);
+    text += u' ' + MyUtilString::strZero(hour, 2) + u':' + MyUtilString::strZero(minute, 2) + u':' + MyUtilString::strZero(second, 2);
     return covertStringToInstallDateTime(text);
 }
 
