@@ -60,3 +60,57 @@ void StringBuffer_::appendChar(QString &buffer, int64_t code) { buffer += int_::
 void StringBuffer_::append(QString &buffer, const Value &x) { buffer += x.toString(); }
 
 bool Object_::equals(const Value &a, const Value &b) { return a.equals(b); }
+
+// --- colours
+
+QColor int_::toColor(int64_t color)
+{
+    const auto argb = QRgb(color & 0xFFFFFFFF);
+    return QColor::fromRgba(qAlpha(argb) == 0 ? argb | 0xFF000000 : argb);
+}
+
+QColor int_::toColorWithAlpha(int64_t color) { return QColor::fromRgba(QRgb(color & 0xFFFFFFFF)); }
+
+int64_t Color_::rgb(int64_t red, int64_t green, int64_t blue)
+{
+    return ((red & 255) << 16) | ((green & 255) << 8) | (blue & 255);
+}
+
+int64_t Color_::argb(int64_t alpha, int64_t red, int64_t green, int64_t blue)
+{
+    return ((alpha & 255) << 24) | rgb(red, green, blue);
+}
+
+int Color_::red(int64_t color) { return int((color >> 16) & 255); }
+
+int Color_::green(int64_t color) { return int((color >> 8) & 255); }
+
+int Color_::blue(int64_t color) { return int(color & 255); }
+
+int64_t Color_::parseColor(const QString &text)
+{
+    if (!text.startsWith(u'#'))
+        throw MyException(QStringLiteral("Unknown color"));
+    QString digits = text.mid(1);
+    if (digits.size() == 3) {
+        const QString short3 = digits;
+        digits.clear();
+        for (const QChar c : short3)
+            digits.append(c).append(c);
+    }
+    // Up to 15 digits cannot overflow; longer texts are no colour at all.
+    if (digits.isEmpty() || digits.size() > 15)
+        throw MyFormatError(QStringLiteral("Invalid radix-16 number: ") + text);
+    int64_t value = 0;
+    for (const QChar c : digits) {
+        const int d = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+        if (d < 0)
+            throw MyFormatError(QStringLiteral("Invalid radix-16 number: ") + text);
+        value = value * 16 + d;
+    }
+    if (digits.size() == 6)
+        return value | 0xFF000000;
+    if (digits.size() == 8)
+        return value;
+    throw MyException(QStringLiteral("Unknown color"));
+}

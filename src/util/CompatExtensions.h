@@ -3,6 +3,7 @@
 #include "util/Value.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -45,3 +46,24 @@ namespace Object_ {
 // Value equality: texts by content, numbers by value, handles by identity.
 bool equals(const Value &a, const Value &b);
 } // namespace Object_
+
+// --- colours: integers 0xAARRGGBB
+
+namespace int_ {
+// The toolkit colour of the low 32 bits; an alpha byte of 0 counts as opaque (0x00RRGGBB).
+QColor toColor(int64_t color);
+// The toolkit colour of the low 32 bits as given: alpha 0 stays fully transparent.
+QColor toColorWithAlpha(int64_t color);
+} // namespace int_
+
+namespace Color_ {
+// Packed with alpha byte 0.
+int64_t rgb(int64_t red, int64_t green, int64_t blue);
+int64_t argb(int64_t alpha, int64_t red, int64_t green, int64_t blue);
+int red(int64_t color);
+int green(int64_t color);
+int blue(int64_t color);
+// "#" and 3, 6 or 8 hexadecimal digits (rgb, rrggbb, aarrggbb); the shorter forms get alpha 0xFF.
+// "Unknown color" without "#" or with another length; a format error for other digits.
+int64_t parseColor(const QString &text);
+} // namespace Color_

@@ -164,10 +164,11 @@ std::optional<Date> MyUtilDate::getDate(int64_t year, int64_t month, int64_t day
         year += 1900;
         month += 1;
     }
-    QString text = QString::number(year) + u'-' + MyUtilString::strZero(month, 2) + u'-' + MyUtilString::strZero(day, 2);
+    const auto two = [](int64_t v) { return MyUtilString::strZero(v, 2); };
+    QString text = QString::number(year) + u'-' + two(month) + u'-' + two(day);
     if (hour == -1)
         return covertStringToInstallDate(text);
-    text += u' ' + MyUtilString::strZero(hour, 2) + u':' + MyUtilString::strZero(minute, 2) + u':' + MyUtilString::strZero(second, 2);
+    text += u' ' + two(hour) + u':' + two(minute) + u':' + two(second);
     return covertStringToInstallDateTime(text);
 }
 
