@@ -1,5 +1,6 @@
 #include "util/MyUtilEquality.h"
 
+#include "util/CompatExtensions.h"
 #include "util/MyObject.h"
 #include "util/Value.h"
 
@@ -71,7 +72,7 @@ std::optional<int> naturalOrder(const Value &a, const Value &b)
 
 int compareTexts(const QString &a, const QString &b, bool ignoreCase)
 {
-    const int r = ignoreCase ? a.toLower().compare(b.toLower()) : a.compare(b);
+    const int r = ignoreCase ? String_::compareToIgnoreCase(a, b) : a.compare(b);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
