@@ -1,0 +1,65 @@
+#include "prgutil/SpecUtil.h"
+
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyStackSubPanel.h"
+#include "util/MyUtil.h"
+#include "util/UiContext.h"
+
+// --- showing pages
+
+namespace {
+
+constexpr int64_t PUSH_DELAY_MS = 200;
+
+std::shared_ptr<MyNavigator> currentNavigator()
+{
+    const auto context = UiContext::current();
+    return context ? std::dynamic_pointer_cast<MyNavigator>(context->navigator()) : nullptr;
+}
+
+// Marks a push under key as waiting on the current navigator; false when one already waits.
+bool beginPending(const std::weak_ptr<MyNavigator> &guard, const QString &key)
+{
+    const auto navigator = guard.lock();
+    return !navigator || navigator->beginPendingPush(key);
+}
+
+// Ends the wait, then pushes on the navigator current by now.
+void pushNow(const std::weak_ptr<MyNavigator> &guard, const QString &key,
+             const std::function<void(MyNavigator &)> &push)
+{
+    if (const auto navigator = guard.lock())
+        navigator->endPendingPush(key);
+    if (const auto target = currentNavigator())
+        push(*target);
+}
+
+} // namespace
+
+void SpecUtil::showCustomPanel(std::shared_ptr<MyStackSubPanel> page)
+{
+    const QString key = QStringLiteral("page:%1").arg(quintptr(page.get()));
+    const std::weak_ptr<MyNavigator> guard = currentNavigator();
+    if (!beginPending(guard, key))
+        return;
+    MyUtil::postDelayed(
+        [guard, key, page] {
+            page->whenClosed([guard, key, page] {
+                MyUtil::post([&] { pushNow(guard, key, [&](MyNavigator &target) { target.pushPage(page); }); });
+            });
+        },
+        PUSH_DELAY_MS);
+}
+
+void SpecUtil::pushNamedRouteLater(const QString &name, MyRouteArguments arguments)
+{
+    const QString key = QStringLiteral("route:") + name;
+    const std::weak_ptr<MyNavigator> guard = currentNavigator();
+    if (!beginPending(guard, key))
+        return;
+    MyUtil::postDelayed(
+        [guard, key, name, arguments] {
+            pushNow(guard, key, [&](MyNavigator &target) { target.pushNamed(name, arguments); });
+        },
+        PUSH_DELAY_MS);
+}

@@ -1,0 +1,178 @@
+#include "stackpanel/MyNavigator.h"
+
+#include "stackpanel/MyOverlayRoute.h"
+#include "stackpanel/MyRouteObserver.h"
+#include "stackpanel/MyStackSubPanel.h"
+#include "util/MyException.h"
+#include "util/MyUtil.h"
+#include "util/UiContext.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStackedWidget>
+
+MyNavigator::MyNavigator(QMainWindow &window) : m_window(window)
+{
+    m_root = new QWidget;
+    m_pages = new QStackedWidget(m_root);
+    m_window.setCentralWidget(m_root);
+    m_root->installEventFilter(this);
+    qApp->installEventFilter(this);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto *shortcut = new QShortcut(key, &m_window);
+        connect(shortcut, &QShortcut::activated, this, &MyNavigator::maybePop);
+    }
+}
+
+// The routes go without their pop and dispose events: the window closes with them.
+MyNavigator::~MyNavigator() = default;
+
+void MyNavigator::setRoute(const QString &name, RouteFactory factory) { m_routeTable[name] = std::move(factory); }
+
+void MyNavigator::pushNamed(const QString &name, MyRouteArguments arguments)
+{
+    const auto it = m_routeTable.find(name);
+    if (it == m_routeTable.end())
+        throw MyStateError(QStringLiteral("Could not find a generator for route \"%1\"").arg(name));
+    auto page = it->second(arguments);
+    push(std::make_shared<MyPageRoute>(name, std::move(arguments), std::move(page)));
+}
+
+void MyNavigator::pushPage(std::shared_ptr<MyStackSubPanel> page)
+{
+    push(std::make_shared<MyPageRoute>(QString(), MyRouteArguments(), std::move(page)));
+}
+
+void MyNavigator::pushOverlay(QWidget *content, OverlayOptions options)
+{
+    auto route = std::make_shared<MyOverlayRoute>(content, std::move(options));
+    MyOverlayRoute *raw = route.get();
+    route->install(m_root, [this, raw] {
+        if (isTopRoute(*raw))
+            pop();
+    });
+    push(std::move(route));
+}
+
+void MyNavigator::push(std::shared_ptr<MyRoute> route)
+{
+    MyRoute *previous = topRoute();
+    m_routes.push_back(route);
+    if (route->isPageRoute())
+        installPage(static_cast<MyPageRoute &>(*route));
+    showTopRoutes();
+    if (m_observer)
+        m_observer->didPush(*route, previous);
+    if (route->isPageRoute())
+        static_cast<MyPageRoute &>(*route).firstBuild();
+}
+
+void MyNavigator::installPage(MyPageRoute &route)
+{
+    auto *host = new QWidget;
+    m_pages->addWidget(host);
+    route.install(*this, std::make_shared<UiContext>(weak_from_this(), host), host);
+}
+
+void MyNavigator::pop()
+{
+    if (m_routes.size() <= 1)
+        return;
+    std::shared_ptr<MyRoute> route = std::move(m_routes.back());
+    m_routes.pop_back();
+    showTopRoutes();
+    if (!route->isPageRoute())
+        static_cast<MyOverlayRoute &>(*route).popped();
+    if (m_observer)
+        m_observer->didPop(*route, topRoute());
+    if (route->isPageRoute()) {
+        // The page leaves the window after the pop has been handled, as a toolkit would after its
+        // exit transition.
+        MyUtil::postDelayed(
+            [navigator = weak_from_this(), route] {
+                if (navigator.lock())
+                    static_cast<MyPageRoute &>(*route).dispose();
+            },
+            0);
+    }
+}
+
+void MyNavigator::maybePop()
+{
+    MyRoute *top = topRoute();
+    if (!top)
+        return;
+    if (top->isPageRoute()) {
+        auto &route = static_cast<MyPageRoute &>(*top);
+        if (route.willPop())
+            pop();
+    } else if (static_cast<MyOverlayRoute *>(top)->isBackDismissible()) {
+        pop();
+    }
+}
+
+MyRoute *MyNavigator::topRoute() const { return m_routes.empty() ? nullptr : m_routes.back().get(); }
+
+std::vector<MyPageRoute *> MyNavigator::pageRoutes() const
+{
+    std::vector<MyPageRoute *> pages;
+    for (const auto &route : m_routes)
+        if (route->isPageRoute())
+            pages.push_back(static_cast<MyPageRoute *>(route.get()));
+    return pages;
+}
+
+bool MyNavigator::beginPendingPush(const QString &key)
+{
+    if (m_pendingPushes.contains(key))
+        return false;
+    m_pendingPushes.insert(key);
+    return true;
+}
+
+void MyNavigator::endPendingPush(const QString &key) { m_pendingPushes.remove(key); }
+
+// The top page shows; overlays above it show in their order, the ones a page covers hide.
+void MyNavigator::showTopRoutes()
+{
+    bool covered = false;
+    for (auto it = m_routes.rbegin(); it != m_routes.rend(); ++it) {
+        MyRoute &route = **it;
+        if (route.isPageRoute()) {
+            if (!covered && route.widget())
+                m_pages->setCurrentWidget(route.widget());
+            covered = true;
+        } else if (route.widget()) {
+            route.widget()->setVisible(!covered);
+        }
+    }
+    for (const auto &route : m_routes)
+        if (!route->isPageRoute() && route->widget() && route->widget()->isVisibleTo(m_root))
+            route->widget()->raise();
+    layOutOverlays();
+}
+
+void MyNavigator::layOutOverlays()
+{
+    m_pages->setGeometry(m_root->rect());
+    for (const auto &route : m_routes)
+        if (!route->isPageRoute() && route->widget())
+            route->widget()->setGeometry(m_root->rect());
+}
+
+bool MyNavigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_root && event->type() == QEvent::Resize) {
+        layOutOverlays();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::BackButton && widget && widget->window() == &m_window) {
+            maybePop();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "stackpanel/MyRouteAware.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class MyPageRoute;
+class MyStackMainPanel;
+class MyStackSubPanel;
+class MyStackSubPanelInterface;
+class QWidget;
+class UiContext;
+
+// The state of one showing of a page: made when its route is first built, it turns the route's
+// push and pop reports into the page's life-cycle calls and keeps the page stack in step.
+class MyStackSubPanelState : public MyRouteAware {
+public:
+    explicit MyStackSubPanelState(MyStackSubPanel &panel) : m_panel(panel) {}
+
+    MyStackSubPanel &panel() const { return m_panel; }
+    bool isMounted() const { return m_route != nullptr; }
+    std::shared_ptr<UiContext> context() const;
+
+    void mount(MyPageRoute &route) { m_route = &route; }
+    // The first showing of the page on its route; later calls do nothing.
+    void didChangeDependencies();
+    void didPush() override;
+    void didPopNext(MyPageRoute &popped) override;
+    void didPop() override;
+    void dispose();
+
+    QWidget *build();
+    // The back guard: an interface page is never popped by the back command itself; it is asked
+    // and, when it agrees, closed through the stack.
+    bool willPop();
+    // Applies change and rebuilds the page, only while the state is mounted.
+    void setState(const std::function<void()> &change = {});
+
+private:
+    MyStackSubPanelInterface *interface() const;
+    MyStackMainPanel *mainPanel() const;
+    bool isCurrentPage() const;
+    void openParentEvents();
+    void activateParentEvents();
+    void closeParentEvents();
+
+    MyStackSubPanel &m_panel;
+    MyPageRoute *m_route = nullptr;
+    bool m_dependenciesSeen = false;
+};

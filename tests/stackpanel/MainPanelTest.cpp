@@ -1,0 +1,134 @@
+#include "MyAppMainPanel.h"
+#include "MyNotBuiltSubPanel.h"
+#include "StackFixture.h"
+#include "mp3/MyPlayMp3.h"
+#include "prgutil/SpecUtil.h"
+#include "support/TestName.h"
+#include "util/MyException.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
+{
+    installVirtualScheduler();
+    MyAppMainPanel main;
+    EXPECT_EQ(myAppMainPanel, &main);
+    main.start();
+    const char *routes[] = {"/module", "/category", "/module_category", "/learn_start", "/play", "/learn_choose",
+                            "/learn_write", "/learn_pair", "/learn_tell", "/learn_rec", "/search",
+                            "/add_custom_category", "/game_teacher", "/game_student", "/game_history",
+                            "/learn_message", "/learn_countdown", "/edit", "/download_shared", "/search_shared",
+                            "/image_search"};
+    for (const char *route : routes)
+        main.navigator().pushNamed(QString::fromLatin1(route));
+    EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
+    EXPECT_EQ(main.title, QStringLiteral("Picture search"));
+}
+
+TEST(MainPanel, AnUnknownRouteOpensNothing)
+{
+    installVirtualScheduler();
+    MyAppMainPanel main;
+    main.start();
+    EXPECT_THROW(main.navigator().pushNamed(QStringLiteral("/nowhere")), MyStateError);
+    EXPECT_EQ(main.getStackSubPanelCount(), 1);
+    EXPECT_EQ(main.navigator().pageRoutes().size(), 1u);
+}
+
+TEST(MainPanel, TheSlotIsClearedWithThePanel)
+{
+    {
+        MyAppMainPanel main;
+    }
+    EXPECT_EQ(myAppMainPanel, nullptr);
+}
+
+class PlayingPage : public RecordingPage {
+public:
+    using RecordingPage::RecordingPage;
+    std::shared_ptr<MyPlayMp3> getPlayMp3() override { return player; }
+    std::shared_ptr<MyPlayMp3> player = std::make_shared<MyPlayMp3>();
+};
+
+class MainPanelStack : public StackFixture {};
+
+TEST_F(MainPanelStack, PausePlayPausesEveryStackedPlayer)
+{
+    main->pausePlay();  // no page has a player
+    main->navigator().setRoute(QStringLiteral("/play"), [this](const MyRouteArguments &) {
+        return std::make_shared<PlayingPage>(*main, "P", log);
+    });
+    open("/play");
+    open("/category");
+    open("/play");
+    main->pausePlay();
+    for (int index : {1, 3})
+        EXPECT_TRUE(std::static_pointer_cast<PlayingPage>(main->getStackSubPanel(index))->player->isStopped());
+}
+
+// Each back command of the window reaches the top page's guard.
+struct BackCommandCase {
+    const char *name;
+    std::function<void(MyAppMainPanel &)> send;
+};
+
+class BackCommands : public StackFixture, public ::testing::WithParamInterface<BackCommandCase> {};
+
+TEST_P(BackCommands, GoThroughTheGuard)
+{
+    RecordingPage &a = open("/category");
+    a.canClose = false;
+    QMainWindow &window = main->window();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    takeLog();
+
+    GetParam().send(*main);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"A:canClose"}));
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    a.canClose = true;
+    GetParam().send(*main);
+    EXPECT_EQ(main->getStackSubPanelCount(), 1);
+}
+
+namespace {
+
+void sendMouseBack(MyAppMainPanel &main)
+{
+    QWidget *target = main.window().centralWidget();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::BackButton,
+                      Qt::BackButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, BackCommands,
+    ::testing::Values(BackCommandCase{"Escape", [](MyAppMainPanel &main) { QTest::keyClick(&main.window(), Qt::Key_Escape); }},
+                      BackCommandCase{"Alt+Left",
+                                      [](MyAppMainPanel &main) {
+                                          QTest::keyClick(&main.window(), Qt::Key_Left, Qt::AltModifier);
+                                      }},
+                      BackCommandCase{"mouse back button", sendMouseBack}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
+{
+    main->navigator().setRoute(QStringLiteral("/edit"), [this](const MyRouteArguments &) {
+        return std::make_shared<MyNotBuiltSubPanel>(*main, QStringLiteral("Edit word list"));
+    });
+    open("/edit");
+    auto *arrow = main->window().findChild<QToolButton *>(QStringLiteral("back"));
+    ASSERT_NE(arrow, nullptr);
+    arrow->click();
+    EXPECT_EQ(main->getStackSubPanelCount(), 1);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"M:fill", "M:orientation", "M:check", "M:check", "M:activate"}));
+}

@@ -1,0 +1,184 @@
+#include "StackFixture.h"
+
+#include "prgutil/SpecUtil.h"
+#include "stackpanel/MyRouteObserver.h"
+#include "stackpanel/MyStackSubPanelState.h"
+#include "util/UiContext.h"
+
+#include <QLabel>
+
+using Log = std::vector<std::string>;
+
+class PageLifeCycle : public StackFixture {};
+
+TEST_F(PageLifeCycle, PushesAndBackCallThePagesInOrder)
+{
+    EXPECT_EQ(main->getStackSubPanelCount(), 1);
+    expectStackMatchesRoutes();
+
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/category"));
+    scheduler.advance(199);
+    EXPECT_EQ(main->getStackSubPanelCount(), 1) << "a push waits 200 ms";
+    scheduler.advance(1);
+    // The covered page gets no call.
+    EXPECT_EQ(takeLog(), (Log{"A:init", "A:open", "A:fill"}));
+    expectStackMatchesRoutes();
+
+    RecordingPage &b = open("/search");
+    EXPECT_EQ(takeLog(), (Log{"B:init", "B:open", "B:fill"}));
+    EXPECT_EQ(b.status(), MyStackSubPanel::DIDPUSH);
+    EXPECT_EQ(UiContext::current(), b.state().context());
+    expectStackMatchesRoutes();
+
+    const auto popped = pageAt(2);
+    back();
+    // B leaves the stack before A is activated; the refresh pass walks what is left.
+    EXPECT_EQ(takeLog(), (Log{"B:canClose", "A:fill", "A:orientation", "M:check", "A:check", "A:check",
+                              "A:activate", "B:deactivate", "B:deactivated", "B:close"}));
+    EXPECT_EQ(popped->status(), MyStackSubPanel::DIDPOP);
+    EXPECT_EQ(pageAt(1)->status(), MyStackSubPanel::ACTIVATE);
+    EXPECT_EQ(UiContext::current(), pageAt(1)->state().context());
+    expectStackMatchesRoutes();
+
+    settle();
+    EXPECT_EQ(popped->status(), MyStackSubPanel::DISPOSE);
+    EXPECT_EQ(main->navigator().pageRoutes().size(), 2u);
+}
+
+TEST_F(PageLifeCycle, BackOnTheBottomPageChangesNothing)
+{
+    back();
+    EXPECT_EQ(takeLog(), (Log{"M:canClose"}));
+    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
+    expectStackMatchesRoutes();
+}
+
+TEST_F(PageLifeCycle, APageThatRefusesStaysUntilItClosesItself)
+{
+    RecordingPage &a = open("/category");
+    a.canClose = false;
+    takeLog();
+    back();
+    EXPECT_EQ(takeLog(), (Log{"A:canClose"}));
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+
+    // The page's own question was answered yes.
+    main->goBack(false);
+    EXPECT_EQ(main->getStackSubPanelCount(), 1);
+    expectStackMatchesRoutes();
+}
+
+TEST_F(PageLifeCycle, DeactivateCompletesBeforeCloseStartsAndThePopDoesNotWait)
+{
+    RecordingPage &a = open("/category");
+    a.deactivateMs = 300;
+    takeLog();
+    back();
+    EXPECT_EQ(takeLog(), (Log{"A:canClose", "M:fill", "M:orientation", "M:check", "M:check", "M:activate",
+                              "A:deactivate"}));
+    scheduler.advance(300);
+    EXPECT_EQ(takeLog(), (Log{"A:deactivated", "A:close"}));
+}
+
+TEST_F(PageLifeCycle, RefreshAllReloadsEveryStackedPageOnceAtTheNextActivation)
+{
+    open("/category");
+    open("/search");
+    main->mustRefreshAll();
+    takeLog();
+    back();
+    EXPECT_EQ(takeLog(), (Log{"B:canClose", "A:fill", "A:orientation", "M:refresh", "A:refresh", "A:check",
+                              "A:activate", "B:deactivate", "B:deactivated", "B:close"}));
+    EXPECT_FALSE(main->refreshAll);
+    back();
+    EXPECT_EQ(takeLog(), (Log{"A:canClose", "M:fill", "M:orientation", "M:check", "M:check", "M:activate",
+                              "A:deactivate", "A:deactivated", "A:close"}));
+}
+
+TEST_F(PageLifeCycle, ADialogPageIsNeverStackedAndIsPoppedByBackAtOnce)
+{
+    open("/category");
+    const auto dialog = std::make_shared<DialogPage>();
+    SpecUtil::showCustomPanel(dialog);
+    scheduler.advance(200);
+    EXPECT_EQ(dialog->status(), MyStackSubPanel::DIDPUSH);
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    takeLog();
+    back();
+    EXPECT_EQ(dialog->status(), MyStackSubPanel::DIDPOP);
+    EXPECT_EQ(takeLog(), (Log{"A:fill", "A:orientation", "M:check", "A:check", "A:check", "A:activate"}));
+    expectStackMatchesRoutes();
+}
+
+// The page below the dialog's page has the same class; the stack must lose the dialog (which it
+// never held), not that page.
+TEST_F(PageLifeCycle, PoppingADialogOverTwoPagesOfOneClassKeepsBoth)
+{
+    open("/category");
+    open("/category");
+    SpecUtil::showCustomPanel(std::make_shared<DialogPage>());
+    scheduler.advance(200);
+    back();
+    EXPECT_EQ(main->getStackSubPanelCount(), 3);
+    expectStackMatchesRoutes();
+}
+
+TEST_F(PageLifeCycle, AKeptPageShownAgainIsActivatedNotOpened)
+{
+    RecordingPage &opened = open("/category");
+    const auto kept = pageAt(1);
+    back();
+    settle();
+    takeLog();
+    SpecUtil::showCustomPanel(kept);
+    scheduler.advance(200);
+    EXPECT_EQ(takeLog(), (Log{"A:fill", "A:orientation", "M:check", "A:check", "A:check", "A:activate"}));
+    EXPECT_EQ(kept->status(), MyStackSubPanel::DIDPUSH);
+    EXPECT_EQ(&opened, kept.get());
+    expectStackMatchesRoutes();
+}
+
+TEST_F(PageLifeCycle, AKeptPageStillClosingIsShownOnlyOnceItsCloseHasEnded)
+{
+    open("/category");
+    const auto kept = pageAt(1);
+    kept->deactivateMs = 500;
+    back();
+    SpecUtil::showCustomPanel(kept);
+    scheduler.advance(200);
+    EXPECT_EQ(main->getStackSubPanelCount(), 1) << "shown while its closing still runs";
+    takeLog();
+    scheduler.advance(300);
+    EXPECT_EQ(takeLog(), (Log{"A:deactivated", "A:close", "A:fill", "A:orientation", "M:check", "A:check",
+                              "A:check", "A:activate"}));
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    settle();
+    EXPECT_EQ(kept->status(), MyStackSubPanel::DIDPUSH);
+    expectStackMatchesRoutes();
+}
+
+TEST_F(PageLifeCycle, ASecondOpenOfTheSameRouteWhileOneWaitsIsIgnored)
+{
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/category"));
+    scheduler.advance(100);
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/category"));
+    scheduler.advance(500);
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    // Once it is shown, the route may be opened again.
+    open("/category");
+    EXPECT_EQ(main->getStackSubPanelCount(), 3);
+}
+
+TEST_F(PageLifeCycle, TwoPagesShownWithin200msArePushedInOrder)
+{
+    const auto first = std::make_shared<RecordingPage>(*main, "X", log);
+    const auto second = std::make_shared<RecordingPage>(*main, "Y", log);
+    SpecUtil::showCustomPanel(first);
+    scheduler.advance(50);
+    SpecUtil::showCustomPanel(second);
+    SpecUtil::showCustomPanel(second);
+    scheduler.advance(200);
+    EXPECT_EQ(main->getStackSubPanelCount(), 3);
+    EXPECT_EQ(main->getStackSubPanel(1), first);
+    EXPECT_EQ(main->getStackSubPanel(2), second);
+}
