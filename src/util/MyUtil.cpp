@@ -9,6 +9,7 @@
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilFile.h"
 #include "util/MyUtilHttp.h"
+#include "util/MyUtilSort.h"
 #include "util/MyUtilString.h"
 
 #include <QDebug>
@@ -159,3 +160,16 @@ QCoro::Task<QString> MyUtil::getHttpUrlData(QString url, bool post)
 }
 
 QString MyUtil::getURLEncoded(const QString &text) { return MyUtilHttp::getURLEncoded(text); }
+
+// --- row tables, sorting, html
+
+int64_t MyUtil::sortVectorOneDimension(MyVector<Value> &v, int64_t tracked, bool ignoreCase,
+                                       const MyUtilSort::Comparator<Value> &comparator)
+{
+    return MyUtilSort::sortVectorOneDimension(v, tracked, ignoreCase, comparator);
+}
+
+int64_t MyUtil::sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Value> &columns, int64_t tracked)
+{
+    return MyUtilSort::sortVectorTwoDimension2(rows, columns, tracked);
+}

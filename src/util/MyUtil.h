@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Date.h"
+#include "util/MyUtilSort.h"
 #include "util/MyVector.h"
 #include "util/Value.h"
 
@@ -72,4 +73,10 @@ public:
     static QCoro::Task<QByteArray> getHttpUrlFile(QString url, bool post = false);
     static QCoro::Task<QString> getHttpUrlData(QString url, bool post = false);
     static QString getURLEncoded(const QString &text);
+
+    // --- row tables, sorting, html
+    static int64_t sortVectorOneDimension(MyVector<Value> &v, int64_t tracked = -1, bool ignoreCase = false,
+                                          const MyUtilSort::Comparator<Value> &comparator = {});
+    static int64_t sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Value> &columns,
+                                           int64_t tracked = -1);
 };
