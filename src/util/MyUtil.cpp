@@ -3,6 +3,9 @@
 #include "platform/PlatformRegistry.h"
 #include "platform/RandomSource.h"
 #include "platform/Scheduler.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/ProgramState.h"
+#include "prgutil/TranslateHelper.h"
 #include "util/MyException.h"
 #include "util/MyUtilConvert.h"
 #include "util/MyUtilDate.h"
@@ -115,6 +118,49 @@ int64_t MyUtil::getDateDiffInMinute(const std::optional<Date> &from, const Date 
 {
     return MyUtilDate::getDateDiffInMinute(from, to);
 }
+
+// --- translation
+
+namespace {
+
+// Spaces and these punctuation marks become "_", "@" becomes "_a_" and "#" "_X_"; a key that
+// starts with a digit gets "NUM_" in front. Case and every other character are kept.
+QString translationKey(const QString &text)
+{
+    static const QString underscored = QStringLiteral(" .,?!'()-:*<>\"\\/");
+    QString key;
+    key.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (underscored.contains(c))
+            key += u'_';
+        else if (c == u'@')
+            key += u"_a_";
+        else if (c == u'#')
+            key += u"_X_";
+        else
+            key += c;
+    }
+    if (!key.isEmpty() && key[0] >= u'0' && key[0] <= u'9')
+        key.prepend(u"NUM_");
+    return key;
+}
+
+} // namespace
+
+QString MyUtil::fordit2(const QString &text)
+{
+    if (text.isEmpty() || text == u"@@")
+        return QString();
+    if (!ProgramState::programStarted())
+        return text;
+    const QString entry =
+        TranslateHelper::dictionaryFor(MyLanguageUtil::getCurLanguageCode()).value(translationKey(text));
+    if (entry.isEmpty())
+        return text;
+    return QString(entry).replace(QStringLiteral("&#160;"), QStringLiteral(" "));
+}
+
+QString MyUtil::fordit(const QString &text) { return fordit2(text); }
 
 // --- strings
 

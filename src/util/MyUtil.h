@@ -58,6 +58,13 @@ public:
     static bool isToday(const std::optional<Date> &date);
     static int64_t getDateDiffInMinute(const std::optional<Date> &from, const Date &to);
 
+    // --- translation
+    // The text in the UI language: folded into its dictionary key and looked up in the dictionary
+    // of the current language. "" for "" and "@@"; the text itself before the program has started
+    // and when the dictionary has no (or an empty) row for it.
+    static QString fordit2(const QString &text);
+    static QString fordit(const QString &text);
+
     // --- strings
     static QString replaceAll(const QString &text, const QString &find, const QString &replacement);
     static StringBuilder &replaceAllSB(StringBuilder &builder, const QString &find, const QString &replacement);
