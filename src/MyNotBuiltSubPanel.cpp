@@ -30,7 +30,11 @@ QWidget *MyNotBuiltSubPanel::build()
     if (m_mainPanel.getStackSubPanelIndex(this) > 0) {
         auto *back = new QToolButton;
         back->setObjectName(QStringLiteral("back"));
-        back->setArrowType(Qt::LeftArrow);
+        back->setText(QStringLiteral("\u2190"));
+        back->setToolTip(QStringLiteral("Back"));
+        QFont arrowFont = back->font();
+        arrowFont.setPointSizeF(arrowFont.pointSizeF() * 1.8);
+        back->setFont(arrowFont);
         back->setAutoRaise(true);
         QObject::connect(back, &QToolButton::clicked, &m_mainPanel.navigator(), &MyNavigator::maybePop);
         row->addWidget(back);

@@ -30,13 +30,16 @@ void MyRouteObserver::didPush(MyRoute &route, MyRoute *previous)
         listener->didPushNext();
 }
 
+// A page popped from above an overlay is told too: otherwise it would stay on the page stack and
+// never close.
 void MyRouteObserver::didPop(MyRoute &route, MyRoute *previous)
 {
-    if (!route.isPageRoute() || !previous || !previous->isPageRoute())
+    if (!route.isPageRoute())
         return;
     auto &popped = static_cast<MyPageRoute &>(route);
-    for (MyRouteAware *listener : listenersOf(static_cast<MyPageRoute &>(*previous)))
-        listener->didPopNext(popped);
+    if (previous && previous->isPageRoute())
+        for (MyRouteAware *listener : listenersOf(static_cast<MyPageRoute &>(*previous)))
+            listener->didPopNext(popped);
     for (MyRouteAware *listener : listenersOf(popped))
         listener->didPop();
 }

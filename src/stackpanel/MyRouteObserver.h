@@ -8,8 +8,8 @@ class MyRoute;
 class MyRouteAware;
 
 // Maps each page route to the listeners subscribed to it and passes on the navigator's pushes and
-// pops. Only moves between two page routes are reported: an overlay (alert, drawer) coming or
-// going tells nobody.
+// pops. An overlay (alert, drawer) coming or going tells nobody; a popped page is always told, the
+// page below it only when it is a page route.
 class MyRouteObserver {
 public:
     // Subscribing gives the push report at once, unless the listener already was subscribed.
