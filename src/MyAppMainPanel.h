@@ -2,6 +2,7 @@
 
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackMainPanel.h"
+#include "util/MyColor.h"
 
 #include <QColor>
 #include <QString>
@@ -21,7 +22,7 @@ public:
 
     MyRouteObserver routeObserver;
     QString title;
-    QColor actionBarColor = QColor(0x2D8DE1);
+    QColor actionBarColor = MyColor::MyBlue3;
     bool actionBarVisible = true;
 
     // Shows the first route, "/module", at the bottom of the stack.

@@ -2,6 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "stackpanel/MyNavigator.h"
+#include "util/MyColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +62,6 @@ void MyNotBuiltSubPanel::fillStackSubPanelTitleLayout()
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
     m_mainPanel.title = m_title;
-    m_mainPanel.actionBarColor = QColor(0x2D8DE1);
+    m_mainPanel.actionBarColor = MyColor::MyBlue3;
     m_mainPanel.actionBarVisible = true;
 }
