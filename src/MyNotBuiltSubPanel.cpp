@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "util/MyColor.h"
+#include "util/MyUtil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ QWidget *MyNotBuiltSubPanel::build()
         auto *back = new QToolButton;
         back->setObjectName(QStringLiteral("back"));
         back->setText(QStringLiteral("\u2190"));
-        back->setToolTip(QStringLiteral("Back"));
+        back->setToolTip(MyUtil::fordit2(QStringLiteral("Back")));
         QFont arrowFont = back->font();
         arrowFont.setPointSizeF(arrowFont.pointSizeF() * 1.8);
         back->setFont(arrowFont);
@@ -40,7 +41,7 @@ QWidget *MyNotBuiltSubPanel::build()
         QObject::connect(back, &QToolButton::clicked, &m_mainPanel.navigator(), &MyNavigator::maybePop);
         row->addWidget(back);
     }
-    auto *heading = new QLabel(m_title);
+    auto *heading = new QLabel(MyUtil::fordit2(m_title));
     QFont font = heading->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
     heading->setFont(font);
@@ -48,7 +49,7 @@ QWidget *MyNotBuiltSubPanel::build()
     bar->setVisible(m_mainPanel.actionBarVisible);
     column->addWidget(bar);
 
-    auto *note = new QLabel(QStringLiteral("This part of the program is not built yet."));
+    auto *note = new QLabel(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")));
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
     column->addWidget(note, 1);

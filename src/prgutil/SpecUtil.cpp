@@ -13,7 +13,7 @@ constexpr int64_t PUSH_DELAY_MS = 200;
 
 std::shared_ptr<MyNavigator> currentNavigator()
 {
-    const auto context = UiContext::current();
+    const auto context = MyUtil::getContext();
     return context ? std::dynamic_pointer_cast<MyNavigator>(context->navigator()) : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "stackpanel/MyStackSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "util/MyTask.h"
+#include "util/MyUtil.h"
 #include "util/UiContext.h"
 #include "util/UiContext_.h"
 
@@ -14,13 +15,14 @@
 
 namespace {
 
+// Only a window wider than high counts as landscape.
 bool isPortrait(const std::shared_ptr<UiContext> &context)
 {
     const QWidget *widget = context ? context->widget() : nullptr;
     if (!widget)
-        return false;
+        return true;
     const QSize size = widget->window()->size();
-    return size.height() > size.width();
+    return size.width() <= size.height();
 }
 
 // The closing of a popped page runs on after its pop event; the page waits for it before it is
@@ -61,7 +63,7 @@ void MyStackSubPanelState::didChangeDependencies()
     if (MyRouteObserver *observer = navigator.routeObserver())
         observer->subscribe(*this, *m_route);
     if (navigator.isTopRoute(*m_route))
-        UiContext::setCurrent(context());
+        MyUtil::setContext(context());
     if (MyStackMainPanel *main = mainPanel())
         main->addStackSubPanel(m_panel.shared_from_this());
     if (m_panel.isOpened())
@@ -76,7 +78,7 @@ void MyStackSubPanelState::didPush() { m_panel.setStatus(MyStackSubPanel::DIDPUS
 
 void MyStackSubPanelState::didPopNext(MyPageRoute &popped)
 {
-    UiContext::setCurrent(context());
+    MyUtil::setContext(context());
     // By identity: a dialog page above is not on the stack, and the page below may share this
     // page's class.
     if (MyStackMainPanel *main = mainPanel())

@@ -14,6 +14,7 @@
 #include "util/MyUtilHttp.h"
 #include "util/MyUtilSort.h"
 #include "util/MyUtilString.h"
+#include "util/UiContext.h"
 
 #include <QDebug>
 
@@ -219,3 +220,9 @@ int64_t MyUtil::sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Va
 {
     return MyUtilSort::sortVectorTwoDimension2(rows, columns, tracked);
 }
+
+// --- current UI context
+
+std::shared_ptr<UiContext> MyUtil::getContext() { return UiContext::current(); }
+
+void MyUtil::setContext(std::shared_ptr<UiContext> context) { UiContext::setCurrent(std::move(context)); }

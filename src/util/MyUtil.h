@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class StringBuilder;
+class UiContext;
 
 // The program-wide static utility class. Most operations live with their subject and are reached
 // from here under short names; each area keeps its own section below.
@@ -86,4 +88,9 @@ public:
                                           const MyUtilSort::Comparator<Value> &comparator = {});
     static int64_t sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Value> &columns,
                                            int64_t tracked = -1);
+
+    // --- current UI context
+    // The context of the page that became current last (the splash's before the main window).
+    static std::shared_ptr<UiContext> getContext();
+    static void setContext(std::shared_ptr<UiContext> context);
 };
