@@ -4,10 +4,7 @@
 #include "platform/Scheduler.h"
 #include "util/MyUtil.h"
 
-void task_detail::reportDetachedError(std::exception_ptr error)
-{
-    MyUtil::post([error] { std::rethrow_exception(error); });
-}
+void task_detail::reportDetachedError(std::exception_ptr error) { MyUtil::msgError(error); }
 
 void Delay::await_suspend(std::coroutine_handle<> waiting) const
 {

@@ -3,20 +3,28 @@
 #include "platform/PlatformRegistry.h"
 #include "platform/RandomSource.h"
 #include "platform/Scheduler.h"
+#include "platform/UrlLauncher.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
 #include "prgutil/TranslateHelper.h"
+#include "uiutil/MyAlert.h"
+#include "uiutil/MyMessageBar.h"
+#include "util/MyErrorPath.h"
 #include "util/MyException.h"
 #include "util/MyUtilConvert.h"
 #include "util/MyUtilDate.h"
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilFile.h"
 #include "util/MyUtilHttp.h"
+#include "util/MyUtilNextMsgErrorObj.h"
 #include "util/MyUtilSort.h"
 #include "util/MyUtilString.h"
 #include "util/UiContext.h"
 
 #include <QDebug>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
 
 #include <cmath>
 
@@ -72,6 +80,130 @@ void MyUtil::postDelayed(std::function<void()> action, int64_t delayMs)
 }
 
 void MyUtil::runInThread(const std::function<void()> &action) { post(action); }
+
+namespace {
+
+QPointer<QWidget> s_currentUiContext;
+
+void showBox(const std::optional<QString> &title, const std::optional<QString> &message,
+             std::initializer_list<std::pair<QString, MyUtil::Action>> buttons)
+{
+    MyAlert alert(title, message);
+    for (const auto &[text, action] : buttons)
+        alert.addButtonWithImage(text, action);
+    alert.show();
+}
+
+} // namespace
+
+// TODO(translation): the default button texts pass through fordit2 once it exists.
+void MyUtil::msgInfo(const QString &first, const std::optional<QString> &second, Action action,
+                     const std::optional<QString> &buttonText)
+{
+    const bool oneText = !second.has_value();
+    showBox(oneText ? std::nullopt : std::optional(first), oneText ? first : *second,
+            {{buttonText.value_or(QStringLiteral("Ok")), std::move(action)}});
+}
+
+void MyUtil::msgYesNo(const std::optional<QString> &title, const std::optional<QString> &message, Action onYes,
+                      Action onNo, const std::optional<QString> &yesText, const std::optional<QString> &noText)
+{
+    showBox(title, message,
+            {{noText.value_or(QStringLiteral("No")), std::move(onNo)},
+             {yesText.value_or(QStringLiteral("Yes")), std::move(onYes)}});
+}
+
+void MyUtil::msgYesNoCancel(const std::optional<QString> &title, const std::optional<QString> &message, Action onYes,
+                            Action onNo, Action onCancel, const QString &yesText, const QString &noText,
+                            const QString &cancelText)
+{
+    showBox(title, message, {{cancelText, std::move(onCancel)}, {noText, std::move(onNo)}, {yesText, std::move(onYes)}});
+}
+
+void MyUtil::myToast(const QString &text, bool isShort)
+{
+    postDelayed(
+        [text, isShort] {
+            QWidget *context = currentUiContext();
+            if (!context)
+                throw MyStateError(QStringLiteral("No window for the message bar yet"));
+            MyMessageBar::show(context->window(), text, isShort ? MyMessageBar::shortMs : MyMessageBar::longMs);
+        },
+        MyMessageBar::showDelayMs);
+}
+
+void MyUtil::callInternetBrowser(const QString &url)
+{
+    if (url.isEmpty())
+        return;
+    if (!PlatformRegistry::urlLauncher().openUrl(QUrl(url)))
+        qWarning().noquote() << "The browser could not open" << MyUtilHttp::withoutQuery(url);
+}
+
+void MyUtil::checkPermissionAsyncAndRun(const Action &action, const Action &, const QString &)
+{
+    if (action)
+        action();
+}
+
+void MyUtil::checkPermissionAsyncAndRun_RECORD_AUDIO(const Action &action, const Action &onRefused)
+{
+    checkPermissionAsyncAndRun(action, onRefused, getPermissionInfoText());
+}
+
+QString MyUtil::getPermissionInfoText() { return QStringLiteral("Record_Audio_permission___"); }
+
+void MyUtil::setCurrentUiContext(QWidget *context) { s_currentUiContext = context; }
+
+QWidget *MyUtil::currentUiContext() { return s_currentUiContext; }
+
+// --- error path
+
+void MyUtil::msgError(std::exception_ptr exception, const std::optional<QString> &stackTrace)
+{
+    MyErrorPath::msgError(exception, stackTrace);
+}
+
+void MyUtil::msgError2(const std::optional<QString> &title, const std::optional<QString> &message,
+                       std::exception_ptr exception, const std::optional<QString> &stackTrace)
+{
+    MyErrorPath::msgError2(title, message, exception, stackTrace);
+}
+
+void MyUtil::errorLog(std::exception_ptr exception, const std::optional<QString> &stackTrace)
+{
+    errorLog2(QString(), QString(), exception, stackTrace ? stackTrace : MyErrorPath::stackTraceOf(exception));
+}
+
+void MyUtil::errorLog2(const QString &title, const QString &message, std::exception_ptr exception,
+                       const std::optional<QString> &stackTrace)
+{
+    MyErrorPath::errorLog2(title, message, exception, stackTrace);
+}
+
+void MyUtil::nextMsgError() { MyErrorPath::nextMsgError(); }
+
+QString MyUtil::getErrorLogName() { return MyErrorPath::getErrorLogName(); }
+
+void MyUtil::setErrorLogName(const QString &path) { MyErrorPath::setErrorLogName(path); }
+
+QString MyUtil::getExceptionMessage(std::exception_ptr exception) { return MyErrorPath::getExceptionMessage(exception); }
+
+QString MyUtil::getExceptionFullText(std::exception_ptr exception, const std::optional<QString> &stackTrace)
+{
+    return MyErrorPath::getExceptionFullText(exception, stackTrace);
+}
+
+void MyUtil::printStackTrace(const QString &text) { qDebug().noquote() << text; }
+
+void MyUtil::runReportingErrors(const Action &action)
+{
+    try {
+        action();
+    } catch (...) {
+        msgError(std::current_exception());
+    }
+}
 
 // --- files
 

@@ -10,12 +10,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QWidget;
 class StringBuilder;
 class UiContext;
+struct MyUtilNextMsgErrorObj;
 
 // The program-wide static utility class. Most operations live with their subject and are reached
 // from here under short names; each area keeps its own section below.
@@ -43,6 +46,55 @@ public:
     static void postDelayed(std::function<void()> action, int64_t delayMs);
     // There is no separate thread: runs action now, like post.
     static void runInThread(const std::function<void()> &action);
+
+    using Action = std::function<void()>;
+    // With one text: a box without title showing it; otherwise first is the title and second the
+    // message. One button, buttonText or "Ok", running action.
+    static void msgInfo(const QString &first, const std::optional<QString> &second = std::nullopt,
+                        Action action = nullptr, const std::optional<QString> &buttonText = std::nullopt);
+    // Buttons "No" (onNo) and then "Yes" (onYes), or the given texts.
+    static void msgYesNo(const std::optional<QString> &title, const std::optional<QString> &message, Action onYes,
+                         Action onNo, const std::optional<QString> &yesText = std::nullopt,
+                         const std::optional<QString> &noText = std::nullopt);
+    // Buttons cancelText, noText, yesText in this order; a null action only closes the box.
+    static void msgYesNoCancel(const std::optional<QString> &title, const std::optional<QString> &message,
+                               Action onYes, Action onNo, Action onCancel, const QString &yesText,
+                               const QString &noText, const QString &cancelText);
+    // Shows text in the main window's message bar 100 ms from now, for 2 s (short) or 4 s.
+    static void myToast(const QString &text, bool isShort = true);
+    // Opens url in the system browser; an empty url does nothing; a failure goes to the console.
+    static void callInternetBrowser(const QString &url);
+    // No permission is asked on this platform: runs action at once; onRefused never runs.
+    static void checkPermissionAsyncAndRun(const Action &action, const Action &onRefused, const QString &explanation);
+    static void checkPermissionAsyncAndRun_RECORD_AUDIO(const Action &action, const Action &onRefused);
+    static QString getPermissionInfoText();
+    // The UI context of the page that became current last: alerts and the message bar open on
+    // its window. Start-up sets it first.
+    static void setCurrentUiContext(QWidget *context);
+    static QWidget *currentUiContext();
+
+    // --- error path
+    // The error box (title "Error") and a log record for an exception. Without a stack trace,
+    // the one the exception recorded (or the current one) is used.
+    static void msgError(std::exception_ptr exception, const std::optional<QString> &stackTrace = std::nullopt);
+    // The error box; see MyErrorPath. msgError2(text) shows text without a title.
+    static void msgError2(const std::optional<QString> &title, const std::optional<QString> &message = std::nullopt,
+                          std::exception_ptr exception = nullptr,
+                          const std::optional<QString> &stackTrace = std::nullopt);
+    // A log record only, with empty title and message; no box.
+    static void errorLog(std::exception_ptr exception, const std::optional<QString> &stackTrace = std::nullopt);
+    static void errorLog2(const QString &title, const QString &message, std::exception_ptr exception,
+                          const std::optional<QString> &stackTrace);
+    static void nextMsgError();
+    static QString getErrorLogName();
+    static void setErrorLogName(const QString &path);
+    static QString getExceptionMessage(std::exception_ptr exception);
+    static QString getExceptionFullText(std::exception_ptr exception, const std::optional<QString> &stackTrace);
+    static void printStackTrace(const QString &text);
+    // Runs action; an error it raises goes to msgError. The guard for work started by Qt.
+    static void runReportingErrors(const Action &action);
+    // Errors waiting for their box, in arrival order.
+    inline static MyVector<std::shared_ptr<MyUtilNextMsgErrorObj>> nextMsgErrorV;
 
     // --- files
     static void saveStringToFile(const QString &text, const QString &path);

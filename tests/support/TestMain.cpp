@@ -1,7 +1,11 @@
 #include "platform/PlatformRegistry.h"
 #include "prgutil/MyDbUtil.h"
+#include "uiutil/MyAlert.h"
+#include "util/MyErrorPath.h"
+#include "util/MyUtil.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,12 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
     {
         PlatformRegistry::reset();
         MyDbUtil::resetPaths();
+        MyErrorPath::reset();
+        MyUtil::setCurrentUiContext(nullptr);
+        // Alerts a test left open must not reach the next test.
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(MyAlert::objectName))
+                delete window;
     }
 };
 

@@ -1,0 +1,86 @@
+#include "support/AlertDriver.h"
+
+#include "uiutil/MyAlert.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QLabel *label(QDialog *alert, const char *name) { return alert->findChild<QLabel *>(QLatin1String(name)); }
+
+} // namespace
+
+QList<QDialog *> AlertDriver::openAlerts()
+{
+    QList<QDialog *> alerts;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->objectName() == QLatin1String(MyAlert::objectName))
+            alerts.append(dialog);
+    }
+    std::sort(alerts.begin(), alerts.end(), [](QDialog *a, QDialog *b) {
+        return a->property("alertSequence").toLongLong() < b->property("alertSequence").toLongLong();
+    });
+    return alerts;
+}
+
+QDialog *AlertDriver::top()
+{
+    const QList<QDialog *> alerts = openAlerts();
+    if (alerts.isEmpty()) {
+        ADD_FAILURE() << "no alert is open";
+        return nullptr;
+    }
+    return alerts.back();
+}
+
+QString AlertDriver::title(QDialog *alert)
+{
+    QLabel *title = label(alert, "title");
+    return title ? title->text() : QString();
+}
+
+QString AlertDriver::message(QDialog *alert)
+{
+    QLabel *message = label(alert, "message");
+    return message ? message->text() : QString();
+}
+
+bool AlertDriver::isRichText(QDialog *alert)
+{
+    QLabel *message = label(alert, "message");
+    return message && message->textFormat() == Qt::RichText;
+}
+
+QStringList AlertDriver::buttons(QDialog *alert)
+{
+    QStringList texts;
+    for (QPushButton *button : alert->findChildren<QPushButton *>())
+        texts.append(button->text());
+    return texts;
+}
+
+void AlertDriver::press(QDialog *alert, const QString &buttonText)
+{
+    for (QPushButton *button : alert->findChildren<QPushButton *>()) {
+        if (button->text() == buttonText) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "the alert has no button " << buttonText.toStdString();
+}
+
+void AlertDriver::escape(QDialog *alert)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(alert, &press);
+}
