@@ -2,6 +2,7 @@
 
 #include "util/MyUtil.h"
 #include "util/MyUtilString.h"
+#include "util/UiContext.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -46,8 +47,10 @@ void MyAlert::show()
     if (m_buttons.empty())
         addButtonWithImage(u"Ok"_s, nullptr);
 
-    QWidget *context = MyUtil::currentUiContext();
-    auto *dialog = new QDialog(context ? context->window() : nullptr);
+    // Before start-up has a window, the alert opens on its own.
+    const std::shared_ptr<UiContext> context = UiContext::current();
+    QWidget *over = context && context->widget() ? context->widget()->window() : nullptr;
+    auto *dialog = new QDialog(over);
     dialog->setObjectName(QLatin1String(objectName));
     dialog->setProperty("alertSequence", ++s_alertSequence);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -22,7 +22,6 @@
 #include "util/UiContext.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -83,8 +82,6 @@ void MyUtil::runInThread(const std::function<void()> &action) { post(action); }
 
 namespace {
 
-QPointer<QWidget> s_currentUiContext;
-
 void showBox(const std::optional<QString> &title, const std::optional<QString> &message,
              std::initializer_list<std::pair<QString, MyUtil::Action>> buttons)
 {
@@ -124,10 +121,11 @@ void MyUtil::myToast(const QString &text, bool isShort)
 {
     postDelayed(
         [text, isShort] {
-            QWidget *context = currentUiContext();
-            if (!context)
+            const std::shared_ptr<UiContext> context = UiContext::current();
+            if (!context || !context->widget())
                 throw MyStateError(QStringLiteral("No window for the message bar yet"));
-            MyMessageBar::show(context->window(), text, isShort ? MyMessageBar::shortMs : MyMessageBar::longMs);
+            MyMessageBar::show(context->widget()->window(), text,
+                               isShort ? MyMessageBar::shortMs : MyMessageBar::longMs);
         },
         MyMessageBar::showDelayMs);
 }
@@ -152,10 +150,6 @@ void MyUtil::checkPermissionAsyncAndRun_RECORD_AUDIO(const Action &action, const
 }
 
 QString MyUtil::getPermissionInfoText() { return QStringLiteral("Record_Audio_permission___"); }
-
-void MyUtil::setCurrentUiContext(QWidget *context) { s_currentUiContext = context; }
-
-QWidget *MyUtil::currentUiContext() { return s_currentUiContext; }
 
 // --- error path
 

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QWidget;
 class StringBuilder;
 class UiContext;
 struct MyUtilNextMsgErrorObj;
@@ -68,10 +67,6 @@ public:
     static void checkPermissionAsyncAndRun(const Action &action, const Action &onRefused, const QString &explanation);
     static void checkPermissionAsyncAndRun_RECORD_AUDIO(const Action &action, const Action &onRefused);
     static QString getPermissionInfoText();
-    // The UI context of the page that became current last: alerts and the message bar open on
-    // its window. Start-up sets it first.
-    static void setCurrentUiContext(QWidget *context);
-    static QWidget *currentUiContext();
 
     // --- error path
     // The error box (title "Error") and a log record for an exception. Without a stack trace,

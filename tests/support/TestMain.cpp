@@ -2,7 +2,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyErrorPath.h"
-#include "util/MyUtil.h"
+#include "util/UiContext.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -19,7 +19,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         PlatformRegistry::reset();
         MyDbUtil::resetPaths();
         MyErrorPath::reset();
-        MyUtil::setCurrentUiContext(nullptr);
+        UiContext::setCurrent(nullptr);
         // Alerts a test left open must not reach the next test.
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String(MyAlert::objectName))

@@ -4,6 +4,7 @@
 #include "uiutil/MyMessageBar.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
+#include "util/UiContext.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -92,7 +93,7 @@ TEST(MessageBar, SecondToastReplacesTheFirstAndLeavesAfterItsTime)
     QMainWindow window;
     window.resize(800, 600);
     window.show();
-    MyUtil::setCurrentUiContext(&window);
+    UiContext::setCurrent(std::make_shared<UiContext>(std::weak_ptr<UiNavigator>(), &window));
 
     MyUtil::myToast(u"first"_s);
     EXPECT_EQ(MyMessageBar::current(), nullptr) << "the bar comes 100 ms later";
