@@ -1,9 +1,11 @@
 #include "prgutil/AppUtil.h"
 
+#include "util/MyUtil.h"
+
 using namespace Qt::StringLiterals;
 
 // --- program identity
 
-QString AppUtil::getProgramNameStr() { return u"Lexora"_s; }
+QString AppUtil::getProgramNameStr() { return MyUtil::fordit2(u"Lexora"_s); }
 
 QString AppUtil::getBugReportAddress() { return u"support@lexora.example"_s; }

@@ -45,7 +45,7 @@ void MyAlert::addButtonWithImage(const std::optional<QString> &text, Action acti
 void MyAlert::show()
 {
     if (m_buttons.empty())
-        addButtonWithImage(u"Ok"_s, nullptr);
+        addButtonWithImage(MyUtil::fordit2(u"Ok"_s), nullptr);
 
     // Before start-up has a window, the alert opens on its own.
     const std::shared_ptr<UiContext> context = UiContext::current();

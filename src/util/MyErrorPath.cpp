@@ -48,8 +48,7 @@ QString logRecord(const QString &title, const QString &message, std::exception_p
 
 void MyErrorPath::msgError(std::exception_ptr exception, const std::optional<QString> &stackTrace)
 {
-    // TODO(translation): the title passes through MyUtil::fordit2 once it exists.
-    msgError2(u"Error"_s, u""_s, exception, stackTrace);
+    msgError2(MyUtil::fordit2(u"Error"_s), u""_s, exception, stackTrace);
 }
 
 void MyErrorPath::msgError2(std::optional<QString> title, std::optional<QString> message, std::exception_ptr exception,
@@ -106,10 +105,9 @@ void MyErrorPath::showBox(const QString &title, const QString &message, bool wit
 {
     const bool noTitle = title.isEmpty() || title == u"**"_s;
     MyAlert alert(noTitle ? QString() : title, message);
-    // TODO(translation): the button texts pass through MyUtil::fordit2 once it exists.
-    alert.addButtonWithImage(u"Ok"_s, [] { boxClosed(); });
+    alert.addButtonWithImage(MyUtil::fordit2(u"Ok"_s), [] { boxClosed(); });
     if (withBugReport)
-        alert.addButtonWithImage(u"Bug report"_s, [] {
+        alert.addButtonWithImage(MyUtil::fordit2(u"Bug report"_s), [] {
             s_boxShowing = false;
             shareBugReport();
             nextMsgError();
@@ -133,7 +131,7 @@ void MyErrorPath::boxClosed()
 void MyErrorPath::shareBugReport()
 {
     const QString subject =
-        u"Send errorlog.txt"_s + u": "_s + AppUtil::getProgramNameStr() + u"  v"_s + MyRegUtil::getProgramVersion();
+        MyUtil::fordit2(u"Send errorlog.txt"_s) + u": "_s + AppUtil::getProgramNameStr() + u"  v"_s + MyRegUtil::getProgramVersion();
     const QString text = AppUtil::getBugReportAddress() + u"\n\n\n\nDescription of problem: ... "_s;
     PlatformRegistry::share().shareFiles({getErrorLogName()}, subject, text);
 }

@@ -93,21 +93,20 @@ void showBox(const std::optional<QString> &title, const std::optional<QString> &
 
 } // namespace
 
-// TODO(translation): the default button texts pass through fordit2 once it exists.
 void MyUtil::msgInfo(const QString &first, const std::optional<QString> &second, Action action,
                      const std::optional<QString> &buttonText)
 {
     const bool oneText = !second.has_value();
     showBox(oneText ? std::nullopt : std::optional(first), oneText ? first : *second,
-            {{buttonText.value_or(QStringLiteral("Ok")), std::move(action)}});
+            {{buttonText.value_or(fordit2(QStringLiteral("Ok"))), std::move(action)}});
 }
 
 void MyUtil::msgYesNo(const std::optional<QString> &title, const std::optional<QString> &message, Action onYes,
                       Action onNo, const std::optional<QString> &yesText, const std::optional<QString> &noText)
 {
     showBox(title, message,
-            {{noText.value_or(QStringLiteral("No")), std::move(onNo)},
-             {yesText.value_or(QStringLiteral("Yes")), std::move(onYes)}});
+            {{noText.value_or(fordit2(QStringLiteral("No"))), std::move(onNo)},
+             {yesText.value_or(fordit2(QStringLiteral("Yes"))), std::move(onYes)}});
 }
 
 void MyUtil::msgYesNoCancel(const std::optional<QString> &title, const std::optional<QString> &message, Action onYes,
@@ -149,7 +148,7 @@ void MyUtil::checkPermissionAsyncAndRun_RECORD_AUDIO(const Action &action, const
     checkPermissionAsyncAndRun(action, onRefused, getPermissionInfoText());
 }
 
-QString MyUtil::getPermissionInfoText() { return QStringLiteral("Record_Audio_permission___"); }
+QString MyUtil::getPermissionInfoText() { return fordit2(QStringLiteral("Record_Audio_permission___")); }
 
 // --- error path
 

@@ -3,6 +3,7 @@
 #include "platform/PlatformRegistry.h"
 #include "platform/Scheduler.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
 #include "util/Utf8.h"
 
 #include <QCoroNetworkReply>
@@ -94,8 +95,7 @@ QString cleanErrorText(const QString &text)
 
 QString connectionFailureText(const QString &detail, const QString &url)
 {
-    // TODO(translation): pass through MyUtil::fordit2 once it exists.
-    return u"Please check your internet connection and try it again! ("_s + detail + u", "_s +
+    return MyUtil::fordit2(u"Please check your internet connection and try it again!"_s) + u" ("_s + detail + u", "_s +
            MyUtilHttp::withoutQuery(url) + u')';
 }
 
