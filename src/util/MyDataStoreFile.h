@@ -3,6 +3,7 @@
 #include "util/MyDataStoreFileFormat.h"
 #include "util/MyDataStoreFileGlobalVariables.h"
 #include "util/MyDataStoreFileWriterVariables.h"
+#include "util/MyDataStoreReader.h"
 #include "util/MyVector.h"
 #include "util/Value.h"
 
@@ -14,34 +15,45 @@
 #include <vector>
 
 class MyDataStore;
+class MyDataStoreBase;
 class MyException;
 
 // Reads one table of a table file on behalf of a row table: the header at opening, then single
 // rows on demand through a one-row cache. Every length, count and offset read from the file is
 // checked against the file before use, so a damaged file fails as one and never allocates more
 // than the file holds. File-backed tables are read-only.
-class MyDataStoreFile : public MyDataStoreFileFormat {
+class MyDataStoreFile : public MyDataStoreReader, public MyDataStoreFileFormat {
 public:
     struct PointerEntry {
         int64_t offset = 0;
         bool flag = false;
     };
 
-    MyDataStoreFile(MyDataStore &owner, std::shared_ptr<MyDataStoreFileGlobalVariables> state);
-    ~MyDataStoreFile();
+    MyDataStoreFile(MyDataStoreBase &owner, std::shared_ptr<MyDataStoreFileGlobalVariables> state);
+    ~MyDataStoreFile() override;
     MyDataStoreFile(const MyDataStoreFile &) = delete;
     MyDataStoreFile &operator=(const MyDataStoreFile &) = delete;
+
+    // A fresh row table with a fresh reader attached, opened at offset (the calling order of the
+    // format: keys first, then the table, with the handle set of the file's first table).
+    static std::shared_ptr<MyDataStore> openTable(const QString &path, int64_t offset,
+                                                  const MyDataStoreFileWriterVariables *first);
+    // Every table of the file, the first one at offset 0 and each next one where the last ended.
+    static QList<std::shared_ptr<MyDataStore>> openAllTables(const QString &path);
+    // The reader attached to a table that openTable made.
+    static MyDataStoreFile &of(const MyDataStoreBase &table);
 
     void initPass();
     // Opens the table at offset; first is the handle set of the file's first table, or null.
     bool loadMergedDb(const MyDataStoreFileWriterVariables *first, const QString &path, int64_t offset);
 
-    int64_t getRowCount() const { return m_state->rowCount; }
+    int64_t getRowCount() const override { return m_state->rowCount; }
     int64_t pointerV_size() const { return m_state->rowCount; }
-    // The cached row itself: a change to it shows until another row is read.
-    std::shared_ptr<MyVector<Value>> getRow(int64_t index);
-    std::shared_ptr<MyVector<Value>> readRow(QFile &data, QFile &pointer, int64_t index);
-    void addCache(int64_t index, std::shared_ptr<MyVector<Value>> row);
+    // The cached row itself: a change to it shows until another row is read. A failure is
+    // reported (error box and log) and raised again.
+    RowPtr getRow(int64_t index) override;
+    RowPtr readRow(QFile &data, QFile &pointer, int64_t index);
+    void addCache(int64_t index, RowPtr row);
 
     int32_t readRowLength(QFile &handle);
     int64_t getDataRowPos(QFile &pointer, int64_t index);
@@ -54,10 +66,14 @@ public:
     static int64_t getDataFilePointer(const QFile &handle) { return handle.pos(); }
 
     void close();
-    bool removeAllRows();
-    [[noreturn]] void addRow(const std::shared_ptr<MyVector<Value>> &row);
-    [[noreturn]] void insertRow(const std::shared_ptr<MyVector<Value>> &row, int64_t index);
-    [[noreturn]] void setRow(const std::shared_ptr<MyVector<Value>> &row, int64_t index);
+    // The table reads as empty until its file is opened again; the file is untouched.
+    bool removeAllRows() override;
+    // The file never changes, so single rows can neither be dropped nor exchanged.
+    [[noreturn]] void removeRow(int64_t index) override;
+    [[noreturn]] void swapRow(int64_t a, int64_t b) override;
+    [[noreturn]] void addRow(const RowPtr &row);
+    [[noreturn]] void insertRow(const RowPtr &row, int64_t index);
+    [[noreturn]] void setRow(const RowPtr &row, int64_t index);
 
     // Payload converters of the record decoder.
     static bool getBooleanFromBytes(const uint8_t *bytes);
@@ -67,7 +83,7 @@ public:
     static QStringList getStringArrayFromBytes(const MyDataStoreFileGlobalVariables &state, const uint8_t *bytes,
                                                qsizetype length);
 
-    MyDataStore &owner() const { return m_owner; }
+    MyDataStoreBase &owner() const { return m_owner; }
     const std::shared_ptr<MyDataStoreFileGlobalVariables> &state() const { return m_state; }
     MyDataStoreFileWriterVariables *handleSet() const { return m_handles.get(); }
     // How many row records were read from the file (cache hits excluded).
@@ -82,7 +98,7 @@ private:
     static void logPointerError(const MyException &error);
     [[noreturn]] static void refuseWrite();
 
-    MyDataStore &m_owner;
+    MyDataStoreBase &m_owner;
     std::shared_ptr<MyDataStoreFileGlobalVariables> m_state;
     std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
     std::vector<uint8_t> m_buffer;

@@ -85,10 +85,9 @@ TableFileWriter::Record defaultAttribute(const TableFileWriter::Table &t, int re
     case 2:
     case 6:
         return repeated(n, Field::text(QString()));
-    case 3:
-        return repeated(n, Field::text(QStringLiteral("any")));
     case 5:
         return repeated(n, Field::integer(3));
+    case 3:  // the kind "any"
     case 4:
     case 7:
     case 8:
@@ -255,7 +254,14 @@ QByteArray TableFileWriter::record(const Record &fields)
     return bigEndian(uint64_t(b.size()), F::RECORD_LENGTH_SIZE) + b;
 }
 
-QByteArray TableFileWriter::writeTable(const Table &t)
+namespace {
+
+struct Areas {
+    QByteArray data;
+    QByteArray pointers;
+};
+
+Areas areasOf(const TableFileWriter::Table &t)
 {
     QList<qsizetype> order = t.dataOrder;
     if (order.isEmpty()) {
@@ -265,36 +271,50 @@ QByteArray TableFileWriter::writeTable(const Table &t)
     if (order.size() != t.rows.size())
         throw MyRangeError(QStringLiteral("The data order names %1 rows of %2").arg(order.size()).arg(t.rows.size()));
 
-    QByteArray data;
+    Areas a;
     QList<int64_t> offsets(t.rows.size(), -1);
     for (qsizetype row : order) {
-        offsets[row] = data.size();
-        data += record(t.rows.at(row));
+        if (row < 0 || row >= t.rows.size())
+            throw MyRangeError(QStringLiteral("The data order names the row %1 of %2").arg(row).arg(t.rows.size()));
+        offsets[row] = a.data.size();
+        a.data += TableFileWriter::record(t.rows.at(row));
     }
     if (offsets.contains(-1))
         throw MyRangeError(QStringLiteral("The data order is not a permutation of the rows"));
-
-    QByteArray pointers;
     for (int64_t offset : offsets) {
         QByteArray entry = bigEndian(uint64_t(offset), 8) + QByteArray(1, '\1');
         entry.resize(t.pointerEntrySize, '\0');
         F::scramble(reinterpret_cast<uint8_t *>(entry.data()), size_t(entry.size()), F::POINTER_KEY);
-        pointers += entry;
+        a.pointers += entry;
     }
+    return a;
+}
 
+TableFileWriter::Record settingsFor(const TableFileWriter::Table &t, const Areas &a)
+{
     const auto integer = [&t](int64_t v) { return Field::integerWithCode(v, t.integerCode); };
+    return {integer(t.columnCount.value_or(t.columns.size())), Field::null(), Field::null(), Field::null(),
+            Field::null(), Field::null(), integer(t.rows.size()), integer(t.pointerEntrySize),
+            integer(a.data.size()), integer(a.pointers.size())};
+}
+
+} // namespace
+
+TableFileWriter::Record TableFileWriter::settingsRecord(const Table &t) { return settingsFor(t, areasOf(t)); }
+
+QByteArray TableFileWriter::writeTable(const Table &t)
+{
+    const Areas a = areasOf(t);
     QByteArray out;
     out.append(char(F::SIGNATURE_0)).append(char(F::SIGNATURE_1)).append(char(F::SIGNATURE_2));
     for (int k = 0; k < F::ATTRIBUTE_RECORDS; ++k)
         out += record(k < t.attributes.size() && !t.attributes.at(k).isEmpty() ? t.attributes.at(k)
                                                                                  : defaultAttribute(t, k));
-    out += record({integer(t.columnCount.value_or(t.columns.size())), Field::null(), Field::null(), Field::null(),
-                   Field::null(), Field::null(), integer(t.rows.size()), integer(t.pointerEntrySize),
-                   integer(data.size()), integer(pointers.size())});
-    out += record({integer(t.properties.size())});
+    out += record(t.settings.isEmpty() ? settingsFor(t, a) : t.settings);
+    out += record({t.propertyCount.value_or(Field::integerWithCode(t.properties.size(), t.integerCode))});
     for (const auto &[key, value] : t.properties)
         out += record({key, value});
-    return out + data + pointers;
+    return out + a.data + a.pointers;
 }
 
 QByteArray TableFileWriter::write(const QList<Table> &tables)

@@ -67,6 +67,10 @@ public:
         // Order of the row records inside the data area (a permutation of the rows); empty: row order.
         QList<qsizetype> dataOrder;
         int64_t pointerEntrySize = MyDataStoreFileFormat::MIN_POINTER_ENTRY_SIZE;
+        // Written in place of the computed settings record and property count when given, to
+        // make damaged files.
+        Record settings;
+        std::optional<Field> propertyCount;
 
         void addProperty(const QString &key, const Value &value);
         void addRow(const QList<Value> &values);
@@ -74,6 +78,8 @@ public:
 
     static QByteArray write(const QList<Table> &tables);
     static QByteArray writeTable(const Table &table);
+    // The settings record as the writer computes it for the table.
+    static Record settingsRecord(const Table &table);
     // The record as it stands in the file: the length, then the scrambled body.
     static QByteArray record(const Record &fields);
     static void writeFile(const QList<Table> &tables, const QString &path);

@@ -1,0 +1,359 @@
+#include "util/MyDataStoreFile.h"
+
+#include "util/MyDataStore.h"
+#include "util/MyDataStoreFileReadConvert.h"
+#include "util/MyException.h"
+#include "util/MyHashMap.h"
+
+#include <QDebug>
+
+#include <array>
+
+namespace {
+
+int64_t bigEndian64(const uint8_t *p)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v = (v << 8) | p[i];
+    return int64_t(v);
+}
+
+[[noreturn]] void damaged(const QString &what)
+{
+    throw MyFormatError(QStringLiteral("Damaged table file: ") + what);
+}
+
+[[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
+
+void seekTo(QFile &handle, int64_t position)
+{
+    if (!handle.isOpen() || !handle.seek(position))
+        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName());
+}
+
+std::shared_ptr<QFile> openForReading(const QString &path)
+{
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") +
+                                file->errorString());
+    return file;
+}
+
+// A settings field or the property count: any of the integer codes.
+int64_t integerField(const MyVector<Value> &record, qsizetype field, const char *what)
+{
+    if (field >= record.size())
+        throw MyRangeError(QStringLiteral("MyDataStoreFile: the %1 is missing from the header").arg(what));
+    const Value &v = record.get(field);
+    if (!v.isInt())
+        throw MyStateError(QStringLiteral("MyDataStoreFile: the %1 is not an integer: %2").arg(what, v.toString()));
+    return v.toInt();
+}
+
+} // namespace
+
+struct MyDataStoreFile::Header {
+    std::vector<MyDataStoreFile::RowPtr> records;
+    int64_t size = 0;  // bytes of all header records after the signature
+};
+
+MyDataStoreFile::MyDataStoreFile(MyDataStoreBase &owner, std::shared_ptr<MyDataStoreFileGlobalVariables> state)
+    : m_owner(owner), m_state(std::move(state))
+{
+}
+
+MyDataStoreFile::~MyDataStoreFile() = default;
+
+std::shared_ptr<MyDataStore> MyDataStoreFile::openTable(const QString &path, int64_t offset,
+                                                        const MyDataStoreFileWriterVariables *first)
+{
+    auto table = std::make_shared<MyDataStore>();
+    auto reader = std::make_shared<MyDataStoreFile>(*table, std::make_shared<MyDataStoreFileGlobalVariables>());
+    reader->initPass();
+    reader->loadMergedDb(first, path, offset);
+    table->setDataStoreFile(reader);
+    return table;
+}
+
+QList<std::shared_ptr<MyDataStore>> MyDataStoreFile::openAllTables(const QString &path)
+{
+    QList<std::shared_ptr<MyDataStore>> tables;
+    int64_t offset = 0;
+    do {
+        tables.append(openTable(path, offset, tables.isEmpty() ? nullptr : of(*tables.first()).handleSet()));
+        offset = of(*tables.last()).state()->nextTableOffset;
+    } while (offset != -1);
+    return tables;
+}
+
+MyDataStoreFile &MyDataStoreFile::of(const MyDataStoreBase &table)
+{
+    auto *reader = dynamic_cast<MyDataStoreFile *>(table.dataStoreFile().get());
+    if (!reader)
+        throw MyStateError(QStringLiteral("The table is not read from a table file"));
+    return *reader;
+}
+
+void MyDataStoreFile::initPass()
+{
+    m_state->rowKey = ROW_KEY;
+    m_state->pointerKey = POINTER_KEY;
+}
+
+bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, const QString &path, int64_t offset)
+{
+    m_state->dataFileName = path;
+    m_state->pointerFileName = path;
+    m_state->readOnly = true;
+    m_handles = std::make_unique<MyDataStoreFileWriterVariables>(*this, first);
+
+    QFile headerFile(path);
+    if (!headerFile.open(QIODevice::ReadOnly))
+        throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") +
+                                headerFile.errorString());
+    const int64_t fileSize = headerFile.size();
+    if (offset < 0 || offset > fileSize)
+        damaged(QStringLiteral("table offset %1 outside the file of %2 bytes").arg(offset).arg(fileSize));
+    seekTo(headerFile, offset);
+    Header header = readHeader(headerFile, offset, fileSize);
+    fillOwner(header);
+
+    const MyVector<Value> &settings = *header.records[SETTINGS_RECORD - 1];
+    const int64_t rowCount = integerField(settings, 6, "row count");
+    const int64_t entrySize = integerField(settings, 7, "pointer entry size");
+    const int64_t dataLength = integerField(settings, 8, "data-area length");
+    const int64_t pointerLength = integerField(settings, 9, "pointer-area length");
+    const int64_t dataStart = offset + SIGNATURE_SIZE + header.size;
+    if (entrySize < MIN_POINTER_ENTRY_SIZE)
+        damaged(QStringLiteral("pointer entry size %1 below %2").arg(entrySize).arg(MIN_POINTER_ENTRY_SIZE));
+    if (dataLength < 0 || dataLength > fileSize - dataStart)
+        damaged(QStringLiteral("data area of %1 bytes at %2 outside the file").arg(dataLength).arg(dataStart));
+    const int64_t pointerStart = dataStart + dataLength;
+    if (pointerLength < 0 || pointerLength > fileSize - pointerStart)
+        damaged(QStringLiteral("pointer area of %1 bytes at %2 outside the file").arg(pointerLength).arg(pointerStart));
+    if (rowCount < 0 || rowCount > pointerLength / entrySize)
+        damaged(QStringLiteral("%1 rows do not fit a pointer area of %2 bytes").arg(rowCount).arg(pointerLength));
+
+    m_state->rowCount = rowCount;
+    m_state->pointerEntrySize = entrySize;
+    m_state->dataLength = dataLength;
+    m_state->dataStart = dataStart;
+    m_state->pointerStart = pointerStart;
+    const int64_t next = pointerStart + pointerLength;
+    m_state->nextTableOffset = next >= fileSize ? -1 : next;
+    if (!first)
+        m_handles->rWriterDataPointerFile = openForReading(path);
+    return true;
+}
+
+MyDataStoreFile::Header MyDataStoreFile::readHeader(QFile &file, int64_t offset, int64_t fileSize)
+{
+    std::array<uint8_t, SIGNATURE_SIZE> signature{};
+    readExactly(file, signature.data(), SIGNATURE_SIZE);
+    const std::array<uint8_t, SIGNATURE_SIZE> expected = {SIGNATURE_0, SIGNATURE_1, SIGNATURE_2};
+    for (int i = 0; i < SIGNATURE_SIZE; ++i)
+        if (signature[size_t(i)] != expected[size_t(i)])
+            throw MyException(QStringLiteral("Unsupported file format. b[%1]:").arg(i) + QChar(signature[size_t(i)]));
+
+    Header header;
+    int64_t position = offset + SIGNATURE_SIZE;
+    int64_t last = PROPERTY_COUNT_RECORD;
+    for (int64_t record = 1; record <= last; ++record) {
+        const int32_t length = readRowLength(file);
+        if (length < 0)
+            damaged(QStringLiteral("header record %1 has the length %2").arg(record).arg(length));
+        if (length > fileSize - position - RECORD_LENGTH_SIZE)
+            endOfFile();
+        m_buffer.resize(size_t(length));
+        readExactly(file, m_buffer.data(), length);
+        MyDataStoreFileReadConvert convert(*m_state);
+        convert.step1(m_buffer.data(), length);
+        header.records.push_back(convert.result);
+        position += RECORD_LENGTH_SIZE + length;
+        if (record == PROPERTY_COUNT_RECORD) {
+            const int64_t properties = integerField(*convert.result, 0, "property count");
+            // Each further record takes at least its length field, which bounds the loop by the file.
+            if (properties > 0)
+                last = PROPERTY_COUNT_RECORD + properties;
+        }
+    }
+    header.size = position - offset - SIGNATURE_SIZE;
+    return header;
+}
+
+void MyDataStoreFile::fillOwner(Header &header)
+{
+    const MyVector<Value> &settings = *header.records[SETTINGS_RECORD - 1];
+    const int64_t columnCount = integerField(settings, 0, "column count");
+    for (qsizetype field = 1; field <= 5; ++field) {
+        if (field >= settings.size())
+            throw MyRangeError(QStringLiteral("MyDataStoreFile: the settings record is short"));
+        const Value &v = settings.get(field);
+        if (!v.isNull() && !v.isText())
+            throw MyStateError(QStringLiteral("MyDataStoreFile: settings field %1 is not a text").arg(field + 1));
+    }
+    MyVector<Value> *const lists[ATTRIBUTE_RECORDS] = {
+        &m_owner.colNameV,  &m_owner.colLabelV, &m_owner.colAttr2V, &m_owner.colKindV,
+        &m_owner.colAttr4V, &m_owner.colTypeV,  &m_owner.colAttr6V, &m_owner.colAttr7V,
+        &m_owner.colAttr8V, &m_owner.colFlag9V, &m_owner.colFlag10V, &m_owner.colFlag11V};
+    for (size_t i = 0; i < ATTRIBUTE_RECORDS; ++i)
+        *lists[i] = std::move(*header.records[i]);
+    m_owner.setColumnCount(columnCount);
+    m_owner.properties.clear();
+    for (size_t r = PROPERTY_COUNT_RECORD; r < header.records.size(); ++r) {
+        const MyVector<Value> &property = *header.records[r];
+        if (property.size() < 2)
+            throw MyRangeError(QStringLiteral("MyDataStoreFile: property record %1 is short").arg(r + 1));
+        if (!property.get(0).isText())
+            throw MyStateError(QStringLiteral("MyDataStoreFile: a property key is not a text"));
+        m_owner.properties.put(property.get(0).toText(), property.get(1));
+    }
+}
+
+void MyDataStoreFile::readExactly(QFile &handle, uint8_t *into, int64_t size)
+{
+    const int64_t got = handle.read(reinterpret_cast<char *>(into), size);
+    if (got < 0)
+        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
+                                handle.errorString());
+    if (got < size)
+        endOfFile();
+}
+
+int32_t MyDataStoreFile::readRowLength(QFile &handle)
+{
+    std::array<uint8_t, RECORD_LENGTH_SIZE> b{};
+    readExactly(handle, b.data(), RECORD_LENGTH_SIZE);
+    return int32_t(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]));
+}
+
+MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
+{
+    if (index == m_handles->cachedRowIndex && m_handles->cachedRow)
+        return m_handles->cachedRow;
+    MyDataStoreFile::RowPtr row;
+    try {
+        row = readRow(*m_handles->rWriterDataFile, *m_handles->rWriterDataPointerFile, index);
+    } catch (const MyException &e) {
+        reportRowError(e);
+        throw;
+    }
+    addCache(index, row);
+    return row;
+}
+
+MyDataStoreFile::RowPtr MyDataStoreFile::readRow(QFile &data, QFile &pointer, int64_t index)
+{
+    seekDataRow(data, pointer, index);
+    const int64_t offset = data.pos() - m_state->dataStart;
+    const int32_t length = readRowLength(data);
+    if (length < 0 || length > m_state->dataLength - offset - RECORD_LENGTH_SIZE)
+        damaged(QStringLiteral("row %1 has the length %2 at %3").arg(index).arg(length).arg(offset));
+    m_buffer.resize(size_t(length));
+    readExactly(data, m_buffer.data(), length);
+    ++m_rowReads;
+    MyDataStoreFileReadConvert convert(*m_state);
+    convert.step1(m_buffer.data(), length);
+    return convert.result;
+}
+
+void MyDataStoreFile::addCache(int64_t index, MyDataStoreFile::RowPtr row)
+{
+    m_handles->cachedRowIndex = index;
+    m_handles->cachedRow = std::move(row);
+}
+
+int64_t MyDataStoreFile::getDataRowPos(QFile &pointer, int64_t index)
+{
+    return pointerV_elementAt(pointer, index).offset;
+}
+
+MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(QFile &pointer, int64_t index)
+{
+    if (index < 0 || index >= m_state->rowCount)
+        throw MyRangeError(QStringLiteral("MyDataStoreFile.getPointer(%1)   vPointer.size():%2")
+                               .arg(index)
+                               .arg(m_state->rowCount));
+    return readDataPointer(pointer, index);
+}
+
+MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(QFile &pointer, int64_t index)
+{
+    std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
+    try {
+        seekDataPointerRow(pointer, index);
+        // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
+        readExactly(pointer, entry.data(), MIN_POINTER_ENTRY_SIZE);
+    } catch (const MyFileSystemError &e) {
+        logPointerError(e);
+        throw;
+    }
+    scramble(entry.data(), entry.size(), m_state->pointerKey);
+    return {bigEndian64(entry.data()), entry[8] != 0};
+}
+
+void MyDataStoreFile::seekDataRow(QFile &data, QFile &pointer, int64_t index)
+{
+    const int64_t offset = getDataRowPos(pointer, index);
+    if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
+        damaged(QStringLiteral("row %1 points to %2, outside the data area of %3 bytes")
+                    .arg(index)
+                    .arg(offset)
+                    .arg(m_state->dataLength));
+    seekDataPos(data, offset);
+}
+
+void MyDataStoreFile::seekDataPos(QFile &data, int64_t position) { seekTo(data, m_state->dataStart + position); }
+
+void MyDataStoreFile::seekDataPointerRow(QFile &pointer, int64_t index)
+{
+    seekDataPointerPos(pointer, index * m_state->pointerEntrySize);
+}
+
+void MyDataStoreFile::seekDataPointerPos(QFile &pointer, int64_t position)
+{
+    seekTo(pointer, m_state->pointerStart + position);
+}
+
+void MyDataStoreFile::close()
+{
+    // Closing a set unregisters it, so take a copy of the list first.
+    const std::vector<MyDataStoreFileWriterVariables *> sets = m_state->handleSets;
+    for (MyDataStoreFileWriterVariables *set : sets)
+        set->close();
+}
+
+bool MyDataStoreFile::removeAllRows()
+{
+    m_state->rowCount = 0;
+    if (m_handles) {
+        m_handles->cachedRowIndex = -1;
+        m_handles->cachedRow.reset();
+    }
+    return true;
+}
+
+void MyDataStoreFile::removeRow(int64_t) { refuseWrite(); }
+void MyDataStoreFile::swapRow(int64_t, int64_t) { refuseWrite(); }
+
+void MyDataStoreFile::addRow(const MyDataStoreFile::RowPtr &) { refuseWrite(); }
+void MyDataStoreFile::insertRow(const MyDataStoreFile::RowPtr &, int64_t) { refuseWrite(); }
+void MyDataStoreFile::setRow(const MyDataStoreFile::RowPtr &, int64_t) { refuseWrite(); }
+
+
+void MyDataStoreFile::reportRowError(const MyException &error)
+{
+    qWarning().noquote() << "MyDataStoreFile.getRow:" << error.toString();
+}
+
+void MyDataStoreFile::logPointerError(const MyException &error)
+{
+    qWarning().noquote() << "MyDataStoreFile.readDataPointer:" << error.toString();
+}
+
+void MyDataStoreFile::refuseWrite()
+{
+    throw MyStateError(QStringLiteral("MyDataStoreFile: a table read from a file cannot be changed"));
+}

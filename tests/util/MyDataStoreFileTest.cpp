@@ -1,0 +1,292 @@
+#include "util/MyDataStore.h"
+#include "util/MyDataStoreFile.h"
+#include "util/MyException.h"
+#include "util/TableFileDescription.h"
+#include "util/TableFileWriter.h"
+
+#include "support/TableFileFixture.h"
+#include "support/TestName.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using F = MyDataStoreFileFormat;
+using Field = TableFileWriter::Field;
+using Table = TableFileWriter::Table;
+
+const QString THREE_TABLES = QStringLiteral(R"(
+table
+property DATASTORE_TYPE "ITEM"
+property DICT_TYPE "A1"
+columns KEY
+table
+property DATASTORE_TYPE "ENGLISHWORD"
+integer-code byte
+entry-size 12
+columns WORD_CODE US_WORD
+row "100" "apple"
+row "101" ustr:"k\u00f6rte"
+row "102" null
+order 2 0 1
+table
+integer-code long
+columns N
+row 0
+row 1
+row 2
+row 3
+row 4
+row 5
+row 6
+row 7
+row 8
+row 9
+)");
+
+class MyDataStoreFileTest : public ::testing::Test {
+protected:
+    QString write(const QString &description) { return writeTableFile(dir.filePath(QStringLiteral("t.wl")), description); }
+    QString writeBytes(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("b.wl"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QString openError(const QString &path)
+    {
+        try {
+            MyDataStoreFile::openAllTables(path);
+        } catch (const MyException &e) {
+            return e.message();
+        }
+        return QStringLiteral("opened");
+    }
+    static QString readError(MyDataStoreFile &reader, int64_t row)
+    {
+        try {
+            auto &h = *reader.handleSet();
+            reader.readRow(*h.rWriterDataFile, *h.rWriterDataPointerFile, row);
+        } catch (const MyException &e) {
+            return e.message();
+        }
+        return QStringLiteral("read");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(MyDataStoreFileTest, OpensEveryTableOfAFileOverTheFirstTablesHandles)
+{
+    const QString path = write(THREE_TABLES);
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    ASSERT_EQ(tables.size(), 3);
+    MyDataStoreFile &first = MyDataStoreFile::of(*tables[0]);
+    MyDataStoreFile &words = MyDataStoreFile::of(*tables[1]);
+    MyDataStoreFile &numbers = MyDataStoreFile::of(*tables[2]);
+    // A table without rows ends where its pointer area starts; the next one follows at once.
+    EXPECT_EQ(first.state()->nextTableOffset, first.state()->pointerStart);
+    EXPECT_EQ(words.state()->nextTableOffset, words.state()->pointerStart + 3 * 12);
+    EXPECT_EQ(numbers.state()->nextTableOffset, -1);
+    for (auto *later : {&words, &numbers}) {
+        EXPECT_EQ(later->handleSet()->rWriterDataFile, first.handleSet()->rWriterDataFile);
+        EXPECT_EQ(later->handleSet()->rWriterDataPointerFile, first.handleSet()->rWriterDataPointerFile);
+    }
+
+    EXPECT_EQ(tables[0]->getProperty(QStringLiteral("DICT_TYPE")), Value(u"A1"));
+    EXPECT_EQ(tables[1]->getColumnCount(), 2);
+    EXPECT_EQ(tables[1]->colNameV.get(1), Value(u"US_WORD"));
+    EXPECT_EQ(tables[1]->getColumnNumber(QStringLiteral("us_word")), 1);
+    // Records lie in the data area in the order 2, 0, 1; the pointer entries find each row.
+    EXPECT_EQ(tables[1]->getValueAt(0, 1), Value(u"apple"));
+    EXPECT_EQ(tables[1]->getValueAt(1, 1), Value(QStringLiteral("k\u00f6rte")));
+    EXPECT_EQ(tables[1]->getValueAt(2, 1), Value());
+    EXPECT_EQ(tables[2]->getRowCount(), 10);
+    EXPECT_EQ(tables[2]->getValueAt(9, 0), Value(9));
+    // Reads of different tables sharing the handles interleave freely.
+    EXPECT_EQ(tables[1]->getValueAt(0, 0), Value(u"100"));
+}
+
+TEST_F(MyDataStoreFileTest, TheNextTableStartsRightAfterThePointerArea)
+{
+    const QString path = write(QStringLiteral("table\ncolumns A\nrow 1\ntable\ncolumns B\n"));
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    ASSERT_EQ(tables.size(), 2);
+    const auto &s = *MyDataStoreFile::of(*tables[0]).state();
+    EXPECT_EQ(s.nextTableOffset, s.pointerStart + 9);
+    // Fourteen header records only: the data area starts right after the property count.
+    const auto &second = *MyDataStoreFile::of(*tables[1]).state();
+    Table b;
+    b.columns = {QStringLiteral("B")};
+    const QByteArray alone = TableFileWriter::writeTable(b);
+    EXPECT_EQ(second.dataStart - s.nextTableOffset, alone.size());
+    EXPECT_EQ(QFileInfo(path).size(), second.pointerStart);
+}
+
+TEST_F(MyDataStoreFileTest, TheOneRowCacheSavesRepeatedReads)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
+    MyDataStoreFile &reader = MyDataStoreFile::of(*tables[2]);
+    const auto row = reader.getRow(5);
+    EXPECT_EQ(reader.getRow(5), row);  // the cached object itself
+    EXPECT_EQ(reader.rowReads(), 1);
+    reader.getRow(6);
+    reader.getRow(5);
+    EXPECT_EQ(reader.rowReads(), 3);
+}
+
+TEST_F(MyDataStoreFileTest, ARowOutsideTheTableNamesIndexAndSize)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
+    MyDataStoreFile &reader = MyDataStoreFile::of(*tables[2]);
+    EXPECT_EQ(readError(reader, 10), QStringLiteral("MyDataStoreFile.getPointer(10)   vPointer.size():10"));
+    EXPECT_EQ(readError(reader, -1), QStringLiteral("MyDataStoreFile.getPointer(-1)   vPointer.size():10"));
+    EXPECT_EQ(readError(MyDataStoreFile::of(*tables[0]), 0), QStringLiteral("MyDataStoreFile.getPointer(0)   vPointer.size():0"));
+}
+
+TEST_F(MyDataStoreFileTest, RemovingAllRowsLeavesTheFileAsItWas)
+{
+    const QString path = write(THREE_TABLES);
+    {
+        const auto tables = MyDataStoreFile::openAllTables(path);
+        tables[2]->removeAllRows();
+        EXPECT_EQ(tables[2]->getRowCount(), 0);
+        EXPECT_THROW(MyDataStoreFile::of(*tables[2]).addRow(nullptr), MyStateError);
+        EXPECT_THROW(MyDataStoreFile::of(*tables[2]).swapRow(0, 1), MyStateError);
+    }
+    EXPECT_EQ(MyDataStoreFile::openAllTables(path)[2]->getRowCount(), 10);
+}
+
+TEST_F(MyDataStoreFileTest, ClosingOneTableClosesTheFileForAll)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
+    MyDataStoreFile &words = MyDataStoreFile::of(*tables[1]);
+    const auto file = words.handleSet()->rWriterDataFile;
+    MyDataStoreFile::of(*tables[0]).close();
+    EXPECT_FALSE(file->isOpen());
+    words.close();  // a second close of the same handle is ignored
+    EXPECT_NE(readError(MyDataStoreFile::of(*tables[2]), 0), QStringLiteral("read"));
+}
+
+// Damaged files: each fails to open, or to read the row, with an error, never a crash.
+struct DamageCase {
+    const char *name;
+    std::function<QByteArray()> bytes;
+    const char *message;  // start of the message of the opening, or of reading row 0
+    bool failsOnRead = false;
+};
+
+QByteArray oneTable(const std::function<void(Table &)> &change = {})
+{
+    Table t;
+    t.columns = {QStringLiteral("A"), QStringLiteral("B")};
+    t.rows = {{Field::integer(42), Field::text(QStringLiteral("ab"))}, {Field::null(), Field::null()}};
+    if (change)
+        change(t);
+    return TableFileWriter::writeTable(t);
+}
+
+QByteArray withSetting(int field, const Field &value)
+{
+    return oneTable([&](Table &t) {
+        t.settings = TableFileWriter::settingsRecord(t);
+        t.settings[field] = value;
+    });
+}
+
+QByteArray patched(QByteArray bytes, qsizetype at, const QByteArray &with)
+{
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+// The bytes of the scrambled pointer entry of row 0 (the last-but-one entry of the file).
+QByteArray pointerEntry(int64_t offset)
+{
+    QByteArray e(9, '\0');
+    for (int i = 0; i < 8; ++i)
+        e[i] = char(uint64_t(offset) >> (56 - 8 * i));
+    F::scramble(reinterpret_cast<uint8_t *>(e.data()), 9, F::POINTER_KEY);
+    return e;
+}
+
+class DamagedFileTest : public MyDataStoreFileTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, FailsAsADamagedFile)
+{
+    const DamageCase &c = GetParam();
+    const QString path = writeBytes(c.bytes());
+    QString message = openError(path);
+    if (c.failsOnRead) {
+        ASSERT_EQ(message, QStringLiteral("opened"));
+        message = readError(MyDataStoreFile::of(*MyDataStoreFile::openAllTables(path)[0]), 0);
+    }
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"wrong first byte", [] { return patched(oneTable(), 0, "P"); }, "Unsupported file format. b[0]:P"},
+        DamageCase{"wrong third byte", [] { return patched(oneTable(), 2, "\x02"); }, "Unsupported file format. b[2]:\x02"},
+        DamageCase{"empty file", [] { return QByteArray(); }, "EOF"},
+        DamageCase{"cut after a complete header record", [] { return oneTable().left(3 + 4 + 6); }, "EOF"},
+        DamageCase{"cut inside a record body", [] { return oneTable().left(3 + 4 + 5); }, "EOF"},
+        DamageCase{"negative record length", [] { return patched(oneTable(), 3, QByteArray(4, '\xFF')); },
+                   "Damaged table file: header record 1 has the length -1"},
+        DamageCase{"huge record length", [] { return patched(oneTable(), 3, "\x7F\xFF\xFF\xFF"); }, "EOF"},
+        DamageCase{"pointer entry smaller than 9 bytes", [] { return oneTable([](Table &t) { t.pointerEntrySize = 5; }); },
+                   "Damaged table file: pointer entry size 5 below 9"},
+        DamageCase{"negative data area", [] { return withSetting(8, Field::integer(-20)); },
+                   "Damaged table file: data area of -20 bytes"},
+        DamageCase{"data area beyond the file", [] { return withSetting(8, Field::integer(1 << 30)); },
+                   "Damaged table file: data area of 1073741824 bytes"},
+        DamageCase{"negative pointer area", [] { return withSetting(9, Field::integer(-18)); },
+                   "Damaged table file: pointer area of -18 bytes"},
+        DamageCase{"file cut inside the pointer area", [] { return oneTable().chopped(1); },
+                   "Damaged table file: pointer area of 18 bytes"},
+        DamageCase{"more rows than pointer entries", [] { return withSetting(6, Field::longInt(INT64_MAX)); },
+                   "Damaged table file: 9223372036854775807 rows do not fit"},
+        DamageCase{"negative row count", [] { return withSetting(6, Field::integer(-1)); },
+                   "Damaged table file: -1 rows do not fit"},
+        DamageCase{"settings field not an integer", [] { return withSetting(0, Field::boolean(true)); },
+                   "MyDataStoreFile: the column count is not an integer"},
+        DamageCase{"settings text field holds a number", [] { return withSetting(3, Field::integer(1)); },
+                   "MyDataStoreFile: settings field 4 is not a text"},
+        DamageCase{"settings record short", [] { return oneTable([](Table &t) { t.settings = {Field::integer(2)}; }); },
+                   "MyDataStoreFile: the settings record is short"},
+        DamageCase{"property count not an integer",
+                   [] { return oneTable([](Table &t) { t.propertyCount = Field::text(QStringLiteral("1")); }); },
+                   "MyDataStoreFile: the property count is not an integer"},
+        DamageCase{"more properties than records",
+                   [] { return oneTable([](Table &t) { t.propertyCount = Field::integer(INT32_MAX); }); }, "EOF"},
+        DamageCase{"row offset outside the data area",
+                   [] {
+                       const QByteArray b = oneTable();
+                       return patched(b, b.size() - 18, pointerEntry(1'000'000));
+                   },
+                   "Damaged table file: row 0 points to 1000000", true},
+        DamageCase{"negative row offset",
+                   [] {
+                       const QByteArray b = oneTable();
+                       return patched(b, b.size() - 18, pointerEntry(-4));
+                   },
+                   "Damaged table file: row 0 points to -4", true},
+        DamageCase{"row record longer than the data area",
+                   [] {
+                       // The data area holds row 0 (13 bytes) and row 1 (6 bytes).
+                       const QByteArray b = oneTable();
+                       const qsizetype data = b.size() - 18 - 19;
+                       return patched(b, data, QByteArray("\x00\x00\x10\x00", 4));
+                   },
+                   "Damaged table file: row 0 has the length 4096", true}),
+    [](const auto &info) { return testName(info.param.name); });
+
+} // namespace
