@@ -5,6 +5,8 @@
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
+#include <QStringList>
+
 // --- showing pages
 
 namespace {
@@ -62,4 +64,16 @@ void SpecUtil::pushNamedRouteLater(const QString &name, MyRouteArguments argumen
             pushNow(guard, key, [&](MyNavigator &target) { target.pushNamed(name, arguments); });
         },
         PUSH_DELAY_MS);
+}
+
+// --- device identity
+
+QString SpecUtil::getDeviceId(bool withRandomId, bool withHostName)
+{
+    QStringList parts;
+    if (withRandomId)
+        parts += MyUtil::getHostNameRandomID();
+    if (withHostName)
+        parts += MyUtil::getComputerName();
+    return parts.join(u'-');
 }

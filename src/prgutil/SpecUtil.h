@@ -19,4 +19,9 @@ public:
     // Pushes the named route 200 ms later, like showCustomPanel; a second push of the same name
     // while one waits (a double click) is ignored.
     static void pushNamedRouteLater(const QString &name, MyRouteArguments arguments = {});
+
+    // --- device identity
+    // The installation number (withRandomId), the computer's host name (withHostName), both joined
+    // by "-", or "" with neither.
+    static QString getDeviceId(bool withRandomId = false, bool withHostName = false);
 };

@@ -25,6 +25,12 @@ public:
         const auto it = m_map.find(key);
         return it == m_map.end() ? V{} : it->second;
     }
+    // The value under key, or null when the key is absent (one look-up for "present, and what").
+    const V *find(const K &key) const
+    {
+        const auto it = m_map.find(key);
+        return it == m_map.end() ? nullptr : &it->second;
+    }
     void remove(const K &key) { m_map.erase(key); }
     bool containsKey(const K &key) const { return m_map.find(key) != m_map.end(); }
     qsizetype size() const { return qsizetype(m_map.size()); }

@@ -1,5 +1,7 @@
 #include "util/MyUtil.h"
 
+#include "db/MySysDataDbSQL.h"
+#include "platform/Environment.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/RandomSource.h"
 #include "platform/Scheduler.h"
@@ -9,6 +11,8 @@
 #include "prgutil/TranslateHelper.h"
 #include "uiutil/MyAlert.h"
 #include "uiutil/MyMessageBar.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "util/MyErrorPath.h"
 #include "util/MyException.h"
 #include "util/MyUtilConvert.h"
@@ -22,6 +26,8 @@
 #include "util/UiContext.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QLocale>
 #include <QUrl>
 #include <QWidget>
 
@@ -351,3 +357,95 @@ int64_t MyUtil::sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Va
 std::shared_ptr<UiContext> MyUtil::getContext() { return UiContext::current(); }
 
 void MyUtil::setContext(std::shared_ptr<UiContext> context) { UiContext::setCurrent(std::move(context)); }
+
+// --- machine identity
+
+namespace {
+
+struct HeldHostNames {
+    std::optional<QString> machineName;
+    std::optional<QString> hostName;
+};
+
+HeldHostNames &heldHostNames()
+{
+    static HeldHostNames held;
+    return held;
+}
+
+// Looks for the machine name the settings hold, and settles it when it names neither this
+// installation nor this computer.
+QString findHostName()
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    const QString key = QStringLiteral("HNAME");
+    QString name = db.getProperty(key).value_or(QString());
+    const QString installation = SpecUtil::getDeviceId(true, false);
+    const QString computer = SpecUtil::getDeviceId(false, true);
+    if (name.isEmpty())
+        name = installation;
+    else if (name.compare(installation, Qt::CaseInsensitive) == 0 || name.compare(computer, Qt::CaseInsensitive) == 0)
+        return name;
+    else
+        name = installation.isEmpty() ? computer : installation;
+    name = name.trimmed();
+    db.setProperty(key, name);
+    return name;
+}
+
+} // namespace
+
+QString MyUtil::getHostNameRandomID()
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    const QString key = QStringLiteral("RANDOM");
+    QString id = db.getProperty(key).value_or(QString());
+    if (!id.isEmpty())
+        return id;
+    RandomSource &random = PlatformRegistry::random();
+    do
+        id = QString::number(1000000 + random.nextInt(8000000));
+    while (id.contains(QStringLiteral("66")));
+    db.setProperty(key, id);
+    return id;
+}
+
+QString MyUtil::getHostName()
+{
+    auto &held = heldHostNames().machineName;
+    if (held)
+        return *held;
+    try {
+        held = findHostName();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "getHostName:" << e.what();
+    }
+    if (!held || held->isEmpty())
+        held = QStringLiteral("NOHOST");
+    return *held;
+}
+
+QString MyUtil::getHostName2()
+{
+    auto &held = heldHostNames().hostName;
+    if (!held)
+        held = SpecUtil::getDeviceId(false, true);
+    return *held;
+}
+
+QString MyUtil::getComputerName() { return PlatformRegistry::environment().hostName(); }
+
+std::optional<QString> MyUtil::getCountry()
+{
+    const QLocale::Territory territory = QLocale(PlatformRegistry::environment().localeName()).territory();
+    if (territory == QLocale::AnyTerritory)
+        return std::nullopt;
+    static const QHash<QString, QString> successors = {
+        {QStringLiteral("BU"), QStringLiteral("MM")}, {QStringLiteral("DD"), QStringLiteral("DE")},
+        {QStringLiteral("FX"), QStringLiteral("FR")}, {QStringLiteral("TP"), QStringLiteral("TL")},
+        {QStringLiteral("YD"), QStringLiteral("YE")}, {QStringLiteral("ZR"), QStringLiteral("CD")}};
+    const QString code = QLocale::territoryToCode(territory);
+    return successors.value(code, code);
+}
+
+void MyUtil::forgetHostNames() { heldHostNames() = HeldHostNames{}; }

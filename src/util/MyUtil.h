@@ -140,4 +140,19 @@ public:
     // The context of the page that became current last (the splash's before the main window).
     static std::shared_ptr<UiContext> getContext();
     static void setContext(std::shared_ptr<UiContext> context);
+
+    // --- machine identity
+    // The installation number "RANDOM": seven digits, never "66"; made and stored on first use.
+    static QString getHostNameRandomID();
+    // The machine name "HNAME" (the installation number, or this computer's host name where an
+    // installation stored that); "NOHOST" when none can be found. Found once per run.
+    static QString getHostName();
+    // The computer's host name, read once per run; "" when it cannot be read.
+    static QString getHostName2();
+    // The computer's host name as the platform reports it, at each call.
+    static QString getComputerName();
+    // The country code of the locale, withdrawn codes replaced by their successors; null for none.
+    static std::optional<QString> getCountry();
+    // Forgets the names found in this run (tests, after replacing the database).
+    static void forgetHostNames();
 };

@@ -1,7 +1,9 @@
 #include "platform/PlatformRegistry.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyErrorPath.h"
+#include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String(MyAlert::objectName))
                 delete window;
+        AppUtil::closeSysDataDb();
+        MyUtil::forgetHostNames();
     }
 };
 

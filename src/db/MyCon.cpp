@@ -1,0 +1,145 @@
+#include "db/MyCon.h"
+
+#include "util/MyDataStore.h"
+#include "util/MyException.h"
+#include "util/MyResultSet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void raise(sqlite3 *db)
+{
+    throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+bool isBlank(const char *from, const char *to)
+{
+    for (const char *p = from; p < to; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != ';')
+            return false;
+    return true;
+}
+
+// One prepared statement, finalized when it goes out of scope; a row table reads its result.
+class Statement : public MyResultSet {
+public:
+    Statement(sqlite3 *db, const QString &sql) : m_db(db)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        const char *end = utf8.constData() + utf8.size();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail) != SQLITE_OK)
+            raise(db);
+        refuseSecondStatement(tail, end);
+    }
+    ~Statement() override { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // True while a row is ready; false once the statement is done (also for an empty text).
+    bool next() override
+    {
+        if (!m_stmt)
+            return false;
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            raise(m_db);
+        return false;
+    }
+    int columnCount() const override { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+    QString columnName(int i) const override
+    {
+        return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
+    }
+    Value value(int i) const override
+    {
+        switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return Value(int64_t(sqlite3_column_int64(m_stmt, i)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(m_stmt, i));
+        case SQLITE_TEXT: {
+            const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_stmt, i));
+            return Value(QString(text, sqlite3_column_bytes16(m_stmt, i) / 2));
+        }
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
+            return Value(QByteArray(bytes, sqlite3_column_bytes(m_stmt, i)));
+        }
+        default:
+            return Value();
+        }
+    }
+
+private:
+    // Whatever follows the first statement may only be blanks, semicolons and comments.
+    void refuseSecondStatement(const char *tail, const char *end)
+    {
+        while (tail && !isBlank(tail, end)) {
+            sqlite3_stmt *next = nullptr;
+            const char *after = nullptr;
+            const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &next, &after);
+            sqlite3_finalize(next);
+            if (rc != SQLITE_OK || next || after == tail) {
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+                throw MyException(u"An SQL text may hold only one statement."_s);
+            }
+            tail = after;
+        }
+    }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+} // namespace
+
+MyCon::MyCon() = default;
+
+MyCon::~MyCon() { sqlite3_close_v2(m_db); }
+
+bool MyCon::getConnection(const QString &path, bool create)
+{
+    int flags = SQLITE_OPEN_READWRITE;
+    if (create) {
+        QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw MySqliteError(message);
+    }
+    sqlite3_close_v2(m_db);
+    m_db = db;
+    return true;
+}
+
+void MyCon::sqlExecute(const QString &sql)
+{
+    Statement statement(m_db, sql);
+    while (statement.next()) {
+    }
+}
+
+std::shared_ptr<MyDataStore> MyCon::getFirstResultSet(const QString &sql, const QList<int> &typeCodes)
+{
+    Statement statement(m_db, sql);
+    if (typeCodes.isEmpty())
+        return std::make_shared<MyDataStore>(statement);
+    MyVector<Value> codes;
+    for (const int code : typeCodes)
+        codes.add(code);
+    return std::make_shared<MyDataStore>(statement, &codes);
+}

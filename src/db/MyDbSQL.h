@@ -1,0 +1,86 @@
+#pragma once
+
+#include "db/MyCon.h"
+#include "db/MyDb.h"
+#include "db/MyDbSQLTable.h"
+#include "util/MyHashMap.h"
+#include "util/MyVector.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MyDataStore;
+
+// An SQLite database: statements and queries (one statement per text), the SQL literal of a text,
+// the one exclusive transaction frame (it does not nest), the settings store of the table
+// "dbparameter" with its cache, and the schema kept as table declarations: creation of a new file
+// and the compare-and-rebuild upgrade of an existing one.
+class MyDbSQL : public MyDb {
+public:
+    // Opens (create false) or creates the file; an existing file is brought to the declared schema.
+    MyDbSQL(const QString &path, bool create);
+    ~MyDbSQL() override;
+
+    bool openDatabase(const QString &path, bool create);
+    bool isClosed() const { return false; }
+
+    void execSQL(const QString &sql);
+    std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes = {});
+    bool isTableExist(const QString &tableName);
+    // The SQL literal of a text: "null" for null, quotes doubled, wrapped in quotes unless told not to.
+    static QString quote2(const std::optional<QString> &value, bool withQuotes = true);
+
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction() noexcept;
+    // begin, work, commit; on any exception a rollback, and the exception goes on to the caller.
+    void runInTransaction(const std::function<void()> &work);
+    // The number of open transactions, as the frame counts them (shared by every database).
+    static int openedTransactions();
+
+    // --- settings store
+    std::optional<QString> getDbParameter(const QString &name) override;
+    std::optional<QString> getProperty(const QString &name, const std::optional<QString> &defaultValue = std::nullopt);
+    void setDbParameter(const QString &name, const std::optional<QString> &value);
+    void setProperty(const QString &name, const std::optional<QString> &value) { setDbParameter(name, value); }
+    void deleteDbParameter(const QString &name);
+    double getDoubleProperty(const QString &name);
+    // Whether the window was left maximised ("WINDOW_ISMAXIMUM").
+    bool getBoolProperty();
+
+    // --- schema
+    virtual MyVector<MyDbSQLTable> getTableDefs();
+    virtual QString getDefStruVersion();
+    void createDb();
+    void updateDb();
+    // The statements that bring one existing table to its declaration; none when it matches.
+    QStringList getUpdateTableRuns(const MyDbSQLTable &declared);
+
+    sqlite3 *handle() const { return m_con->handle(); }
+
+protected:
+    struct DeferSchemaCheck {};
+    // Opens the file only; the derived class finishes with finishOpening once it is complete, so
+    // that its own schema and upgrade steps take part.
+    MyDbSQL(const QString &path, bool create, DeferSchemaCheck);
+    void finishOpening(bool create);
+    // Data changes of an upgrade, run inside its transaction after the tables are in shape.
+    virtual void upgradeData(const QString &fromVersion);
+
+private:
+    struct TablePlan {
+        QStringList statements;
+        bool dropsData = false;  // an existing column or a leftover table goes
+    };
+    TablePlan planTableUpgrade(const MyDbSQLTable &declared);
+    TablePlan planTableCreation(const MyDbSQLTable &declared) const;
+    void backUpBeforeUpgrade(const QString &fromVersion);
+
+    std::unique_ptr<MyCon> m_con;
+    QString m_dbPath;
+    MyHashMap<QString, std::optional<QString>> m_settings;
+};

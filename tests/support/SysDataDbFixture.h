@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class FixedEnvironment;
+
+// A test whose data folder is a fresh temporary folder: the system database of AppUtil lives in
+// it and is closed again after the test.
+class SysDataDbFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Where AppUtil::getSysDataDb keeps the file; its folder need not exist yet.
+    QString sysDataDbPath() const;
+    // A path of that name in the temporary folder.
+    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
+    FixedEnvironment &environment() { return *m_environment; }
+
+private:
+    QTemporaryDir m_dir;
+    FixedEnvironment *m_environment = nullptr;
+};
