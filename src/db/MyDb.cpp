@@ -1,5 +1,7 @@
 #include "db/MyDb.h"
 
+#include "prgutil/MyLanguageUtil.h"
+
 using namespace Qt::StringLiterals;
 
 MyDb::MyDb(QString filePath) : m_filePath(std::move(filePath)) {}
@@ -46,6 +48,5 @@ std::optional<QString> MyDb::firstParameter(std::initializer_list<QString> names
 
 QString MyDb::withLanguage(const QString &name)
 {
-    // TODO(language): the UI language code once its helper is in
-    return name + u'_' + u"en"_s.toUpper();
+    return name + u'_' + MyLanguageUtil::getCurLanguageCode().toUpper();
 }

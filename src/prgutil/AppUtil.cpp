@@ -2,6 +2,7 @@
 
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/MyLanguageUtil.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilBase64.h"
@@ -29,13 +30,6 @@ std::unique_ptr<MySysDataDbSQL> &sysDataDbSlot()
     return slot;
 }
 
-QString exceptionText(const std::exception &e)
-{
-    if (const auto *own = dynamic_cast<const MyException *>(&e))
-        return own->toString();
-    return QString::fromUtf8(e.what());
-}
-
 std::unique_ptr<MySysDataDbSQL> openOrCreate(const QString &path)
 {
     if (QFileInfo::exists(path))
@@ -51,15 +45,19 @@ std::unique_ptr<MySysDataDbSQL> openOrCreate(const QString &path)
     }
 }
 
-// The scrambling key of stored passwords is a setting; the built-in key serves until one is stored.
-QString readPasswordKey()
+// The settings that helpers below the database read once it is open: the UI language and the
+// scrambling key of stored passwords (the built-in key serves until another one is stored).
+void installSettingReaders()
 {
-    const QString builtIn = MyUtilBase64::defaultPasswordKey();
-    if (!AppUtil::isSysDataDbOpen())
-        return builtIn;
-    return AppUtil::getSysDataDb()
-        .getProperty(QString::fromLatin1(MyUtilBase64::passwordKeySetting), builtIn)
-        .value_or(builtIn);
+    MyLanguageUtil::setLanguageSettingReader([] {
+        return AppUtil::getSysDataDb().getProperty(u"LANGUAGE"_s, u"hu"_s).value_or(u"hu"_s);
+    });
+    MyUtilBase64::setPasswordKeyReader([] {
+        const QString builtIn = MyUtilBase64::defaultPasswordKey();
+        return AppUtil::getSysDataDb()
+            .getProperty(QString::fromLatin1(MyUtilBase64::passwordKeySetting), builtIn)
+            .value_or(builtIn);
+    });
 }
 
 } // namespace
@@ -72,13 +70,19 @@ MySysDataDbSQL &AppUtil::getSysDataDb()
     const QString path = MyDbUtil::getConfigSysDataDbPath();
     try {
         slot = openOrCreate(path);
-    } catch (const std::exception &e) {
-        throw MyException(u"No system database.\n\n"_s + path + exceptionText(e));
+    } catch (...) {
+        throw MyException(u"No system database.\n\n"_s + path + MyUtil::getExceptionMessage(std::current_exception()));
     }
-    MyUtilBase64::setPasswordKeyReader(readPasswordKey);
+    installSettingReaders();
     return *slot;
 }
 
 bool AppUtil::isSysDataDbOpen() { return sysDataDbSlot() != nullptr; }
 
-void AppUtil::closeSysDataDb() { sysDataDbSlot().reset(); }
+void AppUtil::closeSysDataDb()
+{
+    MyLanguageUtil::setLanguageSettingReader(nullptr);
+    MyLanguageUtil::resetCurLanguageCode();
+    MyUtilBase64::setPasswordKeyReader(nullptr);
+    sysDataDbSlot().reset();
+}

@@ -417,8 +417,8 @@ QString MyUtil::getHostName()
         return *held;
     try {
         held = findHostName();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "getHostName:" << e.what();
+    } catch (...) {
+        errorLog(std::current_exception());
     }
     if (!held || held->isEmpty())
         held = QStringLiteral("NOHOST");
