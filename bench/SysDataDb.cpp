@@ -57,7 +57,7 @@ double bareStepSeconds(sqlite3 *db)
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < 14; ++c) {
             if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
-                sink += sqlite3_column_bytes16(stmt, c) + (sqlite3_column_text16(stmt, c) != nullptr);
+                sink += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
             else
                 sink += sqlite3_column_int64(stmt, c);
         }

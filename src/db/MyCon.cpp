@@ -67,8 +67,9 @@ public:
         case SQLITE_FLOAT:
             return Value(sqlite3_column_double(m_stmt, i));
         case SQLITE_TEXT: {
-            const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_stmt, i));
-            return Value(QString(text, sqlite3_column_bytes16(m_stmt, i) / 2));
+            // The file keeps UTF-8; decoding it here is cheaper than letting SQLite convert.
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+            return Value(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
         }
         case SQLITE_BLOB: {
             const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));

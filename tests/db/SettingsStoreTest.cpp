@@ -1,5 +1,6 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyLanguageUtil.h"
 #include "support/RawSqlite.h"
 #include "support/SysDataDbFixture.h"
 #include "util/MyUtilBase64.h"
@@ -79,6 +80,21 @@ TEST_F(SettingsStoreTest, ThePasswordKeyIsASettingWithTheBuiltInDefault)
     EXPECT_EQ(MyUtilBase64::passwordKey(), MyUtilBase64::defaultPasswordKey());
     db().setProperty(setting, u"another key"_s);
     EXPECT_EQ(MyUtilBase64::passwordKey(), u"another key"_s);
+}
+
+TEST_F(SettingsStoreTest, ParameterAccessorsReadTheStoreAndKeepTheirFirstAnswer)
+{
+    db().setProperty(u"LANGUAGE"_s, u"hu"_s);
+    db().setProperty(u"MODULE_NAME_HU"_s, u"Rendszer"_s);
+    EXPECT_EQ(db().getModuleName(), u"Rendszer"_s);
+    db().setProperty(u"LANGUAGE"_s, u"en"_s);
+    MyLanguageUtil::resetCurLanguageCode();
+    EXPECT_EQ(MyLanguageUtil::getCurLanguageCode(), u"en"_s);
+    EXPECT_EQ(db().getModuleName(), u"Rendszer"_s);
+
+    db().deleteDbParameter(u"STRU_VERSION"_s);
+    db().initStruVersion();
+    EXPECT_EQ(db().getStruVersion(), u"1.0"_s);
 }
 
 } // namespace
