@@ -50,8 +50,10 @@ void MyNavigator::pushOverlay(QWidget *content, OverlayOptions options)
     auto route = std::make_shared<MyOverlayRoute>(content, std::move(options));
     MyOverlayRoute *raw = route.get();
     route->install(m_root, [this, raw] {
-        if (isTopRoute(*raw))
-            pop();
+        MyUtil::post([this, raw] {
+            if (isTopRoute(*raw))
+                pop();
+        });
     });
     push(std::move(route));
 }
@@ -83,34 +85,36 @@ void MyNavigator::pop()
     std::shared_ptr<MyRoute> route = std::move(m_routes.back());
     m_routes.pop_back();
     showTopRoutes();
-    if (!route->isPageRoute())
-        static_cast<MyOverlayRoute &>(*route).popped();
-    if (m_observer)
-        m_observer->didPop(*route, topRoute());
     if (route->isPageRoute()) {
         // The page leaves the window after the pop has been handled, as a toolkit would after its
-        // exit transition.
+        // exit transition; scheduled first, so that a failing listener cannot keep it.
         MyUtil::postDelayed(
             [navigator = weak_from_this(), route] {
                 if (navigator.lock())
                     static_cast<MyPageRoute &>(*route).dispose();
             },
             0);
+    } else {
+        static_cast<MyOverlayRoute &>(*route).popped();
     }
+    if (m_observer)
+        m_observer->didPop(*route, topRoute());
 }
 
+// A back command comes from an event of the window, so a page's failure stops here.
 void MyNavigator::maybePop()
 {
-    MyRoute *top = topRoute();
-    if (!top)
-        return;
-    if (top->isPageRoute()) {
-        auto &route = static_cast<MyPageRoute &>(*top);
-        if (route.willPop())
+    MyUtil::post([this] {
+        MyRoute *top = topRoute();
+        if (!top)
+            return;
+        if (top->isPageRoute()) {
+            if (static_cast<MyPageRoute &>(*top).willPop())
+                pop();
+        } else if (static_cast<MyOverlayRoute *>(top)->isBackDismissible()) {
             pop();
-    } else if (static_cast<MyOverlayRoute *>(top)->isBackDismissible()) {
-        pop();
-    }
+        }
+    });
 }
 
 MyRoute *MyNavigator::topRoute() const { return m_routes.empty() ? nullptr : m_routes.back().get(); }
