@@ -26,14 +26,16 @@ bool beginPending(const std::weak_ptr<MyNavigator> &guard, const QString &key)
     return !navigator || navigator->beginPendingPush(key);
 }
 
-// Ends the wait, then pushes on the navigator current by now.
+// Ends the wait, then pushes on the navigator current by now; a failure goes to the error box.
 void pushNow(const std::weak_ptr<MyNavigator> &guard, const QString &key,
              const std::function<void(MyNavigator &)> &push)
 {
     if (const auto navigator = guard.lock())
         navigator->endPendingPush(key);
-    if (const auto target = currentNavigator())
-        push(*target);
+    MyUtil::runReportingErrors([&] {
+        if (const auto target = currentNavigator())
+            push(*target);
+    });
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void SpecUtil::showCustomPanel(std::shared_ptr<MyStackSubPanel> page)
     MyUtil::postDelayed(
         [guard, key, page] {
             page->whenClosed([guard, key, page] {
-                MyUtil::post([&] { pushNow(guard, key, [&](MyNavigator &target) { target.pushPage(page); }); });
+                pushNow(guard, key, [&](MyNavigator &target) { target.pushPage(page); });
             });
         },
         PUSH_DELAY_MS);

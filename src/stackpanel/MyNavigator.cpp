@@ -50,7 +50,7 @@ void MyNavigator::pushOverlay(QWidget *content, OverlayOptions options)
     auto route = std::make_shared<MyOverlayRoute>(content, std::move(options));
     MyOverlayRoute *raw = route.get();
     route->install(m_root, [this, raw] {
-        MyUtil::post([this, raw] {
+        MyUtil::runReportingErrors([this, raw] {
             if (isTopRoute(*raw))
                 pop();
         });
@@ -104,7 +104,7 @@ void MyNavigator::pop()
 // A back command comes from an event of the window, so a page's failure stops here.
 void MyNavigator::maybePop()
 {
-    MyUtil::post([this] {
+    MyUtil::runReportingErrors([this] {
         MyRoute *top = topRoute();
         if (!top)
             return;

@@ -3,6 +3,7 @@
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackSubPanelState.h"
+#include "support/AlertDriver.h"
 #include "util/UiContext.h"
 
 #include <QLabel>
@@ -181,4 +182,16 @@ TEST_F(PageLifeCycle, TwoPagesShownWithin200msArePushedInOrder)
     EXPECT_EQ(main->getStackSubPanelCount(), 3);
     EXPECT_EQ(main->getStackSubPanel(1), first);
     EXPECT_EQ(main->getStackSubPanel(2), second);
+}
+
+TEST_F(PageLifeCycle, ALaterPushOfAnUnknownRouteOpensNothingAndReportsIt)
+{
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/nowhere"));
+    scheduler.advance(200);
+    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
+    scheduler.advance(500);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    QDialog *box = AlertDriver::top();
+    EXPECT_TRUE(AlertDriver::message(box).contains(QStringLiteral("/nowhere")));
+    AlertDriver::press(box, QStringLiteral("Ok"));
 }
