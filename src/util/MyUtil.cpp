@@ -352,6 +352,8 @@ int64_t MyUtil::sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Va
     return MyUtilSort::sortVectorTwoDimension2(rows, columns, tracked);
 }
 
+std::optional<QString> MyUtil::htmlToPlain(const std::optional<QString> &html) { return MyUtilString::htmlToPlain(html); }
+
 // --- current UI context
 
 std::shared_ptr<UiContext> MyUtil::getContext() { return UiContext::current(); }

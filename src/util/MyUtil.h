@@ -135,6 +135,7 @@ public:
                                           const MyUtilSort::Comparator<Value> &comparator = {});
     static int64_t sortVectorTwoDimension2(MyVector<Value> &rows, const MyVector<Value> &columns,
                                            int64_t tracked = -1);
+    static std::optional<QString> htmlToPlain(const std::optional<QString> &html);
 
     // --- current UI context
     // The context of the page that became current last (the splash's before the main window).

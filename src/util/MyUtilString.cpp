@@ -1,5 +1,6 @@
 #include "util/MyUtilString.h"
 
+#include "util/MyHTMLParser.h"
 #include "util/StringBuilder.h"
 
 #include <algorithm>
@@ -219,3 +220,21 @@ StringBuilder &MyUtilString::replaceAllSB(StringBuilder &builder, const QString 
 }
 
 bool MyUtilString::isHtml(const QString &text) { return text.contains(u'<'); }
+
+QString MyUtilString::htmlToPlain(const QString &html)
+{
+    MyHTMLParser parser;
+    parser.plainText = true;
+    parser.parse(html);
+    QString plain;
+    for (const MyHtmlElementPtr &token : parser.elements()->elements())
+        plain += token->textNonHtml;
+    return plain;
+}
+
+std::optional<QString> MyUtilString::htmlToPlain(const std::optional<QString> &html)
+{
+    if (!html)
+        return std::nullopt;
+    return htmlToPlain(*html);
+}

@@ -59,6 +59,10 @@ public:
 
     // Whether the text contains "<" (so also every text starting "<html").
     static bool isHtml(const QString &text);
+    // The plain text of an HTML fragment: line feeds for the tags that break lines, white space
+    // collapsed, references decoded. None stays none.
+    static QString htmlToPlain(const QString &html);
+    static std::optional<QString> htmlToPlain(const std::optional<QString> &html);
 
     static constexpr qsizetype lineWidth = 120;
     // The delimiters of tokenizeWithDelims, in the order that decides which runs stay together.
