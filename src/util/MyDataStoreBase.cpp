@@ -2,6 +2,7 @@
 
 #include "util/MyDataStoreReader.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilConvert.h"
 #include "util/MyUtilSort.h"
 
@@ -273,8 +274,11 @@ void MyDataStoreBase::refuseWhenFileBacked(const char *operation) const
 
 void MyDataStoreBase::setValueAt(const Value &value, int64_t row, int64_t column)
 {
-    if (column < 0)
+    if (column < 0) {
+        MyUtil::msgError2(QString(), MyUtil::fordit2(QStringLiteral("This field does not exist"))
+                                         + QStringLiteral(": %1").arg(column));
         throwRowOutOfRange(row, column);
+    }
     setValueAt2(value, row, column);
 }
 

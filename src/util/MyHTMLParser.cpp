@@ -1,9 +1,9 @@
 #include "util/MyHTMLParser.h"
 
 #include "util/MyException.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilConvert.h"
 
-#include <QDebug>
 #include <QHash>
 
 #include <array>
@@ -304,8 +304,8 @@ void MyHTMLParser::parse(const std::optional<QString> &text)
     elementV = std::make_shared<Tokens>();
     try {
         Scanner(*this, text.value_or(QString()), *elementV).run();
-    } catch (const MyException &e) {
-        qWarning().noquote() << "MyHTMLParser.parse:" << e.toString();
+    } catch (const std::exception &) {
+        MyUtil::msgError(std::current_exception());
     }
     for (const MyHtmlElementPtr &token : elementV->elements()) {
         if (plainText)
