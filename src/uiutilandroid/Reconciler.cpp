@@ -1,0 +1,59 @@
+#include "uiutilandroid/Reconciler.h"
+
+#include "uiutilandroid/TwinFrame.h"
+#include "uiutilandroid/ViewWidget.h"
+
+#include <QHash>
+
+#include <typeinfo>
+#include <unordered_set>
+
+TwinFrame *Reconciler::realise(const ViewWidget &twin, TwinFrame *existing, QWidget *parent)
+{
+    const ChainPlan plan = twin.build();
+    if (plan.visibility == ChainPlan::Visibility::Gone)
+        return nullptr;
+    TwinFrame *frame = existing;
+    if (frame && frame->isFor(typeid(twin), twin.model())) {
+        ++m_counts.reused;
+    } else {
+        frame = new TwinFrame(typeid(twin), twin.model(), parent);
+        ++m_counts.created;
+    }
+    twin.realiseElement(*frame, *this);
+    frame->applyChain(plan);
+    return frame;
+}
+
+std::vector<TwinFrame *> Reconciler::realiseChildren(const std::vector<Twin> &children, TwinFrame &container,
+                                                     QWidget *contentParent)
+{
+    const std::vector<TwinFrame *> &old = container.childFrames();
+    QHash<const View *, TwinFrame *> byModel;
+    for (TwinFrame *frame : old)
+        if (frame->model())
+            byModel.insert(frame->model(), frame);
+
+    std::vector<TwinFrame *> result;
+    result.reserve(children.size());
+    std::unordered_set<TwinFrame *> kept;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ViewWidget &twin = *children[i];
+        TwinFrame *candidate = nullptr;
+        if (twin.model())
+            candidate = byModel.value(twin.model());
+        else if (i < old.size() && !old[i]->model())
+            candidate = old[i];
+        if (candidate && (kept.count(candidate) || !candidate->isFor(typeid(twin), twin.model())))
+            candidate = nullptr;
+        if (TwinFrame *frame = realise(twin, candidate, contentParent)) {
+            kept.insert(frame);
+            result.push_back(frame);
+        }
+    }
+    for (TwinFrame *frame : old)
+        if (!kept.count(frame))
+            delete frame;
+    container.setChildFrames(result);
+    return result;
+}

@@ -1,0 +1,270 @@
+#include "uiutilandroid/TwinFrame.h"
+
+#include "uiutilandroid/ViewWidget.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleHints>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr QRgb hoverColor = 0x0A000000;  // the toolkit's default hover shade
+constexpr QRgb inkColor = 0x1F000000;    // the ripple's ink while pressed
+
+int toPixels(int64_t v)
+{
+    return int(std::clamp<int64_t>(v, 0, QWIDGETSIZE_MAX));
+}
+
+QPainterPath roundedPath(const QRectF &r, const ChainPlan::Corners &c)
+{
+    QPainterPath path;
+    path.moveTo(r.left() + c.topLeft, r.top());
+    path.lineTo(r.right() - c.topRight, r.top());
+    path.arcTo(QRectF(r.right() - 2 * c.topRight, r.top(), 2 * c.topRight, 2 * c.topRight), 90, -90);
+    path.lineTo(r.right(), r.bottom() - c.bottomRight);
+    path.arcTo(QRectF(r.right() - 2 * c.bottomRight, r.bottom() - 2 * c.bottomRight, 2 * c.bottomRight,
+                      2 * c.bottomRight),
+               0, -90);
+    path.lineTo(r.left() + c.bottomLeft, r.bottom());
+    path.arcTo(QRectF(r.left(), r.bottom() - 2 * c.bottomLeft, 2 * c.bottomLeft, 2 * c.bottomLeft), 270, -90);
+    path.lineTo(r.left(), r.top() + c.topLeft);
+    path.arcTo(QRectF(r.left(), r.top(), 2 * c.topLeft, 2 * c.topLeft), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget *parent)
+    : QWidget(parent), m_twinClass(&twinClass), m_model(model)
+{
+    m_longPress.setSingleShot(true);
+    connect(&m_longPress, &QTimer::timeout, this, &TwinFrame::longPressed);
+}
+
+TwinFrame::~TwinFrame() = default;
+
+void TwinFrame::applyChain(const ChainPlan &plan)
+{
+    const bool repaint = paintsAnything() || plan.container || plan.clickLayer;
+    const bool clipChanged = plan.clip != m_plan.clip;
+    m_plan = plan;
+    applyInsets();
+    applySize();
+    setAttribute(Qt::WA_Hover, bool(m_plan.clickLayer));
+    if (!m_plan.clickLayer) {
+        m_pressed = false;
+        m_longPress.stop();
+    }
+    if (clipChanged)
+        updateMask();
+    applyVisibility();
+    if (repaint)
+        update();
+}
+
+void TwinFrame::applyInsets()
+{
+    if (!layout())
+        return;
+    ChainPlan::Insets in;
+    const auto add = [&in](const std::optional<ChainPlan::Insets> &more) {
+        if (more) {
+            in.left += more->left;
+            in.top += more->top;
+            in.right += more->right;
+            in.bottom += more->bottom;
+        }
+    };
+    add(m_plan.margin);
+    if (m_plan.container)
+        add(m_plan.container->padding);
+    const QMargins margins(toPixels(in.left), toPixels(in.top), toPixels(in.right), toPixels(in.bottom));
+    if (layout()->contentsMargins() != margins)
+        layout()->setContentsMargins(margins);
+}
+
+void TwinFrame::applySize()
+{
+    const ChainPlan::Insets m = m_plan.margin.value_or(ChainPlan::Insets{});
+    QSize minimum(0, 0);
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (m_plan.size) {
+        const auto &s = *m_plan.size;
+        const int64_t mw = m.left + m.right;
+        const int64_t mh = m.top + m.bottom;
+        minimum = QSize(toPixels(s.minWidth + mw), toPixels(s.minHeight + mh));
+        if (s.maxWidth)
+            maximum.setWidth(toPixels(*s.maxWidth + mw));
+        if (s.maxHeight)
+            maximum.setHeight(toPixels(*s.maxHeight + mh));
+    }
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    if (maximumSize() != maximum)
+        setMaximumSize(maximum);
+}
+
+void TwinFrame::applyVisibility()
+{
+    // An invisible element keeps its place; hidden, it takes neither clicks nor focus.
+    const bool invisible = m_plan.visibility == ChainPlan::Visibility::Invisible;
+    QSizePolicy policy = sizePolicy();
+    if (policy.retainSizeWhenHidden() != invisible) {
+        policy.setRetainSizeWhenHidden(invisible);
+        setSizePolicy(policy);
+    }
+    if (isHidden() != invisible)
+        setVisible(!invisible);
+}
+
+void TwinFrame::setElement(QWidget *element)
+{
+    delete m_element;
+    delete layout();
+    m_element = element;
+    auto *box = new QVBoxLayout(this);
+    box->setSpacing(0);
+    box->addWidget(element);
+    applyInsets();
+}
+
+void TwinFrame::setContentLayout(QLayout *content)
+{
+    delete m_element;
+    delete layout();
+    setLayout(content);
+    content->setSpacing(0);
+    applyInsets();
+}
+
+QRect TwinFrame::boxRect() const
+{
+    const ChainPlan::Insets m = m_plan.margin.value_or(ChainPlan::Insets{});
+    return rect().adjusted(toPixels(m.left), toPixels(m.top), -toPixels(m.right), -toPixels(m.bottom));
+}
+
+bool TwinFrame::paintsAnything() const
+{
+    const bool container = m_plan.container && (m_plan.container->color || m_plan.container->image);
+    return container || m_plan.clickLayer;
+}
+
+void TwinFrame::paintEvent(QPaintEvent *)
+{
+    if (!paintsAnything())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = boxRect();
+    QPainterPath shape;
+    if (m_plan.clip)
+        shape = roundedPath(box, *m_plan.clip);
+    else
+        shape.addRect(box);
+    painter.setClipPath(shape);
+    if (m_plan.container && m_plan.container->color)
+        painter.fillRect(box, QColor::fromRgba(*m_plan.container->color));
+    if (m_plan.container && m_plan.container->image) {
+        const QPixmap picture(QStringLiteral(":/") + *m_plan.container->image);
+        if (!picture.isNull()) {
+            const QPixmap cover = picture.scaled(box.size().toSize(), Qt::KeepAspectRatioByExpanding,
+                                                 Qt::SmoothTransformation);
+            const QPointF at(box.center().x() - cover.width() / 2.0, box.center().y() - cover.height() / 2.0);
+            painter.drawPixmap(at, cover);
+            if (m_plan.container->imageTint) {
+                QColor tint = QColor::fromRgba(*m_plan.container->imageTint);
+                tint.setAlphaF(0.1f);
+                painter.setCompositionMode(QPainter::CompositionMode_DestinationAtop);
+                painter.fillRect(box, tint);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+        }
+    }
+    if (const auto &click = m_plan.clickLayer) {
+        if (click->surfaceColor)
+            painter.fillRect(box, QColor::fromRgba(*click->surfaceColor));
+        if (m_hovered && !click->transparentHover)
+            painter.fillRect(box, QColor::fromRgba(hoverColor));
+        if (m_pressed)
+            painter.fillRect(box, QColor::fromRgba(inkColor));
+    }
+}
+
+void TwinFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_plan.clip)
+        updateMask();
+}
+
+void TwinFrame::updateMask()
+{
+    if (!m_plan.clip) {
+        clearMask();
+        return;
+    }
+    setMask(QRegion(roundedPath(boxRect(), *m_plan.clip).toFillPolygon().toPolygon()));
+}
+
+void TwinFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_plan.clickLayer || event->button() != Qt::LeftButton || !boxRect().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_longFired = false;
+    if (m_plan.clickLayer->longClick)
+        m_longPress.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    update();
+}
+
+void TwinFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    m_longPress.stop();
+    update();
+    if (m_longFired || !m_plan.clickLayer || !m_plan.clickLayer->click
+        || !boxRect().contains(event->position().toPoint()))
+        return;
+    // Copies: a handler that rebuilds at once replaces this frame's plan, or the frame itself.
+    const View::Handler click = m_plan.clickLayer->click;
+    ViewWidget::state_setState(m_plan.clickLayer->state, click);
+}
+
+void TwinFrame::longPressed()
+{
+    if (!m_pressed || !m_plan.clickLayer || !m_plan.clickLayer->longClick)
+        return;
+    m_longFired = true;
+    const View::Handler longClick = m_plan.clickLayer->longClick;
+    ViewWidget::state_setState(m_plan.clickLayer->state, longClick);
+}
+
+void TwinFrame::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    if (m_plan.clickLayer)
+        update();
+    QWidget::enterEvent(event);
+}
+
+void TwinFrame::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    if (m_plan.clickLayer)
+        update();
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "uiutilandroid/ChainPlan.h"
+
+#include <QLayout>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <typeinfo>
+#include <vector>
+
+class View;
+
+// The widget of one twin: it realises the twin's wrapping chain (margins, background, rounded
+// clip, padding, size limits, click layer, visibility) around the twin's element, and is kept
+// across rebuilds for the same twin class and model. Expansion and frame positioning are read
+// by the parent's layout.
+class TwinFrame : public QWidget {
+    Q_OBJECT
+public:
+    TwinFrame(const std::type_info &twinClass, const View *model, QWidget *parent);
+    ~TwinFrame() override;
+
+    bool isFor(const std::type_info &twinClass, const View *model) const
+    {
+        return *m_twinClass == twinClass && m_model == model;
+    }
+    const View *model() const { return m_model; }
+    const ChainPlan &plan() const { return m_plan; }
+    void applyChain(const ChainPlan &plan);
+
+    // The element of a leaf twin, made on first use; a frame holds one element or one layout.
+    template <typename T> T *element()
+    {
+        if (auto *existing = qobject_cast<T *>(m_element.data()))
+            return existing;
+        auto *made = new T(this);
+        setElement(made);
+        return made;
+    }
+    QWidget *elementWidget() const { return m_element; }
+    // The layout of a container twin, made on first use with the frame's insets.
+    template <typename L> L *contentLayout()
+    {
+        if (auto *existing = qobject_cast<L *>(layout()); existing && !m_element)
+            return existing;
+        auto *made = new L;
+        setContentLayout(made);
+        return made;
+    }
+
+    // The frames of this container's children at the last build, for reuse by model or position.
+    const std::vector<TwinFrame *> &childFrames() const { return m_childFrames; }
+    void setChildFrames(std::vector<TwinFrame *> frames) { m_childFrames = std::move(frames); }
+
+    // True while a press of the click layer is held (painted as the ink of the ripple).
+    bool isPressed() const { return m_pressed; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void setElement(QWidget *element);
+    void setContentLayout(QLayout *layout);
+    void applyInsets();
+    void applySize();
+    void applyVisibility();
+    void updateMask();
+    QRect boxRect() const;
+    bool paintsAnything() const;
+    void longPressed();
+
+    const std::type_info *m_twinClass;
+    const View *m_model;
+    ChainPlan m_plan;
+    QPointer<QWidget> m_element;
+    std::vector<TwinFrame *> m_childFrames;
+    QTimer m_longPress;
+    bool m_pressed = false;
+    bool m_longFired = false;
+    bool m_hovered = false;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+// The view layer. A page keeps view models (View and subclasses) for the run-time state of its
+// elements and, at every build, writes its page as a tree of widget twins with chained setters:
+//
+//     Twin MyPage::build(WidgetState &state)
+//     {
+//         return LinearLayoutWidget(&state).isColumn(true).layout_width(View::MATCH_PARENT)
+//             .children({TextViewWidget(&state).textView(*m_title),
+//                        SpaceWidget(View::MATCH_PARENT, &state),
+//                        LinearLayoutWidget(&state).linearLayout(*m_buttons)});
+//     }
+//
+// A ViewHost (a QWidget) runs that build function: it prepares the tree (the parents' rules on
+// their children's flags, one post-order pass), resolves each twin into the plan of its
+// wrapping chain (ChainPlan, plain data) and lets the Reconciler realise the plans as widgets,
+// reusing the widget of the same twin class and model (or position, without model) so focus,
+// cursor, scroll position and hover survive. A handler that changes models runs through
+// WidgetState::setState, or code elsewhere calls it after changing models: the host then
+// rebuilds once from the event loop. tests/uiutilandroid/DemoPage.* is a page to copy.
+//
+// A twin class derives from ViewWidgetAttributes<Self>, gives build() (its element's options of
+// the chain) and realiseElement() (its element in the frame), and, when it holds children,
+// childTwins() and construct() for its rules on them.
+
+#include "uiutilandroid/ChainPlan.h"
+#include "uiutilandroid/Twin.h"
+#include "uiutilandroid/View.h"
+
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <vector>
+
+class Reconciler;
+class TwinFrame;
+class WidgetState;
+
+class ViewWidget {
+public:
+    struct Attributes {
+        std::optional<QString> id;
+        int64_t layout_width = View::WRAP_CONTENT;
+        int64_t layout_height = View::WRAP_CONTENT;
+        std::optional<int64_t> minWidth;
+        std::optional<int64_t> minHeight;
+        std::optional<int64_t> maxHeight;
+        std::optional<QRgb> backgroundColor;
+        std::optional<QString> backgroundImage;
+        std::optional<QRgb> backgroundTint;
+        std::optional<double> roundedCornerRadius;
+        std::optional<int64_t> layout_margin;
+        std::optional<int64_t> layout_marginTop;
+        std::optional<int64_t> layout_marginBottom;
+        std::optional<int64_t> layout_marginLeft;
+        std::optional<int64_t> layout_marginRight;
+        std::optional<int64_t> padding;
+        std::optional<int64_t> paddingTop;
+        std::optional<int64_t> paddingBottom;
+        std::optional<int64_t> paddingLeft;
+        std::optional<int64_t> paddingRight;
+        std::optional<QString> gravity;
+        std::optional<QString> layout_gravity;
+        std::optional<int64_t> visibility;
+        View::Handler onClicked;
+    };
+    struct Flags {
+        bool parentIsColumn = false;
+        bool parentIsRow = false;
+        bool parentIsFrameLayout = false;
+        bool parentIsScrollView = false;
+        bool needWidth = false;
+        bool needHeight = false;
+    };
+    struct ChainOptions {
+        bool withContainer = true;
+        bool withContainerBackgroundColor = true;
+        bool withClickLayer = true;
+    };
+    struct PaddingDefaults {
+        std::optional<int64_t> defPaddingLeft, defPaddingRight, plusPaddingLeft, plusPaddingRight;
+    };
+
+    ViewWidget(WidgetState *state, View *model);
+    virtual ~ViewWidget();
+
+    WidgetState *state() const { return m_state; }
+    View *model() const { return m_model; }
+    const Attributes &attributes() const { return m_attr; }
+    Attributes &attributes() { return m_attr; }
+    Flags flags;
+
+    // The parents' rules run once over the whole tree, children first (a parent's rules write its
+    // children's flags after the children's own rules ran).
+    void prepare();
+
+    int64_t getWidthConstraint() const;
+    int64_t getHeightConstraint() const;
+    bool hasHeight() const { return getHeightConstraint() > 0; }
+    std::optional<QString> effectiveGravity() const;
+    std::optional<QString> effectiveLayoutGravity() const;
+    // Model handler first, else the twin's.
+    View::Handler clickHandler() const;
+
+    // The chain of this twin's element; a plain twin has no element and throws.
+    virtual ChainPlan build() const;
+    // Makes or updates this twin's element inside its frame; children go through reconciler.
+    virtual void realiseElement(TwinFrame &frame, Reconciler &reconciler) const;
+    // Twins this twin holds as children, in order (none for leaves).
+    virtual const std::vector<Twin> *childTwins() const { return nullptr; }
+
+    ChainPlan build_all(const ChainOptions &options) const;
+    std::optional<ChainPlan::Insets> getPaddingInsets(const PaddingDefaults &defaults = {}) const;
+    std::optional<ChainPlan::Insets> getMarginInsets() const;
+
+    // Runs handler inside a rebuild request of state (at once without one); an error it raises
+    // goes to the error path and never reaches the caller.
+    static void state_setState(WidgetState *state, const View::Handler &handler);
+    void state_setState(const View::Handler &handler) const { state_setState(m_state, handler); }
+
+    // Layout faults go to the console only.
+    static void consoleLine(const QString &line);
+    static void reportError(std::exception_ptr error);
+
+    static constexpr QRgb layoutFaultColor = 0xFFFF4081;
+
+protected:
+    // The twin's own rules, run by prepare after its children's: gravity bars, need flags and
+    // the gravity check. Containers extend it with their rules on the children.
+    virtual void construct();
+    void setModel(View *model) { m_model = model; }
+    QString idForConsole(const char *fallback) const;
+
+private:
+    void checkGravity(const std::optional<QString> &gravity, const char *label) const;
+    ChainPlan::Container resolveContainer(const ChainOptions &options) const;
+    std::optional<ChainPlan::SizeBox> resolveSize() const;
+    std::optional<ChainPlan::ClickLayer> resolveClickLayer() const;
+    std::optional<ChainPlan::Corners> resolveClip() const;
+    void resolveExpansion(ChainPlan &plan) const;
+    std::optional<ChainPlan::Position> resolvePosition() const;
+    ChainPlan::Visibility resolveVisibility() const;
+
+    WidgetState *m_state;
+    View *m_model;
+    Attributes m_attr;
+    bool m_prepared = false;
+};
