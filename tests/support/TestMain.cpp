@@ -7,6 +7,7 @@
 #include "util/UiContext.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 #include <QTemporaryDir>
 
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
+    // Files written to the working folder (the early error log) land in the throw-away home too.
+    QDir::setCurrent(home.path());
     qunsetenv("HOMEDRIVE");
     qunsetenv("HOMEPATH");
     qunsetenv("USERPROFILE");
