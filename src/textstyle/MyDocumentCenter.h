@@ -1,0 +1,6 @@
+#pragma once
+
+#include "textstyle/MyDocumentMarkBase.h"
+
+// center: carries no style.
+class MyDocumentCenter : public MyDocumentMarkBase {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "textstyle/MyDocumentMarkBase.h"
+
+// i, cite, dfn.
+class MyDocumentItalic : public MyDocumentMarkBase {
+public:
+    std::optional<QFont::Style> getFontStyle() const override { return QFont::StyleItalic; }
+};
