@@ -4,9 +4,11 @@
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/AlertDriver.h"
+#include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 using Log = std::vector<std::string>;
 
@@ -186,6 +188,9 @@ TEST_F(PageLifeCycle, TwoPagesShownWithin200msArePushedInOrder)
 
 TEST_F(PageLifeCycle, ALaterPushOfAnUnknownRouteOpensNothingAndReportsIt)
 {
+    QTemporaryDir logFolder;
+    const QString previousLog = MyUtil::getErrorLogName();
+    MyUtil::setErrorLogName(logFolder.filePath(QStringLiteral("errorlog.txt")));
     SpecUtil::pushNamedRouteLater(QStringLiteral("/nowhere"));
     scheduler.advance(200);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
@@ -194,4 +199,5 @@ TEST_F(PageLifeCycle, ALaterPushOfAnUnknownRouteOpensNothingAndReportsIt)
     QDialog *box = AlertDriver::top();
     EXPECT_TRUE(AlertDriver::message(box).contains(QStringLiteral("/nowhere")));
     AlertDriver::press(box, QStringLiteral("Ok"));
+    MyUtil::setErrorLogName(previousLog);
 }
