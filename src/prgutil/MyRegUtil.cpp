@@ -1,5 +1,9 @@
 #include "prgutil/MyRegUtil.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString MyRegUtil::getProgramFullVersion() { return u"10.0.0"_s; }
@@ -13,4 +17,17 @@ QString MyRegUtil::getProgramVersion()
 QString MyRegUtil::getProgramVersionToCompare(const QString &version)
 {
     return version.indexOf(u'.') == 1 ? u'0' + version : version;
+}
+
+int MyRegUtil::compareVersions(const QString &a, const QString &b)
+{
+    const QStringList partsA = a.trimmed().split(u'.');
+    const QStringList partsB = b.trimmed().split(u'.');
+    for (qsizetype i = 0; i < std::max(partsA.size(), partsB.size()); ++i) {
+        const qulonglong x = partsA.value(i).toULongLong();
+        const qulonglong y = partsB.value(i).toULongLong();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
 }

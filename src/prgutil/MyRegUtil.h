@@ -12,4 +12,7 @@ public:
     // "0" put in front when the first "." is the second character, so that two versions order
     // by plain text comparison (9.5.1 becomes 09.5.1).
     static QString getProgramVersionToCompare(const QString &version);
+    // Orders two version texts by their numbers, part by part (10.10.0 above 10.9.0); a missing
+    // part counts as 0 and a part that is not a number as 0. Negative, 0 or positive.
+    static int compareVersions(const QString &a, const QString &b);
 };

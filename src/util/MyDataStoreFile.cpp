@@ -4,8 +4,7 @@
 #include "util/MyDataStoreFileReadConvert.h"
 #include "util/MyException.h"
 #include "util/MyHashMap.h"
-
-#include <QDebug>
+#include "util/MyUtil.h"
 
 #include <array>
 
@@ -236,8 +235,9 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
     MyDataStoreFile::RowPtr row;
     try {
         row = readRow(*m_handles->rWriterDataFile, *m_handles->rWriterDataPointerFile, index);
-    } catch (const MyException &e) {
-        reportRowError(e);
+    } catch (const std::exception &) {
+        // The box and the log for the user; the caller still learns that no row came.
+        MyUtil::msgError(std::current_exception());
         throw;
     }
     addCache(index, row);
@@ -286,8 +286,8 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(QFile &pointer, i
         seekDataPointerRow(pointer, index);
         // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
         readExactly(pointer, entry.data(), MIN_POINTER_ENTRY_SIZE);
-    } catch (const MyFileSystemError &e) {
-        logPointerError(e);
+    } catch (const MyFileSystemError &) {
+        MyUtil::errorLog(std::current_exception());
         throw;
     }
     scramble(entry.data(), entry.size(), m_state->pointerKey);
@@ -343,15 +343,6 @@ void MyDataStoreFile::insertRow(const MyDataStoreFile::RowPtr &, int64_t) { refu
 void MyDataStoreFile::setRow(const MyDataStoreFile::RowPtr &, int64_t) { refuseWrite(); }
 
 
-void MyDataStoreFile::reportRowError(const MyException &error)
-{
-    qWarning().noquote() << "MyDataStoreFile.getRow:" << error.toString();
-}
-
-void MyDataStoreFile::logPointerError(const MyException &error)
-{
-    qWarning().noquote() << "MyDataStoreFile.readDataPointer:" << error.toString();
-}
 
 void MyDataStoreFile::refuseWrite()
 {

@@ -16,7 +16,6 @@
 
 class MyDataStore;
 class MyDataStoreBase;
-class MyException;
 
 // Reads one table of a table file on behalf of a row table: the header at opening, then single
 // rows on demand through a one-row cache. Every length, count and offset read from the file is
@@ -94,8 +93,6 @@ private:
     Header readHeader(QFile &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
     void readExactly(QFile &handle, uint8_t *into, int64_t size);
-    void reportRowError(const MyException &error);
-    static void logPointerError(const MyException &error);
     [[noreturn]] static void refuseWrite();
 
     MyDataStoreBase &m_owner;

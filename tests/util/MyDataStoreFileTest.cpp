@@ -4,7 +4,10 @@
 #include "util/TableFileDescription.h"
 #include "util/TableFileWriter.h"
 
+#include "util/MyErrorPath.h"
+
 #include "support/TableFileFixture.h"
+#include "support/VirtualScheduler.h"
 #include "support/TestName.h"
 
 #include <QFile>
@@ -149,6 +152,18 @@ TEST_F(MyDataStoreFileTest, ARowOutsideTheTableNamesIndexAndSize)
     EXPECT_EQ(readError(reader, 10), QStringLiteral("MyDataStoreFile.getPointer(10)   vPointer.size():10"));
     EXPECT_EQ(readError(reader, -1), QStringLiteral("MyDataStoreFile.getPointer(-1)   vPointer.size():10"));
     EXPECT_EQ(readError(MyDataStoreFile::of(*tables[0]), 0), QStringLiteral("MyDataStoreFile.getPointer(0)   vPointer.size():0"));
+}
+
+TEST_F(MyDataStoreFileTest, AFailedRowReadIsReportedAndRaisedAndKeepsTheCache)
+{
+    installVirtualScheduler();
+    const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
+    MyDataStoreFile &reader = MyDataStoreFile::of(*tables[2]);
+    const auto row = reader.getRow(3);
+    EXPECT_THROW(reader.getRow(10), MyRangeError);
+    EXPECT_TRUE(MyErrorPath::isBoxShowing());
+    EXPECT_EQ(reader.handleSet()->cachedRowIndex, 3);
+    EXPECT_EQ(reader.getRow(3), row);
 }
 
 TEST_F(MyDataStoreFileTest, RemovingAllRowsLeavesTheFileAsItWas)
