@@ -1,10 +1,15 @@
 #include "prgutil/MyDbUtil.h"
 
+#include "db/MyWordLearningDbFile.h"
 #include "platform/Environment.h"
 #include "platform/PlatformRegistry.h"
+#include "prgutil/MyDbOrderComparator.h"
+#include "prgutil/MyRegUtil.h"
 #include "util/File_.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilFile.h"
+#include "util/MyUtilSort.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,9 +110,9 @@ QString MyDbUtil::getCachePath() { return getDataDirModePath() + u"/tmp"_s; }
 
 QString MyDbUtil::getImageCachePath() { return getCachePath() + u"/cache_images"_s; }
 
-QString MyDbUtil::getImageFileName(const QString &name) { return getDatabasePath() + u'/' + name + u".imgx"_s; }
+QString MyDbUtil::getImageFileName(const QString &name) { return packFilePath(name, u".imgx"_s); }
 
-QString MyDbUtil::getAudioFileName(const QString &name) { return getDatabasePath() + u'/' + name + u".audx"_s; }
+QString MyDbUtil::getAudioFileName(const QString &name) { return packFilePath(name, u".audx"_s); }
 
 void MyDbUtil::resetPaths()
 {
@@ -116,4 +121,181 @@ void MyDbUtil::resetPaths()
     dataDirPath.clear();
     s_basePath.clear();
     s_userHomePath.clear();
+}
+
+// --- module registry
+
+MyDbUtil &MyDbUtil::getInstance()
+{
+    if (!s_instance) {
+        s_instance = std::make_unique<MyDbUtil>();
+        s_instance->openDatabases2();
+    }
+    return *s_instance;
+}
+
+void MyDbUtil::openDatabases() { getInstance().openDatabases2(); }
+
+void MyDbUtil::openDatabases2()
+{
+    closeDatabases();
+    const QString folder = getDatabasePath();
+    if (!File_::existsCompat(folder))
+        File_::mkdirs(folder);
+    for (const QString &name : File_::list(folder)) {
+        const QString lower = name.toLower();
+        if (lower.endsWith(u".wl"_s))
+            registerFile(folder + u'/' + name, false);
+        else if (lower.endsWith(u".wdic"_s))
+            registerFile(folder + u'/' + name, true);
+    }
+    sortKind(moduleDbV, moduleCodeV);
+    sortKind(dictDbV, dictCodeV);
+}
+
+void MyDbUtil::registerFile(const QString &path, bool dictionary)
+{
+    try {
+        auto file = std::make_shared<MyWordLearningDbFile>(path);
+        if (MyRegUtil::compareVersions(MyRegUtil::getProgramFullVersion(),
+                                       file->getModuleMinimumAndroidProgramVersion()) < 0) {
+            file->close();  // closed at once, so the file can be replaced or deleted
+            return;
+        }
+        const std::optional<QString> code = file->getDbModuleCode();
+        (dictionary ? dictCodeV : moduleCodeV).add(code);
+        (dictionary ? dictDbV : moduleDbV).add(file);
+    } catch (const std::exception &) {
+        // The file object is gone with its tables, so nothing of it stays open.
+        const std::exception_ptr error = std::current_exception();
+        MyUtil::errorLog(error);
+        MyUtil::msgError2(QString(), MyUtil::fordit2(u"This database file may be damaged:"_s) + u' ' + path +
+                                         u"\n("_s + MyUtil::getExceptionMessage(error) + u')');
+    }
+}
+
+void MyDbUtil::sortKind(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes)
+{
+    MyUtilSort::sortVectorOneDimension<DbPtr>(files, -1, false, [](const DbPtr &a, const DbPtr &b) {
+        return MyDbOrderComparator::compare(a.get(), b.get());
+    });
+    codes.removeAllElements();
+    for (const DbPtr &file : files)
+        codes.add(file ? file->getDbModuleCode() : std::nullopt);
+}
+
+void MyDbUtil::closeDatabases()
+{
+    for (const DbPtr &file : moduleDbV)
+        if (file)
+            file->close();
+    for (const DbPtr &file : dictDbV)
+        if (file)
+            file->close();
+    moduleCodeV = {};
+    moduleDbV = {};
+    dictCodeV = {};
+    dictDbV = {};
+}
+
+MyVector<MyDbUtil::DbPtr> MyDbUtil::getDbs(bool withDictionaries)
+{
+    const MyDbUtil &r = getInstance();
+    MyVector<DbPtr> files;
+    for (const DbPtr &file : r.moduleDbV)
+        if (file)
+            files.add(file);
+    if (withDictionaries)
+        for (const DbPtr &file : r.dictDbV)
+            if (file)
+                files.add(file);
+    return files;
+}
+
+MyDbUtil::DbPtr MyDbUtil::getWordDb(const std::optional<QString> &code)
+{
+    const MyDbUtil &r = getInstance();
+    if (!code)
+        return nullptr;
+    for (qsizetype i = 0; i < r.moduleDbV.size(); ++i)
+        if (r.moduleDbV.get(i) && r.moduleCodeV.get(i) == code)
+            return r.moduleDbV.get(i);
+    for (qsizetype i = 0; i < r.dictDbV.size(); ++i)
+        if (r.dictDbV.get(i) && r.dictCodeV.get(i) == code)
+            return r.dictDbV.get(i);
+    return nullptr;
+}
+
+MyDbUtil::DbPtr MyDbUtil::getDbFromFileName(const QString &path)
+{
+    const MyDbUtil &r = getInstance();
+    for (const auto *files : {&r.moduleDbV, &r.dictDbV})
+        for (const DbPtr &file : *files)
+            if (file && file->getFilePath() == path)
+                return file;
+    return nullptr;
+}
+
+void MyDbUtil::releaseDbFile(const QString &path)
+{
+    MyDbUtil &r = getInstance();
+    if (!releaseFrom(r.moduleDbV, r.moduleCodeV, path))
+        releaseFrom(r.dictDbV, r.dictCodeV, path);
+}
+
+bool MyDbUtil::releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path)
+{
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const DbPtr file = files.get(i);
+        if (file && file->getFilePath() == path) {
+            file->close();
+            files.setElementAt(nullptr, i);
+            codes.setElementAt(std::nullopt, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MyDbUtil::isA1A2B1B2TOURECON(const std::optional<QString> &code)
+{
+    if (!code)
+        return false;
+    for (const QString &prefix : {u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s, u"TOUR"_s, u"ECON"_s})
+        if (code->startsWith(prefix))
+            return true;
+    return false;
+}
+
+bool MyDbUtil::isA1A2(const std::optional<QString> &code)
+{
+    return code && (code->startsWith(u"A1"_s) || code->startsWith(u"A2"_s));
+}
+
+bool MyDbUtil::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u".."_s) &&
+           !name.contains(QChar(0));
+}
+
+QString MyDbUtil::packFilePath(const QString &name, const QString &extension)
+{
+    if (!isPlainFileName(name))
+        throw MyFileSystemError(u"Not a plain pack name: "_s + name);
+    const QString folder = getDatabasePath();
+    const QString exact = name + extension;
+    if (File_::existsCompat(folder + u'/' + exact) || !File_::isDirectory(folder))
+        return folder + u'/' + exact;
+    // Packs were named on a file system that ignores case; find one spelled otherwise.
+    for (const QString &entry : File_::list(folder))
+        if (entry.compare(exact, Qt::CaseInsensitive) == 0)
+            return folder + u'/' + entry;
+    return folder + u'/' + exact;
+}
+
+void MyDbUtil::resetRegistry()
+{
+    if (s_instance)
+        s_instance->closeDatabases();
+    s_instance.reset();
 }

@@ -230,10 +230,12 @@ int32_t MyDataStoreFile::readRowLength(QFile &handle)
 
 MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
 {
-    if (index == m_handles->cachedRowIndex && m_handles->cachedRow)
+    if (m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow)
         return m_handles->cachedRow;
     MyDataStoreFile::RowPtr row;
     try {
+        if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)
+            throw MyFileSystemError(QStringLiteral("The table file is closed: ") + m_state->dataFileName);
         row = readRow(*m_handles->rWriterDataFile, *m_handles->rWriterDataPointerFile, index);
     } catch (const std::exception &) {
         // The box and the log for the user; the caller still learns that no row came.

@@ -20,6 +20,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         PlatformRegistry::reset();
+        MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
         MyErrorPath::reset();
         UiContext::setCurrent(nullptr);
