@@ -6,9 +6,21 @@
 #include "util/MyHashMap.h"
 #include "util/MyUtil.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
+
+int32_t bigEndian32(const uint8_t *p)
+{
+    return int32_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
+}
 
 int64_t bigEndian64(const uint8_t *p)
 {
@@ -29,6 +41,40 @@ void seekTo(QFile &handle, int64_t position)
 {
     if (!handle.isOpen() || !handle.seek(position))
         throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName());
+}
+
+void readExactly(QFile &handle, uint8_t *into, int64_t size)
+{
+    const int64_t got = handle.read(reinterpret_cast<char *>(into), size);
+    if (got < 0)
+        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
+                                handle.errorString());
+    if (got < size)
+        endOfFile();
+}
+
+// Reads at an absolute position without moving the handle: one call per read, and the tables
+// that share the handle never disturb each other.
+void readAt(QFile &handle, int64_t position, uint8_t *into, int64_t size)
+{
+    if (!handle.isOpen())
+        throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + handle.fileName());
+#ifdef Q_OS_UNIX
+    for (int64_t done = 0; done < size;) {
+        const ssize_t got = ::pread(handle.handle(), into + done, size_t(size - done), off_t(position + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
+                                    QString::fromLocal8Bit(std::strerror(errno)));
+        if (got == 0)
+            endOfFile();
+        done += got;
+    }
+#else
+    seekTo(handle, position);
+    readExactly(handle, into, size);
+#endif
 }
 
 std::shared_ptr<QFile> openForReading(const QString &path)
@@ -211,21 +257,11 @@ void MyDataStoreFile::fillOwner(Header &header)
     }
 }
 
-void MyDataStoreFile::readExactly(QFile &handle, uint8_t *into, int64_t size)
-{
-    const int64_t got = handle.read(reinterpret_cast<char *>(into), size);
-    if (got < 0)
-        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
-                                handle.errorString());
-    if (got < size)
-        endOfFile();
-}
-
 int32_t MyDataStoreFile::readRowLength(QFile &handle)
 {
     std::array<uint8_t, RECORD_LENGTH_SIZE> b{};
     readExactly(handle, b.data(), RECORD_LENGTH_SIZE);
-    return int32_t(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]));
+    return bigEndian32(b.data());
 }
 
 MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
@@ -248,16 +284,27 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
 
 MyDataStoreFile::RowPtr MyDataStoreFile::readRow(QFile &data, QFile &pointer, int64_t index)
 {
-    seekDataRow(data, pointer, index);
-    const int64_t offset = data.pos() - m_state->dataStart;
-    const int32_t length = readRowLength(data);
-    if (length < 0 || length > m_state->dataLength - offset - RECORD_LENGTH_SIZE)
+    const int64_t offset = getDataRowPos(pointer, index);
+    if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
+        damaged(QStringLiteral("row %1 points to %2, outside the data area of %3 bytes")
+                    .arg(index)
+                    .arg(offset)
+                    .arg(m_state->dataLength));
+    // The length and a short body come in one read; a longer body needs a second.
+    const int64_t available = m_state->dataLength - offset;
+    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + SHORT_BODY);
+    m_buffer.resize(size_t(first));
+    readAt(data, m_state->dataStart + offset, m_buffer.data(), first);
+    const int32_t length = bigEndian32(m_buffer.data());
+    if (length < 0 || length > available - RECORD_LENGTH_SIZE)
         damaged(QStringLiteral("row %1 has the length %2 at %3").arg(index).arg(length).arg(offset));
-    m_buffer.resize(size_t(length));
-    readExactly(data, m_buffer.data(), length);
+    const int64_t total = RECORD_LENGTH_SIZE + int64_t(length);
+    m_buffer.resize(size_t(total));
+    if (total > first)
+        readAt(data, m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
     ++m_rowReads;
     MyDataStoreFileReadConvert convert(*m_state);
-    convert.step1(m_buffer.data(), length);
+    convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);
     return convert.result;
 }
 
@@ -285,38 +332,15 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(QFile &pointer, i
 {
     std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
     try {
-        seekDataPointerRow(pointer, index);
         // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
-        readExactly(pointer, entry.data(), MIN_POINTER_ENTRY_SIZE);
+        readAt(pointer, m_state->pointerStart + index * m_state->pointerEntrySize, entry.data(),
+               MIN_POINTER_ENTRY_SIZE);
     } catch (const MyFileSystemError &) {
         MyUtil::errorLog(std::current_exception());
         throw;
     }
     scramble(entry.data(), entry.size(), m_state->pointerKey);
     return {bigEndian64(entry.data()), entry[8] != 0};
-}
-
-void MyDataStoreFile::seekDataRow(QFile &data, QFile &pointer, int64_t index)
-{
-    const int64_t offset = getDataRowPos(pointer, index);
-    if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
-        damaged(QStringLiteral("row %1 points to %2, outside the data area of %3 bytes")
-                    .arg(index)
-                    .arg(offset)
-                    .arg(m_state->dataLength));
-    seekDataPos(data, offset);
-}
-
-void MyDataStoreFile::seekDataPos(QFile &data, int64_t position) { seekTo(data, m_state->dataStart + position); }
-
-void MyDataStoreFile::seekDataPointerRow(QFile &pointer, int64_t index)
-{
-    seekDataPointerPos(pointer, index * m_state->pointerEntrySize);
-}
-
-void MyDataStoreFile::seekDataPointerPos(QFile &pointer, int64_t position)
-{
-    seekTo(pointer, m_state->pointerStart + position);
 }
 
 void MyDataStoreFile::close()

@@ -54,15 +54,11 @@ public:
     RowPtr readRow(QFile &data, QFile &pointer, int64_t index);
     void addCache(int64_t index, RowPtr row);
 
-    int32_t readRowLength(QFile &handle);
+    // A 4-byte big-endian length at the handle's position.
+    static int32_t readRowLength(QFile &handle);
     int64_t getDataRowPos(QFile &pointer, int64_t index);
     PointerEntry pointerV_elementAt(QFile &pointer, int64_t index);
     PointerEntry readDataPointer(QFile &pointer, int64_t index);
-    void seekDataRow(QFile &data, QFile &pointer, int64_t index);
-    void seekDataPos(QFile &data, int64_t position);
-    void seekDataPointerRow(QFile &pointer, int64_t index);
-    void seekDataPointerPos(QFile &pointer, int64_t position);
-    static int64_t getDataFilePointer(const QFile &handle) { return handle.pos(); }
 
     void close();
     // The table reads as empty until its file is opened again; the file is untouched.
@@ -92,7 +88,6 @@ private:
     struct Header;
     Header readHeader(QFile &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
-    void readExactly(QFile &handle, uint8_t *into, int64_t size);
     [[noreturn]] static void refuseWrite();
 
     MyDataStoreBase &m_owner;
@@ -100,4 +95,6 @@ private:
     std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
     std::vector<uint8_t> m_buffer;
     int64_t m_rowReads = 0;
+    // Most row bodies are shorter, so one read brings the length and the body.
+    static constexpr int64_t SHORT_BODY = 252;
 };
