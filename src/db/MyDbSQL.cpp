@@ -1,5 +1,6 @@
 #include "db/MyDbSQL.h"
 
+#include "prgutil/MyRegUtil.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
 #include "util/MyUtilConvert.h"
@@ -14,24 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int g_openedTransactions = 0;
-
-// Orders dotted version texts by their numbers ("10.0" after "3.9"); 0 when either is not one.
-int compareVersionNumbers(const QString &a, const QString &b)
-{
-    const QStringList pa = a.split(u'.');
-    const QStringList pb = b.split(u'.');
-    for (qsizetype i = 0; i < std::max(pa.size(), pb.size()); ++i) {
-        bool okA = true;
-        bool okB = true;
-        const int na = i < pa.size() ? pa[i].toInt(&okA) : 0;
-        const int nb = i < pb.size() ? pb[i].toInt(&okB) : 0;
-        if (!okA || !okB)
-            return 0;
-        if (na != nb)
-            return na < nb ? -1 : 1;
-    }
-    return 0;
-}
 
 void logTransactionCount(const char *operation, int expected)
 {
@@ -313,7 +296,7 @@ void MyDbSQL::updateDb()
     const QString fromVersion = hasSettings ? getStruVersion() : u"1.0"_s;
     if (hasSettings && fromVersion == getDefStruVersion())
         return;
-    if (compareVersionNumbers(fromVersion, getDefStruVersion()) > 0)
+    if (MyRegUtil::compareVersions(fromVersion, getDefStruVersion()) > 0)
         throw MyException(u"The database was made by a newer version of the program (schema version "_s
                           + fromVersion + u", this program knows "_s + getDefStruVersion()
                           + u"). It was left unchanged; please install the newer program."_s);

@@ -31,3 +31,11 @@ int MyRegUtil::compareVersions(const QString &a, const QString &b)
     }
     return 0;
 }
+
+bool MyRegUtil::isVersion(const QString &text)
+{
+    const QStringList parts = text.split(u'.');
+    return std::all_of(parts.begin(), parts.end(), [](const QString &part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    });
+}

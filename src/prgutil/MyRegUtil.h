@@ -15,4 +15,6 @@ public:
     // Orders two version texts by their numbers, part by part (10.10.0 above 10.9.0); a missing
     // part counts as 0 and a part that is not a number as 0. Negative, 0 or positive.
     static int compareVersions(const QString &a, const QString &b);
+    // Whether the text is a version: whole numbers joined by ".", such as "10.0.0".
+    static bool isVersion(const QString &text);
 };

@@ -1,0 +1,102 @@
+#include "dialogs/MyAppUpdateCheckThread.h"
+
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyHomePageUtil.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/MyRegUtil.h"
+#include "util/MyException.h"
+#include "util/MyHTMLParser.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilDate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString questionSetting = u"QUESTION_APPUPDATE"_s;
+
+// A "lang" attribute lists codes separated by "|"; without one a description serves every language.
+bool isForLanguage(const std::optional<QString> &codes, const QString &language)
+{
+    if (!codes)
+        return true;
+    for (const QString &code : codes->split(u'|'))
+        if (code.trimmed().compare(language, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QCoro::Task<> MyAppUpdateCheckThread::start()
+{
+    try {
+        co_await check();
+    } catch (const MyIoException &) {
+        MyUtil::errorLog(std::current_exception());
+    } catch (...) {
+        MyUtil::msgError(std::current_exception());
+    }
+}
+
+QCoro::Task<> MyAppUpdateCheckThread::check()
+{
+    const QString reply =
+        co_await MyUtil::getHttpUrlData(MyHomePageUtil::getMyHomePage() + QString::fromLatin1(updatePath));
+    const UpdateInfo info = parseUpdateFile(reply, MyLanguageUtil::getMainLanguage());
+    if (!info.version)
+        throw MyFormatError(u"The update file names no program version."_s);
+    if (!MyRegUtil::isVersion(*info.version))
+        throw MyFormatError(u"The update file names an unreadable program version: "_s + *info.version);
+    if (MyRegUtil::compareVersions(*info.version, MyRegUtil::getProgramFullVersion()) > 0 && isQuestionDue())
+        askToDownload(info.description);
+}
+
+MyAppUpdateCheckThread::UpdateInfo MyAppUpdateCheckThread::parseUpdateFile(const QString &reply,
+                                                                           const QString &language)
+{
+    if (!reply.contains(u"<app"_s))
+        throw MyException(u"Download error (start url)"_s);
+    MyHTMLParser parser;
+    parser.parse(reply);
+    UpdateInfo info;
+    const auto &tokens = *parser.elements();
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const MyHtmlElement &token = *tokens.elementAt(i);
+        if (!token.isStart)
+            continue;
+        if (token.tagName == u"app")
+            info.version = token.getAttributeValue(u"version"_s);
+        else if (token.tagName == u"description" && isForLanguage(token.getAttributeValue(u"lang"_s), language))
+            info.description =
+                i + 1 < tokens.size() && tokens.elementAt(i + 1)->isText ? tokens.elementAt(i + 1)->text : QString();
+    }
+    return info;
+}
+
+bool MyAppUpdateCheckThread::isQuestionDue()
+{
+    const QString value = AppUtil::getSysDataDb().getProperty(questionSetting, u"YES"_s).value_or(u"YES"_s);
+    if (value == u"YES")
+        return true;
+    try {
+        const std::optional<Date> remindedOn = MyUtilDate::getInstallDate(value.left(10));
+        // A value that names no day cannot hold the question back.
+        return !remindedOn || MyUtilDate::getDateDiffInDay(remindedOn, MyUtilDate::getTodayNow()) > 1;
+    } catch (const MyFormatError &) {
+        return true;
+    }
+}
+
+void MyAppUpdateCheckThread::askToDownload(const std::optional<QString> &description)
+{
+    MyUtil::msgYesNo(
+        MyUtil::fordit2(u"A new app version can be downloaded"_s), description,
+        [] { MyUtil::callInternetBrowser(MyHomePageUtil::getMyHomePage()); },
+        [] {
+            AppUtil::getSysDataDb().setDbParameter(questionSetting,
+                                                   MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
+        },
+        MyUtil::fordit2(u"Download"_s), MyUtil::fordit2(u"Remind later"_s));
+}
