@@ -1,6 +1,53 @@
 #include "prgutil/TranslateHelper.h"
 
-// Each dictionary holds the rows given to installEntries.
+#include "prgutil/TranslateHelperDictionary.h"
+
+namespace {
+
+enum class Language { hu, de, sk, ru, en };
+
+Language languageOf(const QString &code)
+{
+    if (code == u"hu")
+        return Language::hu;
+    if (code == u"de")
+        return Language::de;
+    if (code == u"sk")
+        return Language::sk;
+    if (code == u"ru")
+        return Language::ru;
+    return Language::en;
+}
+
+const char16_t *textIn(const TranslateHelperDictionary::Row &row, Language language)
+{
+    const char16_t *english = row.en ? row.en : row.key;
+    switch (language) {
+    case Language::hu:
+        return row.hu;
+    case Language::de:
+        return row.de ? row.de : english;
+    case Language::sk:
+        return row.sk ? row.sk : english;
+    case Language::ru:
+        return row.ru ? row.ru : english;
+    case Language::en:
+        break;
+    }
+    return english;
+}
+
+TranslateHelper::Dictionary build(Language language)
+{
+    const auto rows = TranslateHelperDictionary::rows();
+    TranslateHelper::Dictionary dictionary;
+    dictionary.reserve(qsizetype(rows.size()));
+    for (const auto &row : rows)
+        dictionary.insert(QString::fromUtf16(row.key), QString::fromUtf16(textIn(row, language)));
+    return dictionary;
+}
+
+} // namespace
 
 const TranslateHelper::Dictionary &TranslateHelper::dictionary_hu() { return writable(QStringLiteral("hu")); }
 
@@ -25,16 +72,30 @@ void TranslateHelper::installEntries(const QString &languageCode,
         dictionary.insert(key, text);
 }
 
+// Each dictionary is built from its column of the table when it is first read; a normal run
+// builds one, two after a change of language.
 TranslateHelper::Dictionary &TranslateHelper::writable(const QString &languageCode)
 {
-    static Dictionary hu, de, sk, ru, en;
-    if (languageCode == u"hu")
+    switch (languageOf(languageCode)) {
+    case Language::hu: {
+        static Dictionary hu = build(Language::hu);
         return hu;
-    if (languageCode == u"de")
+    }
+    case Language::de: {
+        static Dictionary de = build(Language::de);
         return de;
-    if (languageCode == u"sk")
+    }
+    case Language::sk: {
+        static Dictionary sk = build(Language::sk);
         return sk;
-    if (languageCode == u"ru")
+    }
+    case Language::ru: {
+        static Dictionary ru = build(Language::ru);
         return ru;
+    }
+    case Language::en:
+        break;
+    }
+    static Dictionary en = build(Language::en);
     return en;
 }

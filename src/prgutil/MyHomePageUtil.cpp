@@ -1,0 +1,65 @@
+#include "prgutil/MyHomePageUtil.h"
+
+#include "platform/Environment.h"
+#include "platform/PlatformRegistry.h"
+#include "prgutil/MyLanguageUtil.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString configured(const char *variable, const QString &builtIn)
+{
+    const QString value = PlatformRegistry::environment().variable(QString::fromLatin1(variable)).trimmed();
+    return value.isEmpty() ? builtIn : value;
+}
+
+QString siteAddress()
+{
+    QString address = configured(MyHomePageUtil::siteAddressVariable, u"https://www.lexora.example"_s);
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return address;
+}
+
+QString withoutScheme(const QString &address)
+{
+    const qsizetype schemeEnd = address.indexOf(u"://"_s);
+    return schemeEnd < 0 ? address : address.mid(schemeEnd + 3);
+}
+
+QString uiLanguageOrEnglish()
+{
+    const QString code = MyLanguageUtil::getCurLanguageCode();
+    return code.isEmpty() ? u"en"_s : code;
+}
+
+} // namespace
+
+QString MyHomePageUtil::getMyShortHomePage(const std::optional<QString> &)
+{
+    const QString host = withoutScheme(siteAddress());
+    return host.startsWith(u"www."_s) ? host.mid(4) : host;
+}
+
+QString MyHomePageUtil::getMyWWWHomePage2(const QString &) { return withoutScheme(siteAddress()); }
+
+QString MyHomePageUtil::getMyWWWHomePage() { return getMyWWWHomePage2(uiLanguageOrEnglish()); }
+
+QString MyHomePageUtil::getMyHomePage2(const QString &, bool) { return siteAddress(); }
+
+QString MyHomePageUtil::getMyHomePage(bool flag) { return getMyHomePage2(uiLanguageOrEnglish(), flag); }
+
+QString MyHomePageUtil::getMyRegHomePage() { return getMyHomePage(); }
+
+QString MyHomePageUtil::getMyHomePagePrivacyPolicy() { return getMyHomePage() + u"/index.php/privacy-policy"_s; }
+
+QString MyHomePageUtil::getMyFacebook() { return u"https://www.facebook.com/lexora.example"_s; }
+
+QString MyHomePageUtil::getSyncServerAddress()
+{
+    QString address = configured(syncServerAddressVariable, u"https://sync.lexora.example/"_s);
+    if (!address.endsWith(u'/'))
+        address += u'/';
+    return address;
+}
