@@ -2,10 +2,14 @@
 
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanel.h"
+#include "uiutilandroid/View.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 
 // --- showing pages
 
@@ -79,3 +83,79 @@ QString SpecUtil::getDeviceId(bool withRandomId, bool withHostName)
         parts += MyUtil::getComputerName();
     return parts.join(u'-');
 }
+
+// --- view sizes and corners
+
+void SpecUtil::setLayoutWidthHeight(View &view, int64_t width, int64_t height)
+{
+    view.layout_width = width;
+    view.layout_height = height;
+}
+
+void SpecUtil::setViewRoundedCorner(View &view, int64_t radius)
+{
+    view.cornerRadiusTopLeft = radius;
+    view.cornerRadiusTopRight = radius;
+    view.cornerRadiusBottomRight = radius;
+    view.cornerRadiusBottomLeft = radius;
+}
+
+void SpecUtil::setViewRoundedCorner2(View &view, int64_t radius, bool withTopRight, bool withBottomRight)
+{
+    view.cornerRadiusTopLeft = radius;
+    view.cornerRadiusBottomLeft = radius;
+    if (withTopRight)
+        view.cornerRadiusTopRight = radius;
+    if (withBottomRight)
+        view.cornerRadiusBottomRight = radius;
+}
+
+// --- window size and orientation
+
+namespace {
+
+// The window size of the context's window; an empty size without one.
+QSize windowSize(const QWidget *context)
+{
+    const QWidget *window = context ? context->window() : nullptr;
+    return window ? window->size() : QSize();
+}
+
+} // namespace
+
+int SpecUtil::getScreenWidthInPx(const QWidget *context)
+{
+    if (const int w = windowSize(context).width(); w > 0)
+        s_lastScreenWidth = w;
+    return s_lastScreenWidth;
+}
+
+int SpecUtil::getScreenHeightInPx(const QWidget *context)
+{
+    if (const int h = windowSize(context).height(); h > 0)
+        s_lastScreenHeight = h;
+    return s_lastScreenHeight;
+}
+
+double SpecUtil::getScreenHeightInDp(const QWidget *context) { return getScreenHeightInPx(context); }
+
+int SpecUtil::getScreenWidthInPxMin(const QWidget *context)
+{
+    return std::min(getScreenWidthInPx(context), getScreenHeightInPx(context));
+}
+
+int SpecUtil::getScreenHeightInPxMax(const QWidget *context)
+{
+    return std::max(getScreenWidthInPx(context), getScreenHeightInPx(context));
+}
+
+bool SpecUtil::isPortraitScreenOrientation(const QWidget *context)
+{
+    if (!context) {
+        const auto current = MyUtil::getContext();
+        context = current ? current->widget() : nullptr;
+    }
+    const QSize size = windowSize(context);
+    return !(size.width() > size.height());
+}
+

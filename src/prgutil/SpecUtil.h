@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class MyStackSubPanel;
+class QWidget;
+class View;
 
 // Program-wide helpers for screens and pages.
 class SpecUtil {
@@ -24,4 +27,32 @@ public:
     // The installation number (withRandomId), the computer's host name (withHostName), both joined
     // by "-", or "" with neither.
     static QString getDeviceId(bool withRandomId = false, bool withHostName = false);
+
+    // --- view sizes and corners
+    // Both size fields of the model at once: MATCH_PARENT, WRAP_CONTENT or pixels.
+    static void setLayoutWidthHeight(View &view, int64_t width, int64_t height);
+    static void setViewRoundedCorner(View &view, int64_t radius = 5);
+    // The left corners always; the right ones only where asked; corners not set keep their radius.
+    static void setViewRoundedCorner2(View &view, int64_t radius, bool withTopRight, bool withBottomRight);
+
+    // --- window size and orientation
+    // Logical pixels of the window that holds context; without context, or when the window
+    // measures 0, the last size measured (800 x 600 before any measurement).
+    static int getScreenWidthInPx(const QWidget *context);
+    static int getScreenHeightInPx(const QWidget *context);
+    static double getScreenHeightInDp(const QWidget *context);
+    static int getScreenWidthInPxMin(const QWidget *context);
+    static int getScreenHeightInPxMax(const QWidget *context);
+    // False only when the window of context (else of the current UI context) is wider than high.
+    static bool isPortraitScreenOrientation(const QWidget *context = nullptr);
+    // Handheld screen-size classes: never on the desktop.
+    static bool isMin3Inch() { return false; }
+    static bool isMin4Inch() { return false; }
+    static bool isMin5Inch() { return false; }
+    static bool isMin7Inch() { return false; }
+    static bool isMin10Inch() { return false; }
+
+private:
+    inline static int s_lastScreenWidth = 800;
+    inline static int s_lastScreenHeight = 600;
 };

@@ -2,6 +2,7 @@
 
 #include "uiutilandroid/WidgetState.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
 
 #include <QDebug>
 
@@ -296,15 +297,4 @@ void ViewWidget::state_setState(WidgetState *state, const View::Handler &handler
 
 void ViewWidget::consoleLine(const QString &line) { qInfo().noquote() << line; }
 
-void ViewWidget::reportError(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const MyException &e) {
-        qCritical().noquote() << e.toString() << "\n" << e.stackTrace();
-    } catch (const std::exception &e) {
-        qCritical().noquote() << e.what();
-    } catch (...) {
-        qCritical() << "Error of unknown kind";
-    }
-}
+void ViewWidget::reportError(std::exception_ptr error) { MyUtil::msgError(error); }

@@ -123,6 +123,7 @@ public:
 
     // Layout faults go to the console only.
     static void consoleLine(const QString &line);
+    // A handler's or a build's error: to the error box and the error log, with its stack trace.
     static void reportError(std::exception_ptr error);
 
     static constexpr QRgb layoutFaultColor = 0xFFFF4081;

@@ -1,7 +1,8 @@
 // Rebuilds: handlers, coalescing, and widgets kept for the same models.
 
 #include "PageFixture.h"
-#include "support/ConsoleCapture.h"
+#include "support/AlertDriver.h"
+#include "support/VirtualScheduler.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewA.h"
@@ -9,11 +10,15 @@
 #include "uiutilandroid/SpaceWidget.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TextViewWidget.h"
+#include "util/MyErrorPath.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilFile.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,9 +67,11 @@ TEST(Rebuild, TapRunsTheHandlerThenExactlyOneRebuild)
     EXPECT_EQ(static_cast<QLabel *>(page.child(0)->elementWidget())->text(), QStringLiteral("clicked 1"));
 }
 
-TEST(Rebuild, HandlerThatThrowsStillGetsItsRebuildAndReportsTheError)
+TEST(Rebuild, HandlerThatThrowsStillGetsItsRebuildAndTheErrorBox)
 {
-    ConsoleCapture console;
+    QTemporaryDir logDir;
+    MyUtil::setErrorLogName(logDir.filePath(QStringLiteral("errorlog.txt")));
+    VirtualScheduler &time = installVirtualScheduler();
     ClickPage model;
     model.fail = true;
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
@@ -72,7 +79,12 @@ TEST(Rebuild, HandlerThatThrowsStillGetsItsRebuildAndReportsTheError)
     tap(page, page.child(0));
     EXPECT_EQ(page.host->buildCount(), builds + 1);
     EXPECT_EQ(static_cast<QLabel *>(page.child(0)->elementWidget())->text(), QStringLiteral("clicked 1"));
-    EXPECT_EQ(console.linesWith(QStringLiteral("handler failed")).size(), 1);
+
+    time.advance(MyErrorPath::boxDelayMs);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(AlertDriver::message(AlertDriver::top()), QStringLiteral("Bad state: handler failed\n"));
+    AlertDriver::press(AlertDriver::top(), QStringLiteral("Ok"));
+    EXPECT_TRUE(MyUtilFile::getFileInString(MyUtil::getErrorLogName()).contains(QStringLiteral("handler failed")));
 }
 
 TEST(Rebuild, InvisibleElementTakesNoInput)
