@@ -59,11 +59,12 @@ void ScrollViewWidget::realiseElement(TwinFrame &frame, Reconciler &reconciler) 
         area->setWidgetResizable(true);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto *content = new QWidget;
-        content->setAutoFillBackground(false);
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         area->setWidget(content);
+        // The scroll view shows what lies behind it, like every other element.
+        content->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
     }
     QWidget *content = area->widget();
