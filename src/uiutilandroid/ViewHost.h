@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uiutilandroid/Reconciler.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/Twin.h"
 #include "uiutilandroid/WidgetState.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class TwinFrame;
 
 // The widget of a page: runs the page's build function, prepares and reconciles the twin tree
 // into frames, and rebuilds once from the event loop after any number of setState calls. The
