@@ -2,58 +2,46 @@
 
 #include "MyAppMainPanel.h"
 #include "stackpanel/MyNavigator.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
+#include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyUtil.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 MyNotBuiltSubPanel::MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString title)
     : m_mainPanel(mainPanel), m_title(std::move(title))
 {
+    m_back.id = QStringLiteral("back");
+    m_back.setText(QStringLiteral("\u2190"));
+    m_back.onClickListener = [this] { m_mainPanel.navigator().maybePop(); };
 }
 
-QWidget *MyNotBuiltSubPanel::build()
+Twin MyNotBuiltSubPanel::build(WidgetState &state)
 {
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    constexpr QRgb white = 0xFFFFFFFF;
+    std::vector<Twin> barItems;
+    if (m_mainPanel.getStackSubPanelIndex(this) > 0)
+        barItems.push_back(TextViewWidget(&state).textView(m_back).fontSize(26).color(white).paddingRight(16));
+    barItems.push_back(TextViewWidget(&state).text(MyUtil::fordit2(m_title)).fontSize(20).color(white));
+    m_bar.visibility = m_mainPanel.actionBarVisible ? View::VISIBLE : View::GONE;
 
-    auto *bar = new QWidget;
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, m_mainPanel.actionBarColor);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    bar->setPalette(palette);
-    auto *row = new QHBoxLayout(bar);
-    if (m_mainPanel.getStackSubPanelIndex(this) > 0) {
-        auto *back = new QToolButton;
-        back->setObjectName(QStringLiteral("back"));
-        back->setText(QStringLiteral("\u2190"));
-        back->setToolTip(MyUtil::fordit2(QStringLiteral("Back")));
-        QFont arrowFont = back->font();
-        arrowFont.setPointSizeF(arrowFont.pointSizeF() * 1.8);
-        back->setFont(arrowFont);
-        back->setAutoRaise(true);
-        QObject::connect(back, &QToolButton::clicked, &m_mainPanel.navigator(), &MyNavigator::maybePop);
-        row->addWidget(back);
-    }
-    auto *heading = new QLabel(MyUtil::fordit2(m_title));
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    heading->setFont(font);
-    row->addWidget(heading, 1);
-    bar->setVisible(m_mainPanel.actionBarVisible);
-    column->addWidget(bar);
-
-    auto *note = new QLabel(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
-    column->addWidget(note, 1);
-    return page;
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .children({LinearLayoutWidget(&state)
+                       .linearLayout(m_bar)
+                       .isColumn(false)
+                       .layout_width(View::MATCH_PARENT)
+                       .backgroundColor(m_mainPanel.actionBarColor.rgba())
+                       .padding(12)
+                       .gravity(QStringLiteral("center_vertical"))
+                       .children(std::move(barItems)),
+                   TextViewWidget(&state)
+                       .text(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")))
+                       .fontSize(16)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(View::MATCH_PARENT)
+                       .gravity(QStringLiteral("center"))});
 }
 
 MyStackMainPanel *MyNotBuiltSubPanel::getStackMainPanel() { return &m_mainPanel; }

@@ -2,6 +2,8 @@
 
 #include "stackpanel/MyStackSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
+#include "uiutilandroid/LinearLayout.h"
+#include "uiutilandroid/TextView.h"
 
 #include <QString>
 
@@ -15,11 +17,13 @@ public:
 
     const QString &title() const { return m_title; }
 
-    QWidget *build() override;
+    Twin build(WidgetState &state) override;
     MyStackMainPanel *getStackMainPanel() override;
     void fillStackSubPanelTitleLayout() override;
 
 private:
     MyAppMainPanel &m_mainPanel;
     QString m_title;
+    LinearLayout m_bar;
+    TextView m_back;
 };

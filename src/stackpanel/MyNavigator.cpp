@@ -62,9 +62,13 @@ void MyNavigator::push(std::shared_ptr<MyRoute> route)
 {
     MyRoute *previous = topRoute();
     m_routes.push_back(route);
+    // A page shows once its first showing has run and built it, also when that fails.
+    struct ShowOnExit {
+        MyNavigator &navigator;
+        ~ShowOnExit() { navigator.showTopRoutes(); }
+    } show{*this};
     if (route->isPageRoute())
         installPage(static_cast<MyPageRoute &>(*route));
-    showTopRoutes();
     if (m_observer)
         m_observer->didPush(*route, previous);
     if (route->isPageRoute())
@@ -73,9 +77,8 @@ void MyNavigator::push(std::shared_ptr<MyRoute> route)
 
 void MyNavigator::installPage(MyPageRoute &route)
 {
-    auto *host = new QWidget;
-    m_pages->addWidget(host);
-    route.install(*this, std::make_shared<UiContext>(weak_from_this(), host), host);
+    route.install(*this, m_pages);
+    m_pages->addWidget(route.widget());
 }
 
 void MyNavigator::pop()

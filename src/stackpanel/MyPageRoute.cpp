@@ -3,7 +3,10 @@
 #include "stackpanel/MyStackSubPanel.h"
 #include "stackpanel/MyStackSubPanelState.h"
 
-#include <QVBoxLayout>
+#include "stackpanel/MyNavigator.h"
+#include "uiutilandroid/TwinFrame.h"
+#include "uiutilandroid/ViewHost.h"
+#include "util/UiContext.h"
 
 MyPageRoute::MyPageRoute(QString name, MyRouteArguments arguments, std::shared_ptr<MyStackSubPanel> page)
     : m_name(std::move(name)),
@@ -14,14 +17,12 @@ MyPageRoute::MyPageRoute(QString name, MyRouteArguments arguments, std::shared_p
 
 MyPageRoute::~MyPageRoute() = default;
 
-void MyPageRoute::install(MyNavigator &navigator, std::shared_ptr<UiContext> context, QWidget *host)
+void MyPageRoute::install(MyNavigator &navigator, QWidget *parent)
 {
     m_navigator = &navigator;
-    m_context = std::move(context);
-    m_widget = host;
-    m_layout = new QVBoxLayout(host);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
+    m_host = new ViewHost([this](WidgetState &) { return m_state->build(); }, parent);
+    m_widget = m_host;
+    m_context = std::make_shared<UiContext>(navigator.weak_from_this(), m_host);
 }
 
 void MyPageRoute::firstBuild()
@@ -29,28 +30,20 @@ void MyPageRoute::firstBuild()
     m_state = m_page->createState();
     m_state->mount(*this);
     m_state->didChangeDependencies();
-    rebuild();
+    m_host->rebuild();
 }
 
 bool MyPageRoute::willPop() { return m_state && m_state->willPop(); }
 
-void MyPageRoute::rebuild()
+void MyPageRoute::markNeedsBuild()
 {
-    if (!m_widget || !m_state || !m_state->isMounted())
-        return;
-    QWidget *content = m_state->build();
-    if (m_content) {
-        m_layout->replaceWidget(m_content, content);
-        delete m_content.data();
-    } else {
-        m_layout->addWidget(content);
-    }
-    m_content = content;
+    if (m_host)
+        m_host->markNeedsBuild();
 }
 
 void MyPageRoute::dispose()
 {
     if (m_state)
         m_state->dispose();
-    delete m_widget.data();
+    delete m_host.data();
 }

@@ -12,8 +12,8 @@
 class MyNavigator;
 class MyStackSubPanel;
 class MyStackSubPanelState;
-class QVBoxLayout;
 class UiContext;
+class ViewHost;
 
 using MyRouteArguments = std::shared_ptr<MyHashMap<QString, Value>>;
 using MyPageBuilder = std::function<std::shared_ptr<MyStackSubPanel>()>;
@@ -33,13 +33,14 @@ public:
     const std::shared_ptr<UiContext> &context() const { return m_context; }
     MyNavigator &navigator() const { return *m_navigator; }
 
-    // The navigator's part: makes the host widget, then builds the page into it for the first time.
-    void install(MyNavigator &navigator, std::shared_ptr<UiContext> context, QWidget *host);
+    // The navigator's part: makes the page's host widget under parent, then runs the first
+    // showing of the page and builds it.
+    void install(MyNavigator &navigator, QWidget *parent);
     void firstBuild();
     // The back guard of the page: whether a back command may pop this route.
     bool willPop();
-    // Replaces the page's content with a fresh build.
-    void rebuild();
+    // Asks the page's host for one rebuild from the event loop.
+    void markNeedsBuild();
     // The page has left the window for good.
     void dispose();
 
@@ -50,6 +51,5 @@ private:
     std::shared_ptr<MyStackSubPanelState> m_state;
     std::shared_ptr<UiContext> m_context;
     MyNavigator *m_navigator = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QPointer<QWidget> m_content;
+    QPointer<ViewHost> m_host;
 };

@@ -5,6 +5,8 @@
 // MyStackSubPanelState turns its push and pop reports into the interface calls and keeps the
 // main window's page stack (MyStackMainPanel) in step with the navigator's page routes.
 
+#include "uiutilandroid/Twin.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -14,7 +16,7 @@
 
 class MyStackSubPanelInterface;
 class MyStackSubPanelState;
-class QWidget;
+class WidgetState;
 
 class MyStackSubPanel : public std::enable_shared_from_this<MyStackSubPanel> {
 public:
@@ -31,8 +33,9 @@ public:
 
     // The page's own set-up, run once per page object at its first showing.
     virtual void initState() {}
-    // The page's content, made afresh at every rebuild.
-    virtual QWidget *build() = 0;
+    // The page's tree of widget twins, made afresh at every rebuild; its twins run their
+    // handlers through state.
+    virtual Twin build(WidgetState &state) = 0;
 
     // A new state for a new showing of this page object; it becomes the page's state.
     std::shared_ptr<MyStackSubPanelState> createState();

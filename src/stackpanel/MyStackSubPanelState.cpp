@@ -110,7 +110,7 @@ void MyStackSubPanelState::dispose()
     m_route = nullptr;
 }
 
-QWidget *MyStackSubPanelState::build() { return m_panel.build(); }
+Twin MyStackSubPanelState::build() { return m_panel.build(*this); }
 
 bool MyStackSubPanelState::willPop()
 {
@@ -126,13 +126,10 @@ bool MyStackSubPanelState::willPop()
     return false;
 }
 
-void MyStackSubPanelState::setState(const std::function<void()> &change)
+void MyStackSubPanelState::markNeedsBuild()
 {
-    if (!isMounted())
-        return;
-    if (change)
-        change();
-    m_route->rebuild();
+    if (m_route)
+        m_route->markNeedsBuild();
 }
 
 void MyStackSubPanelState::openParentEvents()

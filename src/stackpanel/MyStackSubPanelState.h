@@ -1,6 +1,8 @@
 #pragma once
 
 #include "stackpanel/MyRouteAware.h"
+#include "uiutilandroid/Twin.h"
+#include "uiutilandroid/WidgetState.h"
 
 #include <QCoro/QCoroTask>
 
@@ -10,12 +12,11 @@ class MyPageRoute;
 class MyStackMainPanel;
 class MyStackSubPanel;
 class MyStackSubPanelInterface;
-class QWidget;
 class UiContext;
 
 // The state of one showing of a page: made when its route is first built, it turns the route's
 // push and pop reports into the page's life-cycle calls and keeps the page stack in step.
-class MyStackSubPanelState : public MyRouteAware {
+class MyStackSubPanelState : public MyRouteAware, public WidgetState {
 public:
     explicit MyStackSubPanelState(MyStackSubPanel &panel) : m_panel(panel) {}
 
@@ -31,12 +32,13 @@ public:
     void didPop() override;
     void dispose();
 
-    QWidget *build();
+    // The page's twin tree; its twins run their handlers through this state.
+    Twin build();
     // The back guard: an interface page is never popped by the back command itself; it is asked
     // and, when it agrees, closed through the stack.
     bool willPop();
-    // Applies change and rebuilds the page, only while the state is mounted.
-    void setState(const std::function<void()> &change = {});
+    // A rebuild of the page from the event loop, only while the state is mounted.
+    void markNeedsBuild() override;
 
 private:
     MyStackSubPanelInterface *interface() const;

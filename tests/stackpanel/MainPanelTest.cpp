@@ -10,7 +10,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTest>
-#include <QToolButton>
+#include <QLabel>
 
 #include <functional>
 
@@ -125,10 +125,18 @@ TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
     main->navigator().setRoute(QStringLiteral("/edit"), [this](const MyRouteArguments &) {
         return std::make_shared<MyNotBuiltSubPanel>(*main, QStringLiteral("Edit word list"));
     });
+    QMainWindow &window = main->window();
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     open("/edit");
-    auto *arrow = main->window().findChild<QToolButton *>(QStringLiteral("back"));
+    QApplication::processEvents();
+    QLabel *arrow = nullptr;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("\u2190") && label->isVisible())
+            arrow = label;
     ASSERT_NE(arrow, nullptr);
-    arrow->click();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow->mapTo(&window, arrow->rect().center()));
     EXPECT_EQ(main->getStackSubPanelCount(), 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"M:fill", "M:orientation", "M:check", "M:check", "M:activate"}));
 }

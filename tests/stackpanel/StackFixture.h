@@ -5,8 +5,7 @@
 #include "stackpanel/MyStackSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "support/VirtualScheduler.h"
-
-#include <QLabel>
+#include "uiutilandroid/TextViewWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,10 @@ public:
     }
 
     void initState() override { note("init"); }
-    QWidget *build() override { return new QLabel(QString::fromStdString(name)); }
+    Twin build(WidgetState &state) override
+    {
+        return TextViewWidget(&state).text(QString::fromStdString(name));
+    }
     void openSubPanel() override { note("open"); }
     MyStackMainPanel *getStackMainPanel() override { return &main; }
     void fillStackSubPanelTitleLayout() override { note("fill"); }
@@ -65,7 +67,7 @@ class OtherPageSubclass : public OtherPage {
 // A dialog page: shown as a page route but not on the stack.
 class DialogPage : public MyStackSubPanel {
 public:
-    QWidget *build() override { return new QLabel(QStringLiteral("dialog")); }
+    Twin build(WidgetState &state) override { return TextViewWidget(&state).text(QStringLiteral("dialog")); }
 };
 
 // The main panel on virtual time, with recording pages on three routes: "/module" (M) at the
