@@ -1,0 +1,141 @@
+#include "prgutil/AppUtil.h"
+
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/FontProperty.h"
+#include "prgutil/MyDbUtil.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/MyRegUtil.h"
+#include "util/Date.h"
+#include "util/File_.h"
+#include "util/MyDataStore.h"
+#include "util/MyException.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilDate.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void createFolder(const QString &path)
+{
+    if (!File_::existsCompat(path) && !File_::mkdirs(path))
+        throw MyFileSystemError(u"The folder cannot be created: "_s + path);
+}
+
+void guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+        MyUtil::msgError(std::current_exception());
+    }
+}
+
+void recordFirstInstall(MySysDataDbSQL &db, const Date &now)
+{
+    if (!db.getProperty(u"INSTALL_DATETIME"_s).value_or(QString()).isEmpty())
+        return;
+    const QString dataDir = MyDbUtil::getDataDirModePath();
+    const Date installed =
+        File_::existsCompat(dataDir) ? MyUtilDate::getDateTime(File_::lastModifiedCompat(dataDir)) : now;
+    db.setDbParameter(u"INSTALL_DATETIME"_s, MyUtilDate::getInstallDateTimeString(installed));
+    db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
+}
+
+// The learn modes whose repeat counts older versions stored under other meanings.
+const QStringList repeatCountModes{u"CHECK"_s,        u"CHECKWRITE"_s, u"CHECKEXAMPLE"_s, u"LEARNEXAMPLE"_s,
+                                   u"LEARNWRITE"_s,   u"LEARNCHOOSE"_s, u"LEARNPAIR"_s,   u"LEARNTELL"_s};
+
+void dropBadModuleDates(MySysDataDbSQL &db)
+{
+    const auto rows = db.query(
+        u"SELECT count(*) FROM download_detail WHERE module_date > '2030-01-01' OR module_date < '2010-01-01'"_s, {1});
+    if (rows->getRowCount() > 0 && rows->getLongValueAt2(0, 0).value_or(0) > 0) {
+        db.deleteDownloadDetails();
+        db.deleteDownloads();
+    }
+}
+
+void dropOldRepeatCounts(MySysDataDbSQL &db)
+{
+    for (const QString &mode : repeatCountModes)
+        for (const char16_t *suffix : {u"_REPEATENWORDCOUNT", u"_REPEATHUWORDCOUNT", u"_REPEATENEXAMPLECOUNT",
+                                       u"_REPEATHUEXAMPLECOUNT"})
+            db.deleteDbParameter(mode + QString::fromUtf16(suffix));
+}
+
+void markTrueQuizFlags(MySysDataDbSQL &db)
+{
+    db.execSQL(u"UPDATE learncategory SET is_quiz='Y', mod_up_id = 0, mod_dev_id = 0 WHERE is_quiz = 'true'"_s);
+}
+
+struct Migration {
+    const char16_t *gate;
+    void (*run)(MySysDataDbSQL &);
+};
+
+// A migration runs when the last started version is at most its gate, and only once: its mark is
+// stored in the same transaction as its changes, so gates above this program's own version do
+// not run again at every start.
+const Migration migrations[] = {
+    {u"6.6.0", dropBadModuleDates},
+    {u"7.5.0", dropOldRepeatCounts},
+    {u"11.9.0", markTrueQuizFlags},
+};
+
+QString migrationMark(const QString &gate) { return u"MIGRATION_DONE_"_s + gate; }
+
+void runMigrations(MySysDataDbSQL &db, const Date &now)
+{
+    const QString lastDateTime = db.getProperty(u"INSTALL_LAST_DATETIME"_s).value_or(QString());
+    const QString lastVersion = db.getProperty(u"INSTALL_LAST_VERSION"_s).value_or(QString());
+    const bool upgrading = MyRegUtil::isVersion(lastVersion);
+    for (const Migration &migration : migrations) {
+        const QString gate = QString::fromUtf16(migration.gate);
+        if (!upgrading || MyRegUtil::compareVersions(lastVersion, gate) > 0 || db.getProperty(migrationMark(gate)))
+            continue;
+        db.runInTransaction([&] {
+            migration.run(db);
+            db.setDbParameter(migrationMark(gate), u"Y"_s);
+        });
+    }
+    // Own lists without a code cannot be reached or synchronised.
+    db.execSQL(u"DELETE FROM learncategory WHERE module_code='CUSTOM' and (category_code IS NULL or category_code='')"_s);
+    const QString full = MyRegUtil::getProgramFullVersion();
+    if (lastDateTime.isEmpty() || lastVersion != full) {
+        db.setDbParameter(u"INSTALL_LAST_DATETIME"_s, MyUtilDate::getInstallDateTimeString(now));
+        db.setDbParameter(u"INSTALL_LAST_VERSION"_s, full);
+    }
+}
+
+} // namespace
+
+void AppUtil::initSysProperties()
+{
+    createFolder(MyDbUtil::getConfigPath());
+    createFolder(MyDbUtil::getImagePath());
+    createFolder(MyDbUtil::getImagePathForSync(true));
+    createFolder(MyDbUtil::getImageCachePath());
+    MyUtil::getHostNameRandomID();
+    MyLanguageUtil::getCurLanguageCode();
+    MyLanguageUtil::initCurLocale();
+    MySysDataDbSQL &db = getSysDataDb();
+    const Date now = MyUtilDate::getTodayNow();
+    guarded([&] { recordFirstInstall(db, now); });
+    guarded([&] { runMigrations(db, now); });
+    FontProperty::clearProgramColors();
+}
+
+int64_t AppUtil::getDaysFromFirstInstall()
+{
+    try {
+        const auto installed = MyUtilDate::getInstallDateTime(getSysDataDb().getProperty(u"INSTALL_DATETIME"_s));
+        return installed ? MyUtilDate::getDateDiffInDay(installed, MyUtilDate::getTodayNow()) : 0;
+    } catch (const MyFormatError &) {
+        return 0;
+    }
+}
+
+QString AppUtil::getProgramType() { return u"DIZE"_s; }
