@@ -39,6 +39,13 @@ public:
         refuseSecondStatement(tail, end);
     }
     ~Statement() override { sqlite3_finalize(m_stmt); }
+
+    void bind(const QList<Value> &parameters)
+    {
+        for (int i = 0; i < parameters.size(); ++i)
+            if (bindOne(i + 1, parameters[i]) != SQLITE_OK)
+                raise(m_db);
+    }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
@@ -81,6 +88,22 @@ public:
     }
 
 private:
+    int bindOne(int position, const Value &v)
+    {
+        if (v.isNull())
+            return sqlite3_bind_null(m_stmt, position);
+        if (v.isInt() || v.isBool())
+            return sqlite3_bind_int64(m_stmt, position, v.toInt());
+        if (v.isReal())
+            return sqlite3_bind_double(m_stmt, position, v.toReal());
+        if (v.kind() == Value::Kind::Bytes) {
+            const QByteArray &bytes = v.toBytes();
+            return sqlite3_bind_blob(m_stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        const QString text = v.isText() ? v.toText() : v.toString();
+        return sqlite3_bind_text16(m_stmt, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    }
+
     // Whatever follows the first statement may only be blanks, semicolons and comments.
     void refuseSecondStatement(const char *tail, const char *end)
     {
@@ -134,9 +157,11 @@ void MyCon::sqlExecute(const QString &sql)
     }
 }
 
-std::shared_ptr<MyDataStore> MyCon::getFirstResultSet(const QString &sql, const QList<int> &typeCodes)
+std::shared_ptr<MyDataStore> MyCon::getFirstResultSet(const QString &sql, const QList<int> &typeCodes,
+                                                      const QList<Value> &parameters)
 {
     Statement statement(m_db, sql);
+    statement.bind(parameters);
     if (typeCodes.isEmpty())
         return std::make_shared<MyDataStore>(statement);
     MyVector<Value> codes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Value.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,7 +24,9 @@ public:
     // Runs one statement; rows it may return are stepped over.
     void sqlExecute(const QString &sql);
     // Runs one query and returns all its rows; typeCodes label the columns (empty: all text).
-    std::shared_ptr<MyDataStore> getFirstResultSet(const QString &sql, const QList<int> &typeCodes);
+    // Each "?" of the text takes the next parameter, bound as a value, never as SQL.
+    std::shared_ptr<MyDataStore> getFirstResultSet(const QString &sql, const QList<int> &typeCodes,
+                                                   const QList<Value> &parameters = {});
 
     sqlite3 *handle() const { return m_db; }
 

@@ -61,6 +61,12 @@ std::shared_ptr<MyDataStore> MyDbSQL::query(const QString &sql, const QList<int>
     return m_con->getFirstResultSet(sql, typeCodes);
 }
 
+std::shared_ptr<MyDataStore> MyDbSQL::query(const QString &sql, const QList<int> &typeCodes,
+                                            const QList<Value> &parameters)
+{
+    return m_con->getFirstResultSet(sql, typeCodes, parameters);
+}
+
 bool MyDbSQL::isTableExist(const QString &tableName)
 {
     const auto result =

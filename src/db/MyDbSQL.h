@@ -30,6 +30,8 @@ public:
 
     void execSQL(const QString &sql);
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes = {});
+    // The same with each "?" bound to the next parameter; for conditions built from outside input.
+    std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes, const QList<Value> &parameters);
     bool isTableExist(const QString &tableName);
     // The SQL literal of a text: "null" for null, quotes doubled, wrapped in quotes unless told not to.
     static QString quote2(const std::optional<QString> &value, bool withQuotes = true);

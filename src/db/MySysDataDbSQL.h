@@ -1,15 +1,21 @@
 #pragma once
 
 #include "db/MyDbSQL.h"
+#include "db/MyLearnWordExtFilter.h"
+#include "db/MyLearnWordStates.h"
 #include "util/Date.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class MyDataStore;
+class MyModuleCategorySubCategory;
+using MyDataStorePtr = std::shared_ptr<MyDataStore>;
 
 // The system database "MySysData.db": the one store of the learner's data and settings. It adds
 // the learner tables to the base schema, the never-send marking of old files on upgrade, and the
@@ -146,4 +152,195 @@ private:
     std::optional<QString> firstText(const QString &sql);
     bool blogFlag(const QString &column, int64_t id);
     QString downloadUrlKey();
+
+    // ===== The learner's data: word lists and their entries, word selections, own-word rows, the
+    // learning state of words and the daily statistics. Every change of the learner's is marked
+    // for the synchronisation (mod_up_id 0, mod_dev_id 0, modify_date now); deletes of synchronised
+    // rows leave tombstones. The steps that move several rows at once (a learning step with the
+    // counters of its lists, a statistics step) run in one transaction, or inside the caller's.
+public:
+    using Text = std::optional<QString>;
+    using Marks = std::optional<int64_t>;
+
+    // The list code that selects the entries and statistics rows with an empty or null list code.
+    static inline const QString EMPTY_CATEGORY_CODE = QStringLiteral("**EMPTY_CATEGORY_CODE**");
+    // In a word selection: the rows whose own module column is the entry's module code.
+    static inline const QString BY_WORD_PARENT_MODULE = QStringLiteral("**ByWordParentModule**");
+
+    // --- word lists (learncategory) and their entries (learncategory_detail)
+
+    // Every column of a list row after its two codes; a missing value is written as the column's
+    // stand-in (see the writer), a missing change mark takes the table default 0.
+    struct LearnCategoryValues {
+        Text name, description, folderName;
+        Text origProgramType, origModuleCode, origCategoryCode;
+        std::optional<int64_t> origRegEmailId;
+        Text lang1, lang2, isQuiz, quizHeaderXml, difficulty, primaryTag, tags, shared;
+        std::optional<int64_t> orderNum;
+        Text subcategory, imageUrl, imageAuthor;
+        std::optional<int64_t> known, checked, exampleChecked, wordCount;
+        std::optional<int64_t> timeSec, timeSecLearn, timeSecCheck;
+        std::optional<Date> modifyDate;
+        Marks modUpId, modDevId;
+    };
+
+    // order: 0 by order number, 1 by folder, upper-cased name and code, 2 by modify date.
+    MyDataStorePtr getLearnCategories(const Text &moduleCode, const Text &categoryCode, int order = 0);
+    MyDataStorePtr getLearnCategories2(const Text &moduleCode, const Text &categoryCode, const Text &origProgramType,
+                                       const Text &origModuleCode, const Text &origCategoryCode,
+                                       int64_t origRegEmailId, int order);
+    Text getLearnCategoryName(const Text &moduleCode, const Text &categoryCode);
+    QString getLearnCategoryLang1(const Text &moduleCode, const Text &categoryCode);
+    QString getLearnCategoryLang2(const Text &moduleCode, const Text &categoryCode);
+    int64_t getLearnCategoryCount(const Text &moduleCode);
+    MyDataStorePtr getLearnCategoryModules();
+
+    void setLearnCategory2(const Text &moduleCode, const Text &categoryCode, const LearnCategoryValues &values);
+    // Row 0 of the table as the list's row (a new row without one), stamped now, marks 0/0.
+    void setLearnCategory(const Text &moduleCode, const Text &categoryCode, const MyDataStorePtr &table);
+    void updateLearnCategoryName(const Text &moduleCode, const Text &categoryCode, const Text &name,
+                                 const Text &description);
+    void updateLearnCategoryFolderName(const Text &moduleCode, const Text &categoryCode, const Text &folderName);
+    void updateLearnCategoryLangsAndTags(const Text &moduleCode, const Text &categoryCode, const Text &lang1,
+                                         const Text &lang2, const Text &isQuiz, const Text &quizHeaderXml,
+                                         const Text &difficulty, const Text &primaryTag, const Text &tags);
+    void updateLearnCategoryShared(const Text &moduleCode, const Text &categoryCode, const Text &shared);
+    void updateLearnCategorySubcategory(const Text &moduleCode, const Text &categoryCode, const Text &subcategory);
+    void updateLearnCategoryImageUrl(const Text &moduleCode, const Text &categoryCode, const Text &imageUrl,
+                                     const Text &imageAuthor);
+    void updateLearnCategoryOrig(const Text &categoryCode, const Text &origProgramType, const Text &origModuleCode,
+                                 const Text &origCategoryCode, int64_t origRegEmailId);
+
+    // One list: both codes must be given. Tombstones are written for own lists only. The entries
+    // of the list stay; delete them with deleteLearnCategoryDetail.
+    void deleteLearnCategory(const Text &moduleCode, const Text &categoryCode, bool writeTombstones);
+    void deleteLearnCategoriesOfModule(const Text &moduleCode, bool writeTombstones);
+    void deleteAllLearnCategories(bool writeTombstones);
+
+    MyDataStorePtr getLearnCategoryDetails(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
+                                           bool orderedByOrderNum);
+    int64_t getLearnCategoryDetailCount(const Text &moduleCode, const Text &categoryCode, const Text &wordCode);
+    MyDataStorePtr getLearnCategoryDetailSubcategories(const Text &moduleCode, const Text &categoryCode);
+    // Entries of module lists are always written never-to-be-sent.
+    void setLearnCategoryDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
+                                int64_t orderNum, const Text &subcategoryCode, Marks modUpId, Marks modDevId,
+                                bool onlyIfChanged = false);
+    // Entries of one list or of one word: a list code or a word code must be given.
+    void deleteLearnCategoryDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
+                                   bool writeTombstones);
+    void deleteLearnCategoryDetailsOfModule(const Text &moduleCode, bool writeTombstones);
+    void deleteAllLearnCategoryDetails(bool writeTombstones);
+    // Own entries whose word has no learning row or whose own list is gone, with tombstones.
+    void deleteLearnCategoryDetailsUnusedCustom();
+
+    // --- word selections over learnword
+
+    MyDataStorePtr getLearnWords3(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                  const MyLearnWordStates &states, bool orderByDisplay, int64_t rowLimit);
+    MyDataStorePtr getLearnWords2(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode,
+                                  const Text &wordCode, MyLearnWordStates states, bool orderByDisplay,
+                                  int64_t rowLimit);
+    MyDataStorePtr getLearnWords(const Text &wordCode);
+    MyDataStorePtr getLearnWordsByWordParentModule(const Text &moduleCode);
+    int64_t getLearnWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection,
+                                                           const MyLearnWordStates &states = {});
+    int64_t getLearnWordCount(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode,
+                              bool notKnown = true, bool notChecked = true, int64_t lowestCheckedCount = -1,
+                              int64_t highestCheckedCount = -1, bool exampleNotDone = true);
+    int64_t getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection);
+    int64_t getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
+                                            const Text &subcategoryCode);
+    int64_t getLearnWordCountByWordParentModule(const Text &moduleCode);
+
+    // --- learning state of words (learnword) and the list counters that follow it
+
+    struct LearnWordValues {
+        int64_t displayed = 0;
+        std::optional<Date> displayedDate, knownDate, checkedDate;
+        int64_t checkedCount = 0;
+        std::optional<Date> exampleDate;
+        int64_t exampleCount = 0;
+        QString exampleStatus;
+    };
+
+    // An empty module code is derived from the word code; no module found is an error.
+    void setLearnWord2(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+                       const std::optional<Date> &modifyDate, Marks modUpId, Marks modDevId);
+    void setLearnWord(const Text &wordCode, const std::optional<Date> &modifyDate);
+    void setLearnWordKnownAndChecked(const Text &wordCode, std::optional<bool> known, std::optional<bool> checked);
+    void setLearnExampleChecked(const Text &wordCode, int64_t exampleIndex, int64_t exampleCount, bool done);
+    void addToLearnWordDisplayed(const Text &wordCode);
+    void updateLearnCategoryKnownCheckedPlus(const Text &wordCode, int64_t knownChange, int64_t checkedChange,
+                                             int64_t exampleChange);
+    void updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
+                                        int64_t checked, int64_t exampleChecked, int64_t wordCount);
+    void updateEmptyDisplayedDateTime();
+
+    bool isLearnWordExists(const Text &wordCode);
+    bool isLearnWordKnown(const Text &wordCode);
+    int64_t getLearnWordCheckedCount(const Text &wordCode);
+    int64_t getLearnExampleCheckedCount(const Text &wordCode, int64_t exampleIndex);
+    std::optional<Date> getLearnWordDisplayedDatetime(const Text &wordCode);
+    std::optional<Date> getLearnWordKnownDatetime(const Text &wordCode);
+
+    void deleteLearnWord(const Text &wordCode);
+    // Own words in no own list and never checked, with their text rows.
+    void deleteLearnWordsUnusedCustom();
+    // Every row of the module, without tombstones.
+    void deleteLearnWordsByWordParentModule(const Text &moduleCode);
+
+    // --- daily statistics (learn_stat) and the list times
+
+    // The 3 times and 12 counters of a statistics row, in column order.
+    static constexpr int LEARN_STAT_VALUE_COUNT = 15;
+    using LearnStatValues = std::array<int64_t, LEARN_STAT_VALUE_COUNT>;
+
+    void updateLearnStat(const QString &operation, const Text &moduleCode, const Text &categoryCode,
+                         const Text &wordCode);
+    void updateLearnStat2(const Date &day, const QString &operation, const Text &moduleCode, const Text &categoryCode,
+                          const Text &wordCode);
+    void updateLearnStatCloseAll();
+    void setLearnStat(const Date &day, const Text &moduleCode, const Text &categoryCode, const LearnStatValues &values,
+                      const Text &lastOperation, const std::optional<Date> &lastOperationDate,
+                      const Text &lastOperationWordCode);
+    MyDataStorePtr getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode);
+    MyDataStorePtr getLearnStatSum(const Text &moduleCode, const Text &categoryCode);
+    void updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total, int64_t study,
+                                     int64_t check);
+    void updateLearnCategoryTime(const Text &moduleCode, const Text &categoryCode, int64_t total, int64_t study,
+                                 int64_t check);
+    MyDataStorePtr getLearnCategoryTimeSum(const Text &moduleCode);
+
+    // --- own-word text rows (learnwordext)
+
+    // Null when both the word code and the filter are empty.
+    MyDataStorePtr getLearnWordExts(const Text &wordCode, const MyLearnWordExtFilter &filter = {},
+                                    int64_t rowLimit = 0);
+    void setLearnWordExt2(const Text &wordCode, const Text &word1, const Text &word2, const Text &word1Search,
+                          const Text &word2Search, const Text &source, const Text &imageUrl, const Text &imageAuthor,
+                          const Text &quizXml, const std::optional<Date> &modifyDate, int64_t modUpId,
+                          int64_t modDevId, bool onlyIfChanged);
+    void setLearnWordExt(const Text &wordCode, const MyDataStorePtr &table);
+    void updateLearnWordExtImageUrl(const Text &wordCode, const Text &imageUrl, const Text &imageAuthor);
+    bool isLearnWordExtExists(const Text &wordCode);
+    void deleteLearnWordExt(const Text &wordCode);
+
+private:
+    // Runs the work in the caller's transaction (as a savepoint) or in a transaction of its own.
+    void runAtomically(const std::function<void()> &work);
+    // The module code written with a learning row: the given one, else the first word-list module
+    // that holds the word, else "CUSTOM" for an own word; none when nothing applies.
+    Text learnWordModuleCode(const Text &moduleCode, const Text &wordCode);
+    // The list's row, created with the new-row values when it is missing.
+    MyDataStorePtr getOrCreateLearnCategory(const Text &moduleCode, const Text &categoryCode);
+    // Sets the given columns of the list's row when any differs from the stored value.
+    void updateLearnCategoryIfChanged(const Text &moduleCode, const Text &categoryCode,
+                                      const QList<std::pair<QString, Value>> &columns, bool nullCountsAsZero = false);
+    void deleteLearnCategoryRows(const QString &filter, bool writeTombstones);
+    void deleteLearnCategoryDetailRows(const QString &filter, bool writeTombstones);
+    std::optional<LearnWordValues> readLearnWord(const Text &wordCode);
+    void writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+                             const Date &modifyDate);
+    void recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
+                         const QString &categoryCode, const Text &wordCode);
 };

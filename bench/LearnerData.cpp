@@ -1,0 +1,236 @@
+// The learner-data operations whose cost grows with the data: a learning step over the lists that
+// hold the word, a word selection over many rows and entries, and a counter recalculation. Each is
+// stated against a bare single-row SQLite commit (or a bare index scan) on the same disk.
+#include "BenchSizes.h"
+
+#include "db/MySysDataDbSQL.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "util/MyDataStore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One bare autocommitted single-row write on the same disk: the price of one commit.
+double bareCommitSeconds(sqlite3 *db)
+{
+    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &stmt, nullptr);
+    constexpr int commits = 20;
+    const auto start = Clock::now();
+    for (int i = 0; i < commits; ++i) {
+        sqlite3_bind_int(stmt, 1, i);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return secondsSince(start) / commits;
+}
+
+// Rows inserted through one prepared statement inside one transaction.
+void insertRows(MySysDataDbSQL &db, const char *sql, int64_t count, const std::function<void(sqlite3_stmt *, int64_t)> &bind)
+{
+    db.runInTransaction([&] {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr);
+        for (int64_t i = 0; i < count; ++i) {
+            bind(stmt, i);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    });
+}
+
+void bindText(sqlite3_stmt *stmt, int position, const QByteArray &text)
+{
+    sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+QByteArray wordCode(int64_t i) { return "W==" + QByteArray::number(i); }
+QByteArray listCode(int64_t i) { return "L" + QByteArray::number(i); }
+
+// One learning step (a check with its statistics update) for a word held by 1, 10 or 50 lists.
+void BM_LearningStep(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
+    db.createDb();
+    const int64_t lists = state.range(0);
+    db.setLearnWord(u"W==1"_s, Date());
+    insertRows(db, "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
+                   "VALUES ('CUSTOM', ?, 'W==1', 1)",
+               lists, [](sqlite3_stmt *stmt, int64_t i) { bindText(stmt, 1, listCode(i)); });
+    const double baseline = bareCommitSeconds(db.handle());
+    bool up = true;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        db.runInTransaction([&] {
+            db.setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
+            db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
+        });
+        total += secondsSince(start);
+        up = !up;
+    }
+    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+}
+BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->Unit(benchmark::kMillisecond);
+
+// The text of the last statement the work ran, as SQLite saw it.
+QByteArray capturedSelect(sqlite3 *db, const std::function<void()> &work)
+{
+    QByteArray sql;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *statement, void *) {
+            *static_cast<QByteArray *>(context) = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+            return 0;
+        },
+        &sql);
+    work();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return sql;
+}
+
+void printQueryPlan(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "EXPLAIN QUERY PLAN " + sql, -1, &stmt, nullptr);
+    std::fprintf(stderr, "query plan of the word selection:\n");
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        std::fprintf(stderr, "  %s\n", reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+}
+
+// Stepping the entries of the two selected lists through their index: the least any plan reads.
+double bareEntryScanSeconds(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT word_code FROM learncategory_detail WHERE module_code='A1' and category_code IN "
+                       "('L1', 'L2')",
+                       -1, &stmt, nullptr);
+    const auto start = Clock::now();
+    int64_t sink = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        sink += sqlite3_column_bytes(stmt, 0);
+    benchmark::DoNotOptimize(sink);
+    sqlite3_finalize(stmt);
+    return secondsSince(start);
+}
+
+// A selection of two lists among 1,000,000 entries of 100,000 learning rows (each word in 10 lists).
+void BM_GetLearnWords3(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
+    db.createDb();
+    const int64_t words = state.range(0);
+    const int64_t entries = words * 10;
+    const int64_t listCount = 1000;
+    insertRows(db,
+               "INSERT INTO learnword (word_code, module_code, displayed, displayed_datetime, known_datetime, "
+               "checked_count) VALUES (?, 'CUSTOM', ?, '2024-05-01 10:00:00', ?, 0)",
+               words, [](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, wordCode(i));
+                   sqlite3_bind_int64(stmt, 2, i % 7);
+                   if (i % 3 == 0)
+                       sqlite3_bind_text(stmt, 3, "2024-05-02 10:00:00", -1, SQLITE_STATIC);
+                   else
+                       sqlite3_bind_null(stmt, 3);
+               });
+    insertRows(db,
+               "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
+               "VALUES ('A1', ?, ?, 1)",
+               entries, [&](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, listCode(i % listCount));
+                   bindText(stmt, 2, wordCode((i / listCount + (i % listCount) * 97) % words));
+               });
+    db.execSQL(u"ANALYZE"_s);
+    MyModuleCategorySubCategory selection(u"A1"_s, u"L1"_s, {}, {});
+    selection.add(u"A1"_s, u"L2"_s, {}, {});
+    MyLearnWordStates notKnown;
+    notKnown.known = false;
+    printQueryPlan(db.handle(), capturedSelect(db.handle(), [&] { db.getLearnWords3(selection, {}, notKnown, true, 1); }));
+    double baseline = bareEntryScanSeconds(db.handle());
+    for (int run = 0; run < 3; ++run)
+        baseline = std::min(baseline, bareEntryScanSeconds(db.handle()));
+    double total = 0;
+    int64_t rows = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        rows = db.getLearnWords3(selection, {}, notKnown, true, 0)->getRowCount();
+        total += secondsSince(start);
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+}
+BENCHMARK(BM_GetLearnWords3)->ArgsProduct({bench::sizes({100000}, 2000)})->Unit(benchmark::kMillisecond);
+
+// The counters of 500 lists recalculated inside one transaction: four counts and a write per list.
+void BM_RecalculateCounters(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
+    db.createDb();
+    const int64_t lists = state.range(0);
+    constexpr int64_t wordsPerList = 20;
+    insertRows(db,
+               "INSERT INTO learnword (word_code, module_code, displayed, known_datetime, checked_datetime, "
+               "checked_count) VALUES (?, 'CUSTOM', 1, ?, ?, 0)",
+               lists * wordsPerList, [](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, wordCode(i));
+                   sqlite3_bind_text(stmt, 2, i % 2 ? "2024-05-02 10:00:00" : nullptr, -1, SQLITE_STATIC);
+                   sqlite3_bind_text(stmt, 3, i % 4 ? nullptr : "2024-05-02 10:00:00", -1, SQLITE_STATIC);
+               });
+    insertRows(db,
+               "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
+               "VALUES ('CUSTOM', ?, ?, 1)",
+               lists * wordsPerList, [](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, listCode(i / wordsPerList));
+                   bindText(stmt, 2, wordCode(i));
+               });
+    const double baseline = bareCommitSeconds(db.handle());
+    int64_t offset = 0;  // makes every round write every list
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        db.runInTransaction([&] {
+            for (int64_t i = 0; i < lists; ++i) {
+                const QString list = QString::fromLatin1(listCode(i));
+                const MyModuleCategorySubCategory one(u"CUSTOM"_s, list, {}, {});
+                MyLearnWordStates known, checked, examples;
+                known.notKnown = false;
+                checked.notChecked = false;
+                examples.exampleNotDone = false;
+                db.updateLearnCategoryKnowChecked(
+                    u"CUSTOM"_s, list, db.getLearnWordCountFromModuleCategorySubCategory(one, known),
+                    db.getLearnWordCountFromModuleCategorySubCategory(one, checked),
+                    db.getLearnWordCountFromModuleCategorySubCategory(one, examples),
+                    db.getLearnWordCountFromModuleCategorySubCategory(one) + offset);
+            }
+        });
+        total += secondsSince(start);
+        ++offset;
+    }
+    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+}
+BENCHMARK(BM_RecalculateCounters)->ArgsProduct({bench::sizes({500}, 50)})->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,385 @@
+// The learning state of words (learnword) and the counters of the lists that hold them.
+#include "db/LearnerSqlText.h"
+#include "db/MySysDataDbSQL.h"
+#include "learn/MyLearnUtil.h"
+#include "util/MyDataStore.h"
+#include "util/MyException.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace LearnerSqlText;
+
+namespace {
+
+const QString custom = u"CUSTOM"_s;
+
+// The examples done in the current round: whole indices in the order they were done. The stored
+// text is each index in decimal followed by a comma; pieces that are no index are dropped.
+class ExampleRound {
+public:
+    explicit ExampleRound(const QString &text)
+    {
+        for (const QString &piece : text.split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int64_t index = piece.trimmed().toLongLong(&ok);
+            if (ok && index >= 0)
+                add(index);
+        }
+    }
+
+    bool contains(int64_t index) const { return std::find(m_done.begin(), m_done.end(), index) != m_done.end(); }
+    bool isEmpty() const { return m_done.empty(); }
+    void add(int64_t index)
+    {
+        if (!contains(index))
+            m_done.push_back(index);
+    }
+    void remove(int64_t index) { m_done.erase(std::remove(m_done.begin(), m_done.end(), index), m_done.end()); }
+    void clear() { m_done.clear(); }
+    void fill(int64_t count)
+    {
+        clear();
+        for (int64_t i = 0; i < count; ++i)
+            m_done.push_back(i);
+    }
+    bool holdsAll(int64_t count) const
+    {
+        for (int64_t i = 0; i < count; ++i)
+            if (!contains(i))
+                return false;
+        return true;
+    }
+    QString toString() const
+    {
+        QString text;
+        for (const int64_t index : m_done)
+            text += QString::number(index) + u',';
+        return text;
+    }
+
+private:
+    std::vector<int64_t> m_done;
+};
+
+} // namespace
+
+// --- shared steps
+
+void MySysDataDbSQL::runAtomically(const std::function<void()> &work)
+{
+    if (sqlite3_get_autocommit(handle())) {
+        runInTransaction(work);
+        return;
+    }
+    // Inside the caller's transaction a savepoint undoes just this operation.
+    execSQL(u"SAVEPOINT learner_operation"_s);
+    try {
+        work();
+    } catch (...) {
+        try {
+            execSQL(u"ROLLBACK TO learner_operation"_s);
+            execSQL(u"RELEASE learner_operation"_s);
+        } catch (...) {
+            // The caller rolls its transaction back; the first error is the one to report.
+        }
+        throw;
+    }
+    execSQL(u"RELEASE learner_operation"_s);
+}
+
+MySysDataDbSQL::Text MySysDataDbSQL::learnWordModuleCode(const Text &moduleCode, const Text &wordCode)
+{
+    if (!isEmptyCode(moduleCode))
+        return moduleCode;
+    if (const Text found = MyLearnUtil::getDbFileWordModuleCode(wordCode, false); !isEmptyCode(found))
+        return found;
+    if (!MyLearnUtil::isNumericWordCode(Value(wordCode)))
+        return custom;
+    return {};
+}
+
+std::optional<MySysDataDbSQL::LearnWordValues> MySysDataDbSQL::readLearnWord(const Text &wordCode)
+{
+    if (isEmptyCode(wordCode))
+        return {};
+    const auto rows = getLearnWords(wordCode);
+    if (rows->getRowCount() == 0)
+        return {};
+    LearnWordValues v;
+    v.displayed = rows->getLongValueAt2(0, 3).value_or(0);
+    v.displayedDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 4));
+    v.knownDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 5));
+    v.checkedDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 6));
+    v.checkedCount = rows->getLongValueAt2(0, 7).value_or(0);
+    v.exampleDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 8));
+    v.exampleCount = rows->getLongValueAt2(0, 9).value_or(0);
+    v.exampleStatus = rows->getStringValueAt2(0, 10).value_or(QString());
+    return v;
+}
+
+void MySysDataDbSQL::writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+                                         const Date &modifyDate)
+{
+    LearnWordValues written = values;
+    written.displayedDate = Date();
+    setLearnWord2(moduleCode, wordCode, written, modifyDate, 0, 0);
+}
+
+// --- writers
+
+void MySysDataDbSQL::setLearnWord2(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+                                   const std::optional<Date> &modifyDate, Marks modUpId, Marks modDevId)
+{
+    const Text module = learnWordModuleCode(moduleCode, wordCode);
+    if (!module)
+        throw MyException(u"Empty module_code 'setLearnWord': "_s + wordCode.value_or(QString()));
+    QString columns = u"module_code, word_code, displayed, displayed_datetime, known_datetime, checked_datetime, "
+                      u"checked_count, example_checked_datetime, example_checked_count, example_checked_status, "
+                      u"modify_date"_s;
+    QStringList literals{literal(module),
+                         literal(wordCode),
+                         QString::number(values.displayed),
+                         dateTimeLiteral(values.displayedDate),
+                         dateTimeLiteral(values.knownDate),
+                         dateTimeLiteral(values.checkedDate),
+                         QString::number(values.checkedCount),
+                         dateTimeLiteral(values.exampleDate),
+                         QString::number(values.exampleCount),
+                         literal(values.exampleStatus),
+                         dateTimeLiteral(modifyDate)};
+    if (modUpId) {
+        columns += u", mod_up_id"_s;
+        literals.append(QString::number(*modUpId));
+    }
+    if (modDevId) {
+        columns += u", mod_dev_id"_s;
+        literals.append(QString::number(*modDevId));
+    }
+    execSQL(u"INSERT OR REPLACE INTO learnword ("_s + columns + u") VALUES ("_s + literals.join(u", "_s) + u')');
+}
+
+void MySysDataDbSQL::setLearnWord(const Text &wordCode, const std::optional<Date> &modifyDate)
+{
+    setLearnWord2({}, wordCode, LearnWordValues(), modifyDate, 0, 0);
+}
+
+void MySysDataDbSQL::addToLearnWordDisplayed(const Text &wordCode)
+{
+    const Date began;
+    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    if (!row)
+        return;
+    ++row->displayed;
+    writeLearnWordState({}, wordCode, *row, began);
+}
+
+void MySysDataDbSQL::setLearnWordKnownAndChecked(const Text &wordCode, std::optional<bool> known,
+                                                 std::optional<bool> checked)
+{
+    const Date began;
+    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    if (!row || (!known && !checked))
+        return;
+    int64_t knownChange = 0;
+    int64_t checkedChange = 0;
+    bool listsTouched = false;
+    if (known) {
+        const bool wasKnown = row->knownDate.has_value();
+        if (*known != wasKnown) {
+            knownChange = *known ? 1 : -1;
+            listsTouched = true;
+        }
+        row->knownDate = *known ? std::optional<Date>(Date()) : std::nullopt;
+    }
+    if (checked) {
+        const int64_t count = *checked ? row->checkedCount + 1 : std::max<int64_t>(row->checkedCount - 1, 0);
+        if (count != row->checkedCount) {
+            listsTouched = true;
+            if (count > 0) {
+                checkedChange += row->checkedDate ? 0 : 1;
+                row->checkedDate = Date();
+                if (!row->knownDate) {
+                    // A checked word is known; the lists' known counters count exactly such words.
+                    row->knownDate = Date();
+                    ++knownChange;
+                }
+            } else {
+                checkedChange -= row->checkedDate ? 1 : 0;
+                row->checkedDate.reset();
+            }
+        }
+        row->checkedCount = count;
+    }
+    runAtomically([&] {
+        writeLearnWordState({}, wordCode, *row, began);
+        if (listsTouched)
+            updateLearnCategoryKnownCheckedPlus(wordCode, knownChange, checkedChange, 0);
+    });
+}
+
+void MySysDataDbSQL::setLearnExampleChecked(const Text &wordCode, int64_t exampleIndex, int64_t exampleCount,
+                                            bool done)
+{
+    const Date began;
+    if (isEmptyCode(wordCode) || exampleIndex < 0 || exampleIndex >= exampleCount)
+        return;
+    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    if (!row)
+        return;
+    const int64_t rounds = row->exampleCount;
+    ExampleRound round(row->exampleStatus);
+    int64_t newRounds = rounds;
+    if (done) {
+        round.add(exampleIndex);
+        if (round.holdsAll(exampleCount)) {
+            round.clear();
+            ++newRounds;
+        }
+    } else {
+        if (rounds > 0 && round.isEmpty()) {
+            // Undoing an example of a completed round reopens that round.
+            --newRounds;
+            round.fill(exampleCount);
+        }
+        if (round.contains(exampleIndex)) {
+            round.remove(exampleIndex);
+        } else {
+            round.clear();
+            newRounds = std::max<int64_t>(newRounds - 1, 0);
+        }
+    }
+    int64_t exampleChange = 0;
+    if (newRounds != rounds) {
+        if (newRounds > 0) {
+            exampleChange = row->exampleDate ? 0 : 1;
+            row->exampleDate = Date();
+        } else {
+            exampleChange = row->exampleDate ? -1 : 0;
+            row->exampleDate.reset();
+        }
+    }
+    row->exampleCount = newRounds;
+    row->exampleStatus = round.toString();
+    runAtomically([&] {
+        writeLearnWordState({}, wordCode, *row, began);
+        if (newRounds != rounds)
+            updateLearnCategoryKnownCheckedPlus(wordCode, 0, 0, exampleChange);
+    });
+}
+
+void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, int64_t knownChange,
+                                                         int64_t checkedChange, int64_t exampleChange)
+{
+    if (isEmptyCode(wordCode))
+        return;
+    const QString word = literal(wordCode);
+    const auto missing = query(
+        u"SELECT DISTINCT d.module_code, d.category_code FROM learncategory_detail d WHERE d.word_code="_s + word
+            + u" and NOT EXISTS (SELECT 1 FROM learncategory c WHERE c.module_code=d.module_code"
+              u" and c.category_code=d.category_code)"_s,
+        {3, 3});
+    for (int64_t row = 0; row < missing->getRowCount(); ++row) {
+        const Text module = missing->getStringValueAt2(row, 0);
+        const Text category = missing->getStringValueAt2(row, 1);
+        if (!isEmptyCode(module) && !isEmptyCode(category))
+            setLearnCategory(module, category, nullptr);
+    }
+    // One statement for every list that holds the word, stamped as changed here.
+    const auto moved = [](const char16_t *column, int64_t change) {
+        return QString::fromUtf16(column) + u"=max(0, ifnull("_s + QString::fromUtf16(column) + u", 0) + "_s
+            + QString::number(change) + u')';
+    };
+    execSQL(u"UPDATE learncategory SET "_s + moved(u"known", knownChange) + u", "_s + moved(u"checked", checkedChange)
+            + u", "_s + moved(u"example_checked", exampleChange) + u", modify_date="_s + dateTimeLiteral(Date())
+            + u", mod_up_id=0, mod_dev_id=0 WHERE (module_code, category_code) IN"
+              u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code="_s
+            + word + u')');
+}
+
+void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
+                                                    int64_t checked, int64_t exampleChecked, int64_t wordCount)
+{
+    updateLearnCategoryIfChanged(moduleCode, categoryCode,
+                                 {{u"known"_s, known},
+                                  {u"checked"_s, checked},
+                                  {u"example_checked"_s, exampleChecked},
+                                  {u"word_count"_s, wordCount}},
+                                 true);
+}
+
+void MySysDataDbSQL::updateEmptyDisplayedDateTime()
+{
+    execSQL(u"UPDATE learnword SET displayed_datetime = "_s + dateTimeLiteral(Date())
+            + u" WHERE displayed>0 and displayed_datetime IS null"_s);
+}
+
+// --- readers
+
+bool MySysDataDbSQL::isLearnWordExists(const Text &wordCode)
+{
+    const auto rows = query(u"SELECT count(*) FROM learnword WHERE word_code="_s + literal(wordCode), {1});
+    return rows->getRowCount() > 0 && rows->getLongValueAt2(0, 0).value_or(0) > 0;
+}
+
+bool MySysDataDbSQL::isLearnWordKnown(const Text &wordCode) { return getLearnWordKnownDatetime(wordCode).has_value(); }
+
+int64_t MySysDataDbSQL::getLearnWordCheckedCount(const Text &wordCode)
+{
+    const auto row = readLearnWord(wordCode);
+    return row ? row->checkedCount : 0;
+}
+
+int64_t MySysDataDbSQL::getLearnExampleCheckedCount(const Text &wordCode, int64_t exampleIndex)
+{
+    const auto row = readLearnWord(wordCode);
+    if (!row)
+        return 0;
+    return row->exampleCount + (ExampleRound(row->exampleStatus).contains(exampleIndex) ? 1 : 0);
+}
+
+std::optional<Date> MySysDataDbSQL::getLearnWordDisplayedDatetime(const Text &wordCode)
+{
+    const auto row = readLearnWord(wordCode);
+    return row ? row->displayedDate : std::nullopt;
+}
+
+std::optional<Date> MySysDataDbSQL::getLearnWordKnownDatetime(const Text &wordCode)
+{
+    const auto row = readLearnWord(wordCode);
+    return row ? row->knownDate : std::nullopt;
+}
+
+// --- deletes
+
+void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
+{
+    const QString word = literal(wordCode);
+    const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code="_s + word, {3});
+    for (int64_t row = 0; row < rows->getRowCount(); ++row)
+        addSyncDeleted(u"learnword"_s, rows->getStringValueAt2(row, 0).value_or(QString()));
+    execSQL(u"DELETE FROM learnword WHERE word_code="_s + word);
+}
+
+void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
+{
+    // NOT EXISTS, not NOT IN: one null word code among the entries would make NOT IN match nothing.
+    const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code like 'W==%' and ifnull(checked_count, 0)=0"
+                            u" and NOT EXISTS (SELECT 1 FROM learncategory_detail d WHERE d.module_code='CUSTOM'"
+                            u" and d.word_code=learnword.word_code)"_s,
+                            {3});
+    runAtomically([&] {
+        for (int64_t row = 0; row < rows->getRowCount(); ++row) {
+            const Text word = rows->getStringValueAt2(row, 0);
+            deleteLearnWord(word);
+            deleteLearnWordExt(word);
+        }
+    });
+}
+
+void MySysDataDbSQL::deleteLearnWordsByWordParentModule(const Text &moduleCode)
+{
+    execSQL(u"DELETE FROM learnword WHERE module_code="_s + literal(moduleCode));
+}

@@ -1,0 +1,175 @@
+// Word selections: the learning rows of the words in a chosen set of lists, filtered by state.
+#include "db/LearnerSqlText.h"
+#include "db/MySysDataDbSQL.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "util/MyDataStore.h"
+
+using namespace Qt::StringLiterals;
+using namespace LearnerSqlText;
+
+namespace {
+
+const QString learnWordColumns =
+    u"module_code, '' category_code, word_code, displayed, displayed_datetime, known_datetime, checked_datetime, "
+    u"checked_count, example_checked_datetime, example_checked_count, example_checked_status, modify_date, "
+    u"mod_up_id, mod_dev_id"_s;
+const QList<int> learnWordTypes = {3, 3, 3, 1, 3, 3, 3, 1, 3, 1, 3, 3, 5, 1};
+
+// The words some quiz list holds.
+const QString quizItem =
+    u"EXISTS (SELECT 1 FROM learncategory_detail qd, learncategory q WHERE qd.word_code=learnword.word_code"
+    u" and q.module_code=qd.module_code and q.category_code=qd.category_code and q.is_quiz='Y')"_s;
+
+// The lists of the selection as one condition, or nothing when no entry names a module.
+QString listCondition(const MyModuleCategorySubCategory &selection, bool byWordParentModule)
+{
+    QStringList entries;
+    for (qsizetype i = 0; i < selection.size(); ++i) {
+        const Text &module = selection.moduleCodeV().get(i);
+        const Text &category = selection.categoryCodeV().get(i);
+        const Text &subcategory = selection.subCategoryCodeV().get(i);
+        if (isEmptyCode(module))
+            continue;
+        if (byWordParentModule && category == MySysDataDbSQL::BY_WORD_PARENT_MODULE) {
+            entries.append(u"(module_code="_s + literal(module) + u')');
+            continue;
+        }
+        QString entry = u"(word_code in (SELECT word_code FROM learncategory_detail WHERE "
+                        u"learncategory_detail.module_code="_s
+            + literal(module);
+        if (!isEmptyCode(category)) {
+            entry += u" and learncategory_detail.category_code="_s + literal(category);
+            if (!isEmptyCode(subcategory))
+                entry += u" and learncategory_detail.subcategory_code="_s + literal(subcategory);
+        }
+        entries.append(entry + u"))"_s);
+    }
+    return entries.isEmpty() ? QString() : u'(' + entries.join(u" or "_s) + u')';
+}
+
+void addPair(QStringList &conditions, bool with, bool without, const QString &column)
+{
+    if (with && !without)
+        conditions.append(column + u" IS NOT NULL"_s);
+    else if (without && !with)
+        conditions.append(column + u" IS NULL"_s);
+}
+
+void addCheckedCountBounds(QStringList &conditions, const MyLearnWordStates &states, const QString &column)
+{
+    const int64_t lowest = states.lowestCheckedCount;
+    const int64_t highest = states.highestCheckedCount;
+    if (lowest != -1 && lowest == highest)
+        conditions.append(column + u" = "_s + QString::number(lowest));
+    else if (lowest != -1)
+        conditions.append(column + u" >= "_s + QString::number(lowest));
+    else if (highest != -1)
+        conditions.append(column + u" <= "_s + QString::number(highest));
+}
+
+MyModuleCategorySubCategory oneEntry(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode)
+{
+    return MyModuleCategorySubCategory(moduleCode, categoryCode, Text(), subcategoryCode);
+}
+
+} // namespace
+
+MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                              const MyLearnWordStates &states, bool orderByDisplay,
+                                              int64_t rowLimit)
+{
+    bool quizItems = states.quizItems;
+    bool plainWords = states.plainWords;
+    if (!isEmptyCode(selection.moduleCode()) && isEmptyCode(selection.categoryCode())) {
+        quizItems = false;  // a whole module is studied without its quiz items
+        plainWords = true;
+    }
+    QStringList conditions;
+    if (const QString lists = listCondition(selection, true); !lists.isEmpty())
+        conditions.append(lists);
+    if (!isEmptyCode(wordCode))
+        conditions.append(u"word_code="_s + literal(wordCode));
+    addPair(conditions, states.shown, states.notShown, u"displayed_datetime"_s);
+    addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
+    addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
+    addCheckedCountBounds(conditions, states, u"learnword.checked_count"_s);
+    addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
+    if (quizItems && !plainWords)
+        conditions.append(quizItem);
+    else if (plainWords && !quizItems)
+        conditions.append(u"NOT "_s + quizItem);
+
+    QString sql = u"SELECT "_s + learnWordColumns + u" FROM learnword"_s + whereClause(conditions)
+        + (orderByDisplay ? u" ORDER BY module_code, displayed_datetime, displayed"_s
+                          : u" ORDER BY module_code, word_code"_s);
+    if (rowLimit > 0)
+        sql += u" LIMIT 0, "_s + QString::number(rowLimit);
+    return query(sql, learnWordTypes);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWords2(const Text &moduleCode, const Text &categoryCode,
+                                              const Text &subcategoryCode, const Text &wordCode,
+                                              MyLearnWordStates states, bool orderByDisplay, int64_t rowLimit)
+{
+    states.exampleDone = states.exampleNotDone = true;
+    return getLearnWords3(oneEntry(moduleCode, categoryCode, subcategoryCode), wordCode, states, orderByDisplay,
+                          rowLimit);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWords(const Text &wordCode)
+{
+    return getLearnWords2({}, {}, {}, wordCode, {}, true, 0);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWordsByWordParentModule(const Text &moduleCode)
+{
+    return getLearnWords2(moduleCode, BY_WORD_PARENT_MODULE, {}, {}, {}, false, 0);
+}
+
+int64_t MySysDataDbSQL::getLearnWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection,
+                                                                       const MyLearnWordStates &states)
+{
+    QStringList conditions;
+    if (const QString lists = listCondition(selection, false); !lists.isEmpty())
+        conditions.append(lists);
+    addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
+    addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
+    addCheckedCountBounds(conditions, states, u"checked_count"_s);
+    addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
+    const auto rows = query(u"SELECT count(*) FROM learnword"_s + whereClause(conditions), {1});
+    return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
+}
+
+int64_t MySysDataDbSQL::getLearnWordCount(const Text &moduleCode, const Text &categoryCode,
+                                          const Text &subcategoryCode, bool notKnown, bool notChecked,
+                                          int64_t lowestCheckedCount, int64_t highestCheckedCount,
+                                          bool exampleNotDone)
+{
+    MyLearnWordStates states;
+    states.notKnown = notKnown;
+    states.notChecked = notChecked;
+    states.lowestCheckedCount = lowestCheckedCount;
+    states.highestCheckedCount = highestCheckedCount;
+    states.exampleNotDone = exampleNotDone;
+    return getLearnWordCountFromModuleCategorySubCategory(oneEntry(moduleCode, categoryCode, subcategoryCode), states);
+}
+
+int64_t MySysDataDbSQL::getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(
+    const MyModuleCategorySubCategory &selection)
+{
+    MyLearnWordStates states;
+    states.notKnown = false;
+    return getLearnWordCountFromModuleCategorySubCategory(selection, states);
+}
+
+int64_t MySysDataDbSQL::getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
+                                                        const Text &subcategoryCode)
+{
+    return getLearnWordCount(moduleCode, categoryCode, subcategoryCode, false);
+}
+
+int64_t MySysDataDbSQL::getLearnWordCountByWordParentModule(const Text &moduleCode)
+{
+    const auto rows = query(u"SELECT count(*) FROM learnword WHERE module_code="_s + literal(moduleCode), {1});
+    return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
+}

@@ -1,0 +1,251 @@
+// Daily learning statistics (learn_stat) and the time columns of the lists.
+#include "db/LearnerSqlText.h"
+#include "db/MySysDataDbSQL.h"
+#include "learn/MyLearnUtil.h"
+#include "util/MyDataStore.h"
+#include "util/MyException.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace LearnerSqlText;
+
+namespace {
+
+const QString closeOperation = u"CLOSE"_s;
+
+const QString statColumns =
+    u"learn_date, module_code, category_code, day_time_sec, day_time_sec_learn, day_time_sec_check, "
+    u"day_displayed_count, day_displayed_count_learn, day_displayed_count_check, day_known_count, "
+    u"day_known_count_ok, day_known_count_notok, day_checked_count, day_checked_count_ok, day_checked_count_notok, "
+    u"day_example_checked_count, day_example_checked_count_ok, day_example_checked_count_notok, last_operation, "
+    u"last_operation_datetime, last_operation_word_code"_s;
+const QList<int> statTypes = {3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 5, 1};
+constexpr int firstValueColumn = 3;
+
+// Positions in the row's 15 values.
+enum StatValue {
+    TimeTotal = 0, TimeLearn = 1, TimeCheck = 2, DisplayedCount = 3, DisplayedLearn = 4, DisplayedCheck = 5,
+    KnownCount = 6, KnownOk = 7, KnownNotOk = 8, CheckedCount = 9, CheckedOk = 10, CheckedNotOk = 11,
+    ExampleCount = 12, ExampleOk = 13, ExampleNotOk = 14
+};
+
+struct Operation {
+    const char16_t *name;
+    int counter;  // -1: none
+    int subCounter;
+    bool checkTime;
+};
+
+const Operation operations[] = {
+    {u"LEARN_DISPLAYED", DisplayedCount, DisplayedLearn, false},
+    {u"LEARN_KNOWN", KnownCount, KnownOk, false},
+    {u"LEARN_UNKNOWN", KnownCount, KnownNotOk, false},
+    {u"CHECK_DISPLAYED", DisplayedCount, DisplayedCheck, true},
+    {u"CHECK_CHECKED", CheckedCount, CheckedOk, true},
+    {u"CHECK_UNCHECKED", CheckedCount, CheckedNotOk, true},
+    {u"CHECK_EXAMPLE_CHECKED", ExampleCount, ExampleOk, true},
+    {u"CHECK_EXAMPLE_UNCHECKED", ExampleCount, ExampleNotOk, true},
+    {u"CLOSE", -1, -1, false},
+};
+
+const Operation *findOperation(const QString &name)
+{
+    for (const Operation &op : operations)
+        if (name == QStringView(op.name))
+            return &op;
+    return nullptr;
+}
+
+constexpr int64_t maxCreditSeconds = 120;
+
+QString dayLiteral(const Date &day) { return literal(MyUtilDate::getInstallDateString(day)); }
+
+QStringList statCodeConditions(const Text &moduleCode, const Text &categoryCode)
+{
+    QStringList conditions;
+    if (!isEmptyCode(moduleCode))
+        conditions.append(u"module_code="_s + literal(moduleCode));
+    if (categoryCode == MySysDataDbSQL::EMPTY_CATEGORY_CODE)
+        conditions.append(u" (category_code='' OR category_code IS NULL)"_s);
+    else if (!isEmptyCode(categoryCode))
+        conditions.append(u"category_code="_s + literal(categoryCode));
+    return conditions;
+}
+
+} // namespace
+
+void MySysDataDbSQL::updateLearnStat(const QString &operation, const Text &moduleCode, const Text &categoryCode,
+                                     const Text &wordCode)
+{
+    runAtomically([&] {
+        updateLearnStatCloseAll();
+        updateLearnStat2(MyUtilDate::getOnlyDate(Date()), operation, moduleCode, categoryCode, wordCode);
+    });
+}
+
+void MySysDataDbSQL::updateLearnStatCloseAll()
+{
+    const Date today = MyUtilDate::getOnlyDate(Date());
+    // Every module with an open row today, own lists last; one row of each module is closed.
+    const auto open = query(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date="_s
+                                + dayLiteral(today)
+                                + u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
+                                  u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
+                            {3, 3});
+    runAtomically([&] {
+        Text previousModule;
+        for (int64_t row = 0; row < open->getRowCount(); ++row) {
+            const Text module = open->getStringValueAt2(row, 0);
+            if (row > 0 && module == previousModule)
+                continue;
+            previousModule = module;
+            updateLearnStat2(today, closeOperation, module, open->getStringValueAt2(row, 1), u""_s);
+        }
+    });
+}
+
+void MySysDataDbSQL::updateLearnStat2(const Date &day, const QString &operation, const Text &moduleCode,
+                                      const Text &categoryCode, const Text &wordCode)
+{
+    if (isEmptyCode(moduleCode) && isEmptyCode(categoryCode))
+        return;
+    Text module = moduleCode;
+    if (isEmptyCode(module)) {
+        module = MyLearnUtil::getDbFileWordModuleCode(wordCode, false);
+        if (isEmptyCode(module) && !MyLearnUtil::isNumericWordCode(Value(wordCode)))
+            module = u"CUSTOM"_s;
+        if (isEmptyCode(module))
+            return;
+    }
+    Text category = categoryCode;
+    if (isEmptyCode(category)) {
+        // The list is found through the word; without a word no list is meant.
+        if (isEmptyCode(wordCode))
+            return;
+        if (const auto inModule = getLearnCategoryDetails(module, {}, wordCode, false); inModule->getRowCount() > 0)
+            category = inModule->getStringValueAt2(0, 1);
+        if (isEmptyCode(category)) {
+            const auto anywhere = getLearnCategoryDetails({}, {}, wordCode, false);
+            if (anywhere->getRowCount() > 0) {
+                module = anywhere->getStringValueAt2(0, 0);
+                category = anywhere->getStringValueAt2(0, 1);
+            }
+        }
+        if (isEmptyCode(category) || isEmptyCode(module))
+            return;
+    }
+    if (!findOperation(operation))
+        throw MyException(u"Unknown 'updateLearnStat2' operation: "_s + operation);
+    runAtomically([&] { recordLearnStat(MyUtilDate::getOnlyDate(day), operation, *module, *category, wordCode); });
+}
+
+void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
+                                     const QString &categoryCode, const Text &wordCode)
+{
+    auto rows = getLearnStats(day, moduleCode, categoryCode);
+    if (rows->getRowCount() == 0) {
+        if (operation == closeOperation) {
+            const auto earlier = query(u"SELECT learn_date, last_operation FROM learn_stat WHERE learn_date<"_s
+                                           + dayLiteral(day) + u" and module_code="_s + literal(moduleCode)
+                                           + u" and category_code="_s + literal(categoryCode)
+                                           + u" ORDER BY learn_date DESC LIMIT 0, 1"_s,
+                                       {3, 3});
+            if (earlier->getRowCount() == 0)
+                setLearnStat(MyUtilDate::getDateAfterNDay(day, -1), moduleCode, categoryCode, {}, closeOperation, {}, u""_s);
+        }
+        setLearnStat(day, moduleCode, categoryCode, {}, u""_s, {}, u""_s);
+        rows = getLearnStats(day, moduleCode, categoryCode);
+    }
+
+    LearnStatValues values{};
+    for (int i = 0; i < LEARN_STAT_VALUE_COUNT; ++i)  // a null counter counts as 0
+        values[i] = rows->getLongValueAt2(0, firstValueColumn + i).value_or(0);
+    const QString last = rows->getStringValueAt2(0, 18).value_or(QString());
+    const std::optional<Date> lastDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 19));
+    const Date now;
+
+    int64_t credit = 0;
+    int64_t remainder = learnTimeRemainderMs;
+    if (!last.isEmpty() && last != closeOperation && lastDate) {
+        const int64_t elapsed = now.millisecondsSinceEpoch() + remainder - lastDate->millisecondsSinceEpoch();
+        credit = elapsed / 1000;
+        remainder = elapsed - 1000 * credit;
+        credit = std::clamp<int64_t>(credit, 0, maxCreditSeconds);
+    }
+
+    const Operation &op = *findOperation(operation);
+    const bool checkTime = operation == closeOperation ? last.startsWith(u"CHECK_"_s) : op.checkTime;
+    if (op.counter >= 0) {
+        ++values[op.counter];
+        ++values[op.subCounter];
+    }
+    values[TimeTotal] += credit;
+    values[checkTime ? TimeCheck : TimeLearn] += credit;
+
+    setLearnStat(day, moduleCode, categoryCode, values, operation, now, wordCode);
+    updateLearnCategoryTimePlus(moduleCode, categoryCode, credit, checkTime ? 0 : credit, checkTime ? credit : 0);
+    learnTimeRemainderMs = remainder;
+}
+
+void MySysDataDbSQL::setLearnStat(const Date &day, const Text &moduleCode, const Text &categoryCode,
+                                  const LearnStatValues &values, const Text &lastOperation,
+                                  const std::optional<Date> &lastOperationDate, const Text &lastOperationWordCode)
+{
+    QStringList literals{dayLiteral(day), literal(moduleCode), literal(categoryCode)};
+    for (const int64_t value : values)
+        literals.append(QString::number(value));
+    literals << literal(lastOperation) << dateTimeLiteral(lastOperationDate) << literal(lastOperationWordCode)
+             << u"0"_s << u"0"_s;
+    execSQL(u"INSERT OR REPLACE INTO learn_stat ("_s + statColumns + u", mod_up_id, mod_dev_id) VALUES ("_s
+            + literals.join(u", "_s) + u')');
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode)
+{
+    QStringList conditions{u"learn_date="_s + dayLiteral(day)};
+    conditions += statCodeConditions(moduleCode, categoryCode);
+    return query(u"SELECT "_s + statColumns + u", mod_up_id, mod_dev_id FROM learn_stat"_s + whereClause(conditions)
+                     + u" ORDER BY learn_date"_s,
+                 statTypes);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnStatSum(const Text &moduleCode, const Text &categoryCode)
+{
+    return query(u"SELECT sum(day_time_sec) day_time_sec, sum(day_time_sec_learn) day_time_sec_learn, "
+                 u"sum(day_time_sec_check) day_time_sec_check FROM learn_stat"_s
+                     + whereClause(statCodeConditions(moduleCode, categoryCode)),
+                 {1, 1, 1});
+}
+
+void MySysDataDbSQL::updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total,
+                                                 int64_t study, int64_t check)
+{
+    const auto table = getOrCreateLearnCategory(moduleCode, categoryCode);
+    const auto add = [&](const QString &column, int64_t seconds) {
+        table->setValueAt(std::max<int64_t>(table->getLongValueAt(0, column).value_or(0) + seconds, 0), 0, column);
+    };
+    add(u"time_sec"_s, total);
+    add(u"time_sec_learn"_s, study);
+    add(u"time_sec_check"_s, check);
+    setLearnCategory(moduleCode, categoryCode, table);
+}
+
+void MySysDataDbSQL::updateLearnCategoryTime(const Text &moduleCode, const Text &categoryCode, int64_t total,
+                                             int64_t study, int64_t check)
+{
+    updateLearnCategoryIfChanged(moduleCode, categoryCode,
+                                 {{u"time_sec"_s, total}, {u"time_sec_learn"_s, study}, {u"time_sec_check"_s, check}},
+                                 true);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnCategoryTimeSum(const Text &moduleCode)
+{
+    QStringList conditions;
+    if (!isEmptyCode(moduleCode))
+        conditions.append(u"module_code="_s + literal(moduleCode));
+    return query(u"SELECT sum(time_sec) time_sec, sum(time_sec_learn) time_sec_learn, sum(time_sec_check) "
+                 u"time_sec_check FROM learncategory"_s
+                     + whereClause(conditions),
+                 {1, 1, 1});
+}
