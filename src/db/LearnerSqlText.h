@@ -11,7 +11,8 @@
 
 #include <optional>
 
-// The small SQL-text pieces shared by the learner-data operations of the system database.
+// The small SQL-text pieces shared by the operations of the system database on the learner's data
+// and on the record tables.
 namespace LearnerSqlText {
 
 using Text = std::optional<QString>;
@@ -29,6 +30,13 @@ inline QString dateTimeLiteral(const std::optional<Date> &date)
 inline QString numberLiteral(const std::optional<int64_t> &n)
 {
     return n ? QString::number(*n) : QStringLiteral("null");
+}
+
+// Adds "column=" and the literal of the value, when the value is not empty.
+inline void addTextCondition(QStringList &conditions, const QString &column, const Text &value)
+{
+    if (value && !value->isEmpty())
+        conditions << column + u'=' + literal(value);
 }
 
 // " WHERE " and the conditions joined with " and ", or nothing when there are none.

@@ -1,13 +1,13 @@
 #include "db/MySysDataDbSQL.h"
 
-#include "db/RecordSqlText.h"
+#include "db/LearnerSqlText.h"
 #include "prgutil/MyRegUtil.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilDate.h"
 
 using namespace Qt::StringLiterals;
-using namespace RecordSqlText;
+using namespace LearnerSqlText;
 
 // --- shared by the record tables
 

@@ -1,10 +1,10 @@
 #include "db/MySysDataDbSQL.h"
 
-#include "db/RecordSqlText.h"
+#include "db/LearnerSqlText.h"
 #include "util/MyDataStore.h"
 
 using namespace Qt::StringLiterals;
-using namespace RecordSqlText;
+using namespace LearnerSqlText;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "db/MySysDataDbSQL.h"
 
-#include "db/RecordSqlText.h"
+#include "db/LearnerSqlText.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtilConvert.h"
 
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
-using namespace RecordSqlText;
+using namespace LearnerSqlText;
 
 namespace {
 

@@ -68,7 +68,8 @@ std::optional<QString> picturePackPath(MyWordLearningDbFile &db, int64_t row)
 // The picture at a row of the pack's picture index; none when it is missing or empty.
 std::optional<QByteArray> pictureAt(MyWordLearningDbFile &pack, int64_t row)
 {
-    const Value img = packTable(pack.englishImageContentTable(), pack, u"ENGLISHIMAGECONTENT"_s).getValueAt(row, u"IMG"_s);
+    const Value img =
+        packTable(pack.englishImageContentTable(), pack, u"ENGLISHIMAGECONTENT"_s).getValueAt(row, u"IMG"_s);
     if (img.kind() != Value::Kind::Bytes || img.toBytes().isEmpty())
         return std::nullopt;
     return img.toBytes();
@@ -77,8 +78,7 @@ std::optional<QByteArray> pictureAt(MyWordLearningDbFile &pack, int64_t row)
 // The first own-word row of the code, or null.
 std::shared_ptr<MyDataStore> ownWordRow(const std::optional<QString> &wordCode)
 {
-    auto rows = AppUtil::getSysDataDb().query(u"SELECT word1, word2, image_url, quiz_xml FROM learnwordext WHERE "
-                                              u"word_code="_s + MyDbSQL::quote2(wordCode) + u" LIMIT 1"_s);
+    auto rows = AppUtil::getSysDataDb().getLearnWordExts(wordCode);
     return rows && rows->getRowCount() > 0 ? rows : nullptr;
 }
 
