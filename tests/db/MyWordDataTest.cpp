@@ -145,6 +145,17 @@ TEST_F(MyWordDataTest, TheWordsOwnWordsAreBoldInItsExamplesOnly)
     EXPECT_EQ(word.huWord, u"megy"_s);
 }
 
+TEST_F(MyWordDataTest, SearchTermsAreBoldInTheWordTextsAndExamples)
+{
+    putModuleWithPacks();
+    MyWordData word(u"103"_s);
+    word.initSearch(MyVector<QString>{u"home"_s, u"go"_s}, MyVector<QString>{u"haza"_s});
+    EXPECT_EQ(word.enWord, u"<b>go</b>"_s);
+    EXPECT_EQ(word.enExample, u"<b>Go</b> <b>home</b>, <b>go</b>!<br><small>(Br: <b>Go</b> <b>home</b>!)</small>"_s);
+    EXPECT_EQ(word.huExample, u"Menj <b>haza</b>, megy!"_s);
+    EXPECT_EQ(word.huWord, u"megy"_s);
+}
+
 TEST_F(MyWordDataTest, SoundsComeFromTheAudioPackUpToTheFirstMissingPart)
 {
     putModuleWithPacks();
