@@ -23,4 +23,10 @@ void MyRichTextLabel::setTextSpan(MyTextSpan span)
     }
 }
 
-void MyRichTextLabel::render() { setText(m_span.toHtml(&MyWebPictures::find)); }
+void MyRichTextLabel::render()
+{
+    setText(m_span.toHtml(&MyWebPictures::find));
+    // A label of fixed width in a dialog grows with its text, also when a picture arrives.
+    if (minimumWidth() > 0 && minimumWidth() == maximumWidth())
+        setMinimumHeight(heightForWidth(minimumWidth()));
+}

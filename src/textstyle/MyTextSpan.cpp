@@ -77,9 +77,27 @@ QString MyTextSpan::toPlainText() const
 
 QString MyTextSpan::toHtml(const PictureLookup &lookup) const
 {
+    // Line feeds at the very end (after a closing paragraph) would show as empty lines.
+    size_t end = children.size();
+    QString lastText;
+    while (end > 0 && children[end - 1].kind != MyTextSegment::Kind::Picture) {
+        lastText = children[end - 1].text;
+        while (lastText.endsWith(u'\n'))
+            lastText.chop(1);
+        if (!lastText.isEmpty())
+            break;
+        --end;
+    }
     QString html = u"<span style=\"white-space:pre-wrap;"_s + style.toCss() + u"\">"_s;
-    for (size_t i = 0; i < children.size(); ++i)
-        html += segmentHtml(children[i], i, lookup);
+    for (size_t i = 0; i < end; ++i) {
+        if (i + 1 == end && children[i].kind != MyTextSegment::Kind::Picture) {
+            MyTextSegment last = children[i];
+            last.text = lastText;
+            html += segmentHtml(last, i, lookup);
+        } else {
+            html += segmentHtml(children[i], i, lookup);
+        }
+    }
     return html + u"</span>"_s;
 }
 

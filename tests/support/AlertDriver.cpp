@@ -1,5 +1,6 @@
 #include "support/AlertDriver.h"
 
+#include "textstyle/MyRichTextLabel.h"
 #include "uiutil/MyAlert.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@ namespace {
 
 QLabel *label(QDialog *alert, const char *name) { return alert->findChild<QLabel *>(QLatin1String(name)); }
 
+// A long text shows on two lines; the button keeps it whole.
+QString textOf(const QPushButton *button) { return button->property("buttonText").toString(); }
+
 } // namespace
 
 QList<QDialog *> AlertDriver::openAlerts()
@@ -23,7 +27,9 @@ QList<QDialog *> AlertDriver::openAlerts()
     QList<QDialog *> alerts;
     for (QWidget *widget : QApplication::allWidgets()) {
         auto *dialog = qobject_cast<QDialog *>(widget);
-        if (dialog && dialog->isVisible() && dialog->objectName() == QLatin1String(MyAlert::objectName))
+        // An alert over a page lies in the page's window, which tests need not show.
+        const bool shown = dialog && (dialog->isWindow() ? dialog->isVisible() : dialog->isVisibleTo(dialog->window()));
+        if (shown && dialog->objectName() == QLatin1String(MyAlert::objectName))
             alerts.append(dialog);
     }
     std::sort(alerts.begin(), alerts.end(), [](QDialog *a, QDialog *b) {
@@ -51,6 +57,8 @@ QString AlertDriver::title(QDialog *alert)
 QString AlertDriver::message(QDialog *alert)
 {
     QLabel *message = label(alert, "message");
+    if (auto *rich = dynamic_cast<MyRichTextLabel *>(message))
+        return rich->textSpan().toPlainText();
     return message ? message->text() : QString();
 }
 
@@ -64,14 +72,14 @@ QStringList AlertDriver::buttons(QDialog *alert)
 {
     QStringList texts;
     for (QPushButton *button : alert->findChildren<QPushButton *>())
-        texts.append(button->text());
+        texts.append(textOf(button));
     return texts;
 }
 
 void AlertDriver::press(QDialog *alert, const QString &buttonText)
 {
     for (QPushButton *button : alert->findChildren<QPushButton *>()) {
-        if (button->text() == buttonText) {
+        if (textOf(button) == buttonText) {
             button->click();
             return;
         }

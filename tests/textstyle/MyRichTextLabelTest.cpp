@@ -49,6 +49,9 @@ TEST_F(MyRichTextLabelTest, StylesBecomeQtRichTextWithTheTextEscaped)
     EXPECT_TRUE(html.contains(u"color:#ff0000;\">c</span>"_s)) << html.toStdString();
     EXPECT_TRUE(html.contains(u"vertical-align:super;\">2</span>"_s)) << html.toStdString();
     EXPECT_FALSE(html.contains(u"<i>"_s));
+
+    label.setTextSpan(MyDocument::fromHtml(u"<p>a</p><p><b>b</b></p>"_s));
+    EXPECT_TRUE(label.text().endsWith(u"\">b</span></span>"_s)) << "no empty lines at the end: " << label.text().toStdString();
 }
 
 TEST_F(MyRichTextLabelTest, ActivatedLinkRunsItsSegmentsTapAction)

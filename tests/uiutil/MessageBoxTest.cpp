@@ -1,6 +1,7 @@
 #include "support/AlertDriver.h"
 #include "support/PlatformRecorders.h"
 #include "support/VirtualScheduler.h"
+#include "textstyle/MyRichTextLabel.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
@@ -104,8 +105,11 @@ TEST(MessageBar, SecondToastReplacesTheFirstAndLeavesAfterItsTime)
     EXPECT_EQ(MyMessageBar::current()->text(), u"first"_s);
     scheduler.advance(50);
     ASSERT_TRUE(MyMessageBar::current());
-    EXPECT_EQ(MyMessageBar::current()->text(), u"<i>second</i>"_s);
-    EXPECT_EQ(MyMessageBar::current()->textFormat(), Qt::RichText);
+    auto *rich = dynamic_cast<MyRichTextLabel *>(MyMessageBar::current());
+    ASSERT_TRUE(rich) << "HTML shows as formatted text";
+    EXPECT_EQ(rich->textSpan().toPlainText(), u"second"_s);
+    EXPECT_EQ(rich->textSpan().children[0].style.fontStyle, QFont::StyleItalic);
+    EXPECT_EQ(rich->textSpan().style.color, QColor(Qt::white));
     EXPECT_EQ(window.findChildren<QLabel *>(QLatin1String(MyMessageBar::objectName)).size(), 1);
 
     scheduler.advance(3999);
