@@ -50,8 +50,11 @@ QDialog *AlertDriver::top()
 
 QString AlertDriver::title(QDialog *alert)
 {
+    // A title cut to one line keeps its whole text as the tool tip.
     QLabel *title = label(alert, "title");
-    return title ? title->text() : QString();
+    if (!title)
+        return QString();
+    return title->toolTip().isEmpty() ? title->text() : title->toolTip();
 }
 
 QString AlertDriver::message(QDialog *alert)

@@ -14,7 +14,7 @@ public:
     // The newest open alert; fails the test when none is open.
     static QDialog *top();
 
-    static QString title(QDialog *alert);   // "" without a title row
+    static QString title(QDialog *alert);   // the whole title, also when it shows cut; "" without one
     static QString message(QDialog *alert); // "" without a message area
     static bool isRichText(QDialog *alert);
     static QStringList buttons(QDialog *alert);
