@@ -7,6 +7,7 @@
 #include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 #include "textstyle/MyRichTextLabel.h"
+#include "uiutilandroid/TextViewWidget.h"
 #include "util/MyErrorPath.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
@@ -63,7 +64,7 @@ TEST(AlertSizes, LongMessageIsLimitedByTheScreenNotByTheButtons)
 
 class TestPage : public MyStackSubPanel {
 public:
-    QWidget *build() override { return new QLabel(u"page"_s); }
+    Twin build(WidgetState &state) override { return TextViewWidget(&state).text(u"page"_s); }
 };
 
 // A shown main window with one page, whose context the alerts open over.
