@@ -5,7 +5,6 @@
 #include "stackpanel/MyStackSubPanel.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
-#include "util/UiContext.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -48,7 +48,6 @@ public:
     MyRoute *topRoute() const;
     bool isTopRoute(const MyRoute &route) const { return topRoute() == &route; }
     std::vector<MyPageRoute *> pageRoutes() const;
-    QWidget *rootWidget() const { return m_root; }
 
     // The double-click guard of delayed pushes: false when a push under this key is still waiting.
     bool beginPendingPush(const QString &key);

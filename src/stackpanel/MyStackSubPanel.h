@@ -3,7 +3,9 @@
 // The panel stack: every full-window page derives from MyStackSubPanel; the pages opened by route
 // also implement MyStackSubPanelInterface. MyNavigator holds the routes; each page route's
 // MyStackSubPanelState turns its push and pop reports into the interface calls and keeps the
-// main window's page stack (MyStackMainPanel) in step with the navigator's page routes.
+// main window's page stack (MyStackMainPanel) in step with the navigator's page routes. A page
+// reads its route arguments from state().arguments() in initState. MyStatefulWidget is a part of
+// a page with a state of its own.
 
 #include "uiutilandroid/Twin.h"
 
@@ -58,7 +60,6 @@ public:
 
     // The closing of a popped page (deactivate, then close) runs on after the pop; a page object
     // shown again waits for it.
-    bool isClosing() const { return m_closing; }
     void beginClosing() { m_closing = true; }
     void endClosing();
     // Runs action now when the page is not closing, else once its closing has ended.

@@ -1,5 +1,6 @@
 #include "stackpanel/MyStackSubPanelState.h"
 
+#include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyRouteObserver.h"
@@ -11,19 +12,8 @@
 #include "util/UiContext.h"
 #include "util/UiContext_.h"
 
-#include <QWidget>
 
 namespace {
-
-// Only a window wider than high counts as landscape.
-bool isPortrait(const std::shared_ptr<UiContext> &context)
-{
-    const QWidget *widget = context ? context->widget() : nullptr;
-    if (!widget)
-        return true;
-    const QSize size = widget->window()->size();
-    return size.width() <= size.height();
-}
 
 // The closing of a popped page runs on after its pop event; the page waits for it before it is
 // shown again.
@@ -43,6 +33,8 @@ std::shared_ptr<UiContext> MyStackSubPanelState::context() const
 {
     return m_route ? m_route->context() : nullptr;
 }
+
+MyRouteArguments MyStackSubPanelState::arguments() const { return m_route ? m_route->arguments() : nullptr; }
 
 MyStackSubPanelInterface *MyStackSubPanelState::interface() const { return m_panel.stackInterface(); }
 
@@ -145,7 +137,8 @@ void MyStackSubPanelState::activateParentEvents()
 {
     if (MyStackSubPanelInterface *page = interface()) {
         page->fillStackSubPanelTitleLayout();
-        page->changeOrientation(isPortrait(context()));
+        const auto ownContext = context();
+        page->changeOrientation(SpecUtil::isPortraitScreenOrientation(ownContext ? ownContext->widget() : nullptr));
         if (MyStackMainPanel *main = page->getStackMainPanel())
             main->checkRefreshPanel();
         page->checkRefreshSubPanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyRouteAware.h"
 #include "uiutilandroid/Twin.h"
 #include "uiutilandroid/WidgetState.h"
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class MyPageRoute;
 class MyStackMainPanel;
 class MyStackSubPanel;
 class MyStackSubPanelInterface;
@@ -23,6 +23,8 @@ public:
     MyStackSubPanel &panel() const { return m_panel; }
     bool isMounted() const { return m_route != nullptr; }
     std::shared_ptr<UiContext> context() const;
+    // The arguments of the page's route (read by the page when it opens); none while unmounted.
+    MyRouteArguments arguments() const;
 
     void mount(MyPageRoute &route) { m_route = &route; }
     // The first showing of the page on its route; later calls do nothing.

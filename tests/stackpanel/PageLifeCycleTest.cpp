@@ -201,3 +201,13 @@ TEST_F(PageLifeCycle, ALaterPushOfAnUnknownRouteOpensNothingAndReportsIt)
     AlertDriver::press(box, QStringLiteral("Ok"));
     MyUtil::setErrorLogName(previousLog);
 }
+
+TEST_F(PageLifeCycle, APageReadsItsRouteArgumentsWhenItOpens)
+{
+    auto arguments = std::make_shared<MyHashMap<QString, Value>>();
+    arguments->put(QStringLiteral("module_code"), Value(QStringLiteral("CUSTOM")));
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/category"), arguments);
+    scheduler.advance(200);
+    EXPECT_EQ(pageAt(1)->state().arguments()->get(QStringLiteral("module_code")).toString(), QStringLiteral("CUSTOM"));
+    EXPECT_TRUE(pageAt(0)->state().arguments()->empty()) << "a route pushed without arguments has an empty map";
+}
