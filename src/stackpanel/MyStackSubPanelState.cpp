@@ -12,7 +12,6 @@
 #include "util/UiContext.h"
 #include "util/UiContext_.h"
 
-
 namespace {
 
 // The closing of a popped page runs on after its pop event; the page waits for it before it is
