@@ -1,12 +1,20 @@
+#include "SplashApp.h"
+#include "platform/PlatformRegistry.h"
+#include "platform/WindowManager.h"
+#include "util/MyUtil.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lexora"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    try {
+        PlatformRegistry::windowManager().ensureInitialized();
+    } catch (...) {
+        MyUtil::errorLog(std::current_exception());
+    }
+    startSplashApp();
+    const int code = QApplication::exec();
+    closeMainApp();
+    return code;
 }

@@ -5,6 +5,7 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtProcessExit.h"
 #include "platform/QtScheduler.h"
+#include "platform/QtWindowManager.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemEnvironment.h"
@@ -29,6 +30,7 @@ struct PlatformRegistry::Seams {
     std::unique_ptr<Share> share;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ProcessExit> processExit;
+    std::unique_ptr<WindowManager> windowManager;
 };
 
 PlatformRegistry::Seams &PlatformRegistry::seams()
@@ -73,6 +75,13 @@ ProcessExit &PlatformRegistry::processExit() { return orProgram<QtProcessExit>(s
 void PlatformRegistry::setProcessExit(std::unique_ptr<ProcessExit> processExit)
 {
     seams().processExit = std::move(processExit);
+}
+
+WindowManager &PlatformRegistry::windowManager() { return orProgram<QtWindowManager>(seams().windowManager); }
+
+void PlatformRegistry::setWindowManager(std::unique_ptr<WindowManager> windowManager)
+{
+    seams().windowManager = std::move(windowManager);
 }
 
 void PlatformRegistry::reset() { seams() = Seams{}; }

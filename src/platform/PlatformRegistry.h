@@ -10,6 +10,7 @@ class RandomSource;
 class Scheduler;
 class Share;
 class UrlLauncher;
+class WindowManager;
 
 // Holds the platform seams. Program start-up installs the real ones; a test installs doubles.
 // A seam that nobody installed gets its program implementation on first use.
@@ -38,6 +39,9 @@ public:
 
     static ProcessExit &processExit();
     static void setProcessExit(std::unique_ptr<ProcessExit> processExit);
+
+    static WindowManager &windowManager();
+    static void setWindowManager(std::unique_ptr<WindowManager> windowManager);
 
     // Drops every installed seam (tests call it between cases).
     static void reset();

@@ -1,0 +1,161 @@
+#include "SplashApp.h"
+
+#include "MyAppMainPanel.h"
+#include "platform/PlatformRegistry.h"
+#include "platform/QtWindowManager.h"
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
+#include "prgutil/AppUIUtil.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
+#include "util/MyTask.h"
+#include "util/MyUtil.h"
+#include "util/UiContext.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<MyAppMainPanel> &mainPanelSlot()
+{
+    static std::unique_ptr<MyAppMainPanel> slot;
+    return slot;
+}
+
+std::unique_ptr<SplashApp> &splashSlot()
+{
+    static std::unique_ptr<SplashApp> slot;
+    return slot;
+}
+
+// The window manager follows the program's window when it is Qt's own.
+void useAsProgramWindow(QWidget &window)
+{
+    if (auto *qt = dynamic_cast<QtWindowManager *>(&PlatformRegistry::windowManager()))
+        qt->setWindow(&window);
+}
+
+} // namespace
+
+SplashApp::SplashApp(std::function<void()> onInitialized)
+    : m_onInitialized(std::move(onInitialized)), m_window(std::make_unique<QWidget>())
+{
+    m_window->setWindowTitle(QString::fromLatin1(title));
+    m_window->setObjectName(u"SplashApp"_s);
+    m_window->setAutoFillBackground(true);
+    QPalette light = m_window->palette();
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::Highlight, QColor(0x21, 0x96, 0xF3));
+    m_window->setPalette(light);
+    new QVBoxLayout(m_window.get());
+    m_context = std::make_shared<UiContext>(std::weak_ptr<UiNavigator>(), m_window.get());
+    build();
+}
+
+SplashApp::~SplashApp() { *m_alive = false; }
+
+void SplashApp::initState() { detach(initializeAppAsync()); }
+
+QCoro::Task<> SplashApp::initializeAppAsync()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    try {
+        co_await MyDbUtil::initPlatformPathsAsync();
+        if (!*alive)
+            co_return;
+        co_await initAppPre(m_context);
+        if (!*alive)
+            co_return;
+        m_onInitialized();
+    } catch (...) {
+        if (!*alive)
+            co_return;
+        const std::exception_ptr error = std::current_exception();
+        // The splash may be all the user sees; the log keeps the details for a bug report.
+        MyUtil::errorLog(error);
+        m_errorMessage = MyUtil::getExceptionMessage(error);
+        build();
+    }
+}
+
+void SplashApp::build()
+{
+    QLayout *layout = m_window->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_errorMessage) {
+        auto *progress = new QProgressBar(m_window.get());
+        progress->setRange(0, 0);
+        progress->setTextVisible(false);
+        progress->setFixedWidth(160);
+        layout->addWidget(progress);
+        layout->setAlignment(progress, Qt::AlignCenter);
+        return;
+    }
+    // Looks like an outlined button and does nothing; the text wraps so a long message stays readable.
+    auto *error = new QLabel(u"ERROR: "_s + *m_errorMessage, m_window.get());
+    error->setObjectName(u"SplashError"_s);
+    error->setWordWrap(true);
+    error->setStyleSheet(u"QLabel { color: red; font-size: 29px; border: 1px solid #9e9e9e; border-radius: 4px; "
+                         "padding: 8px 16px; }"_s);
+    error->setMaximumWidth(720);
+    error->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(error);
+    layout->setAlignment(error, Qt::AlignCenter);
+}
+
+QCoro::Task<> initAppPre(std::shared_ptr<UiContext> context)
+{
+    MyUtil::setContext(context);
+    MyUtil::setErrorLogName(MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_s);
+    AppUIUtil::initAppMain([] {});
+    if (context && context->widget())
+        useAsProgramWindow(*context->widget());
+    AppUIUtil::restoreWindow();
+    co_return;
+}
+
+void runMainApp()
+{
+    auto &panel = mainPanelSlot();
+    panel = std::make_unique<MyAppMainPanel>();
+    QMainWindow &window = panel->window();
+    window.setWindowTitle(AppUtil::getProgramNameStr());
+    useAsProgramWindow(window);
+    if (auto &splash = splashSlot())
+        splash->window().hide();
+    panel->start();
+    window.show();
+    const auto pages = panel->navigator().pageRoutes();
+    qInfo().noquote() << "Main window open at" << (pages.empty() ? QString() : pages.back()->name());
+    // The start tasks expect the main window; they are scheduled only once it stands.
+    AppUIUtil::scheduleStartTasks();
+    // Dropped after the current event: the splash's own start-up chain is still on the stack.
+    MyUtil::postDelayed([] { splashSlot().reset(); }, 0);
+}
+
+SplashApp *currentSplashApp() { return splashSlot().get(); }
+
+void closeMainApp()
+{
+    mainPanelSlot().reset();
+    splashSlot().reset();
+}
+
+void startSplashApp()
+{
+    splashSlot() = std::make_unique<SplashApp>([] { runMainApp(); });
+    SplashApp &splash = *splashSlot();
+    splash.window().resize(800, 600);
+    splash.window().show();
+    splash.initState();
+}

@@ -1,0 +1,50 @@
+#include "prgutil/MyHomePageUtil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the real program offscreen in an empty home and waits until its main window shows the
+// module page; the site address points at a closed local port, so nothing leaves the machine.
+TEST(SmokeTest, TheProgramStartsIntoTheModulePage)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/lexora");
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "the program is not built beside the tests";
+    QTemporaryDir home;
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString closedPort = QString::number(probe.serverPort());
+    probe.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QString::fromLatin1(MyHomePageUtil::siteAddressVariable),
+                       QStringLiteral("http://127.0.0.1:") + closedPort);
+    environment.remove(QStringLiteral("HOMEPATH"));
+    environment.remove(QStringLiteral("USERPROFILE"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    QByteArray output;
+    while (!output.contains("Main window open at /module") && process.waitForReadyRead(20'000))
+        output += process.readAll();
+    EXPECT_TRUE(output.contains("Main window open at /module")) << output.toStdString();
+    EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("Verbalo/CONFIG"))).isDir());
+    process.terminate();
+    if (!process.waitForFinished(10'000))
+        process.kill();
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "MyAppMainPanel.h"
+#include "SplashApp.h"
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUIUtil.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
+#include "prgutil/ProgramState.h"
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
+#include "util/MyException.h"
+#include "util/MyUtil.h"
+
+#include "support/AlertDriver.h"
+#include "support/FixedEnvironment.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingWindowManager.h"
+#include "support/SysDataDbFixture.h"
+#include "support/TestName.h"
+#include "support/VirtualScheduler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public SysDataDbFixture {
+protected:
+    void SetUp() override
+    {
+        SysDataDbFixture::SetUp();
+        m_scheduler = &installVirtualScheduler();
+        m_window = &installRecordingWindowManager();
+        m_saved = AppUIUtil::startChecks();
+        AppUIUtil::StartChecks &checks = AppUIUtil::startChecks();
+        checks.newsCheck = [this] { m_ran.append(u"news"_qs); };
+        checks.recommendationCheck = [this] {
+            m_ran.append(u"recommendation"_qs);
+            throw MyException(u"cannot start"_qs);
+        };
+        checks.updateCheck = [this] { m_ran.append(u"update"_qs); };
+        checks.recalculateAllCategories = [this] { m_ran.append(u"recalculate"_qs); };
+        checks.syncCheck = [this] { m_ran.append(u"sync"_qs); };
+    }
+    void TearDown() override
+    {
+        closeMainApp();
+        AppUIUtil::startChecks() = m_saved;
+        ProgramState::setProgramStarted(false);
+        SysDataDbFixture::TearDown();
+    }
+    // Starts the program and waits until the splash gave way to the main window or failed.
+    void start()
+    {
+        startSplashApp();
+        QElapsedTimer clock;
+        clock.start();
+        while (!myAppMainPanel && !currentSplashApp()->errorMessage() && clock.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        m_scheduler->runDue();
+    }
+    static QStringList routeNames()
+    {
+        QStringList names;
+        for (const MyPageRoute *route : myAppMainPanel->navigator().pageRoutes())
+            names.append(route->name());
+        return names;
+    }
+    static std::optional<QString> stored(const QString &name) { return AppUtil::getSysDataDb().getProperty(name); }
+
+    VirtualScheduler *m_scheduler = nullptr;
+    RecordingWindowManager *m_window = nullptr;
+    AppUIUtil::StartChecks m_saved;
+    QStringList m_ran;
+};
+
+TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
+{
+    EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Yes");
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_EQ(currentSplashApp(), nullptr);
+    EXPECT_EQ(routeNames(), QStringList{u"/module"_qs});
+    EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Igen");
+    for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImageCachePath()})
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    const QString random = stored(u"RANDOM"_qs).value_or(QString());
+    EXPECT_EQ(random.size(), 7);
+    EXPECT_FALSE(random.contains(u"66"_qs));
+    EXPECT_EQ(stored(u"LANGUAGE"_qs), u"hu"_qs);
+    EXPECT_EQ(stored(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(stored(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
+    EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
+    EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
+    EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
+{
+    AppUtil::getSysDataDb().setDbParameter(u"NEED_RECALCULATE_LEARNCATEGORY"_qs, u"Y"_qs);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    m_scheduler->advance(999);
+    EXPECT_TRUE(m_ran.isEmpty());
+    m_scheduler->advance(1);
+    // The failing recommendation check does not stop the update check.
+    EXPECT_EQ(m_ran, (QStringList{u"news"_qs, u"recommendation"_qs, u"update"_qs, u"recalculate"_qs, u"sync"_qs}));
+    EXPECT_EQ(stored(u"NEED_RECALCULATE_LEARNCATEGORY"_qs), u"N"_qs);
+    m_scheduler->advance(10'000);
+    EXPECT_EQ(m_ran.count(u"recalculate"_qs), 1);
+}
+
+TEST_F(StartupTest, TheStartTasksSkipWhenTheMainWindowIsGone)
+{
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    closeMainApp();
+    m_scheduler->advance(1000);
+    EXPECT_TRUE(m_ran.isEmpty());
+}
+
+TEST_F(StartupTest, AFolderThatCannotBeMadeLeavesTheErrorOnTheSplash)
+{
+    QDir().mkpath(QFileInfo(MyDbUtil::getDataDirModePath()).path());
+    QFile blocker(MyDbUtil::getDataDirModePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start();
+    EXPECT_EQ(myAppMainPanel, nullptr);
+    SplashApp *splash = currentSplashApp();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(splash->errorMessage());
+    const auto *error = splash->window().findChild<QLabel *>(u"SplashError"_qs);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text(), u"ERROR: "_qs + *splash->errorMessage());
+    m_scheduler->advance(2000);
+    EXPECT_TRUE(m_ran.isEmpty());
+}
+
+TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
+{
+    // Without the word-list table the clean-up of the migration block fails.
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    closeMainApp();
+    ProgramState::setProgramStarted(false);
+    AppUtil::getSysDataDb().execSQL(u"DROP TABLE learncategory"_qs);
+    AppUtil::closeSysDataDb();
+    m_scheduler->advance(2000);
+    AppUIUtil::initAppMain([] {});
+    m_scheduler->advance(500);
+    EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(stored(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
+    EXPECT_TRUE(ProgramState::programStarted());
+}
+
+struct GeometryCase {
+    const char *name;
+    std::vector<std::pair<QString, QString>> settings;
+    QStringList calls;
+};
+
+class WindowGeometryTest : public StartupTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(WindowGeometryTest, RestoresTheStoredWindow)
+{
+    const auto &c = GetParam();
+    for (const auto &[name, value] : c.settings)
+        AppUtil::getSysDataDb().setDbParameter(name, value);
+    AppUIUtil::restoreWindow();
+    EXPECT_EQ(m_window->calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, WindowGeometryTest,
+    ::testing::Values(
+        GeometryCase{"nothing stored", {}, {u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}},
+        GeometryCase{"width and height only",
+                     {{u"WINDOW_WIDTH"_qs, u"1000.0"_qs}, {u"WINDOW_HEIGHT"_qs, u"700.0"_qs}},
+                     {u"ready 1000x700"_qs, u"size 1000x700"_qs, u"position 0,0"_qs, u"show"_qs, u"focus"_qs}},
+        GeometryCase{"negative edges become zero",
+                     {{u"WINDOW_WIDTH"_qs, u"900.5"_qs}, {u"WINDOW_HEIGHT"_qs, u"650.0"_qs},
+                      {u"WINDOW_X"_qs, u"-20.0"_qs}, {u"WINDOW_Y"_qs, u"-5.0"_qs}},
+                     {u"ready 900.5x650"_qs, u"size 900.5x650"_qs, u"position 0,0"_qs, u"show"_qs, u"focus"_qs}},
+        GeometryCase{"position without width",
+                     {{u"WINDOW_X"_qs, u"100.0"_qs}, {u"WINDOW_Y"_qs, u"50.0"_qs}},
+                     {u"ready 800x600"_qs, u"size 800x600"_qs, u"position 100,50"_qs, u"show"_qs, u"focus"_qs}},
+        GeometryCase{"off every screen is centred",
+                     {{u"WINDOW_WIDTH"_qs, u"800.0"_qs}, {u"WINDOW_HEIGHT"_qs, u"600.0"_qs},
+                      {u"WINDOW_X"_qs, u"3000.0"_qs}, {u"WINDOW_Y"_qs, u"100.0"_qs}},
+                     {u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}},
+        GeometryCase{"maximised after size and position",
+                     {{u"WINDOW_WIDTH"_qs, u"1000.0"_qs}, {u"WINDOW_HEIGHT"_qs, u"700.0"_qs},
+                      {u"WINDOW_X"_qs, u"10.0"_qs}, {u"WINDOW_Y"_qs, u"20.0"_qs}, {u"WINDOW_ISMAXIMUM"_qs, u"YES"_qs}},
+                     {u"ready 1000x700"_qs, u"size 1000x700"_qs, u"position 10,20"_qs, u"maximize"_qs, u"show"_qs,
+                      u"focus"_qs}},
+        GeometryCase{"unreadable width gives the default",
+                     {{u"WINDOW_WIDTH"_qs, u"wide"_qs}}, {u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST_F(StartupTest, TheListenerStoresNormalBoundsOnly)
+{
+    AppUIUtil::restoreWindow();
+    m_window->userResizesTo(QRectF(30, 40, 1000, 700));
+    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    EXPECT_EQ(stored(u"WINDOW_HEIGHT"_qs), u"700.0"_qs);
+    EXPECT_EQ(stored(u"WINDOW_X"_qs), u"30.0"_qs);
+    m_window->userMovesTo(QPointF(50, 60));
+    EXPECT_EQ(stored(u"WINDOW_X"_qs), u"50.0"_qs);
+    EXPECT_EQ(stored(u"WINDOW_Y"_qs), u"60.0"_qs);
+    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    m_window->userMaximizes(true);
+    EXPECT_EQ(stored(u"WINDOW_ISMAXIMUM"_qs), u"YES"_qs);
+    m_window->userResizesTo(QRectF(0, 0, 1920, 1080));
+    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    m_window->userMaximizes(false);
+    EXPECT_EQ(stored(u"WINDOW_ISMAXIMUM"_qs), u"NO"_qs);
+}
+
+} // namespace
