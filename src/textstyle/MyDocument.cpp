@@ -15,6 +15,7 @@
 #include "textstyle/MyDocumentSub.h"
 #include "textstyle/MyDocumentSup.h"
 #include "textstyle/MyDocumentUnderline.h"
+#include "uiutilandroid/TextView.h"
 #include "util/CompatExtensions.h"
 #include "util/MyColor.h"
 #include "util/MyHTMLParser.h"
@@ -147,6 +148,18 @@ MyTextSpan MyDocument::fromHtml(const QString &text, const Options &options)
     return document.fromHtmlFull(text, options.backgroundColor, options.color, options.fontSize);
 }
 
+MyTextSpan MyDocument::fromHtmlWithTextView(const QString &text, const TextView &view)
+{
+    Options options;
+    options.fontSize = view.textSize > 0 ? int64_t(view.textSize) : 16;
+    if (view.textColor)
+        options.color = int64_t(*view.textColor);
+    if (view.backgroundColor)
+        options.backgroundColor = int64_t(*view.backgroundColor);
+    options.detectLinks = true;
+    return fromHtml(text, options);
+}
+
 MyDocument::MyDocument() = default;
 MyDocument::~MyDocument() = default;
 
@@ -272,25 +285,30 @@ void MyDocument::endHtmlTag(const std::type_info &markClass)
     getAndRemoveLastSpanMark(markClass);
 }
 
+std::optional<size_t> MyDocument::lastMarkIndex(const std::type_info &markClass) const
+{
+    for (size_t i = m_marks.size(); i-- > 0;) {
+        const MyDocumentMarkBase &mark = *m_marks[i].mark;
+        if (typeid(mark) == markClass)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<MyDocumentMarkBase> MyDocument::getLastSpanMark(const std::type_info &markClass) const
 {
-    for (auto it = m_marks.rbegin(); it != m_marks.rend(); ++it) {
-        if (typeid(*it->mark) == markClass)
-            return it->mark;
-    }
-    return nullptr;
+    const std::optional<size_t> index = lastMarkIndex(markClass);
+    return index ? m_marks[*index].mark : nullptr;
 }
 
 std::shared_ptr<MyDocumentMarkBase> MyDocument::getAndRemoveLastSpanMark(const std::type_info &markClass)
 {
-    for (size_t i = m_marks.size(); i-- > 0;) {
-        if (typeid(*m_marks[i].mark) == markClass) {
-            std::shared_ptr<MyDocumentMarkBase> mark = m_marks[i].mark;
-            removeOpenMark(i);
-            return mark;
-        }
-    }
-    return nullptr;
+    const std::optional<size_t> index = lastMarkIndex(markClass);
+    if (!index)
+        return nullptr;
+    std::shared_ptr<MyDocumentMarkBase> mark = m_marks[*index].mark;
+    removeOpenMark(*index);
+    return mark;
 }
 
 void MyDocument::removeOpenMark(size_t index)

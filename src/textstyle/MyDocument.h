@@ -14,6 +14,7 @@
 
 class MyDocumentMarkBase;
 class MyHtmlElement;
+class TextView;
 
 // Turns the program's HTML subset into a formatted text. One document converts one text: it walks
 // the tokenizer's elements once, keeps the open style tags on a stack of marks and cuts the text
@@ -30,6 +31,8 @@ public:
 
     static MyTextSpan fromHtml(const QString &text, const Options &options);
     static MyTextSpan fromHtml(const QString &text) { return fromHtml(text, Options()); }
+    // In the text view's whole text size (16 for its default size), its colours, with links.
+    static MyTextSpan fromHtmlWithTextView(const QString &text, const TextView &view);
 
     MyDocument();
     ~MyDocument();
@@ -91,6 +94,7 @@ private:
         Merged merged;
     };
 
+    std::optional<size_t> lastMarkIndex(const std::type_info &markClass) const;
     void removeOpenMark(size_t index);
     MyTextStyle segmentStyle(const Merged &merged) const;
 

@@ -1,4 +1,5 @@
 #include "textstyle/MyDocument.h"
+#include "uiutilandroid/TextView.h"
 
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
@@ -128,6 +129,20 @@ TEST(MyDocumentSpanTest, DocumentColourIsTheWholeTextsStyleAndBlackWithout)
     const MyTextSpan span = MyDocument::fromHtml(u"x"_s, options);
     EXPECT_EQ(span.style.color, QColor(0, 0, 255));
     EXPECT_FALSE(span.style.fontSize) << "the document size is only the base of relative sizes";
+}
+
+TEST(MyDocumentSpanTest, TextViewGivesItsWholeSizeItsColourAndLinks)
+{
+    TextView view;
+    const QString html = u"<small>x</small><a href=\"https://a.example\">y</a>"_s;
+    EXPECT_EQ(describeSpan(MyDocument::fromHtmlWithTextView(html, view)),
+              u"[x|size12.8][y|u #45a3e6 link:https://a.example tap]"_s)
+        << "the default size counts as 16";
+    view.setTextSize(20.7);
+    view.setTextColor(0xFF00FF00);
+    const MyTextSpan span = MyDocument::fromHtmlWithTextView(html, view);
+    EXPECT_EQ(describeSegment(span.children[0]), u"[x|size16]"_s);
+    EXPECT_EQ(span.style.color, QColor(0, 255, 0));
 }
 
 TEST(MyDocumentSpanTest, TapOpensTheAddressInTheBrowser)
