@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <vector>
 
@@ -30,13 +31,21 @@ QHash<QString, std::vector<Waiter>> &loading()
     return waiters;
 }
 
+// Addresses that gave no picture are not asked again at every rebuild of their text.
+QSet<QString> &failed()
+{
+    static QSet<QString> sources;
+    return sources;
+}
+
 void finish(const QString &source, const QImage &image)
 {
-    if (!image.isNull())
-        cache().insert(source, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     const std::vector<Waiter> waiters = loading().take(source);
-    if (image.isNull())
+    if (image.isNull()) {
+        failed().insert(source);
         return;
+    }
+    cache().insert(source, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     for (const Waiter &waiter : waiters) {
         if (waiter.receiver)
             waiter.whenLoaded();
@@ -60,7 +69,7 @@ std::optional<QImage> MyWebPictures::find(const QString &source)
 
 void MyWebPictures::request(const QString &source, QObject *receiver, std::function<void()> whenLoaded)
 {
-    if (!MyDocument::isWebAddress(source) || cache().contains(source))
+    if (!MyDocument::isWebAddress(source) || cache().contains(source) || failed().contains(source))
         return;
     const bool started = loading().contains(source);
     loading()[source].push_back({receiver, std::move(whenLoaded)});
@@ -73,4 +82,5 @@ void MyWebPictures::clear()
 {
     cache().clear();
     loading().clear();
+    failed().clear();
 }

@@ -9,7 +9,7 @@
 
 // The pictures of formatted texts, fetched once per address and kept in a bounded cache. Only web
 // addresses are fetched: a picture in a text from outside never reads a local file. A picture that
-// fails to load stays empty; the text around it is shown all the same.
+// fails to load stays empty for the rest of the run; the text around it is shown all the same.
 class MyWebPictures {
 public:
     // The loaded picture, or none while it is not there (not asked for, loading, or failed).

@@ -52,7 +52,7 @@ struct OpenAlert {
             dialog->accept();
     }
     // However it closed; only a close without a button counts as dismissed.
-    void closedBy()
+    void onClosed()
     {
         if (closed)
             return;
@@ -284,14 +284,14 @@ void MyAlert::show()
         if (state->navigator.lock() && !state->closed)
             state->close();
         else
-            state->closedBy();
+            state->onClosed();
     });
 
     if (navigator) {
         state->navigator = navigator;
         dialog->setWindowFlags(Qt::Widget);
         UiNavigator::OverlayOptions options;
-        options.onPopped = [state] { state->closedBy(); };
+        options.onPopped = [state] { state->onClosed(); };
         navigator->pushOverlay(dialog, std::move(options));
         dialog->show();
         dialog->setFocus();

@@ -88,6 +88,22 @@ TEST_F(MyRichTextLabelTest, WebPictureIsFetchedOnceAndShownWithItsSizeAndBorder)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+TEST_F(MyRichTextLabelTest, PictureThatFailsIsNotAskedForAgain)
+{
+    LoopbackHttpServer server;
+    server.setDefaultReply(LoopbackHttpServer::Reply::ok("not a picture"));
+    const QString html = u"a<img src=\""_s + server.url(u"/broken.png"_s) + u"\">b"_s;
+    MyRichTextLabel label;
+    label.setTextSpan(MyDocument::fromHtml(html));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10'000));
+    QTest::qWait(50);
+    label.setTextSpan(MyDocument::fromHtml(html));
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(label.textSpan().toPlainText(), u"ab"_s);
+    EXPECT_FALSE(label.text().contains(u"<img"_s));
+}
+
 TEST_F(MyRichTextLabelTest, PicturesOutsideTheWebAreNeverLoaded)
 {
     QTemporaryDir folder;
