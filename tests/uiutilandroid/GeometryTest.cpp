@@ -69,6 +69,40 @@ TEST(Geometry, FrameChildWithCenterIsCentredBothWays)
     EXPECT_EQ(page.child(1)->geometry(), QRect(140, 0, 20, 20));
 }
 
+TEST(Geometry, FrameWithAPlacedChildFillsWhatItIsOfferedUnlessItHasASize)
+{
+    int64_t frameWidth = View::WRAP_CONTENT;
+    PageFixture page([&frameWidth](WidgetState &s) {
+        return column(s, {FrameLayoutWidget(&s).layout_width(frameWidth).children(
+            {box(s, 40, 30).layout_gravity(QStringLiteral("bottom|right"))})});
+    });
+    EXPECT_EQ(page.child(0)->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(page.child(0)->childFrames().at(0)->geometry(), QRect(360, 270, 40, 30));
+
+    frameWidth = 200;
+    page.host->setState();
+    page.settle();
+    EXPECT_EQ(page.child(0)->geometry(), QRect(0, 0, 200, 300));
+}
+
+TEST(Geometry, WrapColumnWithAFullHeightChildExpandsUnlessItHasAHeight)
+{
+    int64_t innerHeight = View::WRAP_CONTENT;
+    PageFixture page([&innerHeight](WidgetState &s) {
+        return column(s, {box(s, 40, 100),
+                          LinearLayoutWidget(&s).isColumn(true).layout_height(innerHeight).children(
+                              {box(s, 40, 20), box(s, 40, MATCH)})});
+    });
+    EXPECT_EQ(page.child(1)->geometry(), QRect(0, 100, 40, 200));
+    EXPECT_EQ(page.child(1)->childFrames().at(1)->height(), 180);
+
+    innerHeight = 150;
+    page.host->setState();
+    page.settle();
+    EXPECT_EQ(page.child(1)->height(), 150);
+    EXPECT_EQ(page.child(1)->childFrames().at(1)->height(), 130);
+}
+
 TEST(Geometry, MarginTenWithALeftMarginOfTwenty)
 {
     PageFixture page([](WidgetState &s) {

@@ -15,7 +15,9 @@
 #include "util/MyUtil.h"
 #include "util/MyUtilFile.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -85,6 +87,27 @@ TEST(Rebuild, HandlerThatThrowsStillGetsItsRebuildAndTheErrorBox)
     EXPECT_EQ(AlertDriver::message(AlertDriver::top()), QStringLiteral("Bad state: handler failed\n"));
     AlertDriver::press(AlertDriver::top(), QStringLiteral("Ok"));
     EXPECT_TRUE(MyUtilFile::getFileInString(MyUtil::getErrorLogName()).contains(QStringLiteral("handler failed")));
+}
+
+TEST(Rebuild, OnlyALongClickHandlerIgnoresTapsAndRunsOnALongPress)
+{
+    TextView box;
+    box.layout_width = 100;
+    box.layout_height = 40;
+    int longPresses = 0;
+    box.onLongClickListener = [&longPresses] { ++longPresses; };
+    PageFixture page([&box](WidgetState &s) { return TextViewWidget(&s).textView(box); });
+    QWindow *window = page.host->windowHandle();
+    const QPoint at = page.root()->mapTo(page.host.get(), page.root()->rect().center());
+    tap(page, page.root());
+    EXPECT_EQ(longPresses, 0);
+
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(page.root()->isPressed()) << "the ink of the ripple shows while pressed";
+    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    page.settle();
+    EXPECT_EQ(longPresses, 1);
 }
 
 TEST(Rebuild, InvisibleElementTakesNoInput)
