@@ -72,8 +72,10 @@ void TwinFrame::applyChain(const ChainPlan &plan)
 
 void TwinFrame::applyInsets()
 {
-    if (!layout())
-        return;
+    if (!layout()) {  // a twin without element (a space) still takes its margins and padding
+        auto *empty = new QVBoxLayout(this);
+        empty->setSpacing(0);
+    }
     ChainPlan::Insets in;
     const auto add = [&in](const std::optional<ChainPlan::Insets> &more) {
         if (more) {

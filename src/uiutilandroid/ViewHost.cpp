@@ -6,6 +6,21 @@
 #include <QMetaObject>
 #include <QVBoxLayout>
 
+namespace {
+
+// The root fills the page along a MATCH_PARENT side, else keeps its size at the top left.
+Qt::Alignment rootAlignment(const ViewWidget &root)
+{
+    Qt::Alignment alignment;
+    if (root.getWidthConstraint() != View::MATCH_PARENT)
+        alignment |= Qt::AlignLeft;
+    if (root.getHeightConstraint() != View::MATCH_PARENT)
+        alignment |= Qt::AlignTop;
+    return alignment;
+}
+
+} // namespace
+
 ViewHost::ViewHost(BuildFunction build, QWidget *parent) : QWidget(parent), m_build(std::move(build))
 {
     auto *box = new QVBoxLayout(this);
@@ -47,6 +62,9 @@ void ViewHost::rebuild()
             if (frame)
                 layout()->addWidget(frame);
         }
+        if (const Qt::Alignment alignment = rootAlignment(*root);
+            frame && layout()->itemAt(0)->alignment() != alignment)
+            layout()->setAlignment(frame, alignment);
     } catch (...) {
         ViewWidget::reportError(std::current_exception());
     }

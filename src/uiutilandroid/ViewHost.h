@@ -13,7 +13,7 @@
 
 // The widget of a page: runs the page's build function, prepares and reconciles the twin tree
 // into frames, and rebuilds once from the event loop after any number of setState calls. The
-// root element fills the host.
+// root element fills the host along its MATCH_PARENT sides and sits at the top left otherwise.
 class ViewHost : public QWidget, public WidgetState {
     Q_OBJECT
 public:

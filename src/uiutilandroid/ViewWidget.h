@@ -6,22 +6,28 @@
 //     Twin MyPage::build(WidgetState &state)
 //     {
 //         return LinearLayoutWidget(&state).isColumn(true).layout_width(View::MATCH_PARENT)
-//             .children({TextViewWidget(&state).textView(*m_title),
+//             .children({TextViewWidget(&state).textView(m_title),
 //                        SpaceWidget(View::MATCH_PARENT, &state),
-//                        LinearLayoutWidget(&state).linearLayout(*m_buttons)});
+//                        LinearLayoutWidget(&state).linearLayout(m_buttons)});
 //     }
 //
-// A ViewHost (a QWidget) runs that build function: it prepares the tree (the parents' rules on
-// their children's flags, one post-order pass), resolves each twin into the plan of its
-// wrapping chain (ChainPlan, plain data) and lets the Reconciler realise the plans as widgets,
-// reusing the widget of the same twin class and model (or position, without model) so focus,
-// cursor, scroll position and hover survive. A handler that changes models runs through
-// WidgetState::setState, or code elsewhere calls it after changing models: the host then
-// rebuilds once from the event loop. tests/uiutilandroid/DemoPage.* is a page to copy.
+// The page shows it through a ViewHost, the QWidget that runs the build function:
+//     auto *host = new ViewHost([this](WidgetState &s) { return build(s); }, parent);
+// A handler set on a model or twin (onClickListener, onClicked) already runs inside the host's
+// setState; code that changes models elsewhere calls host->setState() (optionally with the
+// change). Either way the host rebuilds once, later, from the event loop. A page state of the
+// panel stack can forward its own setState to its host's.
 //
-// A twin class derives from ViewWidgetAttributes<Self>, gives build() (its element's options of
-// the chain) and realiseElement() (its element in the frame), and, when it holds children,
-// childTwins() and construct() for its rules on them.
+// On a rebuild the host prepares the tree (the parents' rules on their children's flags, one
+// post-order pass), resolves each twin into the plan of its wrapping chain (ChainPlan, plain
+// data) and lets the Reconciler realise the plans as TwinFrame widgets, reusing the frame of the
+// same twin class and model (or position, without model), so focus, cursor, scroll position and
+// hover survive. tests/uiutilandroid/DemoPage.* is a page to copy.
+//
+// A twin class derives from ViewWidgetAttributes<Self> (one class per file), gives build() (its
+// options of the chain: build_all) and realiseElement() (its element inside the frame), and,
+// when it holds children, childTwins() and construct() for its rules on them. Setters of
+// attributes it does not take are hidden with "= delete".
 
 #include "uiutilandroid/ChainPlan.h"
 #include "uiutilandroid/Twin.h"

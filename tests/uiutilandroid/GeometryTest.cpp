@@ -106,10 +106,12 @@ TEST(Geometry, WrapColumnWithAFullHeightChildExpandsUnlessItHasAHeight)
 TEST(Geometry, MarginTenWithALeftMarginOfTwenty)
 {
     PageFixture page([](WidgetState &s) {
-        return column(s, {box(s, 50, 50).layout_margin(10).layout_marginLeft(20), box(s, 50, 50)});
+        return column(s, {box(s, 50, 50).layout_margin(10).layout_marginLeft(20), box(s, 50, 50),
+                          SpaceWidget(View::WRAP_CONTENT, &s).layout_marginTop(15), box(s, 50, 50)});
     });
     EXPECT_EQ(page.child(0)->geometry(), QRect(0, 0, 80, 70)) << "the margins belong to the element's frame";
     EXPECT_EQ(page.child(1)->geometry(), QRect(0, 70, 50, 50));
+    EXPECT_EQ(page.child(3)->y(), 135) << "an empty space takes its margin";
 }
 
 TEST(Geometry, RowGravityPutsChildrenAtTheRightEndCentredVertically)
