@@ -25,7 +25,6 @@ public:
     // Builds now; the first showing builds when nothing was built yet.
     void rebuild();
     void markNeedsBuild() override;
-    bool isRebuildPending() const { return m_pending; }
     int buildCount() const { return m_buildCount; }
     TwinFrame *rootFrame() const { return m_root; }
     const Reconciler &reconciler() const { return m_reconciler; }
