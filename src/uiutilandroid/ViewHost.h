@@ -22,7 +22,8 @@ public:
     explicit ViewHost(BuildFunction build, QWidget *parent = nullptr);
     ~ViewHost() override;
 
-    // Builds now; the first showing builds when nothing was built yet.
+    // Builds now; the first showing builds when nothing was built yet. Handlers never call it
+    // (their widget may be replaced): they ask through setState.
     void rebuild();
     void markNeedsBuild() override;
     int buildCount() const { return m_buildCount; }
