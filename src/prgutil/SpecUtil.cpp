@@ -6,6 +6,7 @@
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
+#include <QBuffer>
 #include <QStringList>
 #include <QWidget>
 
@@ -159,3 +160,28 @@ bool SpecUtil::isPortraitScreenOrientation(const QWidget *context)
     return !(size.width() > size.height());
 }
 
+// --- pictures of the assets and in memory
+
+ImageSource SpecUtil::getAssetImage(const QString &name)
+{
+    QString key = name;
+    if (!key.contains(u'/') && !key.contains(u'\\'))
+        key = QStringLiteral("images\\") + key;
+    if (!key.contains(u'.'))
+        key += QStringLiteral(".png");
+    key.replace(u'\\', u'/');
+    return ImageSource::asset(key);
+}
+
+ImageSource SpecUtil::convertByteArrayToImageProvider(const QByteArray &bytes) { return ImageSource::memory(bytes); }
+
+std::optional<ImageSource> SpecUtil::convertImageToImageProvider(const QImage &picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return ImageSource::memory(std::move(png));
+}

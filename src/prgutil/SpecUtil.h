@@ -1,7 +1,10 @@
 #pragma once
 
 #include "stackpanel/MyPageRoute.h"
+#include "uiutilandroid/ImageSource.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -51,6 +54,23 @@ public:
     static bool isMin5Inch() { return false; }
     static bool isMin7Inch() { return false; }
     static bool isMin10Inch() { return false; }
+
+    // --- pictures of the assets and in memory
+    // The asset picture of name: "images/" goes in front of a name without a folder, ".png" after
+    // a name without a dot, and backslashes become slashes.
+    static ImageSource getAssetImage(const QString &name);
+    static ImageSource getEmptyIcon() { return getAssetImage(QStringLiteral("icon_empty")); }
+    static ImageSource getExitIcon() { return getAssetImage(QStringLiteral("icon_menu_exit")); }
+    static ImageSource getFacebookIcon() { return getAssetImage(QStringLiteral("icon_menu_facebook")); }
+    static ImageSource getInternetIcon() { return getAssetImage(QStringLiteral("icon_menu_internet")); }
+    static ImageSource getBlogIcon() { return getAssetImage(QStringLiteral("icon_menu_blog")); }
+    static ImageSource getAboutIcon() { return getAssetImage(QStringLiteral("icon_menu_about")); }
+    static ImageSource getSyncIcon() { return getAssetImage(QStringLiteral("icon_menu_sync")); }
+    static ImageSource getLanguageIcon() { return getAssetImage(QStringLiteral("icon_menu_language")); }
+    // An in-memory picture over the encoded bytes.
+    static ImageSource convertByteArrayToImageProvider(const QByteArray &bytes);
+    // The picture encoded as PNG; nothing for a null picture.
+    static std::optional<ImageSource> convertImageToImageProvider(const QImage &picture);
 
 private:
     inline static int s_lastScreenWidth = 800;

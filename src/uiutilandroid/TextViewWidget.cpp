@@ -1,9 +1,9 @@
 #include "uiutilandroid/TextViewWidget.h"
 
+#include "uiutilandroid/PlainTextLabel.h"
+#include "uiutilandroid/RichTextElement.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TwinFrame.h"
-
-#include <QLabel>
 
 TextViewWidget::TextViewWidget(WidgetState *state) : ViewWidgetAttributes(state, nullptr) {}
 
@@ -17,6 +17,12 @@ TextViewWidget &TextViewWidget::textView(TextView &model)
 TextViewWidget &TextViewWidget::text(QString text)
 {
     m_text = std::move(text);
+    return *this;
+}
+
+TextViewWidget &TextViewWidget::textSpanned(MyTextSpan span)
+{
+    m_textSpanned = std::move(span);
     return *this;
 }
 
@@ -38,6 +44,18 @@ TextViewWidget &TextViewWidget::fontWeight(QFont::Weight weight)
     return *this;
 }
 
+TextViewWidget &TextViewWidget::maxLines(int lines)
+{
+    m_maxLines = lines;
+    return *this;
+}
+
+TextViewWidget &TextViewWidget::overflow(TextOverflow overflow)
+{
+    m_overflow = overflow;
+    return *this;
+}
+
 TextViewWidget &TextViewWidget::gravity(QString gravity)
 {
     if (gravity.contains(u"left"))
@@ -51,42 +69,95 @@ TextViewWidget &TextViewWidget::gravity(QString gravity)
     return ViewWidgetAttributes::gravity(std::move(gravity));
 }
 
+const MyTextSpan *TextViewWidget::shownSpan() const
+{
+    if (m_textView && m_textView->textSpanned)
+        return &*m_textView->textSpanned;
+    if (m_textView && m_textView->text)
+        return nullptr;
+    return m_textSpanned ? &*m_textSpanned : nullptr;
+}
+
 QString TextViewWidget::shownText() const
 {
+    if (const MyTextSpan *span = shownSpan())
+        return span->toPlainText();
     if (m_textView && m_textView->text)
         return *m_textView->text;
     return m_text.value_or(QString());
 }
 
+std::optional<TextOverflow> TextViewWidget::effectiveOverflow() const
+{
+    if (m_overflow)
+        return m_overflow;
+    if (m_maxLines && *m_maxLines != 0)
+        return TextOverflow::Ellipsis;
+    return std::nullopt;
+}
+
+std::optional<double> TextViewWidget::effectiveFontSize() const
+{
+    if (m_textView && m_textView->textSize > 0)
+        return m_textView->textSize;
+    return m_fontSize;
+}
+
+std::optional<QRgb> TextViewWidget::effectiveColor() const
+{
+    return m_textView && m_textView->textColor ? m_textView->textColor : m_color;
+}
+
+std::optional<QRgb> TextViewWidget::elementBackground() const
+{
+    if (clickHandler())
+        return std::nullopt;
+    return m_textView && m_textView->backgroundColor ? m_textView->backgroundColor : attributes().backgroundColor;
+}
+
 ChainPlan TextViewWidget::build() const { return build_all({}); }
 
-void TextViewWidget::realiseElement(TwinFrame &frame, Reconciler &) const
+void TextViewWidget::applyStyle(QLabel &label, const TwinFrame &frame) const
 {
-    auto *label = frame.element<QLabel>();
-    const QString shown = shownText();
-    if (label->text() != shown)
-        label->setText(shown);
-    if (label->textFormat() != Qt::PlainText)
-        label->setTextFormat(Qt::PlainText);
-
     QFont font = frame.font();
-    const double size = m_textView && m_textView->textSize > 0 ? m_textView->textSize : m_fontSize.value_or(0);
-    if (size > 0)
-        font.setPixelSize(int(size));
+    if (const auto size = effectiveFontSize(); size && *size > 0)
+        font.setPixelSize(int(*size));
     if (m_fontWeight)
         font.setWeight(*m_fontWeight);
-    if (label->font() != font)
-        label->setFont(font);
+    if (label.font() != font)
+        label.setFont(font);
 
-    const auto color = m_textView && m_textView->textColor ? m_textView->textColor : m_color;
     QPalette palette = frame.palette();
-    if (color)
+    if (const auto color = effectiveColor())
         palette.setColor(QPalette::WindowText, QColor::fromRgba(*color));
-    if (label->palette() != palette)
-        label->setPalette(palette);
+    const auto background = elementBackground();
+    if (background)
+        palette.setColor(QPalette::Window, QColor::fromRgba(*background));
+    if (label.palette() != palette)
+        label.setPalette(palette);
+    label.setAutoFillBackground(background.has_value());
 
     static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     const Qt::Alignment align = aligns[int(m_textAlign)] | Qt::AlignVCenter;
-    if (label->alignment() != align)
-        label->setAlignment(align);
+    if (label.alignment() != align)
+        label.setAlignment(align);
+}
+
+void TextViewWidget::realiseElement(TwinFrame &frame, Reconciler &) const
+{
+    if (const MyTextSpan *span = shownSpan()) {
+        auto *label = frame.element<RichTextElement>();
+        label->setTextSpan(*span);
+        applyStyle(*label, frame);
+        // A span is clipped to its line limit unless asked to overflow.
+        const bool limited = m_maxLines && *m_maxLines > 0 && effectiveOverflow() != TextOverflow::Visible;
+        label->setMaximumHeight(limited ? *m_maxLines * label->fontMetrics().lineSpacing() : QWIDGETSIZE_MAX);
+        return;
+    }
+    auto *label = frame.element<PlainTextLabel>();
+    const QString shown = shownText();
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setLineLimit(m_maxLines, effectiveOverflow().value_or(TextOverflow::Clip));
+    applyStyle(*label, frame);
 }

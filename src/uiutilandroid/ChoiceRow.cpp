@@ -1,0 +1,121 @@
+#include "uiutilandroid/ChoiceRow.h"
+
+#include "util/MyColor.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int markSide = 18;
+constexpr int target = 32;  // the compact tap target around the mark
+
+QRgb opaque(int64_t color) { return QRgb(color) | 0xFF000000u; }
+
+} // namespace
+
+ChoiceRow::ChoiceRow(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ChoiceRow::setContent(const Content &content)
+{
+    if (m_content == content)
+        return;
+    const bool resized = content.padding != m_content.padding || content.fontSize != m_content.fontSize;
+    m_content = content;
+    if (m_content.fontSize && *m_content.fontSize > 0) {
+        QFont f = font();
+        f.setPixelSize(int(*m_content.fontSize));
+        setFont(f);
+    }
+    if (resized)
+        updateGeometry();
+    update();
+}
+
+std::optional<QRgb> ChoiceRow::fillColor(std::optional<QRgb> color, bool selected)
+{
+    if (!color)
+        return std::nullopt;
+    return selected ? *color : opaque(MyColor::darker(*color));
+}
+
+std::optional<QRgb> ChoiceRow::checkMarkColor(std::optional<QRgb> color)
+{
+    if (!color)
+        return std::nullopt;
+    return opaque(MyColor::isDarkColor(*color) ? MyColor::toBrightThird(*color) : MyColor::toDarkThird(*color));
+}
+
+QSize ChoiceRow::sizeHint() const
+{
+    const auto &p = m_content.padding;
+    const int label = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
+    return QSize(int(p.left + p.right) + target + label,
+                 int(p.top + p.bottom) + std::max(target, fontMetrics().height()));
+}
+
+QSize ChoiceRow::minimumSizeHint() const { return QSize(target, sizeHint().height()); }
+
+void ChoiceRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto &p = m_content.padding;
+    const QRect content = rect().adjusted(int(p.left), int(p.top), -int(p.right), -int(p.bottom));
+    if (m_content.background)
+        painter.fillRect(rect(), QColor::fromRgba(*m_content.background));
+    if (!isEnabled())
+        painter.setOpacity(0.38);
+    if (hasFocus() || isDown())
+        painter.fillRect(QRect(content.left(), content.top(), target, content.height()), QColor(0, 0, 0, 18));
+    const QRectF mark(content.left() + (target - markSide) / 2.0, content.center().y() - markSide / 2.0 + 0.5,
+                      markSide, markSide);
+    if (m_content.radio)
+        paintRadio(painter, mark);
+    else
+        paintBox(painter, mark);
+    painter.setPen(m_content.color ? QColor::fromRgba(*m_content.color) : palette().color(QPalette::WindowText));
+    painter.drawText(content.adjusted(target + 4, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text());
+}
+
+void ChoiceRow::paintBox(QPainter &painter, const QRectF &box) const
+{
+    const QColor accent = m_content.color ? QColor::fromRgba(*fillColor(m_content.color, m_content.selected))
+                                          : palette().color(m_content.selected ? QPalette::Highlight
+                                                                               : QPalette::WindowText);
+    QPainterPath shape;
+    shape.addRoundedRect(box.adjusted(1, 1, -1, -1), 2, 2);
+    if (!m_content.selected) {
+        painter.setPen(QPen(accent, 2));
+        painter.drawPath(shape);
+        return;
+    }
+    painter.fillPath(shape, accent);
+    const QColor mark = m_content.color ? QColor::fromRgba(*checkMarkColor(m_content.color))
+                                        : palette().color(QPalette::HighlightedText);
+    painter.setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF a(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+    const QPointF b(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+    const QPointF c(box.left() + box.width() * 0.78, box.top() + box.height() * 0.30);
+    painter.drawPolyline(QList<QPointF>{a, b, c});
+}
+
+void ChoiceRow::paintRadio(QPainter &painter, const QRectF &box) const
+{
+    const QColor accent = m_content.color ? QColor::fromRgba(*fillColor(m_content.color, m_content.selected))
+                                          : palette().color(m_content.selected ? QPalette::Highlight
+                                                                               : QPalette::WindowText);
+    painter.setPen(QPen(accent, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+    if (m_content.selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawEllipse(box.adjusted(5, 5, -5, -5));
+    }
+}

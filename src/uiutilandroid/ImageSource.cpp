@@ -1,0 +1,97 @@
+#include "uiutilandroid/ImageSource.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The program's pictures are compiled into the core library; a static library must register them.
+static void registerAssets()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(images);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+bool isDrawing(const QString &path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
+} // namespace
+
+ImageSource ImageSource::asset(const QString &key)
+{
+    ImageSource source;
+    source.m_assetKey = key;
+    return source;
+}
+
+ImageSource ImageSource::memory(QByteArray bytes)
+{
+    ImageSource source;
+    source.m_bytes = std::make_shared<const QByteArray>(std::move(bytes));
+    return source;
+}
+
+QString ImageSource::resourcePath() const
+{
+    registerAssets();
+    const QString path = QStringLiteral(":/") + *m_assetKey;
+    if (QFile::exists(path))
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString drawing = (dot > 0 ? path.left(dot) : path) + QStringLiteral(".svg");
+    return QFile::exists(drawing) ? drawing : path;
+}
+
+QImage ImageSource::image() const
+{
+    if (m_bytes)
+        return QImage::fromData(*m_bytes);
+    if (!m_assetKey)
+        return QImage();
+    const QString path = resourcePath();
+    if (!isDrawing(path))
+        return QImage(path);
+    QSvgRenderer renderer(path);
+    QImage picture(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
+QImage ImageSource::render(QSize size, bool cover, std::optional<QColor> tint) const
+{
+    QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const Qt::AspectRatioMode mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    if (m_assetKey && isDrawing(resourcePath())) {
+        QSvgRenderer renderer(resourcePath());
+        const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(canvas.size()), mode);
+        renderer.render(&painter, QRectF(QPointF(0, 0), drawn));
+    } else if (const QImage own = image(); !own.isNull()) {
+        painter.drawImage(QPointF(0, 0), own.scaled(canvas.size(), mode, Qt::SmoothTransformation));
+    }
+    painter.end();
+    return tint ? tinted(std::move(canvas), *tint) : canvas;
+}
+
+QImage ImageSource::tinted(QImage image, const QColor &color)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+bool ImageSource::operator==(const ImageSource &other) const
+{
+    if (m_bytes || other.m_bytes)
+        return m_bytes && other.m_bytes && *m_bytes == *other.m_bytes;
+    return m_assetKey == other.m_assetKey;
+}

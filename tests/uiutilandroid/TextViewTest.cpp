@@ -1,0 +1,159 @@
+// Text views: the word at the start of a text, the model's overrides and the text element.
+
+#include "PageFixture.h"
+#include "support/TestName.h"
+#include "textstyle/MyDocument.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
+#include "uiutilandroid/PlainTextLabel.h"
+#include "uiutilandroid/RichTextElement.h"
+#include "uiutilandroid/TextView.h"
+#include "uiutilandroid/TextViewWidget.h"
+#include "util/MyException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WordCase {
+    const char *name;
+    QString text;
+    QString word;
+    int64_t first, last;
+};
+
+class WordAtCursor : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(WordAtCursor, CutsTheFirstWordAtTheSearchDelimiters)
+{
+    const WordCase &c = GetParam();
+    TextView view;
+    view.setText(c.text);
+    MyReturnInteger first, last;
+    EXPECT_EQ(view.getTextAtCursor2(QStringLiteral(" ,.;\u201E\u201C\"'"), first, last), c.word);
+    EXPECT_EQ(first.value, c.first);
+    EXPECT_EQ(last.value, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordAtCursor,
+    ::testing::Values(WordCase{"typographic opening quote", QStringLiteral("\u201EHello\u201C"), QString(), 1, -1},
+                      WordCase{"plain quote", QStringLiteral("\"Hello\""), QString(), 1, -1},
+                      WordCase{"decimal number with unit", QStringLiteral("3.5kg"), QStringLiteral("3"), 0, 0},
+                      WordCase{"digits then letters", QStringLiteral("12abc"), QStringLiteral("12"), 0, 1},
+                      WordCase{"letters then digits", QStringLiteral("abc12"), QStringLiteral("abc"), 0, 2},
+                      WordCase{"leading delimiter", QStringLiteral(" word"), QString(), 1, -1},
+                      WordCase{"first of two words", QStringLiteral("house keeper"), QStringLiteral("house"), 0, 4},
+                      WordCase{"tab ends the word", QStringLiteral("go\tnow"), QStringLiteral("go"), 0, 1},
+                      WordCase{"single word", QStringLiteral("vocabulary"), QStringLiteral("vocabulary"), 0, 9},
+                      WordCase{"empty text", QString(), QString(), -1, -1}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST(TextView, TheSearchDelimitersCutAtTheTypographicQuote)
+{
+    TextView view;
+    view.setText(QStringLiteral("\u201Ealma\u201D"));
+    EXPECT_EQ(view.getTextAtCursor1(), QString());
+    view.setText(QStringLiteral("alma, k\u00F6rte"));
+    EXPECT_EQ(view.getTextAtCursor1(), QStringLiteral("alma"));
+}
+
+TEST(TextView, AViewWithoutAnyTextHasNoWordToGive)
+{
+    TextView view;
+    EXPECT_FALSE(view.getText());
+    EXPECT_THROW(view.getTextAtCursor1(), MyStateError);
+}
+
+TEST(TextView, PlainAndFormattedTextsReplaceEachOther)
+{
+    TextView view;
+    view.setText(std::nullopt);
+    EXPECT_EQ(view.getText(), QString());
+    view.setTextSpanned(MyDocument::fromHtml(QStringLiteral("<b>Bold</b> word")));
+    EXPECT_FALSE(view.text);
+    EXPECT_EQ(view.getText(), QStringLiteral("Bold word"));
+    view.setText(QStringLiteral("plain"));
+    EXPECT_FALSE(view.textSpanned);
+}
+
+TEST(TextViewWidget, GravityAsWrittenSetsTheAlignment)
+{
+    using Align = TextViewWidget::TextAlign;
+    const std::pair<const char *, Align> cases[] = {
+        {"right", Align::End},          {"left|center_vertical", Align::Start}, {"center_vertical", Align::Start},
+        {"center", Align::Center},      {"center_horizontal", Align::Center},   {"top", Align::Center},
+        {"bottom", Align::Center},
+    };
+    for (const auto &[gravity, align] : cases)
+        EXPECT_EQ(TextViewWidget(nullptr).gravity(QString::fromLatin1(gravity)).textAlign(), align) << gravity;
+    EXPECT_EQ(TextViewWidget(nullptr).textAlign(), Align::Start);
+}
+
+TEST(TextViewWidget, ModelSizeAndColourWinOnlyWhenSet)
+{
+    TextView model;
+    TextViewWidget twin(nullptr);
+    twin.textView(model).fontSize(14).color(0xFF112233);
+    EXPECT_EQ(twin.effectiveFontSize(), 14);
+    EXPECT_EQ(twin.effectiveColor(), 0xFF112233);
+    model.setTextSize(18);
+    model.setTextColor(0xFF445566);
+    EXPECT_EQ(twin.effectiveFontSize(), 18);
+    EXPECT_EQ(twin.effectiveColor(), 0xFF445566);
+}
+
+TEST(TextViewWidget, LineLimitEndsWithAnEllipsisUnlessTheOverflowSaysOtherwise)
+{
+    EXPECT_EQ(TextViewWidget(nullptr).maxLines(2).effectiveOverflow(), TextOverflow::Ellipsis);
+    EXPECT_EQ(TextViewWidget(nullptr).maxLines(2).overflow(TextOverflow::Clip).effectiveOverflow(), TextOverflow::Clip);
+    EXPECT_FALSE(TextViewWidget(nullptr).maxLines(0).effectiveOverflow());
+    EXPECT_FALSE(TextViewWidget(nullptr).effectiveOverflow());
+}
+
+TEST(TextViewWidget, ShownTwoLinesOfALongTextTheSecondEndsInAnEllipsis)
+{
+    const QString longText = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    PageFixture page([&](WidgetState &s) {
+        return LinearLayoutWidget(&s).isColumn(true).children(
+            {TextViewWidget(&s).text(longText).maxLines(2).layout_width(120)});
+    });
+    auto *label = qobject_cast<PlainTextLabel *>(page.child(0)->elementWidget());
+    ASSERT_TRUE(label);
+    const QStringList lines = label->shownLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+    EXPECT_EQ(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
+TEST(TextViewWidget, ModelWithAClickHandlerPaintsNoBackgroundOfItsOwn)
+{
+    TextView model;
+    model.backgroundColor = 0xFF00FF00;
+    TextViewWidget twin(nullptr);
+    twin.textView(model);
+    EXPECT_EQ(twin.elementBackground(), 0xFF00FF00);
+    model.onClickListener = [] {};
+    EXPECT_FALSE(twin.elementBackground());
+    twin.prepare();
+    const ChainPlan plan = twin.build();
+    EXPECT_FALSE(plan.container->color);
+    EXPECT_EQ(plan.clickLayer->surfaceColor, 0xFF00FF00);
+}
+
+TEST(TextViewWidget, ARebuildSwitchesBetweenPlainAndFormattedElements)
+{
+    TextView model;
+    model.setText(QStringLiteral("plain"));
+    PageFixture page([&](WidgetState &s) {
+        return LinearLayoutWidget(&s).isColumn(true).children({TextViewWidget(&s).textView(model)});
+    });
+    EXPECT_TRUE(qobject_cast<PlainTextLabel *>(page.child(0)->elementWidget()));
+    model.setTextSpanned(MyDocument::fromHtml(QStringLiteral("<i>rich</i>")));
+    page.host->markNeedsBuild();
+    page.settle();
+    auto *rich = qobject_cast<RichTextElement *>(page.child(0)->elementWidget());
+    ASSERT_TRUE(rich);
+    EXPECT_TRUE(rich->text().contains(QStringLiteral("rich")));
+}
+
+} // namespace
