@@ -245,7 +245,8 @@ private:
             m_attr.value = takeBuffer();
             addAttribute();
             m_state = State::BetweenAttrs;
-        } else if (c == u'>' || c == u'/') {
+        } else if (c == u'>' || (c == u'/' && at(m_at + 1) == u'>')) {
+            // A slash inside an unquoted value (an address) belongs to it; only "/>" ends the tag.
             m_attr.value = takeBuffer();
             addAttribute();
             finishTag();

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Markup, ScanTest, ::testing::Values(
     ScanCase{"self closing after name", u"<br/>"_s, u"SE<br>"_s},
     ScanCase{"apostrophes keep a double quote", u"<a t='say \"hi\"'>"_s, u"S<a t=say \"hi\">"_s},
     ScanCase{"unquoted value ends at slash", u"<a t=x/>"_s, u"S<a t=x> T\">\""_s},
+    ScanCase{"unquoted address keeps its slashes", u"<a href=http://x/y>"_s, u"S<a href=http://x/y>"_s},
     ScanCase{"carriage return stays in the name", u"<a\r\n b=1>"_s, u"S<a\r b=1>"_s},
     ScanCase{"unfinished tag becomes text", u"x<abc"_s, u"T\"x\" T\"<abc\""_s},
     ScanCase{"lone angle at the end leaves nothing", u"x<"_s, u"T\"x\""_s},
