@@ -6,44 +6,72 @@
 #include "util/MyUtilEquality.h"
 #include "util/Value.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The small SQL-text pieces shared by the operations of the system database on the learner's data
-// and on the record tables.
+// The small SQL pieces shared by the operations of the system database on the learner's data and
+// on the record tables. Codes and names come from module files, the server or the learner, so
+// they reach SQLite as bound values, never as SQL text.
 namespace LearnerSqlText {
 
 using Text = std::optional<QString>;
 
 inline bool isEmptyCode(const Text &code) { return MyUtilEquality::isEmpty(Value(code)); }
 
-inline QString literal(const Text &text) { return MyDbSQL::quote2(text); }
-
 // A date in the stored form "yyyy-MM-dd HH:mm:ss", or null.
-inline QString dateTimeLiteral(const std::optional<Date> &date)
+inline Value dateTimeValue(const std::optional<Date> &date)
 {
-    return MyDbSQL::quote2(MyUtilDate::getInstallDateTimeString(date));
+    return Value(MyUtilDate::getInstallDateTimeString(date));
 }
 
-inline QString numberLiteral(const std::optional<int64_t> &n)
+inline Value numberValue(const std::optional<int64_t> &n) { return n ? Value(*n) : Value(); }
+
+// "?, ?, ?" for a row of count values.
+inline QString placeholders(qsizetype count)
 {
-    return n ? QString::number(*n) : QStringLiteral("null");
+    QString text;
+    for (qsizetype i = 0; i < count; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return text;
 }
 
-// Adds "column=" and the literal of the value, when the value is not empty.
-inline void addTextCondition(QStringList &conditions, const QString &column, const Text &value)
-{
-    if (value && !value->isEmpty())
-        conditions << column + u'=' + literal(value);
-}
+// The conditions of a WHERE clause joined with "and"; each "?" in them takes the next value.
+struct SqlConditions {
+    QStringList parts;
+    QList<Value> values;
 
-// " WHERE " and the conditions joined with " and ", or nothing when there are none.
-inline QString whereClause(const QStringList &conditions)
-{
-    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" and "));
-}
+    // "column=?" with the value bound to it (a null value matches no row, as "column=null" does).
+    SqlConditions &add(const QString &column, const Value &value)
+    {
+        return addSql(column + QStringLiteral("=?"), {value});
+    }
+    // The same, only when the value is not empty.
+    SqlConditions &addUnlessEmpty(const QString &column, const Text &value)
+    {
+        return isEmptyCode(value) ? *this : add(column, value);
+    }
+    // A condition written as SQL by the program, with the values of its own "?"s in order.
+    SqlConditions &addSql(const QString &condition, const QList<Value> &conditionValues = {})
+    {
+        parts << condition;
+        values << conditionValues;
+        return *this;
+    }
+    SqlConditions &addAll(const SqlConditions &other)
+    {
+        parts << other.parts;
+        values << other.values;
+        return *this;
+    }
+
+    bool isEmpty() const { return parts.isEmpty(); }
+    QString joined() const { return parts.join(QStringLiteral(" and ")); }
+    // " WHERE " and the conditions, or nothing when there are none.
+    QString where() const { return isEmpty() ? QString() : QStringLiteral(" WHERE ") + joined(); }
+};
 
 // The tombstone key of a row: its key values joined with "|", a null value as the empty text.
 inline QString tombstoneKey(const QStringList &parts) { return parts.join(u'|'); }

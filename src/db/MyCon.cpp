@@ -150,9 +150,10 @@ bool MyCon::getConnection(const QString &path, bool create)
     return true;
 }
 
-void MyCon::sqlExecute(const QString &sql)
+void MyCon::sqlExecute(const QString &sql, const QList<Value> &parameters)
 {
     Statement statement(m_db, sql);
+    statement.bind(parameters);
     while (statement.next()) {
     }
 }

@@ -21,8 +21,8 @@ public:
 
     // Opens the file read-write; with create, makes the file (and its missing folders) first.
     bool getConnection(const QString &path, bool create);
-    // Runs one statement; rows it may return are stepped over.
-    void sqlExecute(const QString &sql);
+    // Runs one statement; rows it may return are stepped over. Each "?" takes the next parameter.
+    void sqlExecute(const QString &sql, const QList<Value> &parameters = {});
     // Runs one query and returns all its rows; typeCodes label the columns (empty: all text).
     // Each "?" of the text takes the next parameter, bound as a value, never as SQL.
     std::shared_ptr<MyDataStore> getFirstResultSet(const QString &sql, const QList<int> &typeCodes,

@@ -56,6 +56,8 @@ bool MyDbSQL::openDatabase(const QString &path, bool create)
 
 void MyDbSQL::execSQL(const QString &sql) { m_con->sqlExecute(sql); }
 
+void MyDbSQL::execSQL(const QString &sql, const QList<Value> &parameters) { m_con->sqlExecute(sql, parameters); }
+
 std::shared_ptr<MyDataStore> MyDbSQL::query(const QString &sql, const QList<int> &typeCodes)
 {
     return m_con->getFirstResultSet(sql, typeCodes);
@@ -130,7 +132,7 @@ std::optional<QString> MyDbSQL::getDbParameter(const QString &name)
 {
     if (const auto *cached = m_settings.find(name))
         return *cached;
-    const auto result = query(u"SELECT value FROM dbparameter WHERE name="_s + quote2(name), {3});
+    const auto result = query(u"SELECT value FROM dbparameter WHERE name=?"_s, {3}, {name});
     std::optional<QString> value;
     if (result->getRowCount() > 0)
         value = result->getStringValueAt2(0, 0);
@@ -147,14 +149,13 @@ std::optional<QString> MyDbSQL::getProperty(const QString &name, const std::opti
 void MyDbSQL::setDbParameter(const QString &name, const std::optional<QString> &value)
 {
     m_settings.remove(name);
-    execSQL(u"INSERT OR REPLACE INTO dbparameter (name, value) VALUES ("_s + quote2(name) + u',' + quote2(value)
-            + u')');
+    execSQL(u"INSERT OR REPLACE INTO dbparameter (name, value) VALUES (?, ?)"_s, {name, value});
 }
 
 void MyDbSQL::deleteDbParameter(const QString &name)
 {
     m_settings.remove(name);
-    execSQL(u"DELETE FROM dbparameter WHERE name="_s + quote2(name));
+    execSQL(u"DELETE FROM dbparameter WHERE name=?"_s, {name});
 }
 
 double MyDbSQL::getDoubleProperty(const QString &name)

@@ -29,6 +29,8 @@ public:
     bool isClosed() const { return false; }
 
     void execSQL(const QString &sql);
+    // The same with each "?" bound to the next parameter; for values from outside input.
+    void execSQL(const QString &sql, const QList<Value> &parameters);
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes = {});
     // The same with each "?" bound to the next parameter; for conditions built from outside input.
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes, const QList<Value> &parameters);

@@ -32,8 +32,8 @@ void MySysDataDbSQL::updateLearnwordRowsDoNotNeedToSynchronize()
 
 void MySysDataDbSQL::addSyncDeleted(const QString &tableName, const QString &tableUniqueCode)
 {
-    execSQL(u"INSERT OR REPLACE INTO sync_deleted (table_name, table_unique_code) VALUES ("_s + quote2(tableName)
-            + u", "_s + quote2(tableUniqueCode) + u')');
+    execSQL(u"INSERT OR REPLACE INTO sync_deleted (table_name, table_unique_code) VALUES (?, ?)"_s,
+            {tableName, tableUniqueCode});
 }
 
 MyVector<MyDbSQLTable> MySysDataDbSQL::getTableDefs()

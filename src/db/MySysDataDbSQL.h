@@ -15,6 +15,9 @@
 
 class MyDataStore;
 class MyModuleCategorySubCategory;
+namespace LearnerSqlText {
+struct SqlConditions;
+}
 using MyDataStorePtr = std::shared_ptr<MyDataStore>;
 
 // The system database "MySysData.db": the one store of the learner's data and settings. It adds
@@ -147,7 +150,7 @@ private:
     // Highest id of the table; 0 when it is empty.
     int64_t getRecordMaxId(const QString &table);
     // The first column of the first row as an integer; the fallback when there is none or it is null.
-    int64_t firstInteger(const QString &sql, int64_t fallback);
+    int64_t firstInteger(const QString &sql, int64_t fallback, const QList<Value> &parameters = {});
     // The first column of the first row; null when there is none.
     std::optional<QString> firstText(const QString &sql);
     bool blogFlag(const QString &column, int64_t id);
@@ -336,8 +339,9 @@ private:
     // Sets the given columns of the list's row when any differs from the stored value.
     void updateLearnCategoryIfChanged(const Text &moduleCode, const Text &categoryCode,
                                       const QList<std::pair<QString, Value>> &columns, bool nullCountsAsZero = false);
-    void deleteLearnCategoryRows(const QString &filter, bool writeTombstones);
-    void deleteLearnCategoryDetailRows(const QString &filter, bool writeTombstones);
+    // Deletes the rows the conditions select; no conditions: every row.
+    void deleteLearnCategoryRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
+    void deleteLearnCategoryDetailRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
     std::optional<LearnWordValues> readLearnWord(const Text &wordCode);
     void writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
                              const Date &modifyDate);

@@ -16,9 +16,9 @@ int64_t MySysDataDbSQL::getRecordMaxId(const QString &table)
     return firstInteger(u"SELECT max(id) FROM "_s + table, 0);
 }
 
-int64_t MySysDataDbSQL::firstInteger(const QString &sql, int64_t fallback)
+int64_t MySysDataDbSQL::firstInteger(const QString &sql, int64_t fallback, const QList<Value> &parameters)
 {
-    const auto rows = query(sql, {1});
+    const auto rows = query(sql, {1}, parameters);
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(fallback) : fallback;
 }
 
@@ -49,13 +49,13 @@ std::optional<QString> MySysDataDbSQL::getEncryptedDownloadUrlXML(const std::opt
 
 std::shared_ptr<MyDataStore> MySysDataDbSQL::getDownloads(int64_t id, const std::optional<QString> &name)
 {
-    QStringList conditions;
+    SqlConditions conditions;
     if (id >= 1)
-        conditions << u"id="_s + QString::number(id);
-    addTextCondition(conditions, u"name"_s, name);
+        conditions.add(u"id"_s, id);
+    conditions.addUnlessEmpty(u"name"_s, name);
     auto rows = query(u"SELECT id, name, xml_url, refresh_prgversion, refresh_date FROM download"_s
-                          + whereClause(conditions) + u" ORDER BY name"_s,
-                      {1, 3, 3, 3, 3});
+                          + conditions.where() + u" ORDER BY name"_s,
+                      {1, 3, 3, 3, 3}, conditions.values);
     const QString key = downloadUrlKey();
     for (int64_t row = 0; row < rows->getRowCount(); ++row) {
         const auto plain = MyUtilBase64::encryptedBase64StringToString(rows->getStringValueAt2(row, 2), key);
@@ -66,9 +66,10 @@ std::shared_ptr<MyDataStore> MySysDataDbSQL::getDownloads(int64_t id, const std:
 
 int64_t MySysDataDbSQL::getDownloadId(const std::optional<QString> &name)
 {
-    QStringList conditions;
-    addTextCondition(conditions, u"name"_s, name);
-    return firstInteger(u"SELECT id FROM download"_s + whereClause(conditions) + u" ORDER BY name"_s, -1);
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"name"_s, name);
+    return firstInteger(u"SELECT id FROM download"_s + conditions.where() + u" ORDER BY name"_s, -1,
+                        conditions.values);
 }
 
 std::optional<QString> MySysDataDbSQL::getDownloadRefreshPrgVersion(int64_t id)
@@ -88,7 +89,7 @@ std::optional<Date> MySysDataDbSQL::getDownloadRefreshDate(int64_t id)
 
 int64_t MySysDataDbSQL::getDownloadIdByModuleCode(const std::optional<QString> &moduleCode)
 {
-    return firstInteger(u"SELECT download_id FROM download_detail WHERE module_code="_s + quote2(moduleCode), -1);
+    return firstInteger(u"SELECT download_id FROM download_detail WHERE module_code=?"_s, -1, {moduleCode});
 }
 
 QString MySysDataDbSQL::getDownloadNameByModuleCode(const std::optional<QString> &moduleCode)
@@ -105,9 +106,10 @@ int64_t MySysDataDbSQL::setDownload(int64_t id, const std::optional<QString> &na
 {
     if (id < 1)
         id = getDownloadNextId();
-    execSQL(u"INSERT OR REPLACE INTO download (id, name, xml_url, refresh_prgversion, refresh_date) VALUES ("_s
-            + QString::number(id) + u", "_s + quote2(name) + u", "_s + quote2(getEncryptedDownloadUrlXML(startText))
-            + u", "_s + quote2(MyRegUtil::getProgramFullVersion()) + u", "_s + dateTimeLiteral(refreshDate) + u')');
+    execSQL(u"INSERT OR REPLACE INTO download (id, name, xml_url, refresh_prgversion, refresh_date) "
+            u"VALUES (?, ?, ?, ?, ?)"_s,
+            {id, name, getEncryptedDownloadUrlXML(startText), MyRegUtil::getProgramFullVersion(),
+             dateTimeValue(refreshDate)});
     return id;
 }
 
@@ -121,25 +123,27 @@ void MySysDataDbSQL::deleteDownloads() { execSQL(u"DELETE FROM download"_s); }
 
 std::shared_ptr<MyDataStore> MySysDataDbSQL::getDownloadDetails(int64_t downloadId, int64_t detailId)
 {
-    QStringList conditions;
+    SqlConditions conditions;
     if (downloadId >= 1)
-        conditions << u"download_id="_s + QString::number(downloadId);
+        conditions.add(u"download_id"_s, downloadId);
     if (detailId >= 1)
-        conditions << u"id="_s + QString::number(detailId);
+        conditions.add(u"id"_s, detailId);
     if (conditions.isEmpty())
-        conditions << u"1 = 0"_s;
+        conditions.addSql(u"1 = 0"_s);
     return query(u"SELECT id, download_id, module_code, lang, db_type, small_image_url, large_image_url, xml_content, "
                  u"module_date, refresh_date FROM download_detail"_s
-                     + whereClause(conditions) + u" ORDER BY module_code"_s,
-                 {1, 1, 3, 3, 3, 3, 3, 3, 3, 3});
+                     + conditions.where() + u" ORDER BY module_code"_s,
+                 {1, 1, 3, 3, 3, 3, 3, 3, 3, 3}, conditions.values);
 }
 
 int64_t MySysDataDbSQL::getDownloadDetailId(int64_t downloadId, const std::optional<QString> &moduleCode)
 {
-    QStringList conditions{u"module_code="_s + quote2(moduleCode)};
+    SqlConditions conditions;
+    conditions.add(u"module_code"_s, moduleCode);
     if (downloadId >= 1)
-        conditions << u"download_id="_s + QString::number(downloadId);
-    return firstInteger(u"SELECT id FROM download_detail"_s + whereClause(conditions) + u" ORDER BY id"_s, -1);
+        conditions.add(u"download_id"_s, downloadId);
+    return firstInteger(u"SELECT id FROM download_detail"_s + conditions.where() + u" ORDER BY id"_s, -1,
+                        conditions.values);
 }
 
 std::optional<Date> MySysDataDbSQL::getDownloadDetailModuleDate(int64_t detailId)
@@ -156,10 +160,10 @@ int64_t MySysDataDbSQL::setDownloadDetail2(int64_t downloadId, int64_t detailId,
         detailId = getDownloadDetailNextId();
     execSQL(u"INSERT OR REPLACE INTO download_detail (download_id, id, module_code, lang, db_type, small_image_url, "
             u"large_image_url, xml_content, module_date, refresh_date, small_image, large_image) VALUES ("_s
-            + QString::number(downloadId) + u", "_s + QString::number(detailId) + u", "_s + quote2(values.moduleCode)
-            + u", "_s + quote2(values.lang) + u", "_s + quote2(values.dbType) + u", "_s + quote2(values.smallImageUrl)
-            + u", "_s + quote2(values.largeImageUrl) + u", "_s + quote2(values.xmlContent) + u", "_s
-            + dateTimeLiteral(values.moduleDate) + u", "_s + dateTimeLiteral(values.refreshDate) + u", null, null)"_s);
+                + placeholders(10) + u", null, null)"_s,
+            {downloadId, detailId, values.moduleCode, values.lang, values.dbType, values.smallImageUrl,
+             values.largeImageUrl, values.xmlContent, dateTimeValue(values.moduleDate),
+             dateTimeValue(values.refreshDate)});
     return detailId;
 }
 

@@ -33,13 +33,10 @@ void MySysDataDbSQL::setLearnGame(int64_t gameId, const LearnGameValues &v)
     execSQL(u"INSERT OR REPLACE INTO learngame (game_id, game_pin, student_nickname, name, image_url, is_quiz, "
             u"quiz_header_xml, orig_module_code, orig_category_code, task_count, player_count, game_xml, "
             u"expirationdatetime, game_result_xml, modify_date, mod_up_id, mod_dev_id) VALUES ("_s
-            + QStringList{QString::number(gameId), quote2(v.gamePin), quote2(v.studentNickname), quote2(v.name),
-                          quote2(v.imageUrl), quote2(v.isQuiz), quote2(v.quizHeaderXml), quote2(v.origModuleCode),
-                          quote2(v.origCategoryCode), numberLiteral(v.taskCount), numberLiteral(v.playerCount),
-                          quote2(v.gameXml), dateTimeLiteral(v.expirationDate), quote2(v.gameResultXml),
-                          dateTimeLiteral(v.modifyDate), u"0"_s, u"0"_s}
-                  .join(u", "_s)
-            + u')');
+                + placeholders(15) + u", 0, 0)"_s,
+            {gameId, v.gamePin, v.studentNickname, v.name, v.imageUrl, v.isQuiz, v.quizHeaderXml, v.origModuleCode,
+             v.origCategoryCode, numberValue(v.taskCount), numberValue(v.playerCount), v.gameXml,
+             dateTimeValue(v.expirationDate), v.gameResultXml, dateTimeValue(v.modifyDate)});
 }
 
 void MySysDataDbSQL::deleteLearnGame(int64_t gameId)

@@ -139,26 +139,26 @@ void MySysDataDbSQL::setLearnWord2(const Text &moduleCode, const Text &wordCode,
     QString columns = u"module_code, word_code, displayed, displayed_datetime, known_datetime, checked_datetime, "
                       u"checked_count, example_checked_datetime, example_checked_count, example_checked_status, "
                       u"modify_date"_s;
-    QStringList literals{literal(module),
-                         literal(wordCode),
-                         QString::number(values.displayed),
-                         dateTimeLiteral(values.displayedDate),
-                         dateTimeLiteral(values.knownDate),
-                         dateTimeLiteral(values.checkedDate),
-                         QString::number(values.checkedCount),
-                         dateTimeLiteral(values.exampleDate),
-                         QString::number(values.exampleCount),
-                         literal(values.exampleStatus),
-                         dateTimeLiteral(modifyDate)};
+    QList<Value> row{module,
+                     wordCode,
+                     values.displayed,
+                     dateTimeValue(values.displayedDate),
+                     dateTimeValue(values.knownDate),
+                     dateTimeValue(values.checkedDate),
+                     values.checkedCount,
+                     dateTimeValue(values.exampleDate),
+                     values.exampleCount,
+                     values.exampleStatus,
+                     dateTimeValue(modifyDate)};
     if (modUpId) {
         columns += u", mod_up_id"_s;
-        literals.append(QString::number(*modUpId));
+        row.append(*modUpId);
     }
     if (modDevId) {
         columns += u", mod_dev_id"_s;
-        literals.append(QString::number(*modDevId));
+        row.append(*modDevId);
     }
-    execSQL(u"INSERT OR REPLACE INTO learnword ("_s + columns + u") VALUES ("_s + literals.join(u", "_s) + u')');
+    execSQL(u"INSERT OR REPLACE INTO learnword ("_s + columns + u") VALUES ("_s + placeholders(row.size()) + u')', row);
 }
 
 void MySysDataDbSQL::setLearnWord(const Text &wordCode, const std::optional<Date> &modifyDate)
@@ -275,12 +275,10 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
 {
     if (isEmptyCode(wordCode))
         return;
-    const QString word = literal(wordCode);
-    const auto missing = query(
-        u"SELECT DISTINCT d.module_code, d.category_code FROM learncategory_detail d WHERE d.word_code="_s + word
-            + u" and NOT EXISTS (SELECT 1 FROM learncategory c WHERE c.module_code=d.module_code"
-              u" and c.category_code=d.category_code)"_s,
-        {3, 3});
+    const auto missing = query(u"SELECT DISTINCT d.module_code, d.category_code FROM learncategory_detail d"
+                               u" WHERE d.word_code=? and NOT EXISTS (SELECT 1 FROM learncategory c"
+                               u" WHERE c.module_code=d.module_code and c.category_code=d.category_code)"_s,
+                               {3, 3}, {wordCode});
     for (int64_t row = 0; row < missing->getRowCount(); ++row) {
         const Text module = missing->getStringValueAt2(row, 0);
         const Text category = missing->getStringValueAt2(row, 1);
@@ -293,10 +291,10 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
             + QString::number(change) + u')';
     };
     execSQL(u"UPDATE learncategory SET "_s + moved(u"known", knownChange) + u", "_s + moved(u"checked", checkedChange)
-            + u", "_s + moved(u"example_checked", exampleChange) + u", modify_date="_s + dateTimeLiteral(Date())
-            + u", mod_up_id=0, mod_dev_id=0 WHERE (module_code, category_code) IN"
-              u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code="_s
-            + word + u')');
+                + u", "_s + moved(u"example_checked", exampleChange)
+                + u", modify_date=?, mod_up_id=0, mod_dev_id=0 WHERE (module_code, category_code) IN"
+                  u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
+            {dateTimeValue(Date()), wordCode});
 }
 
 void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
@@ -312,15 +310,15 @@ void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, cons
 
 void MySysDataDbSQL::updateEmptyDisplayedDateTime()
 {
-    execSQL(u"UPDATE learnword SET displayed_datetime = "_s + dateTimeLiteral(Date())
-            + u" WHERE displayed>0 and displayed_datetime IS null"_s);
+    execSQL(u"UPDATE learnword SET displayed_datetime = ? WHERE displayed>0 and displayed_datetime IS null"_s,
+            {dateTimeValue(Date())});
 }
 
 // --- readers
 
 bool MySysDataDbSQL::isLearnWordExists(const Text &wordCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learnword WHERE word_code="_s + literal(wordCode), {1});
+    const auto rows = query(u"SELECT count(*) FROM learnword WHERE word_code=?"_s, {1}, {wordCode});
     return rows->getRowCount() > 0 && rows->getLongValueAt2(0, 0).value_or(0) > 0;
 }
 
@@ -356,11 +354,10 @@ std::optional<Date> MySysDataDbSQL::getLearnWordKnownDatetime(const Text &wordCo
 
 void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
 {
-    const QString word = literal(wordCode);
-    const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code="_s + word, {3});
+    const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code=?"_s, {3}, {wordCode});
     for (int64_t row = 0; row < rows->getRowCount(); ++row)
         addSyncDeleted(u"learnword"_s, rows->getStringValueAt2(row, 0).value_or(QString()));
-    execSQL(u"DELETE FROM learnword WHERE word_code="_s + word);
+    execSQL(u"DELETE FROM learnword WHERE word_code=?"_s, {wordCode});
 }
 
 void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
@@ -381,5 +378,5 @@ void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
 
 void MySysDataDbSQL::deleteLearnWordsByWordParentModule(const Text &moduleCode)
 {
-    execSQL(u"DELETE FROM learnword WHERE module_code="_s + literal(moduleCode));
+    execSQL(u"DELETE FROM learnword WHERE module_code=?"_s, {moduleCode});
 }

@@ -65,14 +65,14 @@ template <typename V, typename F> void forEachCategoryValue(V &v, F &&f)
     f(u"time_sec_check"_s, v.timeSecCheck, zero);
 }
 
-QString valueLiteral(const Text &text, const Value &missing)
+Value storedValue(const Text &text, const Value &missing)
 {
-    return literal(text ? text : (missing.isNull() ? Text() : Text(missing.toString())));
+    return text ? Value(*text) : (missing.isNull() ? Value() : Value(missing.toString()));
 }
 
-QString valueLiteral(const std::optional<int64_t> &n, const Value &missing)
+Value storedValue(const std::optional<int64_t> &n, const Value &missing)
 {
-    return numberLiteral(n ? n : (missing.isNull() ? std::optional<int64_t>() : std::optional<int64_t>(missing.toInt())));
+    return n ? Value(*n) : (missing.isNull() ? Value() : Value(missing.toInt()));
 }
 
 Values newRowValues()
@@ -107,19 +107,25 @@ Values valuesFromRow(const MyDataStore &table)
     return v;
 }
 
-QStringList codeConditions(const Text &moduleCode, const Text &categoryCode, const Text &wordCode = {},
-                           bool emptyCategoryCodeSelects = false)
+SqlConditions codeConditions(const Text &moduleCode, const Text &categoryCode, const Text &wordCode = {},
+                             bool emptyCategoryCodeSelects = false)
 {
-    QStringList conditions;
-    if (!isEmptyCode(moduleCode))
-        conditions.append(u"module_code="_s + literal(moduleCode));
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"module_code"_s, moduleCode);
     if (emptyCategoryCodeSelects && categoryCode == MySysDataDbSQL::EMPTY_CATEGORY_CODE)
-        conditions.append(u"(category_code='' OR category_code IS NULL)"_s);
-    else if (!isEmptyCode(categoryCode))
-        conditions.append(u"category_code="_s + literal(categoryCode));
-    if (!isEmptyCode(wordCode))
-        conditions.append(u"word_code="_s + literal(wordCode));
+        conditions.addSql(u"(category_code='' OR category_code IS NULL)"_s);
+    else
+        conditions.addUnlessEmpty(u"category_code"_s, categoryCode);
+    conditions.addUnlessEmpty(u"word_code"_s, wordCode);
     return conditions;
+}
+
+// The conditions of the own lists among those selected.
+SqlConditions ownRows(const SqlConditions &filter)
+{
+    SqlConditions own;
+    own.addSql(u"module_code='CUSTOM'"_s);
+    return own.addAll(filter);
 }
 
 [[noreturn]] void refuseEmptyCodes(const char *operation, const char *bulkOperations)
@@ -141,27 +147,27 @@ MyDataStorePtr MySysDataDbSQL::getLearnCategories2(const Text &moduleCode, const
                                                    const Text &origProgramType, const Text &origModuleCode,
                                                    const Text &origCategoryCode, int64_t origRegEmailId, int order)
 {
-    QStringList conditions = codeConditions(moduleCode, categoryCode);
+    SqlConditions conditions = codeConditions(moduleCode, categoryCode);
     if (!isEmptyCode(origModuleCode))
-        conditions.append(u"orig_program_type="_s + literal(origProgramType) + u" and orig_module_code="_s
-                          + literal(origModuleCode) + u" and orig_category_code="_s + literal(origCategoryCode)
-                          + u" and orig_reg_email_id="_s + QString::number(origRegEmailId));
+        conditions.add(u"orig_program_type"_s, origProgramType)
+            .add(u"orig_module_code"_s, origModuleCode)
+            .add(u"orig_category_code"_s, origCategoryCode)
+            .add(u"orig_reg_email_id"_s, origRegEmailId);
     QString sql = u"SELECT "_s + categoryColumns + u", mod_up_id, mod_dev_id FROM learncategory"_s
-        + whereClause(conditions) + u" ORDER BY module_code"_s;
+        + conditions.where() + u" ORDER BY module_code"_s;
     if (order == 0)
         sql += u", order_num"_s;
     else if (order == 1)
         sql += u", folder_name, UPPER(name), category_code"_s;
     else if (order == 2)
         sql += u", modify_date"_s;
-    return query(sql, categoryTypes);
+    return query(sql, categoryTypes, conditions.values);
 }
 
 MySysDataDbSQL::Text MySysDataDbSQL::getLearnCategoryName(const Text &moduleCode, const Text &categoryCode)
 {
-    const auto rows = query(u"SELECT name FROM learncategory WHERE module_code="_s + literal(moduleCode)
-                                + u" and category_code="_s + literal(categoryCode),
-                            {3});
+    const auto rows = query(u"SELECT name FROM learncategory WHERE module_code=? and category_code=?"_s, {3},
+                            {moduleCode, categoryCode});
     return rows->getRowCount() > 0 ? rows->getStringValueAt2(0, 0) : Text();
 }
 
@@ -181,7 +187,7 @@ QString MySysDataDbSQL::getLearnCategoryLang2(const Text &moduleCode, const Text
 
 int64_t MySysDataDbSQL::getLearnCategoryCount(const Text &moduleCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learncategory WHERE module_code="_s + literal(moduleCode), {1});
+    const auto rows = query(u"SELECT count(*) FROM learncategory WHERE module_code=?"_s, {1}, {moduleCode});
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
 }
 
@@ -196,20 +202,21 @@ void MySysDataDbSQL::setLearnCategory2(const Text &moduleCode, const Text &categ
                                        const LearnCategoryValues &values)
 {
     QString columns = categoryColumns;
-    QStringList literals{literal(moduleCode), literal(categoryCode)};
+    QList<Value> row{moduleCode, categoryCode};
     forEachCategoryValue(values, [&](const QString &, const auto &field, const Value &missing) {
-        literals.append(valueLiteral(field, missing));
+        row.append(storedValue(field, missing));
     });
-    literals.append(dateTimeLiteral(values.modifyDate));
+    row.append(dateTimeValue(values.modifyDate));
     if (values.modUpId) {
         columns += u", mod_up_id"_s;
-        literals.append(QString::number(*values.modUpId));
+        row.append(*values.modUpId);
     }
     if (values.modDevId) {
         columns += u", mod_dev_id"_s;
-        literals.append(QString::number(*values.modDevId));
+        row.append(*values.modDevId);
     }
-    execSQL(u"INSERT OR REPLACE INTO learncategory ("_s + columns + u") VALUES ("_s + literals.join(u", "_s) + u')');
+    execSQL(u"INSERT OR REPLACE INTO learncategory ("_s + columns + u") VALUES ("_s + placeholders(row.size()) + u')',
+            row);
 }
 
 void MySysDataDbSQL::setLearnCategory(const Text &moduleCode, const Text &categoryCode, const MyDataStorePtr &table)
@@ -317,30 +324,31 @@ void MySysDataDbSQL::updateLearnCategoryOrig(const Text &categoryCode, const Tex
 
 // --- deletes of lists
 
-void MySysDataDbSQL::deleteLearnCategoryRows(const QString &filter, bool writeTombstones)
+void MySysDataDbSQL::deleteLearnCategoryRows(const SqlConditions &filter, bool writeTombstones)
 {
     if (writeTombstones) {
-        const QString own = u"module_code='CUSTOM'"_s + (filter.isEmpty() ? QString() : u" and "_s + filter);
-        const auto keys = query(u"SELECT module_code, category_code FROM learncategory WHERE "_s + own, {3, 3});
+        const SqlConditions own = ownRows(filter);
+        const auto keys = query(u"SELECT module_code, category_code FROM learncategory"_s + own.where(), {3, 3},
+                                own.values);
         for (int64_t row = 0; row < keys->getRowCount(); ++row)
             addSyncDeleted(u"learncategory"_s, tombstoneKey({keys->getStringValueAt2(row, 0).value_or(QString()),
                                                              keys->getStringValueAt2(row, 1).value_or(QString())}));
     }
-    execSQL(u"DELETE FROM learncategory"_s + (filter.isEmpty() ? QString() : u" WHERE "_s + filter));
+    execSQL(u"DELETE FROM learncategory"_s + filter.where(), filter.values);
 }
 
 void MySysDataDbSQL::deleteLearnCategory(const Text &moduleCode, const Text &categoryCode, bool writeTombstones)
 {
     if (isEmptyCode(moduleCode) || isEmptyCode(categoryCode))
         refuseEmptyCodes("deleteLearnCategory", "deleteLearnCategoriesOfModule or deleteAllLearnCategories");
-    deleteLearnCategoryRows(codeConditions(moduleCode, categoryCode).join(u" and "_s), writeTombstones);
+    deleteLearnCategoryRows(codeConditions(moduleCode, categoryCode), writeTombstones);
 }
 
 void MySysDataDbSQL::deleteLearnCategoriesOfModule(const Text &moduleCode, bool writeTombstones)
 {
     if (isEmptyCode(moduleCode))
         refuseEmptyCodes("deleteLearnCategoriesOfModule", "deleteAllLearnCategories");
-    deleteLearnCategoryRows(codeConditions(moduleCode, {}).join(u" and "_s), writeTombstones);
+    deleteLearnCategoryRows(codeConditions(moduleCode, {}), writeTombstones);
 }
 
 void MySysDataDbSQL::deleteAllLearnCategories(bool writeTombstones) { deleteLearnCategoryRows({}, writeTombstones); }
@@ -350,28 +358,28 @@ void MySysDataDbSQL::deleteAllLearnCategories(bool writeTombstones) { deleteLear
 MyDataStorePtr MySysDataDbSQL::getLearnCategoryDetails(const Text &moduleCode, const Text &categoryCode,
                                                        const Text &wordCode, bool orderedByOrderNum)
 {
-    return query(u"SELECT "_s + detailColumns + u" FROM learncategory_detail"_s
-                     + whereClause(codeConditions(moduleCode, categoryCode, wordCode, true))
+    const SqlConditions conditions = codeConditions(moduleCode, categoryCode, wordCode, true);
+    return query(u"SELECT "_s + detailColumns + u" FROM learncategory_detail"_s + conditions.where()
                      + (orderedByOrderNum ? u" ORDER BY module_code, category_code, order_num, word_code"_s
                                           : u" ORDER BY module_code, category_code, word_code"_s),
-                 detailTypes);
+                 detailTypes, conditions.values);
 }
 
 int64_t MySysDataDbSQL::getLearnCategoryDetailCount(const Text &moduleCode, const Text &categoryCode,
                                                     const Text &wordCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learncategory_detail"_s
-                                + whereClause(codeConditions(moduleCode, categoryCode, wordCode)),
-                            {1});
+    const SqlConditions conditions = codeConditions(moduleCode, categoryCode, wordCode);
+    const auto rows =
+        query(u"SELECT count(*) FROM learncategory_detail"_s + conditions.where(), {1}, conditions.values);
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnCategoryDetailSubcategories(const Text &moduleCode, const Text &categoryCode)
 {
-    return query(u"SELECT subcategory_code FROM learncategory_detail"_s
-                     + whereClause(codeConditions(moduleCode, categoryCode))
+    const SqlConditions conditions = codeConditions(moduleCode, categoryCode);
+    return query(u"SELECT subcategory_code FROM learncategory_detail"_s + conditions.where()
                      + u" GROUP BY subcategory_code ORDER BY module_code, category_code, order_num"_s,
-                 {3});
+                 {3}, conditions.values);
 }
 
 void MySysDataDbSQL::setLearnCategoryDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
@@ -387,32 +395,34 @@ void MySysDataDbSQL::setLearnCategoryDetail(const Text &moduleCode, const Text &
     if (moduleCode != custom)
         modUpId = MySync::MOD_UP_ID_DONOTSEND;
     QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
-    QString values = literal(moduleCode) + u", "_s + literal(categoryCode) + u", "_s + literal(wordCode) + u", "_s
-        + QString::number(orderNum) + u", "_s + literal(subcategoryCode);
+    QList<Value> row{moduleCode, categoryCode, wordCode, orderNum, subcategoryCode};
     if (modUpId) {
         columns += u", mod_up_id"_s;
-        values += u", "_s + QString::number(*modUpId);
+        row.append(*modUpId);
     }
     if (modDevId) {
         columns += u", mod_dev_id"_s;
-        values += u", "_s + QString::number(*modDevId);
+        row.append(*modDevId);
     }
-    execSQL(u"INSERT OR REPLACE INTO learncategory_detail ("_s + columns + u") VALUES ("_s + values + u')');
+    execSQL(u"INSERT OR REPLACE INTO learncategory_detail ("_s + columns + u") VALUES ("_s + placeholders(row.size())
+                + u')',
+            row);
 }
 
-void MySysDataDbSQL::deleteLearnCategoryDetailRows(const QString &filter, bool writeTombstones)
+void MySysDataDbSQL::deleteLearnCategoryDetailRows(const SqlConditions &filter, bool writeTombstones)
 {
     if (writeTombstones) {
-        const QString own = u"module_code='CUSTOM'"_s + (filter.isEmpty() ? QString() : u" and "_s + filter);
+        const SqlConditions own = ownRows(filter);
         const auto keys = query(
-            u"SELECT module_code, category_code, word_code FROM learncategory_detail WHERE "_s + own, {3, 3, 3});
+            u"SELECT module_code, category_code, word_code FROM learncategory_detail"_s + own.where(), {3, 3, 3},
+            own.values);
         for (int64_t row = 0; row < keys->getRowCount(); ++row)
             addSyncDeleted(u"learncategory_detail"_s,
                            tombstoneKey({keys->getStringValueAt2(row, 0).value_or(QString()),
                                          keys->getStringValueAt2(row, 1).value_or(QString()),
                                          keys->getStringValueAt2(row, 2).value_or(QString())}));
     }
-    execSQL(u"DELETE FROM learncategory_detail"_s + (filter.isEmpty() ? QString() : u" WHERE "_s + filter));
+    execSQL(u"DELETE FROM learncategory_detail"_s + filter.where(), filter.values);
 }
 
 void MySysDataDbSQL::deleteLearnCategoryDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
@@ -421,15 +431,14 @@ void MySysDataDbSQL::deleteLearnCategoryDetail(const Text &moduleCode, const Tex
     if (isEmptyCode(categoryCode) && isEmptyCode(wordCode))
         refuseEmptyCodes("deleteLearnCategoryDetail",
                          "deleteLearnCategoryDetailsOfModule or deleteAllLearnCategoryDetails");
-    deleteLearnCategoryDetailRows(codeConditions(moduleCode, categoryCode, wordCode, true).join(u" and "_s),
-                                  writeTombstones);
+    deleteLearnCategoryDetailRows(codeConditions(moduleCode, categoryCode, wordCode, true), writeTombstones);
 }
 
 void MySysDataDbSQL::deleteLearnCategoryDetailsOfModule(const Text &moduleCode, bool writeTombstones)
 {
     if (isEmptyCode(moduleCode))
         refuseEmptyCodes("deleteLearnCategoryDetailsOfModule", "deleteAllLearnCategoryDetails");
-    deleteLearnCategoryDetailRows(codeConditions(moduleCode, {}).join(u" and "_s), writeTombstones);
+    deleteLearnCategoryDetailRows(codeConditions(moduleCode, {}), writeTombstones);
 }
 
 void MySysDataDbSQL::deleteAllLearnCategoryDetails(bool writeTombstones)
@@ -441,8 +450,9 @@ void MySysDataDbSQL::deleteLearnCategoryDetailsUnusedCustom()
 {
     // NOT EXISTS, not NOT IN: one null code in the subquery would make NOT IN match nothing.
     deleteLearnCategoryDetailRows(
-        u"module_code='CUSTOM' and (NOT EXISTS (SELECT 1 FROM learnword w WHERE w.word_code=learncategory_detail.word_code)"
-        u" OR NOT EXISTS (SELECT 1 FROM learncategory c WHERE c.module_code='CUSTOM'"
-        u" and c.category_code=learncategory_detail.category_code))"_s,
+        SqlConditions().addSql(u"module_code='CUSTOM' and (NOT EXISTS (SELECT 1 FROM learnword w"
+                               u" WHERE w.word_code=learncategory_detail.word_code)"
+                               u" OR NOT EXISTS (SELECT 1 FROM learncategory c WHERE c.module_code='CUSTOM'"
+                               u" and c.category_code=learncategory_detail.category_code))"_s),
         true);
 }

@@ -11,7 +11,7 @@ using namespace LearnerSqlText;
 
 namespace {
 
-QString flagLiteral(bool flag) { return flag ? u"'yes'"_s : u"'no'"_s; }
+Value flagValue(bool flag) { return flag ? u"yes"_s : u"no"_s; }
 
 } // namespace
 
@@ -27,10 +27,10 @@ std::shared_ptr<MyDataStore> MySysDataDbSQL::getRecomms()
 
 int64_t MySysDataDbSQL::getRecommId(const std::optional<QString> &groupName, const std::optional<QString> &name)
 {
-    QStringList conditions;
-    addTextCondition(conditions, u"group_name"_s, groupName);
-    addTextCondition(conditions, u"name"_s, name);
-    return firstInteger(u"SELECT id FROM recomm"_s + whereClause(conditions), -1);
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"group_name"_s, groupName);
+    conditions.addUnlessEmpty(u"name"_s, name);
+    return firstInteger(u"SELECT id FROM recomm"_s + conditions.where(), -1, conditions.values);
 }
 
 int64_t MySysDataDbSQL::setRecomm(int64_t id, const RecommValues &v)
@@ -40,13 +40,10 @@ int64_t MySysDataDbSQL::setRecomm(int64_t id, const RecommValues &v)
     execSQL(u"INSERT OR REPLACE INTO recomm (id, group_name, group_image_url, group_background_color, name, author, "
             u"author_image_url, image_url, task_count, orig_program_type, orig_module_code, orig_category_code, "
             u"orig_reg_email_id, lang1, lang2, is_quiz, order_num) VALUES ("_s
-            + QStringList{QString::number(id), quote2(v.groupName), quote2(v.groupImageUrl),
-                          quote2(v.groupBackgroundColor), quote2(v.name), quote2(v.author), quote2(v.authorImageUrl),
-                          quote2(v.imageUrl), numberLiteral(v.taskCount), quote2(v.origProgramType),
-                          quote2(v.origModuleCode), quote2(v.origCategoryCode), numberLiteral(v.origRegEmailId),
-                          quote2(v.lang1), quote2(v.lang2), quote2(v.isQuiz), QString::number(v.orderNum)}
-                  .join(u", "_s)
-            + u')');
+                + placeholders(17) + u')',
+            {id, v.groupName, v.groupImageUrl, v.groupBackgroundColor, v.name, v.author, v.authorImageUrl, v.imageUrl,
+             numberValue(v.taskCount), v.origProgramType, v.origModuleCode, v.origCategoryCode,
+             numberValue(v.origRegEmailId), v.lang1, v.lang2, v.isQuiz, v.orderNum});
     return id;
 }
 
@@ -66,9 +63,9 @@ std::shared_ptr<MyDataStore> MySysDataDbSQL::getBlogs()
 
 int64_t MySysDataDbSQL::getBlogId(const std::optional<QString> &code)
 {
-    QStringList conditions;
-    addTextCondition(conditions, u"code"_s, code);
-    return firstInteger(u"SELECT id FROM blog"_s + whereClause(conditions), -1);
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"code"_s, code);
+    return firstInteger(u"SELECT id FROM blog"_s + conditions.where(), -1, conditions.values);
 }
 
 int64_t MySysDataDbSQL::setBlog(int64_t id, const BlogValues &v)
@@ -86,32 +83,30 @@ int64_t MySysDataDbSQL::setBlog(int64_t id, const BlogValues &v)
                                      u"popup_to_datetime"_s,
                                      u"popup_days_from_install"_s,
                                      u"popup_days_from_last_install"_s};
-    const QStringList literals{quote2(v.code),
-                               quote2(v.title),
-                               quote2(v.subtitle),
-                               quote2(v.text),
-                               dateTimeLiteral(v.receivedDate),
-                               dateTimeLiteral(v.validToDate),
-                               flagLiteral(v.notified),
-                               flagLiteral(v.read),
-                               flagLiteral(v.visible),
-                               dateTimeLiteral(v.popupFromDate),
-                               dateTimeLiteral(v.popupToDate),
-                               numberLiteral(v.popupDaysFromInstall),
-                               numberLiteral(v.popupDaysFromLastInstall)};
+    const QList<Value> values{v.code,
+                              v.title,
+                              v.subtitle,
+                              v.text,
+                              dateTimeValue(v.receivedDate),
+                              dateTimeValue(v.validToDate),
+                              flagValue(v.notified),
+                              flagValue(v.read),
+                              flagValue(v.visible),
+                              dateTimeValue(v.popupFromDate),
+                              dateTimeValue(v.popupToDate),
+                              numberValue(v.popupDaysFromInstall),
+                              numberValue(v.popupDaysFromLastInstall)};
     const auto insert = [&](int64_t newId) {
-        execSQL(u"INSERT INTO blog (id, "_s + columns.join(u", "_s) + u") VALUES ("_s + QString::number(newId)
-                + u", "_s + literals.join(u", "_s) + u')');
+        execSQL(u"INSERT INTO blog (id, "_s + columns.join(u", "_s) + u") VALUES (?, "_s + placeholders(values.size())
+                    + u')',
+                QList<Value>{newId} + values);
     };
     if (id < 1) {
         id = getBlogNextId();
         insert(id);
         return id;
     }
-    QStringList assignments;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        assignments << columns[i] + u'=' + literals[i];
-    execSQL(u"UPDATE blog SET "_s + assignments.join(u", "_s) + u" WHERE id = "_s + QString::number(id));
+    execSQL(u"UPDATE blog SET "_s + columns.join(u"=?, "_s) + u"=? WHERE id = "_s + QString::number(id), values);
     // The message was removed since its id was looked up: store it rather than drop it.
     if (sqlite3_changes(handle()) == 0)
         insert(id);

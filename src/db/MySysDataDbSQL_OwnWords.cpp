@@ -21,17 +21,15 @@ MyDataStorePtr MySysDataDbSQL::getLearnWordExts(const Text &wordCode, const MyLe
 {
     if (isEmptyCode(wordCode) && filter.isEmpty())
         return nullptr;
-    QStringList conditions;
-    if (!isEmptyCode(wordCode))
-        conditions.append(u"word_code="_s + literal(wordCode));
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"word_code"_s, wordCode);
     if (!filter.isEmpty())
-        conditions.append(filter.sql());
+        conditions.addSql(filter.sql(), filter.parameters());
     QString sql = u"SELECT word_code, "_s + extValueColumns.join(u", "_s)
-        + u", modify_date, mod_up_id, mod_dev_id FROM learnwordext"_s + whereClause(conditions)
-        + u" ORDER BY word_code"_s;
+        + u", modify_date, mod_up_id, mod_dev_id FROM learnwordext"_s + conditions.where() + u" ORDER BY word_code"_s;
     if (rowLimit > 0)
         sql += u" LIMIT 0, "_s + QString::number(rowLimit);
-    return query(sql, extTypes, filter.parameters());
+    return query(sql, extTypes, conditions.values);
 }
 
 void MySysDataDbSQL::setLearnWordExt2(const Text &wordCode, const Text &word1, const Text &word2,
@@ -51,12 +49,13 @@ void MySysDataDbSQL::setLearnWordExt2(const Text &wordCode, const Text &word1, c
                 return;
         }
     }
-    QStringList literals{literal(wordCode)};
+    QList<Value> row{wordCode};
     for (const Text &value : values)
-        literals.append(literal(value));
-    literals << dateTimeLiteral(modifyDate) << QString::number(modUpId) << QString::number(modDevId);
+        row.append(value);
+    row << dateTimeValue(modifyDate) << modUpId << modDevId;
     execSQL(u"INSERT OR REPLACE INTO learnwordext (word_code, "_s + extValueColumns.join(u", "_s)
-            + u", modify_date, mod_up_id, mod_dev_id) VALUES ("_s + literals.join(u", "_s) + u')');
+                + u", modify_date, mod_up_id, mod_dev_id) VALUES ("_s + placeholders(row.size()) + u')',
+            row);
 }
 
 void MySysDataDbSQL::setLearnWordExt(const Text &wordCode, const MyDataStorePtr &table)
@@ -87,15 +86,14 @@ void MySysDataDbSQL::updateLearnWordExtImageUrl(const Text &wordCode, const Text
 
 bool MySysDataDbSQL::isLearnWordExtExists(const Text &wordCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learnwordext WHERE word_code="_s + literal(wordCode), {1});
+    const auto rows = query(u"SELECT count(*) FROM learnwordext WHERE word_code=?"_s, {1}, {wordCode});
     return rows->getRowCount() > 0 && rows->getLongValueAt2(0, 0).value_or(0) > 0;
 }
 
 void MySysDataDbSQL::deleteLearnWordExt(const Text &wordCode)
 {
-    const QString word = literal(wordCode);
-    const auto rows = query(u"SELECT word_code FROM learnwordext WHERE word_code="_s + word, {3});
+    const auto rows = query(u"SELECT word_code FROM learnwordext WHERE word_code=?"_s, {3}, {wordCode});
     for (int64_t row = 0; row < rows->getRowCount(); ++row)
         addSyncDeleted(u"learnwordext"_s, rows->getStringValueAt2(row, 0).value_or(QString()));
-    execSQL(u"DELETE FROM learnwordext WHERE word_code="_s + word);
+    execSQL(u"DELETE FROM learnwordext WHERE word_code=?"_s, {wordCode});
 }

@@ -20,51 +20,57 @@ const QString quizItem =
     u"EXISTS (SELECT 1 FROM learncategory_detail qd, learncategory q WHERE qd.word_code=learnword.word_code"
     u" and q.module_code=qd.module_code and q.category_code=qd.category_code and q.is_quiz='Y')"_s;
 
-// The lists of the selection as one condition, or nothing when no entry names a module.
-QString listCondition(const MyModuleCategorySubCategory &selection, bool byWordParentModule)
+// The lists of the selection as one condition; none when no entry names a module.
+void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCategory &selection,
+                      bool byWordParentModule)
 {
     QStringList entries;
+    QList<Value> values;
     for (qsizetype i = 0; i < selection.size(); ++i) {
         const Text &module = selection.moduleCodeV().get(i);
         const Text &category = selection.categoryCodeV().get(i);
         const Text &subcategory = selection.subCategoryCodeV().get(i);
         if (isEmptyCode(module))
             continue;
+        values.append(module);
         if (byWordParentModule && category == MySysDataDbSQL::BY_WORD_PARENT_MODULE) {
-            entries.append(u"(module_code="_s + literal(module) + u')');
+            entries.append(u"(module_code=?)"_s);
             continue;
         }
         QString entry = u"(word_code in (SELECT word_code FROM learncategory_detail WHERE "
-                        u"learncategory_detail.module_code="_s
-            + literal(module);
+                        u"learncategory_detail.module_code=?"_s;
         if (!isEmptyCode(category)) {
-            entry += u" and learncategory_detail.category_code="_s + literal(category);
-            if (!isEmptyCode(subcategory))
-                entry += u" and learncategory_detail.subcategory_code="_s + literal(subcategory);
+            entry += u" and learncategory_detail.category_code=?"_s;
+            values.append(category);
+            if (!isEmptyCode(subcategory)) {
+                entry += u" and learncategory_detail.subcategory_code=?"_s;
+                values.append(subcategory);
+            }
         }
         entries.append(entry + u"))"_s);
     }
-    return entries.isEmpty() ? QString() : u'(' + entries.join(u" or "_s) + u')';
+    if (!entries.isEmpty())
+        conditions.addSql(u'(' + entries.join(u" or "_s) + u')', values);
 }
 
-void addPair(QStringList &conditions, bool with, bool without, const QString &column)
+void addPair(SqlConditions &conditions, bool with, bool without, const QString &column)
 {
     if (with && !without)
-        conditions.append(column + u" IS NOT NULL"_s);
+        conditions.addSql(column + u" IS NOT NULL"_s);
     else if (without && !with)
-        conditions.append(column + u" IS NULL"_s);
+        conditions.addSql(column + u" IS NULL"_s);
 }
 
-void addCheckedCountBounds(QStringList &conditions, const MyLearnWordStates &states, const QString &column)
+void addCheckedCountBounds(SqlConditions &conditions, const MyLearnWordStates &states, const QString &column)
 {
     const int64_t lowest = states.lowestCheckedCount;
     const int64_t highest = states.highestCheckedCount;
     if (lowest != -1 && lowest == highest)
-        conditions.append(column + u" = "_s + QString::number(lowest));
+        conditions.addSql(column + u" = "_s + QString::number(lowest));
     else if (lowest != -1)
-        conditions.append(column + u" >= "_s + QString::number(lowest));
+        conditions.addSql(column + u" >= "_s + QString::number(lowest));
     else if (highest != -1)
-        conditions.append(column + u" <= "_s + QString::number(highest));
+        conditions.addSql(column + u" <= "_s + QString::number(highest));
 }
 
 MyModuleCategorySubCategory oneEntry(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode)
@@ -84,27 +90,25 @@ MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory 
         quizItems = false;  // a whole module is studied without its quiz items
         plainWords = true;
     }
-    QStringList conditions;
-    if (const QString lists = listCondition(selection, true); !lists.isEmpty())
-        conditions.append(lists);
-    if (!isEmptyCode(wordCode))
-        conditions.append(u"word_code="_s + literal(wordCode));
+    SqlConditions conditions;
+    addListCondition(conditions, selection, true);
+    conditions.addUnlessEmpty(u"word_code"_s, wordCode);
     addPair(conditions, states.shown, states.notShown, u"displayed_datetime"_s);
     addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
     addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
     addCheckedCountBounds(conditions, states, u"learnword.checked_count"_s);
     addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
     if (quizItems && !plainWords)
-        conditions.append(quizItem);
+        conditions.addSql(quizItem);
     else if (plainWords && !quizItems)
-        conditions.append(u"NOT "_s + quizItem);
+        conditions.addSql(u"NOT "_s + quizItem);
 
-    QString sql = u"SELECT "_s + learnWordColumns + u" FROM learnword"_s + whereClause(conditions)
+    QString sql = u"SELECT "_s + learnWordColumns + u" FROM learnword"_s + conditions.where()
         + (orderByDisplay ? u" ORDER BY module_code, displayed_datetime, displayed"_s
                           : u" ORDER BY module_code, word_code"_s);
     if (rowLimit > 0)
         sql += u" LIMIT 0, "_s + QString::number(rowLimit);
-    return query(sql, learnWordTypes);
+    return query(sql, learnWordTypes, conditions.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnWords2(const Text &moduleCode, const Text &categoryCode,
@@ -129,14 +133,13 @@ MyDataStorePtr MySysDataDbSQL::getLearnWordsByWordParentModule(const Text &modul
 int64_t MySysDataDbSQL::getLearnWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection,
                                                                        const MyLearnWordStates &states)
 {
-    QStringList conditions;
-    if (const QString lists = listCondition(selection, false); !lists.isEmpty())
-        conditions.append(lists);
+    SqlConditions conditions;
+    addListCondition(conditions, selection, false);
     addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
     addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
     addCheckedCountBounds(conditions, states, u"checked_count"_s);
     addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
-    const auto rows = query(u"SELECT count(*) FROM learnword"_s + whereClause(conditions), {1});
+    const auto rows = query(u"SELECT count(*) FROM learnword"_s + conditions.where(), {1}, conditions.values);
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
 }
 
@@ -170,6 +173,6 @@ int64_t MySysDataDbSQL::getLearnKnownOrCheckedWordCount(const Text &moduleCode, 
 
 int64_t MySysDataDbSQL::getLearnWordCountByWordParentModule(const Text &moduleCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learnword WHERE module_code="_s + literal(moduleCode), {1});
+    const auto rows = query(u"SELECT count(*) FROM learnword WHERE module_code=?"_s, {1}, {moduleCode});
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
 }

@@ -59,17 +59,16 @@ const Operation *findOperation(const QString &name)
 
 constexpr int64_t maxCreditSeconds = 120;
 
-QString dayLiteral(const Date &day) { return literal(MyUtilDate::getInstallDateString(day)); }
+Value dayValue(const Date &day) { return MyUtilDate::getInstallDateString(day); }
 
-QStringList statCodeConditions(const Text &moduleCode, const Text &categoryCode)
+SqlConditions statCodeConditions(const Text &moduleCode, const Text &categoryCode)
 {
-    QStringList conditions;
-    if (!isEmptyCode(moduleCode))
-        conditions.append(u"module_code="_s + literal(moduleCode));
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"module_code"_s, moduleCode);
     if (categoryCode == MySysDataDbSQL::EMPTY_CATEGORY_CODE)
-        conditions.append(u" (category_code='' OR category_code IS NULL)"_s);
-    else if (!isEmptyCode(categoryCode))
-        conditions.append(u"category_code="_s + literal(categoryCode));
+        conditions.addSql(u"(category_code='' OR category_code IS NULL)"_s);
+    else
+        conditions.addUnlessEmpty(u"category_code"_s, categoryCode);
     return conditions;
 }
 
@@ -88,11 +87,10 @@ void MySysDataDbSQL::updateLearnStatCloseAll()
 {
     const Date today = MyUtilDate::getOnlyDate(Date());
     // Every module with an open row today, own lists last; one row of each module is closed.
-    const auto open = query(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date="_s
-                                + dayLiteral(today)
-                                + u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
-                                  u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
-                            {3, 3});
+    const auto open = query(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date=?"
+                            u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
+                            u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
+                            {3, 3}, {dayValue(today)});
     runAtomically([&] {
         Text previousModule;
         for (int64_t row = 0; row < open->getRowCount(); ++row) {
@@ -146,11 +144,9 @@ void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, 
     auto rows = getLearnStats(day, moduleCode, categoryCode);
     if (rows->getRowCount() == 0) {
         if (operation == closeOperation) {
-            const auto earlier = query(u"SELECT learn_date, last_operation FROM learn_stat WHERE learn_date<"_s
-                                           + dayLiteral(day) + u" and module_code="_s + literal(moduleCode)
-                                           + u" and category_code="_s + literal(categoryCode)
-                                           + u" ORDER BY learn_date DESC LIMIT 0, 1"_s,
-                                       {3, 3});
+            const auto earlier = query(u"SELECT learn_date, last_operation FROM learn_stat WHERE learn_date<?"
+                                       u" and module_code=? and category_code=? ORDER BY learn_date DESC LIMIT 0, 1"_s,
+                                       {3, 3}, {dayValue(day), moduleCode, categoryCode});
             if (earlier->getRowCount() == 0)
                 setLearnStat(MyUtilDate::getDateAfterNDay(day, -1), moduleCode, categoryCode, {}, closeOperation, {}, u""_s);
         }
@@ -192,30 +188,31 @@ void MySysDataDbSQL::setLearnStat(const Date &day, const Text &moduleCode, const
                                   const LearnStatValues &values, const Text &lastOperation,
                                   const std::optional<Date> &lastOperationDate, const Text &lastOperationWordCode)
 {
-    QStringList literals{dayLiteral(day), literal(moduleCode), literal(categoryCode)};
+    QList<Value> row{dayValue(day), moduleCode, categoryCode};
     for (const int64_t value : values)
-        literals.append(QString::number(value));
-    literals << literal(lastOperation) << dateTimeLiteral(lastOperationDate) << literal(lastOperationWordCode)
-             << u"0"_s << u"0"_s;
+        row.append(value);
+    row << lastOperation << dateTimeValue(lastOperationDate) << lastOperationWordCode;
     execSQL(u"INSERT OR REPLACE INTO learn_stat ("_s + statColumns + u", mod_up_id, mod_dev_id) VALUES ("_s
-            + literals.join(u", "_s) + u')');
+                + placeholders(row.size()) + u", 0, 0)"_s,
+            row);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode)
 {
-    QStringList conditions{u"learn_date="_s + dayLiteral(day)};
-    conditions += statCodeConditions(moduleCode, categoryCode);
-    return query(u"SELECT "_s + statColumns + u", mod_up_id, mod_dev_id FROM learn_stat"_s + whereClause(conditions)
+    SqlConditions conditions;
+    conditions.add(u"learn_date"_s, dayValue(day)).addAll(statCodeConditions(moduleCode, categoryCode));
+    return query(u"SELECT "_s + statColumns + u", mod_up_id, mod_dev_id FROM learn_stat"_s + conditions.where()
                      + u" ORDER BY learn_date"_s,
-                 statTypes);
+                 statTypes, conditions.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnStatSum(const Text &moduleCode, const Text &categoryCode)
 {
+    const SqlConditions conditions = statCodeConditions(moduleCode, categoryCode);
     return query(u"SELECT sum(day_time_sec) day_time_sec, sum(day_time_sec_learn) day_time_sec_learn, "
                  u"sum(day_time_sec_check) day_time_sec_check FROM learn_stat"_s
-                     + whereClause(statCodeConditions(moduleCode, categoryCode)),
-                 {1, 1, 1});
+                     + conditions.where(),
+                 {1, 1, 1}, conditions.values);
 }
 
 void MySysDataDbSQL::updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total,
@@ -241,11 +238,10 @@ void MySysDataDbSQL::updateLearnCategoryTime(const Text &moduleCode, const Text 
 
 MyDataStorePtr MySysDataDbSQL::getLearnCategoryTimeSum(const Text &moduleCode)
 {
-    QStringList conditions;
-    if (!isEmptyCode(moduleCode))
-        conditions.append(u"module_code="_s + literal(moduleCode));
+    SqlConditions conditions;
+    conditions.addUnlessEmpty(u"module_code"_s, moduleCode);
     return query(u"SELECT sum(time_sec) time_sec, sum(time_sec_learn) time_sec_learn, sum(time_sec_check) "
                  u"time_sec_check FROM learncategory"_s
-                     + whereClause(conditions),
-                 {1, 1, 1});
+                     + conditions.where(),
+                 {1, 1, 1}, conditions.values);
 }
