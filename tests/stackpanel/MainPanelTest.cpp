@@ -129,7 +129,8 @@ TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    open("/edit");
+    SpecUtil::pushNamedRouteLater(QStringLiteral("/edit"));
+    scheduler.advance(200);
     QApplication::processEvents();
     QLabel *arrow = nullptr;
     for (QLabel *label : window.findChildren<QLabel *>())

@@ -29,6 +29,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
             if (window->objectName() == QLatin1String(MyAlert::objectName))
                 delete window;
         AppUtil::closeSysDataDb();
+        // Objects a test left to deleteLater (finished network replies) go before the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MyUtil::forgetHostNames();
     }
 };
