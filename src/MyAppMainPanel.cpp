@@ -19,6 +19,7 @@ MyAppMainPanel::MyAppMainPanel() : m_window(std::make_unique<QMainWindow>())
 MyAppMainPanel::~MyAppMainPanel()
 {
     m_navigator.reset();
+    MyNotBuiltSubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
@@ -53,8 +54,11 @@ void MyAppMainPanel::addRoutes()
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);
-        m_navigator->setRoute(QString::fromUtf16(name), [this, text](const MyRouteArguments &) {
-            return std::make_shared<MyNotBuiltSubPanel>(*this, text);
+        const QString route = QString::fromUtf16(name);
+        m_navigator->setRoute(route, [this, route, text](const MyRouteArguments &) {
+            auto page = std::make_shared<MyNotBuiltSubPanel>(*this, route, text);
+            MyNotBuiltSubPanel::keep(page);
+            return page;
         });
     }
 }

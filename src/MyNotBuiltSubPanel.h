@@ -7,23 +7,37 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
+
 class MyAppMainPanel;
 
 // The page of a route whose screen is not part of the program yet: a top bar with the back arrow
-// and a line saying so.
+// (on the module list, the menu button of the side drawer) and a line saying so. Like the
+// single-instance pages it stands for, the newest page of each route is kept for its opener.
 class MyNotBuiltSubPanel : public MyStackSubPanel, public MyStackSubPanelInterface {
 public:
-    MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString title);
+    MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString routeName, QString title);
 
+    const QString &routeName() const { return m_routeName; }
     const QString &title() const { return m_title; }
 
+    // The newest page made for the route, or null.
+    static std::shared_ptr<MyNotBuiltSubPanel> kept(const QString &routeName);
+    static void keep(const std::shared_ptr<MyNotBuiltSubPanel> &page);
+    static void forgetKept() { s_kept.clear(); }
+
+    // Runs the route argument "runAfterOpen", as the pages it stands for do.
+    void initState() override;
     Twin build(WidgetState &state) override;
     MyStackMainPanel *getStackMainPanel() override;
     void fillStackSubPanelTitleLayout() override;
 
 private:
     MyAppMainPanel &m_mainPanel;
+    QString m_routeName;
     QString m_title;
     LinearLayout m_bar;
     TextView m_back;
+    inline static std::map<QString, std::shared_ptr<MyNotBuiltSubPanel>> s_kept;
 };

@@ -19,3 +19,10 @@ std::optional<QString> MyLearnUtil::getDbFileWordModuleCode(const std::optional<
             return file->getDbModuleCode();
     return std::nullopt;
 }
+
+bool MyLearnUtil::checkAndUpdateCurrentDb(const QString &moduleCode, bool update)
+{
+    (void)moduleCode;
+    (void)update;
+    return false;
+}

@@ -18,4 +18,9 @@ public:
     // does or the code is null. A registered file without a word table raises an error.
     static std::optional<QString> getDbFileWordModuleCode(const std::optional<QString> &wordCode,
                                                           bool withDictionaries);
+
+    // Whether the learning rows of the module must be brought in line with its installed file;
+    // with update, brings them in line. No module file format yet changes the rows a learner
+    // has, so there is never anything to do.
+    static bool checkAndUpdateCurrentDb(const QString &moduleCode, bool update);
 };

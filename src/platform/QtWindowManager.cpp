@@ -107,7 +107,12 @@ bool QtWindowManager::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         case QEvent::Close:
-            tell(&WindowListener::onWindowClose);
+            // The listeners decide when the program ends, after the pages were asked.
+            if (!m_listeners.empty()) {
+                event->ignore();
+                tell(&WindowListener::onWindowClose);
+                return true;
+            }
             break;
         default:
             break;

@@ -4,7 +4,6 @@
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
 #include "platform/PlatformRegistry.h"
-#include "platform/ProcessExit.h"
 #include "platform/WindowManager.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyWindowListener.h"
@@ -143,10 +142,4 @@ void AppUIUtil::restoreWindow()
     window.show();
     window.focus();
     window.addListener(std::make_shared<MyWindowListener>());
-}
-
-void AppUIUtil::windowClosing(bool exit)
-{
-    if (exit)
-        MyUtil::post([] { PlatformRegistry::processExit().exit(0); });
 }

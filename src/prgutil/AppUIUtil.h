@@ -1,8 +1,21 @@
 #pragma once
 
-#include <functional>
+#include "uiutilandroid/ImageSource.h"
 
-// The shell's start-up steps, the window's geometry and the program's exit.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MyDownloadSite;
+class MyNavigationDrawerManager;
+class MyObject;
+
+// The shell's operations: the start-up steps, the window's geometry and the program's exit;
+// for screens, the openers of every page, the download check before opening, the side drawer with
+// its menus, and the picture tables of lists and word states.
 class AppUIUtil {
 public:
     // The settings at start-up (errors of the unguarded first steps reach the caller), the
@@ -28,6 +41,67 @@ public:
     static void scheduleStartTasks();
     static constexpr int64_t startTaskDelayMs = 1000;
 
-    // With exit, ends the process with code 0 at once.
+    // Asks every open page, top first, whether it may close (a page that refuses asks its own
+    // question and the program goes on), runs their close steps, then, with exit, ends the
+    // process with code 0.
     static void windowClosing(bool exit);
+
+    using Action = std::function<void()>;
+
+    // --- openers
+    // Each returns at once and does nothing while there is no main window. "Bring forward"
+    // openers close the pages above a stacked page of their kind, else show the kept page
+    // object again, else push their route 200 ms later; the others always push.
+    static void openAndLoadModuleSubPanel();
+    static void openAndLoadCategorySubPanel();
+    // After the download checks of the module ("MIN" first, unless it is built in).
+    static void openAndLoadModuleCategorySubPanel(const QString &moduleCode);
+    // action runs once the search page is in front: on its first opening after the page is set
+    // up and focused, on a later one at once, and also when the stacked page is brought forward.
+    static void openAndLoadSearchSubPanel(Action action = nullptr, bool focus = true);
+    static void openAndLoadSearchSharedSubPanel();
+    static void openAndLoadGameHistorySubPanel();
+    static void openAndLoadGameStudentSubPanel(int64_t gameId = 0);
+    static void openLearnPlaySubPanel(Action runAfterOpen);
+    static void openLearnChooseSubPanel(Action runAfterOpen);
+    static void openLearnWriteSubPanel(Action runAfterOpen);
+    static void openLearnPairSubPanel(Action runAfterOpen);
+    static void openLearnTellSubPanel(Action runAfterOpen);
+    // After the microphone permission.
+    static void openLearnRecognizerSubPanel(Action runAfterOpen);
+    static void openLearnRecognizerSubPanel2(Action runAfterOpen);
+    static void openAndLoadLearnMessageSubPanel(const QString &title, const QString &description,
+                                                const QString &imageUrl);
+    static void openAndLoadLearnCountDownSubPanel();
+    static void openCategoryEditSubPanel(Action runAfterOpen);
+    static void openDownloadSharedSubPanel(Action runAfterOpen);
+    // The word without its parts in braces and in square brackets.
+    static void openImageSearchSubPanel(const QString &word, const std::shared_ptr<MyObject> &listener);
+
+    // --- download check before opening
+    // Makes sure the site's catalogue is recent enough (forced: refreshed today by this version)
+    // and that the module (or the minimum set "MIN") is installed, showing the refresh and
+    // download pages where needed; then runs continuation, or cancel when a needed step was
+    // given up. Returns at once when a page is shown.
+    static void runWithDownloadCheck(Action continuation, Action cancel, const QString &moduleCode, bool forced);
+    static void runWithDownloadCheck2(Action continuation, Action cancel, const std::shared_ptr<MyDownloadSite> &site,
+                                      const QString &moduleCode);
+
+    // --- side drawer and menus
+    static MyNavigationDrawerManager &init_slidingMenu();
+    // Opens the drawer over the current page; its rows and counts are made anew.
+    static void openSlidingMenu();
+    static void languageChooser();
+    static void syncChooser();
+    static void openBlogWindow();
+    // A new About page.
+    static void openAboutPanel();
+
+    // --- pictures of lists and word states
+    // The picture of a word-list code; "category_other.jpg" for a code it does not know.
+    static ImageSource getCategoryResId(const std::optional<QString> &categoryCode);
+    static QString getCategoryImageName(const std::optional<QString> &categoryCode);
+    // The state icon of a known level: below 0 none, 5 and above the top one.
+    static ImageSource getKnownCheckedImageId(int64_t knownLevel);
+    static QString getKnownCheckedImageName(int64_t knownLevel);
 };

@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 
 QString AppUtil::getProgramNameStr() { return MyUtil::fordit2(u"Lexora"_s); }
 
+QString AppUtil::getAuthorStr() { return u"The Lexora developers"_s; }
+
 QString AppUtil::getBugReportAddress() { return u"support@lexora.example"_s; }
 
 // --- system database

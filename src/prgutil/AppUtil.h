@@ -1,8 +1,11 @@
 #pragma once
 
+#include "uiutilandroid/ImageSource.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class MySysDataDbSQL;
 
@@ -12,8 +15,18 @@ public:
     // --- program identity
     // The displayed program name.
     static QString getProgramNameStr();
+    // The author line of the About page.
+    static QString getAuthorStr();
     // Where bug reports go; it opens the text of a shared error log.
     static QString getBugReportAddress();
+
+    // --- flags
+    // The flag of one of the 37 known language codes (any case); "icon_empty" for any other.
+    static ImageSource getFlagImageResource(const std::optional<QString> &languageCode);
+    static QString getFlagImageName(const std::optional<QString> &languageCode);
+    // The same, an empty code counting as "hu" (or as "en").
+    static ImageSource getHuFlagImageResource(const std::optional<QString> &languageCode);
+    static ImageSource getEnFlagImageResource(const std::optional<QString> &languageCode);
 
     // --- system database
     // The one system database, opened (or created) on the first call; later calls get the same

@@ -67,4 +67,5 @@ void MyWindowListener::onWindowUnmaximize()
     quietly([] { AppUtil::getSysDataDb().setDbParameter(u"WINDOW_ISMAXIMUM"_s, u"NO"_s); });
 }
 
-void MyWindowListener::onWindowClose() { AppUIUtil::windowClosing(false); }
+// The window stays until every page agreed and closed; then the program ends.
+void MyWindowListener::onWindowClose() { AppUIUtil::windowClosing(true); }

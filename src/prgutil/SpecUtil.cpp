@@ -1,8 +1,12 @@
 #include "prgutil/SpecUtil.h"
 
+#include "platform/Clipboard.h"
+#include "platform/PlatformRegistry.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanel.h"
 #include "uiutilandroid/View.h"
+#include "util/MyColor.h"
+#include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
@@ -185,3 +189,98 @@ std::optional<ImageSource> SpecUtil::convertImageToImageProvider(const QImage &p
     picture.save(&buffer, "PNG");
     return ImageSource::memory(std::move(png));
 }
+
+// --- keyboard focus
+
+namespace {
+
+QWidget *pageWidget(const QWidget *context)
+{
+    if (context)
+        return const_cast<QWidget *>(context);
+    const auto current = MyUtil::getContext();
+    return current ? current->widget() : nullptr;
+}
+
+} // namespace
+
+void SpecUtil::showKeyboard(const QWidget *context)
+{
+    if (QWidget *page = pageWidget(context); page && page->isVisible())
+        page->setFocus(Qt::OtherFocusReason);
+}
+
+void SpecUtil::hideKeyboard(const QWidget *context)
+{
+    QWidget *page = pageWidget(context);
+    if (!page)
+        return;
+    if (QWidget *focused = page->focusWidget(); focused && (focused == page || page->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+// --- pictures in memory
+
+namespace {
+
+QByteArray jpeg(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+} // namespace
+
+QImage SpecUtil::convertByteArrayToImage(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
+QImage SpecUtil::getScaledResourceDrawable(const QImage &picture, int width, int height)
+{
+    const double ratio = double(picture.width()) / picture.height();
+    if (height < 1)
+        height = int(width / ratio);
+    if (width < 1)
+        width = int(height * ratio);
+    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage SpecUtil::cropImage(const QImage &picture, int width, int height)
+{
+    return picture.copy(0, 0, std::min(width, picture.width()), std::min(height, picture.height()));
+}
+
+// Re-encoding even a small picture drops what the file carries besides the pixels, such as the
+// position it was taken at; a wide one is first brought down to the width limit.
+QByteArray SpecUtil::convertBigImage(const QByteArray &bytes)
+{
+    QImage picture = convertByteArrayToImage(bytes);
+    if (picture.isNull())
+        throw MyFormatError(QStringLiteral("The picture cannot be read."));
+    if (picture.width() > bigImageMaxWidth)
+        picture = getScaledResourceDrawable(picture, bigImageMaxWidth, -1);
+    if (picture.hasAlphaChannel())
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    QByteArray result;
+    for (int quality = 80; quality >= 40; quality -= 10) {
+        result = jpeg(picture, quality);
+        if (result.size() <= bigImageMaxBytes)
+            break;
+    }
+    return result;
+}
+
+// --- others
+
+QColor SpecUtil::getColorForIndex(int64_t index)
+{
+    static const QColor *colors[] = {&MyColor::MyBlue4,  &MyColor::MyCyan4,   &MyColor::MyPurple4, &MyColor::MyGreen4,
+                                     &MyColor::MyBrown4, &MyColor::MyOrange4, &MyColor::MyRed4};
+    return *colors[((index % 7) + 7) % 7];
+}
+
+void SpecUtil::clipboardCopy(const QString &text) { PlatformRegistry::clipboard().setText(text); }

@@ -72,6 +72,32 @@ public:
     // The picture encoded as PNG; nothing for a null picture.
     static std::optional<ImageSource> convertImageToImageProvider(const QImage &picture);
 
+    // --- keyboard focus
+    // The page of context (else of the current UI context) takes the keyboard focus.
+    static void showKeyboard(const QWidget *context = nullptr);
+    // The page of context (else of the current UI context) gives up the keyboard focus.
+    static void hideKeyboard(const QWidget *context = nullptr);
+
+    // --- pictures in memory
+    // The decoded picture; a null picture for empty bytes or bytes the codec cannot read.
+    static QImage convertByteArrayToImage(const QByteArray &bytes);
+    // Resized to width x height; a height below 1 follows the width by the aspect ratio, then a
+    // width below 1 follows the height.
+    static QImage getScaledResourceDrawable(const QImage &picture, int width, int height);
+    // The picture from its top-left corner, each side at most the picture's own.
+    static QImage cropImage(const QImage &picture, int width, int height);
+    // A picture small enough to keep and upload: at most 1500 wide and, as far as JPEG quality
+    // 80 down to 40 can reach, at most 300,000 bytes. It is always encoded anew, so nothing
+    // else of the given file (a position, a camera name) goes on. Undecodable bytes throw.
+    static QByteArray convertBigImage(const QByteArray &bytes);
+    static constexpr int bigImageMaxWidth = 1500;
+    static constexpr qsizetype bigImageMaxBytes = 300000;
+
+    // --- others
+    // The picture background of the result rows: seven colours in turn.
+    static QColor getColorForIndex(int64_t index);
+    static void clipboardCopy(const QString &text);
+
 private:
     inline static int s_lastScreenWidth = 800;
     inline static int s_lastScreenHeight = 600;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
 {
     main->navigator().setRoute(QStringLiteral("/edit"), [this](const MyRouteArguments &) {
-        return std::make_shared<MyNotBuiltSubPanel>(*main, QStringLiteral("Edit word list"));
+        return std::make_shared<MyNotBuiltSubPanel>(*main, QStringLiteral("/edit"), QStringLiteral("Edit word list"));
     });
     QMainWindow &window = main->window();
     window.resize(800, 600);

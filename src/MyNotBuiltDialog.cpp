@@ -1,0 +1,44 @@
+#include "MyNotBuiltDialog.h"
+
+#include "prgutil/SpecUtil.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
+#include "uiutilandroid/TextViewWidget.h"
+#include "util/MyColor.h"
+#include "util/MyTask.h"
+#include "util/MyUtil.h"
+
+MyNotBuiltDialog::MyNotBuiltDialog(QString title, std::function<void()> onClose)
+    : m_title(std::move(title)), m_onClose(std::move(onClose))
+{
+    m_close.id = QStringLiteral("closeButton");
+    m_close.setText(QStringLiteral("  %1  ").arg(MyUtil::fordit2(QStringLiteral("Close"))));
+    m_close.setTextColor(0xFFFFFFFF);
+    m_close.backgroundColor = MyColor::MyBlue3.rgba();
+    SpecUtil::setViewRoundedCorner(m_close, 6);
+    m_close.setOnClickListener([this] { cancel(); });
+}
+
+void MyNotBuiltDialog::cancel()
+{
+    auto onClose = std::move(m_onClose);
+    m_onClose = nullptr;
+    detach(dismiss([onClose] {
+        if (onClose)
+            MyUtil::runReportingErrors(onClose);
+    }));
+}
+
+Twin MyNotBuiltDialog::build(WidgetState &state)
+{
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .gravity(QStringLiteral("center"))
+        .children({TextViewWidget(&state).text(MyUtil::fordit2(m_title)).fontSize(20).layout_marginBottom(12),
+                   TextViewWidget(&state)
+                       .text(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")))
+                       .fontSize(16)
+                       .layout_marginBottom(20),
+                   TextViewWidget(&state).textView(m_close).fontSize(18).padding(8)});
+}

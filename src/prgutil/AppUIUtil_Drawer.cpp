@@ -1,0 +1,113 @@
+// The side drawer and the menus it opens: UI language, synchronisation, news and About.
+
+#include "prgutil/AppUIUtil.h"
+
+#include "MyAppMainPanel.h"
+#include "MyNotBuiltSubPanel.h"
+#include "db/MySysDataDbSQL.h"
+#include "dialogs/MyAboutDialog.h"
+#include "navigationdrawer/MyNavigationDrawerManager.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/SpecUtil.h"
+#include "stackpanel/MyNavigator.h"
+#include "uiutil/MyAlert.h"
+#include "uiutilandroid/ViewHost.h"
+#include "util/MyUtil.h"
+#include "util/UiContext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const QString &key) { return MyUtil::fordit2(key); }
+
+// Until their screens exist, the pages of the account, the synchronisation and the news are
+// shown as pages that say so.
+void showNotBuilt(const QString &title)
+{
+    if (myAppMainPanel)
+        SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltSubPanel>(*myAppMainPanel, QString(), title));
+}
+
+void chooseLanguage(const QString &code)
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.setDbParameter(u"LANGUAGE"_s, code);
+    db.deleteDbParameter(u"RECOMM_REFRESH_PRGVERSION"_s);
+    MyLanguageUtil::resetCurLanguageCode();
+    db.markAllDownloadsToRefresh();
+    MyUtil::msgYesNo(std::nullopt,
+                     tr(u"Please_restart_the_program_for_the_changes_to_take_effect_"_s) + u"\n\n"_s
+                         + tr(u"Are_you_sure_that_you_want_to_exit_"_s),
+                     [] { AppUIUtil::windowClosing(true); }, nullptr);
+}
+
+// Each menu action runs after the alert has closed; its failure goes to the error box.
+MyAlert::Action posted(std::function<void()> action)
+{
+    return [action = std::move(action)] { MyUtil::post([action] { MyUtil::runReportingErrors(action); }); };
+}
+
+} // namespace
+
+MyNavigationDrawerManager &AppUIUtil::init_slidingMenu()
+{
+    static const std::unique_ptr<MyNavigationDrawerManager> slidingMenu = [] {
+        auto manager = std::make_unique<MyNavigationDrawerManager>();
+        manager->fillSlidingMenu();
+        return manager;
+    }();
+    return *slidingMenu;
+}
+
+void AppUIUtil::openSlidingMenu()
+{
+    const auto current = MyUtil::getContext();
+    const auto navigator = current ? current->navigator() : nullptr;
+    if (!navigator)
+        return;
+    auto context = std::make_shared<std::shared_ptr<UiContext>>();
+    auto *host = new ViewHost([context](WidgetState &state) { return init_slidingMenu().build(state, *context); });
+    *context = std::make_shared<UiContext>(navigator, host);
+    const int windowWidth = SpecUtil::getScreenWidthInPx(current->widget());
+    host->setFixedWidth(std::min(MyNavigationDrawerManager::drawerWidth, std::max(200, windowWidth - 56)));
+    host->setObjectName(u"slidingMenu"_s);
+    host->rebuild();
+    navigator->pushOverlay(host, {UiNavigator::OverlayPlacement::Start, true, true, nullptr});
+}
+
+void AppUIUtil::languageChooser()
+{
+    MyUtil::runReportingErrors([] {
+        MyAlert alert(tr(u"Interface_language"_s));
+        alert.addButtonWithImage(u"Magyar (Hungarian)"_s, [] { MyUtil::runReportingErrors([] { chooseLanguage(u"hu"_s); }); });
+        alert.addButtonWithImage(MyLanguageUtil::getLangName(u"en"_s),
+                                 [] { MyUtil::runReportingErrors([] { chooseLanguage(u"en"_s); }); });
+        alert.addCancelButton();
+        alert.show();
+    });
+}
+
+void AppUIUtil::syncChooser()
+{
+    const QString email = AppUtil::getSysDataDb().getProperty(u"USEREMAIL"_s).value_or(QString());
+    QString title = tr(u"Please_select_an_operation"_s);
+    if (!email.isEmpty())
+        title += u"  ("_s + email + u")"_s;
+    MyAlert alert(title);
+    alert.addButtonWithImage(tr(u"Login_data"_s), posted([] {
+                                 if (myAppMainPanel)
+                                     myAppMainPanel->mustRefreshAll();
+                                 openAndLoadModuleSubPanel();
+                                 showNotBuilt(u"Login_data"_s);
+                             }));
+    alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
+    alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { showNotBuilt(u"Synchronization"_s); }));
+    alert.addCancelButton();
+    alert.show();
+}
+
+void AppUIUtil::openBlogWindow() { showNotBuilt(u"News"_s); }
+
+void AppUIUtil::openAboutPanel() { SpecUtil::showCustomPanel(std::make_shared<MyAboutDialog>()); }

@@ -1,0 +1,259 @@
+// The openers of every page: which checks run first, whether a page of the kind is brought
+// forward or shown again, and the route arguments each page gets.
+
+#include "prgutil/AppUIUtil.h"
+
+#include "MyAppMainPanel.h"
+#include "MyNotBuiltSubPanel.h"
+#include "db/MyWordData.h"
+#include "db/MyWordLearningDbFile.h"
+#include "download/MyDownloadSite.h"
+#include "download/MyDownloadStatus.h"
+#include "learn/MyLearnUtil.h"
+#include "prgutil/MyDbUtil.h"
+#include "prgutil/SpecUtil.h"
+#include "uiutil/MyProgressDialog.h"
+#include "util/MyHashMap.h"
+#include "util/MyRunnable.h"
+#include "util/MyTask.h"
+#include "util/MyUtil.h"
+
+using namespace Qt::StringLiterals;
+using Action = AppUIUtil::Action;
+
+namespace {
+
+// Runs action inside an error guard that reports to the error box.
+Action guarded(Action action)
+{
+    return [action = std::move(action)] { MyUtil::runReportingErrors(action); };
+}
+
+MyRouteArguments arguments(std::initializer_list<std::pair<QString, Value>> entries)
+{
+    auto map = std::make_shared<MyHashMap<QString, Value>>();
+    for (const auto &[key, value] : entries)
+        map->put(key, value);
+    return map;
+}
+
+void push(const QString &route, MyRouteArguments routeArguments = nullptr)
+{
+    if (myAppMainPanel)
+        SpecUtil::pushNamedRouteLater(route, std::move(routeArguments));
+}
+
+void pushWithRunAfterOpen(const QString &route, Action runAfterOpen)
+{
+    push(route, arguments({{u"runAfterOpen"_s, MyRunnable::of(std::move(runAfterOpen))}}));
+}
+
+// Until their screens exist, the single-instance pages are the stand-ins of their routes; the
+// stacked page and the kept object are found by route.
+MyStackMainPanel::Page stackedPage(const QString &route)
+{
+    for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
+        const auto page = myAppMainPanel->getStackSubPanel(i);
+        if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page); standIn && standIn->routeName() == route)
+            return page;
+    }
+    return nullptr;
+}
+
+enum class Forwarded { None, Stacked, Kept, Pushed };
+
+Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
+{
+    if (!myAppMainPanel)
+        return Forwarded::None;
+    if (const auto page = stackedPage(route)) {
+        myAppMainPanel->closeStackSubPanelsAfter(page.get());
+        return Forwarded::Stacked;
+    }
+    if (const auto kept = MyNotBuiltSubPanel::kept(route)) {
+        SpecUtil::showCustomPanel(kept);
+        return Forwarded::Kept;
+    }
+    push(route, std::move(routeArguments));
+    return Forwarded::Pushed;
+}
+
+void pause()
+{
+    if (myAppMainPanel)
+        myAppMainPanel->pausePlay();
+}
+
+// The minimum set of modules must be there before pages that search or play across modules.
+void minimumCheck(const Action &next)
+{
+    const auto site = MyDownloadSite::getDownloadSiteForModuleCode(QString());
+    if (site && MyDownloadStatus(site).mustDownload(u"MIN"_s))
+        AppUIUtil::runWithDownloadCheck([next] { MyUtil::post(guarded(next)); }, nullptr, u"MIN"_s, false);
+    else
+        next();
+}
+
+QStringList installedModuleCodes()
+{
+    QStringList codes;
+    for (const auto &db : MyDbUtil::getDbs(false))
+        codes += db->getModuleCode().value_or(QString());
+    return codes;
+}
+
+// The learning rows of every installed module in line with its file, in a progress task when
+// any needs it.
+void learningRowsCheck(const Action &next)
+{
+    const QStringList codes = installedModuleCodes();
+    const bool needed = std::any_of(codes.begin(), codes.end(),
+                                    [](const QString &code) { return MyLearnUtil::checkAndUpdateCurrentDb(code, false); });
+    if (!needed) {
+        next();
+        return;
+    }
+    detach(MyProgressDialog(MyProgressDialog::PlainTask([codes, next] {
+               for (const QString &code : codes)
+                   MyLearnUtil::checkAndUpdateCurrentDb(code, true);
+               MyUtil::post(guarded(next));
+           }))
+               .thread_run());
+}
+
+void checkedOpen(bool withPause, const Action &open)
+{
+    MyUtil::runReportingErrors([withPause, open] {
+        if (withPause)
+            pause();
+        minimumCheck([open] { learningRowsCheck(guarded(open)); });
+    });
+}
+
+} // namespace
+
+void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(u"/module"_s); }
+
+void AppUIUtil::openAndLoadCategorySubPanel()
+{
+    bringForward(u"/category"_s, arguments({{u"module_code"_s, u"CUSTOM"_s}}));
+}
+
+void AppUIUtil::openAndLoadModuleCategorySubPanel(const QString &moduleCode)
+{
+    const Action backToModules = guarded(openAndLoadModuleSubPanel);
+    const Action open = guarded([moduleCode] { push(u"/module_category"_s, arguments({{u"module_code"_s, moduleCode}})); });
+    const QString ownCode = moduleCode == u"CUSTOM"_s ? QString() : moduleCode;
+    const Action moduleCheck = guarded([open, backToModules, ownCode] {
+        runWithDownloadCheck(open, backToModules, ownCode, true);
+    });
+    if (MyDbUtil::isA1A2B1B2TOURECON(moduleCode))
+        moduleCheck();
+    else
+        runWithDownloadCheck(moduleCheck, backToModules, u"MIN"_s, true);
+}
+
+void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
+{
+    checkedOpen(true, [action, focus] {
+        // The first opening: the page is set up, focused, then the caller's search runs.
+        const Action runAfterOpen = [action, focus] {
+            MyUtil::post(guarded([action, focus] {
+                if (focus)
+                    SpecUtil::showKeyboard(nullptr);
+                if (action)
+                    action();
+            }));
+        };
+        switch (bringForward(u"/search"_s, arguments({{u"runAfterOpen"_s, MyRunnable::of(runAfterOpen)}}))) {
+        case Forwarded::Kept:
+            if (action)
+                action();
+            break;
+        case Forwarded::Stacked:
+            // The caller asked for a search: run it on the page now in front.
+            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(stackedPage(u"/search"_s).get()))
+                MyUtil::post(guarded(action));
+            break;
+        case Forwarded::None:
+        case Forwarded::Pushed:
+            break;
+        }
+    });
+}
+
+void AppUIUtil::openAndLoadSearchSharedSubPanel()
+{
+    checkedOpen(false, [] { bringForward(u"/search_shared"_s); });
+}
+
+void AppUIUtil::openAndLoadGameHistorySubPanel()
+{
+    checkedOpen(true, [] { bringForward(u"/game_history"_s); });
+}
+
+void AppUIUtil::openAndLoadGameStudentSubPanel(int64_t gameId)
+{
+    checkedOpen(true, [gameId] {
+        push(u"/game_student"_s,
+             arguments({{u"game_id"_s, Value(static_cast<long long>(gameId))}, {u"againstComputerOpponents"_s, false}}));
+    });
+}
+
+void AppUIUtil::openLearnPlaySubPanel(Action runAfterOpen) { pushWithRunAfterOpen(u"/play"_s, std::move(runAfterOpen)); }
+
+void AppUIUtil::openLearnChooseSubPanel(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/learn_choose"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openLearnWriteSubPanel(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/learn_write"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openLearnPairSubPanel(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/learn_pair"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openLearnTellSubPanel(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/learn_tell"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openLearnRecognizerSubPanel(Action runAfterOpen)
+{
+    MyUtil::checkPermissionAsyncAndRun_RECORD_AUDIO(
+        guarded([runAfterOpen] { openLearnRecognizerSubPanel2(runAfterOpen); }),
+        [] { MyUtil::myToast(MyUtil::fordit2(u"Error"_s)); });
+}
+
+void AppUIUtil::openLearnRecognizerSubPanel2(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/learn_rec"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openAndLoadLearnMessageSubPanel(const QString &title, const QString &description,
+                                                const QString &imageUrl)
+{
+    push(u"/learn_message"_s, arguments({{u"title"_s, title}, {u"description"_s, description}, {u"image_url"_s, imageUrl}}));
+}
+
+void AppUIUtil::openAndLoadLearnCountDownSubPanel() { push(u"/learn_countdown"_s, arguments({})); }
+
+void AppUIUtil::openCategoryEditSubPanel(Action runAfterOpen) { pushWithRunAfterOpen(u"/edit"_s, std::move(runAfterOpen)); }
+
+void AppUIUtil::openDownloadSharedSubPanel(Action runAfterOpen)
+{
+    pushWithRunAfterOpen(u"/download_shared"_s, std::move(runAfterOpen));
+}
+
+void AppUIUtil::openImageSearchSubPanel(const QString &word, const std::shared_ptr<MyObject> &listener)
+{
+    if (!myAppMainPanel)
+        return;
+    const QString cleaned = MyWordData::getWordWithoutSquareBrackets(MyWordData::getWordWithoutBraces(word));
+    push(u"/image_search"_s,
+         arguments({{u"lang"_s, QString()}, {u"word"_s, cleaned}, {u"imageSelectRunnable"_s, Value(listener)}}));
+}
