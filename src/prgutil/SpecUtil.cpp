@@ -4,6 +4,7 @@
 #include "platform/PlatformRegistry.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanel.h"
+#include "uiutilandroid/ProgressBar.h"
 #include "uiutilandroid/View.h"
 #include "util/MyColor.h"
 #include "util/MyException.h"
@@ -284,3 +285,12 @@ QColor SpecUtil::getColorForIndex(int64_t index)
 }
 
 void SpecUtil::clipboardCopy(const QString &text) { PlatformRegistry::clipboard().setText(text); }
+
+// --- progress bars
+
+void SpecUtil::updateProgressBar(ProgressBar &bar, int64_t total, int64_t count, QRgb valueColor, QRgb backgroundColor)
+{
+    bar.value = total == 0 ? 0.0 : double(count) / double(total);
+    bar.valueColor = valueColor;
+    bar.backgroundColor = backgroundColor;
+}

@@ -11,6 +11,7 @@
 #include <memory>
 
 class MyStackSubPanel;
+class ProgressBar;
 class QWidget;
 class View;
 
@@ -97,6 +98,11 @@ public:
     // The picture background of the result rows: seven colours in turn.
     static QColor getColorForIndex(int64_t index);
     static void clipboardCopy(const QString &text);
+
+    // --- progress bars
+    // count / total (0 for a total of 0, never the moving form) and the bar's two colours.
+    static void updateProgressBar(ProgressBar &bar, int64_t total, int64_t count, QRgb valueColor,
+                                  QRgb backgroundColor);
 
 private:
     inline static int s_lastScreenWidth = 800;
