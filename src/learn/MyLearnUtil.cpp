@@ -1,8 +1,16 @@
 #include "learn/MyLearnUtil.h"
 
+#include "db/MySysDataDbSQL.h"
 #include "db/MyWordLearningDbFile.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "util/MyDataStore.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilSort.h"
 #include "util/MyUtilString.h"
+
+using namespace Qt::StringLiterals;
 
 bool MyLearnUtil::isNumericWordCode(const Value &wordCode)
 {
@@ -25,4 +33,110 @@ bool MyLearnUtil::checkAndUpdateCurrentDb(const QString &moduleCode, bool update
     (void)moduleCode;
     (void)update;
     return false;
+}
+
+// --- list counters
+
+namespace {
+
+const QString custom = QStringLiteral("CUSTOM");
+
+struct ListCounters {
+    int64_t known = 0, checked = 0, exampleChecked = 0, wordCount = 0;
+    bool operator==(const ListCounters &) const = default;
+};
+
+ListCounters storedCounters(const MyDataStore &lists, int64_t row)
+{
+    if (row < 0)
+        return {};
+    const auto counter = [&](const char *column) {
+        return lists.getLongValueAt(row, QString::fromLatin1(column)).value_or(0);
+    };
+    return {counter("known"), counter("checked"), counter("example_checked"), counter("word_count")};
+}
+
+// Every word of the list that has a learning row counts; each state counter needs only its date.
+ListCounters countedCounters(MySysDataDbSQL &db, const QString &moduleCode, const std::optional<QString> &categoryCode)
+{
+    const MyModuleCategorySubCategory list(moduleCode, categoryCode, std::nullopt, std::nullopt);
+    const auto count = [&](bool MyLearnWordStates::*without) {
+        MyLearnWordStates states;
+        if (without)
+            states.*without = false;
+        return db.getLearnWordCountFromModuleCategorySubCategory(list, states);
+    };
+    return {count(&MyLearnWordStates::notKnown), count(&MyLearnWordStates::notChecked),
+            count(&MyLearnWordStates::exampleNotDone), count(nullptr)};
+}
+
+void storeWhenChanged(MySysDataDbSQL &db, const QString &moduleCode, const std::optional<QString> &categoryCode,
+                      const ListCounters &stored)
+{
+    const ListCounters counted = countedCounters(db, moduleCode, categoryCode);
+    if (counted != stored)
+        db.updateLearnCategoryKnowChecked(moduleCode, categoryCode, counted.known, counted.checked,
+                                          counted.exampleChecked, counted.wordCount);
+}
+
+void recalculateModuleLists(MySysDataDbSQL &db, const QString &moduleCode, const MyDataStore &fileLists)
+{
+    const auto stored = db.getLearnCategories(moduleCode, std::nullopt);
+    const int64_t storedCode = stored->getColumnNumber(u"category_code"_s);
+    stored->sort2(storedCode);
+    const int64_t fileCode = fileLists.getColumnNumber(u"CATEGORY_CODE"_s);
+    for (int64_t row = 0; row < fileLists.getRowCount(); ++row) {
+        const std::optional<QString> code = fileLists.getStringValueAt(row, fileCode);
+        const int64_t found = MyUtilSort::binaryFindDS(*stored, Value(storedCode), Value(code), true, false);
+        storeWhenChanged(db, moduleCode, code, storedCounters(*stored, found));
+    }
+}
+
+} // namespace
+
+void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode)
+{
+    if (!moduleCode) {
+        MyUtil::msgError2(MyUtil::fordit2(u"Unexpected app error: empty module code for database check"_s));
+        return;
+    }
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    if (*moduleCode == custom) {
+        const auto lists = db.getLearnCategories(custom, std::nullopt);
+        for (int64_t row = 0; row < lists->getRowCount(); ++row)
+            storeWhenChanged(db, custom, lists->getStringValueAt(row, u"category_code"_s), storedCounters(*lists, row));
+    } else {
+        const auto file = MyDbUtil::getWordDb(moduleCode);
+        if (!file)
+            return;
+        if (const auto &fileLists = file->englishCategoryTable())
+            recalculateModuleLists(db, *moduleCode, *fileLists);
+    }
+    db.deleteLearnCategoryDetailsUnusedCustom();
+    db.deleteLearnWordsUnusedCustom();
+}
+
+void MyLearnUtil::recalculateAllCategories(const std::optional<QString> &moduleCode, bool withTransactions)
+{
+    try {
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        QStringList modules;
+        if (moduleCode && !moduleCode->isEmpty()) {
+            modules.append(*moduleCode);
+        } else {
+            const auto grouped = db.query(u"SELECT module_code FROM learncategory GROUP BY module_code"_s, {3});
+            for (int64_t row = 0; row < grouped->getRowCount(); ++row)
+                modules.append(grouped->getStringValueAt2(row, 0).value_or(QString()));
+            if (!modules.contains(custom))
+                modules.append(custom);
+        }
+        for (const QString &module : modules) {
+            if (withTransactions)
+                db.runInTransaction([&] { recalculateCategories(module); });
+            else
+                recalculateCategories(module);
+        }
+    } catch (...) {
+        MyUtil::msgError(std::current_exception());
+    }
 }

@@ -23,4 +23,16 @@ public:
     // with update, brings them in line. No module file format yet changes the rows a learner
     // has, so there is never anything to do.
     static bool checkAndUpdateCurrentDb(const QString &moduleCode, bool update);
+
+    // --- list counters
+    // Recounts the known, checked, example and word counters of the lists of one module (for
+    // "CUSTOM" the own lists; for another module the lists of its open file, none when it is not
+    // installed), writing only the lists whose counters changed, then drops broken own-list
+    // entries and unused own words. Opens no transaction; a failure reaches the caller.
+    static void recalculateCategories(const std::optional<QString> &moduleCode);
+    // recalculateCategories for the module, or without one for every module that has lists and
+    // "CUSTOM"; with transactions each module in an exclusive transaction of its own, else inside
+    // the caller's. A failure is reported (its transaction rolled back) and ends the run; it
+    // never reaches the caller.
+    static void recalculateAllCategories(const std::optional<QString> &moduleCode, bool withTransactions);
 };

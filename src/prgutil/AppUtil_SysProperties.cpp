@@ -1,6 +1,9 @@
 #include "prgutil/AppUtil.h"
 
+#include "account/MyRegWeb.h"
 #include "db/MySysDataDbSQL.h"
+#include "downloadimage/MyImageDownload.h"
+#include "learn/MyLearnUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/MyLanguageUtil.h"
@@ -71,8 +74,83 @@ void markTrueQuizFlags(MySysDataDbSQL &db)
     db.execSQL(u"UPDATE learncategory SET is_quiz='Y', mod_up_id = 0, mod_dev_id = 0 WHERE is_quiz = 'true'"_s);
 }
 
+const QString custom = u"CUSTOM"_s;
+
+// The steps that count or move words need the module files registered.
+void registerModules() { MyDbUtil::getInstance(); }
+
+// The recalculating migrations run inside their own transaction, so the counters and the mark of
+// the migration are committed together.
+void recalculateEveryList(MySysDataDbSQL &)
+{
+    registerModules();
+    MyLearnUtil::recalculateAllCategories(std::nullopt, false);
+}
+
+void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
+{
+    registerModules();
+    const auto lists = db.getLearnCategories(custom, std::nullopt, 1);
+    for (int64_t row = 0; row < lists->getRowCount(); ++row) {
+        const auto code = lists->getStringValueAt(row, u"category_code"_s);
+        if (lists->getStringValueAt(row, u"name"_s).value_or(QString()).isEmpty() && code && !code->isEmpty()
+            && db.getLearnCategoryDetailCount(custom, code, std::nullopt) == 0)
+            db.deleteLearnCategory(custom, code, true);
+    }
+    MyLearnUtil::recalculateAllCategories(custom, false);
+}
+
+// Every start: own lists without a code cannot be reached or synchronised.
+void cleanOwnLists(MySysDataDbSQL &db)
+{
+    registerModules();
+    db.execSQL(u"DELETE FROM learncategory WHERE module_code='CUSTOM' and (category_code IS NULL or category_code='')"_s);
+    MyLearnUtil::recalculateAllCategories(custom, true);
+}
+
+// The reversible form of the password goes once its hash is stored.
+void hashStoredPassword(MySysDataDbSQL &db)
+{
+    const QString stored = db.getProperty(u"USERPW"_s).value_or(QString());
+    if (db.getProperty(u"USERPWBC"_s).value_or(QString()).isEmpty() && !stored.isEmpty())
+        db.setDbParameter(u"USERPWBC"_s,
+                          MyRegWeb::getBCryptHashedEmailPassword(MyRegWeb::getDecryptedEmailPassword(stored)));
+    if (!db.getProperty(u"USERPWBC"_s).value_or(QString()).isEmpty())
+        db.deleteDbParameter(u"USERPW"_s);
+}
+
+// The list that own words without a list go to: the one words are added to from the search, else
+// the own list changed last.
+std::optional<QString> entryTargetList(MySysDataDbSQL &db)
+{
+    const QString target = db.getProperty(u"LAST_SEARCH_CATEGORY_TO_ADD"_s).value_or(QString());
+    if (!target.isEmpty())
+        return target;
+    const auto lists = db.getLearnCategories(custom, std::nullopt, 2);
+    if (lists->getRowCount() == 0)
+        return std::nullopt;
+    return lists->getStringValueAt(lists->getRowCount() - 1, u"category_code"_s);
+}
+
+void moveEntriesWithoutList(MySysDataDbSQL &db)
+{
+    registerModules();
+    const std::optional<QString> target = entryTargetList(db);
+    if (!target || target->isEmpty())
+        return;
+    const QString pseudoList = MySysDataDbSQL::EMPTY_CATEGORY_CODE;
+    const auto entries = db.getLearnCategoryDetails(custom, pseudoList, std::nullopt, false);
+    for (int64_t row = 0; row < entries->getRowCount(); ++row) {
+        const auto word = entries->getStringValueAt(row, u"word_code"_s);
+        const int64_t orderNum = entries->getLongValueAt(row, u"order_num"_s).value_or(0);
+        const auto subcategory = entries->getStringValueAt(row, u"subcategory_code"_s);
+        db.deleteLearnCategoryDetail(custom, pseudoList, word, true);
+        db.setLearnCategoryDetail(custom, target, word, orderNum, subcategory, 0, 0, true);
+    }
+}
+
 struct Migration {
-    const char16_t *gate;
+    const char16_t *gate; // null: every start, outside any transaction
     void (*run)(MySysDataDbSQL &);
 };
 
@@ -82,7 +160,14 @@ struct Migration {
 const Migration migrations[] = {
     {u"6.6.0", dropBadModuleDates},
     {u"7.5.0", dropOldRepeatCounts},
+    {u"8.0.0", recalculateEveryList},
+    {u"8.6.0", dropEmptyUnnamedOwnLists},
+    {u"9.8.0", hashStoredPassword},
+    {u"11.2.0", moveEntriesWithoutList},
     {u"11.9.0", markTrueQuizFlags},
+    // After the move above: the clean-up drops entries whose list has no row, which would take
+    // the words without a list before they could move.
+    {nullptr, cleanOwnLists},
 };
 
 QString migrationMark(const QString &gate) { return u"MIGRATION_DONE_"_s + gate; }
@@ -93,6 +178,10 @@ void runMigrations(MySysDataDbSQL &db, const Date &now)
     const QString lastVersion = db.getProperty(u"INSTALL_LAST_VERSION"_s).value_or(QString());
     const bool upgrading = MyRegUtil::isVersion(lastVersion);
     for (const Migration &migration : migrations) {
+        if (!migration.gate) {
+            migration.run(db);
+            continue;
+        }
         const QString gate = QString::fromUtf16(migration.gate);
         if (!upgrading || MyRegUtil::compareVersions(lastVersion, gate) > 0 || db.getProperty(migrationMark(gate)))
             continue;
@@ -101,12 +190,11 @@ void runMigrations(MySysDataDbSQL &db, const Date &now)
             db.setDbParameter(migrationMark(gate), u"Y"_s);
         });
     }
-    // Own lists without a code cannot be reached or synchronised.
-    db.execSQL(u"DELETE FROM learncategory WHERE module_code='CUSTOM' and (category_code IS NULL or category_code='')"_s);
     const QString full = MyRegUtil::getProgramFullVersion();
     if (lastDateTime.isEmpty() || lastVersion != full) {
         db.setDbParameter(u"INSTALL_LAST_DATETIME"_s, MyUtilDate::getInstallDateTimeString(now));
         db.setDbParameter(u"INSTALL_LAST_VERSION"_s, full);
+        db.updateEmptyDisplayedDateTime();
     }
 }
 
@@ -125,6 +213,7 @@ void AppUtil::initSysProperties()
     const Date now = MyUtilDate::getTodayNow();
     guarded([&] { recordFirstInstall(db, now); });
     guarded([&] { runMigrations(db, now); });
+    guarded(MyImageDownload::deleteUnnecessaryImageCache);
     FontProperty::clearProgramColors();
 }
 

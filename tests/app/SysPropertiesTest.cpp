@@ -1,4 +1,6 @@
+#include "account/MyRegWeb.h"
 #include "db/MySysDataDbSQL.h"
+#include "platform/BCryptHasher.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
@@ -23,6 +25,7 @@ protected:
     void SetUp() override
     {
         SysDataDbFixture::SetUp();
+        MyDbUtil::resetRegistry();
         installVirtualScheduler();
         MyUtil::setErrorLogName(tempPath(u"errorlog.txt"_qs));
     }
@@ -38,10 +41,39 @@ protected:
     {
         return db().query(sql, {1})->getLongValueAt2(0, 0).value_or(-1);
     }
-    static void addOwnList(const QString &code, const QString &quizFlag)
+    static void addOwnList(const QString &code, const QString &quizFlag, const QString &name = u"L"_qs,
+                           const QString &modified = u"2024-01-01 10:00:00"_qs)
     {
-        db().execSQL(u"INSERT INTO learncategory (module_code, category_code, is_quiz) VALUES ('CUSTOM', "_qs
-                     + MySysDataDbSQL::quote2(code) + u", "_qs + MySysDataDbSQL::quote2(quizFlag) + u")"_qs);
+        db().execSQL(u"INSERT INTO learncategory (module_code, category_code, is_quiz, name, modify_date) VALUES "
+                     u"('CUSTOM', "_qs
+                     + MySysDataDbSQL::quote2(code) + u", "_qs + MySysDataDbSQL::quote2(quizFlag) + u", "_qs
+                     + MySysDataDbSQL::quote2(name) + u", "_qs + MySysDataDbSQL::quote2(modified) + u")"_qs);
+    }
+    // An own word with a learning row, held by an entry without a list code.
+    static void addListlessWord(const QString &word, int64_t orderNum)
+    {
+        db().setLearnWord(word, Date());
+        db().execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num, "
+                     u"subcategory_code) VALUES ('CUSTOM', '', "_qs
+                     + MySysDataDbSQL::quote2(word) + u", "_qs + QString::number(orderNum) + u", 'S')"_qs);
+    }
+    // A database last started by an older version.
+    static void lastStartedBy(const QString &version)
+    {
+        db().setDbParameter(u"INSTALL_LAST_VERSION"_qs, version);
+    }
+    // The entries of an own list ("" for those without a list code) as word:order:sub-category.
+    static QStringList entriesOf(const QString &list)
+    {
+        QStringList out;
+        const auto rows = db().query(u"SELECT word_code || ':' || order_num || ':' || ifnull(subcategory_code, '') "
+                                     u"FROM learncategory_detail WHERE module_code='CUSTOM' and "
+                                     u"ifnull(category_code, '')="_qs
+                                         + MySysDataDbSQL::quote2(list) + u" ORDER BY word_code"_qs,
+                                     {3});
+        for (int64_t row = 0; row < rows->getRowCount(); ++row)
+            out.append(*rows->getStringValueAt2(row, 0));
+        return out;
     }
 };
 
@@ -104,6 +136,108 @@ TEST_F(SysPropertiesTest, OwnListsWithoutACodeGoAtEveryStart)
     addOwnList(u"L1"_qs, u"N"_qs);
     restart();
     EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE module_code='CUSTOM'"_qs), 1);
+}
+
+TEST_F(SysPropertiesTest, TheOldPasswordBecomesAHashAndIsDeleted)
+{
+    AppUtil::initSysProperties();
+    lastStartedBy(u"9.7.3"_qs);
+    db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"s3cret"_qs));
+    restart();
+    const QString hash = stored(u"USERPWBC"_qs).value_or(QString());
+    EXPECT_TRUE(hash.startsWith(u"$2b$10$"_qs)) << hash.toStdString();
+    EXPECT_TRUE(BCryptHasher::matches(u"s3cret"_qs, hash));
+    EXPECT_EQ(stored(u"USERPW"_qs), std::nullopt);
+    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
+}
+
+TEST_F(SysPropertiesTest, AStoredHashIsKeptAndTheOldFormStillGoes)
+{
+    AppUtil::initSysProperties();
+    lastStartedBy(u"9.0.0"_qs);
+    db().setDbParameter(u"USERPWBC"_qs, u"$2b$10$kept"_qs);
+    db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"other"_qs));
+    restart();
+    EXPECT_EQ(stored(u"USERPWBC"_qs), u"$2b$10$kept"_qs);
+    EXPECT_EQ(stored(u"USERPW"_qs), std::nullopt);
+}
+
+TEST_F(SysPropertiesTest, WordsWithoutAListMoveOnceIntoTheTargetList)
+{
+    AppUtil::initSysProperties();
+    addOwnList(u"OLD"_qs, u"N"_qs, u"Old"_qs, u"2024-01-01 10:00:00"_qs);
+    addOwnList(u"NEW"_qs, u"N"_qs, u"New"_qs, u"2024-03-01 10:00:00"_qs);
+    addListlessWord(u"W==1"_qs, 4);
+    addListlessWord(u"W==2"_qs, 7);
+    lastStartedBy(u"11.0.0"_qs);
+    restart();
+    // Without a search target the own list changed last takes them.
+    EXPECT_EQ(entriesOf(u"NEW"_qs), (QStringList{u"W==1:4:S"_qs, u"W==2:7:S"_qs}));
+    EXPECT_TRUE(entriesOf(u""_qs).isEmpty());
+    EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted"_qs), 2);
+
+    // A migration runs once: a word left without a list later is not moved.
+    addListlessWord(u"W==3"_qs, 1);
+    restart();
+    EXPECT_EQ(entriesOf(u"NEW"_qs).size(), 2);
+}
+
+TEST_F(SysPropertiesTest, TheMoveOfWordsIsOneTransaction)
+{
+    AppUtil::initSysProperties();
+    db().setDbParameter(u"LAST_SEARCH_CATEGORY_TO_ADD"_qs, u"T"_qs);
+    addOwnList(u"T"_qs, u"N"_qs);
+    addListlessWord(u"W==1"_qs, 1);
+    addListlessWord(u"W==2"_qs, 2);
+    // The second word cannot be written into the target list.
+    db().execSQL(u"CREATE TRIGGER refuse BEFORE INSERT ON learncategory_detail WHEN NEW.word_code='W==2' "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    lastStartedBy(u"11.0.0"_qs);
+    restart();
+    EXPECT_EQ(entriesOf(u""_qs), (QStringList{u"W==1:1:S"_qs, u"W==2:2:S"_qs}));
+    EXPECT_TRUE(entriesOf(u"T"_qs).isEmpty());
+    EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted"_qs), 0);
+    // The block stopped: the version is not recorded, so the next start tries again.
+    EXPECT_EQ(stored(u"MIGRATION_DONE_11.2.0"_qs), std::nullopt);
+    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"11.0.0"_qs);
+}
+
+TEST_F(SysPropertiesTest, UnnamedEmptyOwnListsGoOnlyWhenComingFromOldVersions)
+{
+    AppUtil::initSysProperties();
+    addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs);
+    addOwnList(u"NAMED"_qs, u"N"_qs, u"Named"_qs);
+    addOwnList(u"HOLDS"_qs, u"N"_qs, u""_qs);
+    db().setLearnWord(u"W==1"_qs, Date());
+    db().setLearnCategoryDetail(u"CUSTOM"_qs, u"HOLDS"_qs, u"W==1"_qs, 1, std::nullopt, 0, 0);
+    restart();
+    EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE module_code='CUSTOM'"_qs), 3);
+    lastStartedBy(u"8.5.0"_qs);
+    restart();
+    EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE module_code='CUSTOM'"_qs), 2);
+    EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted WHERE table_unique_code LIKE '%EMPTY%'"_qs), 1);
+}
+
+TEST_F(SysPropertiesTest, EveryStartRecountsTheOwnLists)
+{
+    AppUtil::initSysProperties();
+    addOwnList(u"L1"_qs, u"N"_qs);
+    db().setLearnWord(u"W==1"_qs, Date());
+    db().setLearnCategoryDetail(u"CUSTOM"_qs, u"L1"_qs, u"W==1"_qs, 1, std::nullopt, 0, 0);
+    db().execSQL(u"UPDATE learnword SET known_datetime='2024-01-01 10:00:00'"_qs);
+    db().execSQL(u"UPDATE learncategory SET known=9, word_count=9"_qs);
+    restart();
+    EXPECT_EQ(count(u"SELECT known * 10 + word_count FROM learncategory WHERE category_code='L1'"_qs), 11);
+}
+
+TEST_F(SysPropertiesTest, RecordingTheNewVersionGivesShownWordsTheirTime)
+{
+    AppUtil::initSysProperties();
+    db().setLearnWord(u"W==1"_qs, Date());
+    db().execSQL(u"UPDATE learnword SET displayed=2, displayed_datetime=NULL"_qs);
+    lastStartedBy(u"9.9.0"_qs);
+    restart();
+    EXPECT_EQ(count(u"SELECT count(*) FROM learnword WHERE displayed_datetime IS NULL"_qs), 0);
 }
 
 TEST_F(SysPropertiesTest, AFolderThatCannotBeMadeStopsTheStart)

@@ -1,0 +1,97 @@
+#include "learn/MyLearnUtil.h"
+
+#include "db/LearnerDbFixture.h"
+#include "prgutil/MyDbUtil.h"
+#include "util/MyUtil.h"
+
+#include "support/VirtualScheduler.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ListCountersTest : public LearnerDbFixture {
+protected:
+    void SetUp() override
+    {
+        LearnerDbFixture::SetUp();
+        MyDbUtil::resetRegistry();
+        installVirtualScheduler();
+    }
+    void setDate(const QString &word, const char *column)
+    {
+        db->execSQL(u"UPDATE learnword SET "_s + QString::fromLatin1(column) + u"='2024-04-01 10:00:00' WHERE word_code="_s
+                    + MySysDataDbSQL::quote2(word));
+    }
+    // known, checked, example_checked and word_count of an own list.
+    QString allCounters(const QString &list)
+    {
+        return texts(u"SELECT known || ',' || checked || ',' || example_checked || ',' || word_count FROM learncategory "
+                     u"WHERE module_code='CUSTOM' and category_code="_s
+                     + MySysDataDbSQL::quote2(list))
+            .value(0);
+    }
+};
+
+TEST_F(ListCountersTest, CountsTheWordsOfEachListByTheirDates)
+{
+    db->setLearnCategory(u"CUSTOM"_s, u"L"_s, nullptr);
+    for (const char16_t *word : {u"W==1", u"W==2", u"W==3", u"W==4"})
+        addWord(QString::fromUtf16(word), {u"CUSTOM/L"_s});
+    addEntry(u"CUSTOM/L"_s, u"W==9"_s); // no learning row: not counted, and dropped as broken
+    setDate(u"W==1"_s, "known_datetime");
+    setDate(u"W==2"_s, "known_datetime");
+    setDate(u"W==2"_s, "checked_datetime");
+    setDate(u"W==3"_s, "example_checked_datetime");
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    EXPECT_EQ(allCounters(u"L"_s), u"2,1,1,4"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learncategory_detail WHERE word_code='W==9'"_s), 0);
+
+    // Right counters write nothing, so the synchronisation has nothing to send.
+    db->execSQL(u"UPDATE learncategory SET mod_up_id=5, mod_dev_id=5"_s);
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    EXPECT_EQ(scalar(u"SELECT mod_up_id FROM learncategory"_s), 5);
+}
+
+TEST_F(ListCountersTest, AModuleWithoutItsFileIsLeftAlone)
+{
+    db->setLearnCategory(u"A1"_s, u"C1"_s, nullptr);
+    db->execSQL(u"UPDATE learncategory SET known=7"_s);
+    addEntry(u"CUSTOM/L"_s, u"W==9"_s);
+    MyLearnUtil::recalculateCategories(u"A1"_s);
+    EXPECT_EQ(scalar(u"SELECT known FROM learncategory"_s), 7);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learncategory_detail"_s), 1);
+}
+
+TEST_F(ListCountersTest, AllModulesIncludeTheOwnLists)
+{
+    db->setLearnCategory(u"CUSTOM"_s, u"L"_s, nullptr);
+    addWord(u"W==1"_s, {u"CUSTOM/L"_s});
+    db->execSQL(u"UPDATE learncategory SET word_count=0"_s);
+    MyLearnUtil::recalculateAllCategories(std::nullopt, true);
+    EXPECT_EQ(allCounters(u"L"_s), u"0,0,0,1"_s);
+}
+
+TEST_F(ListCountersTest, AFailureIsReportedAndItsTransactionRolledBack)
+{
+    db->setLearnCategory(u"CUSTOM"_s, u"A"_s, nullptr);
+    db->setLearnCategory(u"CUSTOM"_s, u"B"_s, nullptr);
+    addWord(u"W==1"_s, {u"CUSTOM/A"_s, u"CUSTOM/B"_s});
+    db->execSQL(u"UPDATE learncategory SET word_count=0"_s);
+    // List rows are written whole; the row of B cannot be written.
+    for (const char16_t *change : {u"INSERT", u"UPDATE"})
+        db->execSQL(u"CREATE TRIGGER refuse_"_s + QString::fromUtf16(change) + u" BEFORE "_s + QString::fromUtf16(change)
+                    + u" ON learncategory WHEN NEW.category_code='B' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    MyUtil::setErrorLogName(tempPath(u"errorlog.txt"_s));
+    MyLearnUtil::recalculateAllCategories(u"CUSTOM"_s, true);
+    EXPECT_EQ(allCounters(u"A"_s), u"0,0,0,0"_s);
+    QFile log(tempPath(u"errorlog.txt"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("refused"));
+}
+
+} // namespace
