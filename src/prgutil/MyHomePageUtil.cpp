@@ -1,22 +1,25 @@
 #include "prgutil/MyHomePageUtil.h"
 
-#include "platform/Environment.h"
-#include "platform/PlatformRegistry.h"
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString configured(const char *variable, const QString &builtIn)
+QString configured(const char *setting, const QString &builtIn)
 {
-    const QString value = PlatformRegistry::environment().variable(QString::fromLatin1(variable)).trimmed();
+    if (!AppUtil::isSysDataDbOpen())
+        return builtIn;
+    const QString value =
+        AppUtil::getSysDataDb().getProperty(QString::fromLatin1(setting)).value_or(QString()).trimmed();
     return value.isEmpty() ? builtIn : value;
 }
 
 QString siteAddress()
 {
-    QString address = configured(MyHomePageUtil::siteAddressVariable, u"https://www.lexora.example"_s);
+    QString address = configured(MyHomePageUtil::siteAddressSetting, MyHomePageUtil::defaultSiteAddress());
     while (address.endsWith(u'/'))
         address.chop(1);
     return address;
@@ -58,7 +61,7 @@ QString MyHomePageUtil::getMyFacebook() { return u"https://www.facebook.com/lexo
 
 QString MyHomePageUtil::getSyncServerAddress()
 {
-    QString address = configured(syncServerAddressVariable, u"https://sync.lexora.example/"_s);
+    QString address = configured(syncServerAddressSetting, defaultSyncServerAddress());
     if (!address.endsWith(u'/'))
         address += u'/';
     return address;

@@ -5,13 +5,15 @@
 #include <optional>
 
 // The addresses of the maker's servers. The web site address and the sync server address are
-// settings of the program: built-in defaults that the environment variables "LEXORA_SITE_URL" and
-// "LEXORA_SYNC_SERVER_URL" replace (tests point them at a local server). The language arguments
-// and flags are kept for the callers; no result depends on them.
+// settings of the program ("SITE_URL", "SYNC_SERVER_URL"); while one is unset or empty, or the
+// system database is not open, its https default serves. The language arguments and flags are
+// kept for the callers; no result depends on them.
 class MyHomePageUtil {
 public:
-    static constexpr const char *siteAddressVariable = "LEXORA_SITE_URL";
-    static constexpr const char *syncServerAddressVariable = "LEXORA_SYNC_SERVER_URL";
+    static constexpr const char *siteAddressSetting = "SITE_URL";
+    static constexpr const char *syncServerAddressSetting = "SYNC_SERVER_URL";
+    static QString defaultSiteAddress() { return QStringLiteral("https://www.lexora.example"); }
+    static QString defaultSyncServerAddress() { return QStringLiteral("https://sync.lexora.example/"); }
 
     // The site's host without "www.": "lexora.example".
     static QString getMyShortHomePage(const std::optional<QString> &languageCode = std::nullopt);

@@ -1,3 +1,4 @@
+#include "db/MySysDataDbSQL.h"
 #include "prgutil/MyHomePageUtil.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,19 @@ TEST(SmokeTest, TheProgramStartsIntoTheModulePage)
     const QString closedPort = QString::number(probe.serverPort());
     probe.close();
 
+    // The program finds the site address in its settings store.
+    const QString config = home.filePath(QStringLiteral("Verbalo/CONFIG"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    {
+        MySysDataDbSQL db(config + QStringLiteral("/MySysData.db"), true);
+        db.createDb();
+        db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting),
+                          QStringLiteral("http://127.0.0.1:") + closedPort);
+    }
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QString::fromLatin1(MyHomePageUtil::siteAddressVariable),
-                       QStringLiteral("http://127.0.0.1:") + closedPort);
     environment.remove(QStringLiteral("HOMEPATH"));
     environment.remove(QStringLiteral("USERPROFILE"));
     QProcess process;

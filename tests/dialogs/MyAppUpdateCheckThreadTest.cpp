@@ -52,7 +52,7 @@ protected:
     }
     void pointSiteAt(const QString &address)
     {
-        environment().setVariable(QString::fromLatin1(MyHomePageUtil::siteAddressVariable), address);
+        AppUtil::getSysDataDb().setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), address);
     }
 
     // Runs one check to its end, then lets the error box come up.

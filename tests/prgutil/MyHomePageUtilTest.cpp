@@ -1,19 +1,22 @@
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 
-#include "support/FixedEnvironment.h"
 #include "support/QtPrinters.h"
+#include "support/SysDataDbFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MyHomePageUtilTest : public ::testing::Test {
+class MyHomePageUtilTest : public SysDataDbFixture {
 protected:
     void TearDown() override
     {
         MyLanguageUtil::setLanguageSettingReader(nullptr);
         MyLanguageUtil::resetCurLanguageCode();
+        SysDataDbFixture::TearDown();
     }
     static void useLanguage(const QString &code)
     {
@@ -24,7 +27,6 @@ protected:
 
 TEST_F(MyHomePageUtilTest, BuiltInAddressesUseHttpsInEveryLanguage)
 {
-    installFixedEnvironment();
     for (const QString &code : {u"hu"_qs, u"en"_qs, u""_qs}) {
         useLanguage(code);
         EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"https://www.lexora.example");
@@ -39,15 +41,22 @@ TEST_F(MyHomePageUtilTest, BuiltInAddressesUseHttpsInEveryLanguage)
     EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), u"https://sync.lexora.example/");
 }
 
-TEST_F(MyHomePageUtilTest, TheEnvironmentPointsTheAddressesElsewhere)
+TEST_F(MyHomePageUtilTest, TheSettingsPointTheAddressesElsewhere)
 {
-    FixedEnvironment &environment = installFixedEnvironment();
-    environment.setVariable(QString::fromLatin1(MyHomePageUtil::siteAddressVariable), u"http://127.0.0.1:8080/"_qs);
-    environment.setVariable(QString::fromLatin1(MyHomePageUtil::syncServerAddressVariable), u"http://127.0.0.1:9090"_qs);
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    // Unset and empty settings give the defaults.
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), u""_qs);
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), MyHomePageUtil::defaultSiteAddress());
+    EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), MyHomePageUtil::defaultSyncServerAddress());
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), u"http://127.0.0.1:8080/"_qs);
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), u"http://127.0.0.1:9090"_qs);
     EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"http://127.0.0.1:8080");
     EXPECT_EQ(MyHomePageUtil::getMyWWWHomePage(), u"127.0.0.1:8080");
     EXPECT_EQ(MyHomePageUtil::getMyHomePagePrivacyPolicy(), u"http://127.0.0.1:8080/index.php/privacy-policy");
     EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), u"http://127.0.0.1:9090/");
+    // Before the database opens, and after it closes, the defaults serve.
+    AppUtil::closeSysDataDb();
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), MyHomePageUtil::defaultSiteAddress());
 }
 
 } // namespace
