@@ -23,6 +23,14 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
+MyTextSpan richText(const QString &html, const QColor &color, int64_t fontSize)
+{
+    MyDocument::Options options;
+    options.color = color.rgba();
+    options.fontSize = fontSize;
+    return MyDocument::fromHtml(html, options);
+}
+
 } // namespace
 
 Twin MyNavigationDrawerManager::build(WidgetState &state, std::shared_ptr<UiContext> context)
@@ -157,7 +165,7 @@ Twin MyNavigationDrawerManager::buildRow(WidgetState &state, const Row &row) con
             .paddingBottom(12)
             .backgroundColor(MyColor::MyBlue3.rgba())
             .children({TextViewWidget(&state)
-                           .textSpanned(MyDocument::fromHtml(row.html))
+                           .textSpanned(richText(row.html, MyColor::MyWhite6, 20))
                            .color(white6)
                            .fontSize(20)
                            .fontWeight(QFont::Medium)
@@ -181,7 +189,7 @@ Twin MyNavigationDrawerManager::buildRow(WidgetState &state, const Row &row) con
                            .layout_marginLeft(8)
                            .layout_marginRight(2),
                        TextViewWidget(&state)
-                           .textSpanned(MyDocument::fromHtml(text))
+                           .textSpanned(richText(text, MyColor::MyWhite6, 17))
                            .color(white6)
                            .fontSize(17)
                            .layout_width(View::MATCH_PARENT)
@@ -195,7 +203,7 @@ Twin MyNavigationDrawerManager::buildRow(WidgetState &state, const Row &row) con
             .paddingBottom(8)
             .layout_marginLeft(8)
             .children({TextViewWidget(&state)
-                           .textSpanned(MyDocument::fromHtml(row.html))
+                           .textSpanned(richText(row.html, MyColor::MyWhite3, 15))
                            .color(MyColor::MyWhite3.rgba())
                            .fontSize(15)
                            .layout_width(View::MATCH_PARENT)

@@ -224,6 +224,13 @@ void SpecUtil::hideKeyboard(const QWidget *context)
 
 namespace {
 
+// The pixels alone: texts a file carried (which the JPEG writer would write again) stay behind.
+QImage pixelsOnly(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    return QImage(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), QImage::Format_RGB32).copy();
+}
+
 QByteArray jpeg(const QImage &picture, int quality)
 {
     QByteArray bytes;
@@ -264,8 +271,7 @@ QByteArray SpecUtil::convertBigImage(const QByteArray &bytes)
         throw MyFormatError(QStringLiteral("The picture cannot be read."));
     if (picture.width() > bigImageMaxWidth)
         picture = getScaledResourceDrawable(picture, bigImageMaxWidth, -1);
-    if (picture.hasAlphaChannel())
-        picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture = pixelsOnly(picture);
     QByteArray result;
     for (int quality = 80; quality >= 40; quality -= 10) {
         result = jpeg(picture, quality);
