@@ -36,7 +36,11 @@ TEST_P(DrawerLook, EntriesAreNeitherClippedNorOverlapping)
             labels.append(label);
     ASSERT_GE(labels.size(), 11);
     for (QLabel *label : labels) {
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        // A wrapping text needs the height of its lines at its width; another one its whole width.
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        else
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_GE(label->height(), label->fontMetrics().height()) << label->text().toStdString();
         EXPECT_LE(label->mapTo(drawer, QPoint(label->width(), 0)).x(), drawer->width()) << label->text().toStdString();
     }
