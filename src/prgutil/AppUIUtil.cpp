@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
+#include "learn/MyLearnUtil.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/WindowManager.h"
 #include "prgutil/AppUtil.h"
@@ -86,7 +87,8 @@ void AppUIUtil::initAppMain(const std::function<void()> &continuation)
 AppUIUtil::StartChecks &AppUIUtil::startChecks()
 {
     // The news, recommendation and synchronisation checks come with their subsystems.
-    static StartChecks checks{nullptr, nullptr, [] { detach(MyAppUpdateCheckThread().start()); }, nullptr, nullptr};
+    static StartChecks checks{nullptr, nullptr, [] { detach(MyAppUpdateCheckThread().start()); },
+                              [] { MyLearnUtil::recalculateAllCategories(std::nullopt, true); }, nullptr};
     return checks;
 }
 

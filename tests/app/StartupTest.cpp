@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyLanguageUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
@@ -12,6 +13,7 @@
 
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
+#include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingWindowManager.h"
 #include "support/SysDataDbFixture.h"
@@ -157,6 +159,39 @@ TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
     EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_EQ(stored(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_TRUE(ProgramState::programStarted());
+}
+
+// Choosing the interface language stores it, forgets the held code and what was fetched in the
+// old language, then offers to end the program; the question is already in the new language.
+TEST_F(StartupTest, ChoosingTheLanguageStoresItAndOffersToExit)
+{
+    RecordingProcessExit &exit = installRecordingProcessExit();
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.setDbParameter(u"RECOMM_REFRESH_PRGVERSION"_qs, u"10.0.0"_qs);
+    db.setDownload(0, u"www.lexora.example"_qs, u"start"_qs, std::nullopt);
+    db.execSQL(u"UPDATE download SET refresh_prgversion='10.0.0'"_qs);
+
+    for (const bool exitsNow : {false, true}) {
+        AppUIUtil::languageChooser();
+        m_scheduler->advance(500);
+        QDialog *chooser = AlertDriver::top();
+        EXPECT_EQ(AlertDriver::title(chooser), exitsNow ? u"Interface language"_qs : u"Kezelőfelület nyelve"_qs);
+        EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs}));
+        AlertDriver::press(chooser, u"en"_qs);
+        m_scheduler->advance(500);
+        EXPECT_EQ(stored(u"LANGUAGE"_qs), u"en"_qs);
+        EXPECT_EQ(stored(u"RECOMM_REFRESH_PRGVERSION"_qs), std::nullopt);
+        EXPECT_EQ(db.getDownloadRefreshPrgVersion(db.getDownloadId(u"www.lexora.example"_qs)), u"0.0.0"_qs);
+        QDialog *question = AlertDriver::top();
+        EXPECT_EQ(AlertDriver::message(question),
+                  u"Please restart the program for the changes to take effect.\n\nAre you sure that you want to exit?"_qs);
+        AlertDriver::press(question, exitsNow ? u"Yes"_qs : u"No"_qs);
+        m_scheduler->advance(500);
+        EXPECT_EQ(exit.codes, exitsNow ? QList<int>{0} : QList<int>{});
+    }
+    EXPECT_EQ(MyLanguageUtil::getCurLanguageCode(), u"en"_qs);
 }
 
 struct GeometryCase {
