@@ -26,14 +26,42 @@ void ScrollController::attach(QScrollArea *area)
             restore = 0;
         }
     });
-    QObject::connect(bar, &QScrollBar::valueChanged, area, [offset = m_offset](int value) { *offset = value; });
+    QObject::connect(bar, &QScrollBar::valueChanged, area,
+                     [offset = m_offset, listeners = m_listeners](int value) {
+                         *offset = value;
+                         listeners->run();
+                     });
+}
+
+size_t ScrollController::attachedCount() const
+{
+    return size_t(std::count_if(m_areas.begin(), m_areas.end(),
+                                [](const QPointer<QScrollArea> &area) { return !area.isNull(); }));
+}
+
+QScrollArea &ScrollController::shownArea() const
+{
+    QScrollArea *shown = nullptr;
+    for (const QPointer<QScrollArea> &area : m_areas) {
+        if (area.isNull())
+            continue;
+        if (shown)
+            throw MyStateError(QStringLiteral("ScrollController attached to more than one scroll view"));
+        shown = area;
+    }
+    if (!shown || !shown->isVisible())
+        throw MyStateError(QStringLiteral("ScrollController not attached to exactly one shown scroll view"));
+    return *shown;
 }
 
 void ScrollController::jumpTo(int offset)
 {
     prune();
-    if (m_areas.size() != 1 || !m_areas.front()->isVisible())
-        throw MyStateError(QStringLiteral("ScrollController not attached to exactly one shown scroll view"));
-    m_areas.front()->verticalScrollBar()->setValue(offset);
-    *m_offset = m_areas.front()->verticalScrollBar()->value();
+    QScrollBar *bar = shownArea().verticalScrollBar();
+    bar->setValue(offset);
+    *m_offset = bar->value();
 }
+
+int ScrollController::position() const { return shownArea().verticalScrollBar()->value(); }
+
+int ScrollController::maxPosition() const { return shownArea().verticalScrollBar()->maximum(); }

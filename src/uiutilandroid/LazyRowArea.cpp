@@ -1,0 +1,252 @@
+#include "uiutilandroid/LazyRowArea.h"
+
+#include "uiutilandroid/TwinFrame.h"
+#include "uiutilandroid/ViewWidget.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int defaultRowHeight = 40;  // until the first row is measured
+constexpr int scrollStep = 20;
+
+bool sameGrid(const LazyRowArea::Grid &a, const LazyRowArea::Grid &b)
+{
+    return a.columns == b.columns && a.itemSize == b.itemSize;
+}
+
+} // namespace
+
+LazyRowArea::LazyRowArea(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(scrollStep);
+}
+
+LazyRowArea::~LazyRowArea() = default;
+
+void LazyRowArea::setContent(int64_t itemCount, ItemTwin item, GridOfWidth grid)
+{
+    m_item = std::move(item);
+    m_gridOf = std::move(grid);
+    m_itemCount = std::max<int64_t>(itemCount, 0);
+    ++m_generation;
+    const Grid g = m_gridOf ? m_gridOf(viewport()->width()) : Grid{};
+    if (!sameGrid(g, m_grid))
+        setGrid(g);
+    else
+        resizeRows((m_itemCount + m_grid.columns - 1) / m_grid.columns);
+    relayout();
+}
+
+void LazyRowArea::refreshRow(int64_t row)
+{
+    if (const auto it = m_rows.find(row); it != m_rows.end()) {
+        it->second.generation = 0;
+        relayout();
+    }
+}
+
+TwinFrame *LazyRowArea::rowFrame(int64_t row) const
+{
+    const auto it = m_rows.find(row);
+    return it == m_rows.end() ? nullptr : it->second.frame;
+}
+
+void LazyRowArea::setGrid(const Grid &grid)
+{
+    m_grid = grid;
+    m_grid.columns = std::max(grid.columns, 1);
+    m_heights.clear();
+    m_measuredSum = m_measuredCount = 0;
+    ++m_generation;  // rows hold other items now
+    resizeRows((m_itemCount + m_grid.columns - 1) / m_grid.columns);
+}
+
+void LazyRowArea::resizeRows(int64_t rows)
+{
+    m_rowCount = rows;
+    m_heights.resize(size_t(rows), -1);
+    m_measuredSum = m_measuredCount = 0;
+    for (const int h : m_heights)
+        if (h >= 0) {
+            m_measuredSum += h;
+            ++m_measuredCount;
+        }
+    m_offsetsDirty = true;
+}
+
+int LazyRowArea::rowHeight(int64_t row) const
+{
+    if (m_grid.itemSize)
+        return int(std::lround(m_grid.itemSize->height()));
+    if (const int h = m_heights[size_t(row)]; h >= 0)
+        return h;
+    return m_measuredCount ? int(m_measuredSum / m_measuredCount) : defaultRowHeight;
+}
+
+void LazyRowArea::updateOffsets()
+{
+    m_offsets.resize(size_t(m_rowCount) + 1);
+    m_offsets[0] = 0;
+    for (int64_t r = 0; r < m_rowCount; ++r)
+        m_offsets[size_t(r) + 1] = m_offsets[size_t(r)] + rowHeight(r);
+    m_offsetsDirty = false;
+}
+
+void LazyRowArea::updateRange()
+{
+    QScrollBar *bar = verticalScrollBar();
+    // At the end stays at the end when the rows there measure otherwise than estimated.
+    const bool atEnd = bar->maximum() > 0 && bar->value() == bar->maximum();
+    const int page = viewport()->height();
+    const int64_t maximum = std::max<int64_t>(m_offsets.back() - page, 0);
+    bar->setRange(0, int(std::min<int64_t>(maximum, std::numeric_limits<int>::max())));
+    bar->setPageStep(std::max(page, 1));
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+int64_t LazyRowArea::firstRowEndingAfter(int64_t y) const
+{
+    return std::upper_bound(m_offsets.begin() + 1, m_offsets.end(), y) - (m_offsets.begin() + 1);
+}
+
+void LazyRowArea::relayout()
+{
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    // Rows measured for the first time move the rows below them: lay out again with the new offsets.
+    for (int pass = 0; pass < 4 && layoutPass(); ++pass) {
+    }
+    m_inLayout = false;
+}
+
+bool LazyRowArea::layoutPass()
+{
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    if (m_gridOf)
+        if (const Grid g = m_gridOf(width); !sameGrid(g, m_grid))
+            setGrid(g);
+    if (m_offsetsDirty)
+        updateOffsets();
+    updateRange();
+
+    const int64_t top = verticalScrollBar()->value();
+    const int64_t margin = height / 2;
+    std::map<int64_t, RealisedRow> inView;
+    bool remeasured = false;
+    if (width > 0 && height > 0)
+        for (int64_t r = firstRowEndingAfter(top - margin); r < m_rowCount && m_offsets[size_t(r)] < top + height + margin;
+             ++r) {
+            RealisedRow row;
+            if (const auto it = m_rows.find(r); it != m_rows.end()) {
+                row = it->second;
+                m_rows.erase(it);
+            }
+            if (!row.frame || row.generation != m_generation)
+                realiseRow(r, row);
+            const int h = placeItems(*row.frame, width);
+            if (int &known = m_heights[size_t(r)]; known != h && !m_grid.itemSize) {
+                m_measuredSum += h - std::max(known, 0);
+                m_measuredCount += known < 0;
+                known = h;
+                m_offsetsDirty = remeasured = true;
+            }
+            row.frame->setGeometry(0, int(m_offsets[size_t(r)] - top), width, h);
+            inView.emplace(r, row);
+        }
+    for (auto &[r, row] : m_rows) {
+        // Later: the event that scrolled may still be on its way up from one of these rows.
+        row.frame->hide();
+        row.frame->deleteLater();
+    }
+    m_rows = std::move(inView);
+    if (m_offsetsDirty) {
+        updateOffsets();
+        updateRange();
+    }
+    return remeasured;
+}
+
+void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
+{
+    if (!realised.frame) {
+        realised.frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
+        realised.frame->show();
+    }
+    realised.generation = m_generation;
+    std::vector<Twin> items;
+    const int64_t first = row * m_grid.columns;
+    const int64_t end = std::min<int64_t>(first + m_grid.columns, m_itemCount);
+    try {
+        for (int64_t i = first; i < end; ++i) {
+            Twin item = m_item(i);
+            if (!item)
+                continue;
+            item->flags.parentIsScrollView = !m_grid.itemSize;
+            item->prepare();
+            items.push_back(std::move(item));
+        }
+        m_itemsRealised += int64_t(items.size());
+        m_reconciler.realiseChildren(items, *realised.frame, realised.frame);
+    } catch (...) {
+        ViewWidget::reportError(std::current_exception());
+    }
+}
+
+int LazyRowArea::placeItems(TwinFrame &row, int width) const
+{
+    const std::vector<TwinFrame *> &items = row.childFrames();
+    if (const auto size = m_grid.itemSize) {
+        const int h = int(std::lround(size->height()));
+        for (size_t c = 0; c < items.size(); ++c) {
+            const int x = int(std::lround(double(c) * size->width()));
+            items[c]->setGeometry(x, 0, int(std::lround(double(c + 1) * size->width())) - x, h);
+        }
+        return h;
+    }
+    int top = 0;
+    for (TwinFrame *item : items) {
+        const int w = std::min(width, item->maximumWidth());
+        const int h = measure(*item, w);
+        item->setGeometry(0, top, w, h);
+        top += h;
+    }
+    return top;
+}
+
+int LazyRowArea::measure(TwinFrame &item, int width)
+{
+    if (item.isHidden() && !item.sizePolicy().retainSizeWhenHidden())
+        return 0;
+    const int h = item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+    return std::clamp(std::max(h, item.minimumSizeHint().height()), item.minimumHeight(), item.maximumHeight());
+}
+
+void LazyRowArea::scrollContentsBy(int, int) { relayout(); }
+
+void LazyRowArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void LazyRowArea::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                        : QAbstractSlider::SliderToMaximum);
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "uiutilandroid/Reconciler.h"
+#include "uiutilandroid/Twin.h"
+
+#include <QScrollArea>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class TwinFrame;
+
+// The scrolling element of lists and grids: it realises only the rows in view plus half a
+// screen above and below, through its own reconciler, and lets the rest be. Rows of one
+// full-width item are as high as they measure (rows not met yet count as high as the average
+// of those measured); grid rows hold items of a fixed size. A QScrollArea without a widget of
+// its own, so a ScrollController attaches to it as to any scroll view.
+class LazyRowArea : public QScrollArea {
+    Q_OBJECT
+public:
+    // How the items are laid out at a given viewport width: columns per row and, for grids, the
+    // fixed item size (none: one full-width item per row, measured).
+    struct Grid {
+        int columns = 1;
+        std::optional<QSizeF> itemSize;
+    };
+    using GridOfWidth = std::function<Grid(int width)>;
+    using ItemTwin = std::function<Twin(int64_t index)>;
+
+    explicit LazyRowArea(QWidget *parent = nullptr);
+    ~LazyRowArea() override;
+
+    // New content at every build: the rows in view are made again from it at once, the others
+    // when they come into view.
+    void setContent(int64_t itemCount, ItemTwin item, GridOfWidth grid = {});
+    // Makes one row again from the current content (a row that changed by itself).
+    void refreshRow(int64_t row);
+
+    int64_t rowCount() const { return m_rowCount; }
+    // The frame of a row in view, null otherwise; its children are the row's item frames.
+    TwinFrame *rowFrame(int64_t row) const;
+    // Items made since the area was created: each row counts its items again when it is made.
+    int64_t itemsRealised() const { return m_itemsRealised; }
+    size_t rowsInView() const { return m_rows.size(); }
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct RealisedRow {
+        TwinFrame *frame = nullptr;
+        uint64_t generation = 0;
+    };
+
+    void relayout();
+    // One pass: true when a row measured differently from what the offsets assumed.
+    bool layoutPass();
+    void setGrid(const Grid &grid);
+    void resizeRows(int64_t rows);
+    int rowHeight(int64_t row) const;
+    void updateOffsets();
+    void updateRange();
+    int64_t firstRowEndingAfter(int64_t y) const;
+    void realiseRow(int64_t row, RealisedRow &realised);
+    // Lays the row's items out at width; returns the row's height.
+    int placeItems(TwinFrame &row, int width) const;
+    static int measure(TwinFrame &item, int width);
+
+    Reconciler m_reconciler;
+    ItemTwin m_item;
+    GridOfWidth m_gridOf;
+    Grid m_grid;
+    int64_t m_itemCount = 0;
+    int64_t m_rowCount = 0;
+    std::vector<int> m_heights;     // measured heights, -1 when not measured yet
+    std::vector<int64_t> m_offsets; // top of every row, and the total height at the end
+    int64_t m_measuredSum = 0;
+    int64_t m_measuredCount = 0;
+    bool m_offsetsDirty = true;
+    std::map<int64_t, RealisedRow> m_rows;
+    uint64_t m_generation = 0;
+    int64_t m_itemsRealised = 0;
+    bool m_inLayout = false;
+};

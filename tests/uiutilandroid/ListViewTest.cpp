@@ -1,0 +1,131 @@
+// Lazy lists: rows made only in view, scrolled with real wheel and key events.
+
+#include "PageFixture.h"
+#include "UserInput.h"
+#include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/ListViewA.h"
+#include "uiutilandroid/ListViewWidget.h"
+#include "uiutilandroid/TextViewWidget.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int rowHeight = 30;
+
+// Rows of one text each, 30 high; it remembers which rows were asked for.
+class CountingAdapter : public ListViewAdapter {
+public:
+    explicit CountingAdapter(int64_t rows) : rows(rows) {}
+    int64_t getCount() const override { return rows; }
+    Twin getView(int64_t position, WidgetState *state) override
+    {
+        ++calls;
+        asked.insert(position);
+        return TextViewWidget(state).text(prefix + QString::number(position)).layout_height(rowHeight);
+    }
+    int64_t rows;
+    QString prefix = QStringLiteral("Row ");
+    int calls = 0;
+    std::set<int64_t> asked;
+};
+
+struct ListPage {
+    ListViewA list;
+    std::shared_ptr<CountingAdapter> adapter;
+    explicit ListPage(int64_t rows) : adapter(std::make_shared<CountingAdapter>(rows)) { list.adapter = adapter; }
+    Twin build(WidgetState &s) { return ListViewWidget(list, &s).layout_width(View::MATCH_PARENT); }
+    LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
+};
+
+void wheel(PageFixture &page, QWidget *target, int notches)
+{
+    const QPointF at = target->rect().center();
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+    page.settle();
+}
+
+QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget())->text(); }
+
+TEST(ListView, TenThousandRowsOpenAskingOnlyForTheRowsInView)
+{
+    ListPage model(10000);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    LazyRowArea *area = model.area(page);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->height(), 300) << "the list takes the height it is offered";
+    // 10 rows in view and half a screen below them.
+    EXPECT_EQ(*model.adapter->asked.rbegin(), 14);
+    EXPECT_LE(model.adapter->calls, 2 * 15);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 10000 * rowHeight - 300);
+
+    wheel(page, area->viewport(), 5);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    EXPECT_LT(*model.adapter->asked.rbegin(), 40);
+
+    area->setFocus();
+    UserInput::key(page, area, Qt::Key_End);
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    ASSERT_TRUE(area->rowFrame(9999));
+    EXPECT_EQ(textOf(area->rowFrame(9999)), QStringLiteral("Row 9999"));
+    EXPECT_EQ(area->rowFrame(9999)->geometry().bottom(), area->viewport()->height() - 1);
+    EXPECT_LT(model.adapter->asked.size(), 100u) << "rows passed over by the jump are never made";
+    EXPECT_LE(area->rowsInView(), 15u);
+}
+
+TEST(ListView, RowsLeavingTheViewAreAskedForAgainWhenTheyComeBack)
+{
+    ListPage model(200);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    LazyRowArea *area = model.area(page);
+    area->setFocus();
+    UserInput::key(page, area, Qt::Key_End);
+    EXPECT_FALSE(area->rowFrame(0));
+    model.adapter->asked.clear();
+    UserInput::key(page, area, Qt::Key_Home);
+    EXPECT_TRUE(model.adapter->asked.count(0));
+    EXPECT_EQ(area->rowFrame(0)->y(), 0);
+}
+
+TEST(ListView, ARebuildShowsNewAdapterContentAndKeepsThePosition)
+{
+    ListPage model(100);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    LazyRowArea *area = model.area(page);
+    wheel(page, area->viewport(), 3);
+    const int position = area->verticalScrollBar()->value();
+    ASSERT_GT(position, 0);
+    const int64_t firstInView = position / rowHeight;
+    model.adapter->prefix = QStringLiteral("Word ");
+    page.host->rebuild();
+    page.settle();
+    EXPECT_EQ(model.area(page), area) << "the same scrolling element";
+    EXPECT_EQ(area->verticalScrollBar()->value(), position);
+    EXPECT_EQ(textOf(area->rowFrame(firstInView)), QStringLiteral("Word %1").arg(firstInView));
+
+    model.adapter->rows = 5;
+    page.host->rebuild();
+    page.settle();
+    EXPECT_EQ(area->rowCount(), 5);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->rowFrame(0)->y(), 0);
+}
+
+TEST(ListView, AListWithoutAdapterIsEmpty)
+{
+    ListViewA list;
+    PageFixture page([&list](WidgetState &s) { return ListViewWidget(list, &s); });
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    EXPECT_EQ(area->rowCount(), 0);
+    EXPECT_EQ(area->rowsInView(), 0u);
+}
+
+} // namespace
