@@ -33,7 +33,7 @@ protected:
 TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 {
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
-    EXPECT_EQ(en.size(), 392);
+    EXPECT_EQ(en.size(), 393);  // with the row of the not-built pages
     for (const QString &code : allCodes) {
         const TranslateHelper::Dictionary &map = TranslateHelper::dictionaryFor(code);
         EXPECT_EQ(map.size(), en.size()) << code.toStdString();
@@ -70,7 +70,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 392 - 27);
+    EXPECT_EQ(folded, 393 - 27);
 }
 
 struct LookupCase {
