@@ -62,11 +62,13 @@ TwinFrame *LazyRowArea::rowFrame(int64_t row) const
 
 void LazyRowArea::setGrid(const Grid &grid)
 {
+    const int columns = std::max(grid.columns, 1);
+    if (columns != m_grid.columns)
+        ++m_generation;  // rows hold other items now
     m_grid = grid;
-    m_grid.columns = std::max(grid.columns, 1);
+    m_grid.columns = columns;
     m_heights.clear();
     m_measuredSum = m_measuredCount = 0;
-    ++m_generation;  // rows hold other items now
     resizeRows((m_itemCount + m_grid.columns - 1) / m_grid.columns);
 }
 

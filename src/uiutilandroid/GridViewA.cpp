@@ -1,0 +1,3 @@
+#include "uiutilandroid/GridViewA.h"
+
+GridViewA::GridViewA() : scrollController(std::make_shared<ScrollController>()) {}
