@@ -1,5 +1,7 @@
 #include "dialogs/MyAboutDialog.h"
 
+#include "uiutilandroid/ImageSource.h"
+
 #include "MyAppMainPanel.h"
 #include "db/MyWordLearningDbFile.h"
 #include "prgutil/AppUtil.h"
@@ -14,6 +16,7 @@
 #include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ComboBoxWidget.h"
 #include "uiutilandroid/ImageButtonWidget.h"
+#include "uiutilandroid/ImageSource.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -29,16 +32,6 @@
 
 using namespace Qt::StringLiterals;
 
-// The licence texts are compiled into the core library with the pictures.
-static void registerAssets()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(images);
-        return true;
-    }();
-    (void)registered;
-}
-
 namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
@@ -50,7 +43,7 @@ QString plainAsHtml(const QString &text) { return escaped(text).replace(u"\n"_s,
 
 QString readAsset(const QString &name)
 {
-    registerAssets();
+    ImageSource::registerAssets();
     QFile file(u":/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         throw MyFileSystemError(u"The program file cannot be read: "_s + name);

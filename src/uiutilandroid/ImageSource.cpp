@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The program's pictures are compiled into the core library; a static library must register them.
-static void registerAssets()
+void ImageSource::registerAssets()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(images);

@@ -17,6 +17,9 @@ public:
     ImageSource() = default;
     static ImageSource asset(const QString &key);
     static ImageSource memory(QByteArray bytes);
+    // The program's pictures and licence texts are compiled into the core library; a static
+    // library must register them before its resources are read.
+    static void registerAssets();
 
     bool isNull() const { return !m_assetKey && !m_bytes; }
     const std::optional<QString> &assetKey() const { return m_assetKey; }
