@@ -76,4 +76,18 @@ struct SqlConditions {
 // The tombstone key of a row: its key values joined with "|", a null value as the empty text.
 inline QString tombstoneKey(const QStringList &parts) { return parts.join(u'|'); }
 
+// Adds the change marks a caller gives to a row write; a mark left out takes the column's default.
+inline void addChangeMarks(QString &columns, QList<Value> &row, const std::optional<int64_t> &modUpId,
+                           const std::optional<int64_t> &modDevId)
+{
+    if (modUpId) {
+        columns += QStringLiteral(", mod_up_id");
+        row.append(*modUpId);
+    }
+    if (modDevId) {
+        columns += QStringLiteral(", mod_dev_id");
+        row.append(*modDevId);
+    }
+}
+
 } // namespace LearnerSqlText

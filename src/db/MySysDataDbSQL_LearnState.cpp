@@ -150,14 +150,7 @@ void MySysDataDbSQL::setLearnWord2(const Text &moduleCode, const Text &wordCode,
                      values.exampleCount,
                      values.exampleStatus,
                      dateTimeValue(modifyDate)};
-    if (modUpId) {
-        columns += u", mod_up_id"_s;
-        row.append(*modUpId);
-    }
-    if (modDevId) {
-        columns += u", mod_dev_id"_s;
-        row.append(*modDevId);
-    }
+    addChangeMarks(columns, row, modUpId, modDevId);
     execSQL(u"INSERT OR REPLACE INTO learnword ("_s + columns + u") VALUES ("_s + placeholders(row.size()) + u')', row);
 }
 

@@ -207,14 +207,7 @@ void MySysDataDbSQL::setLearnCategory2(const Text &moduleCode, const Text &categ
         row.append(storedValue(field, missing));
     });
     row.append(dateTimeValue(values.modifyDate));
-    if (values.modUpId) {
-        columns += u", mod_up_id"_s;
-        row.append(*values.modUpId);
-    }
-    if (values.modDevId) {
-        columns += u", mod_dev_id"_s;
-        row.append(*values.modDevId);
-    }
+    addChangeMarks(columns, row, values.modUpId, values.modDevId);
     execSQL(u"INSERT OR REPLACE INTO learncategory ("_s + columns + u") VALUES ("_s + placeholders(row.size()) + u')',
             row);
 }
@@ -396,14 +389,7 @@ void MySysDataDbSQL::setLearnCategoryDetail(const Text &moduleCode, const Text &
         modUpId = MySync::MOD_UP_ID_DONOTSEND;
     QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
     QList<Value> row{moduleCode, categoryCode, wordCode, orderNum, subcategoryCode};
-    if (modUpId) {
-        columns += u", mod_up_id"_s;
-        row.append(*modUpId);
-    }
-    if (modDevId) {
-        columns += u", mod_dev_id"_s;
-        row.append(*modDevId);
-    }
+    addChangeMarks(columns, row, modUpId, modDevId);
     execSQL(u"INSERT OR REPLACE INTO learncategory_detail ("_s + columns + u") VALUES ("_s + placeholders(row.size())
                 + u')',
             row);
