@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -15,6 +16,15 @@ inline std::vector<int64_t> sizes(std::initializer_list<int64_t> full, int64_t s
     if (smallRun())
         return {small};
     return std::vector<int64_t>(full);
+}
+
+// Mean wall time of one call, for ratios measured inside a benchmark.
+template <typename F> double secondsPerCall(F &&f, int calls)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i)
+        f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
 } // namespace bench

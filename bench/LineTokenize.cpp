@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+
 namespace {
 
 // Words of 1 to 12 letters between single spaces, no line feeds: the shape where a search for the
@@ -28,19 +29,11 @@ QString wordsText(qsizetype size, bool withSpaces)
     return text;
 }
 
-template <typename F> double secondsPerCall(F &&f, int calls)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
 // Ratio: one lineTokenize call against one QString::indexOf pass over the same text.
 void runLineTokenize(benchmark::State &state, bool withSpaces)
 {
     const QString text = wordsText(state.range(0), withSpaces);
-    const double baseline = secondsPerCall([&] { benchmark::DoNotOptimize(text.indexOf(u'\n')); }, 20);
+    const double baseline = bench::secondsPerCall([&] { benchmark::DoNotOptimize(text.indexOf(u'\n')); }, 20);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(MyUtilString::lineTokenize(text));

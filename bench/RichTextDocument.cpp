@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+
 namespace {
 
 // Formatted text of about size characters: words with bold, links, fonts, breaks and paragraphs.
@@ -43,18 +44,10 @@ QString nestedText(int64_t size, int depth)
     return text;
 }
 
-template <typename F> double secondsPerCall(F &&f, int calls)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
 // Ratio: one conversion against tokenizing the same text alone.
 void runFromHtml(benchmark::State &state, const QString &text)
 {
-    const double baseline = secondsPerCall(
+    const double baseline = bench::secondsPerCall(
         [&] {
             MyHTMLParser parser;
             parser.plainText = true;
