@@ -2,11 +2,20 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "mp3/MyPlayMp3.h"
+#include "prgutil/AppUIUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
+#include "uiutilandroid/ImageButton.h"
+#include "uiutilandroid/ImageButtonWidget.h"
 #include "util/MyTask.h"
+#include "util/MyUtil.h"
 
 #include <QMainWindow>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 MyAppMainPanel::MyAppMainPanel() : m_window(std::make_unique<QMainWindow>())
 {
@@ -71,4 +80,81 @@ void MyAppMainPanel::pausePlay()
     for (int i = 0; i < getStackSubPanelCount(); ++i)
         if (const auto player = getStackSubPanel(i)->stackInterface()->getPlayMp3())
             detach(player->pausePlay());
+}
+
+ImageButton &MyAppMainPanel::downloadMenu()
+{
+    static ImageButton button;
+    return button;
+}
+
+ImageButton &MyAppMainPanel::specMenu()
+{
+    static ImageButton button;
+    return button;
+}
+
+ImageButton &MyAppMainPanel::searchMenu()
+{
+    static ImageButton button;
+    return button;
+}
+
+ImageButton &MyAppMainPanel::otherMenu()
+{
+    static ImageButton button;
+    return button;
+}
+
+namespace {
+
+Twin actionIcon(WidgetState &state, ImageButton &model, const QString &picture, const QString &tooltip,
+                View::Handler command)
+{
+    ImageButtonWidget button(&state);
+    button.imageButton(model)
+        .image(SpecUtil::getAssetImage(picture))
+        .layout_width(32)
+        .layout_height(32)
+        .layout_marginLeft(12)
+        .layout_gravity(u"center_vertical"_s)
+        .onClicked(std::move(command));
+    if (!tooltip.isEmpty())
+        button.tooltipText(tooltip);
+    return button;
+}
+
+} // namespace
+
+std::vector<Twin> MyAppMainPanel::getActionIcons(WidgetState &state)
+{
+    return {actionIcon(state, downloadMenu(), u"icon_actionbar_download"_s, {},
+                       [] { AppUIUtil::openAndLoadSearchSharedSubPanel(); }),
+            actionIcon(state, specMenu(), u"icon_actionbar_add"_s, {}, [this] { runTopPageCommand(specMenuCommands); }),
+            actionIcon(state, searchMenu(), u"icon_actionbar_search"_s, MyUtil::fordit2(u"Search_in_dictionaries"_s),
+                       [] { AppUIUtil::openAndLoadSearchSubPanel(); }),
+            actionIcon(state, otherMenu(), u"icon_actionbar_more"_s, MyUtil::fordit2(u"Menu"_s),
+                       [this] { runTopPageCommand(otherMenuCommands); })};
+}
+
+void MyAppMainPanel::setTitleLayout(const QString &pageTitle, const std::vector<ImageButton *> &shownButtons,
+                                    const QColor &barColor, bool barVisible)
+{
+    title = pageTitle;
+    for (ImageButton *button : {&downloadMenu(), &specMenu(), &searchMenu(), &otherMenu()})
+        button->setVisibility(std::find(shownButtons.begin(), shownButtons.end(), button) != shownButtons.end()
+                                  ? View::VISIBLE
+                                  : View::GONE);
+    actionBarColor = barColor;
+    actionBarVisible = barVisible;
+}
+
+bool MyAppMainPanel::runTopPageCommand(const std::vector<TopPageCommand> &commands) const
+{
+    for (const TopPageCommand &command : commands)
+        if (command.isOnTop(*this)) {
+            command.run();
+            return true;
+        }
+    return false;
 }

@@ -2,13 +2,72 @@
 
 #include "MyAppMainPanel.h"
 #include "prgutil/AppUIUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelState.h"
+#include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyRunnable.h"
 #include "util/MyUtil.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the top bar of each page that the stand-in stands for shows: the buttons, the add
+// button's picture and tooltip where it is shown, and the bar's colour and visibility.
+struct BarLook {
+    const char16_t *route;
+    bool add, search, more;
+    const char16_t *addPicture = nullptr;
+    const char16_t *addTooltip = nullptr;
+    QColor color = MyColor::MyBlue3;
+    bool shown = true;
+};
+
+// Routes not in the table (the game, search and history pages) show no button on a blue bar.
+const BarLook &barLookOf(const QString &route)
+{
+    // Made at first use: the palette colours are set up at static start.
+    static const BarLook barLooks[] = {
+        {u"/module", false, true, false},
+        {u"/category", true, true, false, u"icon_actionbar_add", u"New_word_list"},
+        {u"/module_category", false, true, false},
+        {u"/edit", true, false, true, u"alt_save", u"Save"},
+        {u"/download_shared", false, false, true},
+        {u"/learn_start", false, false, true, nullptr, nullptr, MyColor::MyOrange3},
+        {u"/play", false, false, true},
+        {u"/learn_tell", false, false, true},
+        {u"/learn_rec", false, false, true},
+        {u"/learn_choose", false, false, true},
+        {u"/learn_pair", false, false, true},
+        {u"/learn_write", false, false, true},
+        {u"/learn_countdown", false, false, false, nullptr, nullptr, MyColor::MyOrange2, false},
+        {u"/learn_message", false, false, false, nullptr, nullptr, MyColor::MyWhite6, false},
+    };
+    static const BarLook none{u"", false, false, false};
+    const auto found = std::find_if(std::begin(barLooks), std::end(barLooks),
+                                    [&route](const BarLook &look) { return route == QStringView(look.route); });
+    return found == std::end(barLooks) ? none : *found;
+}
+
+// A module's lists page that shows the own lists looks like the own-list page.
+QString lookRoute(const QString &route, const MyRouteArguments &arguments)
+{
+    const bool ownModule = arguments && arguments->containsKey(u"module_code"_s) &&
+                           arguments->get(u"module_code"_s).toString() == u"CUSTOM"_s;
+    return route == u"/module_category"_s && ownModule ? u"/category"_s : route;
+}
+
+} // namespace
 
 MyNotBuiltSubPanel::MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString routeName, QString title)
     : m_mainPanel(mainPanel), m_routeName(std::move(routeName)), m_title(std::move(title))
@@ -44,7 +103,14 @@ Twin MyNotBuiltSubPanel::build(WidgetState &state)
     std::vector<Twin> barItems;
     if (m_mainPanel.getStackSubPanelIndex(this) > 0 || m_routeName == QStringLiteral("/module"))
         barItems.push_back(TextViewWidget(&state).textView(m_back).fontSize(26).color(white).paddingRight(16));
-    barItems.push_back(TextViewWidget(&state).text(MyUtil::fordit2(m_title)).fontSize(20).color(white));
+    barItems.push_back(TextViewWidget(&state)
+                           .text(MyUtil::fordit2(m_title))
+                           .fontSize(20)
+                           .color(white)
+                           .layout_width(View::MATCH_PARENT)
+                           .layout_gravity(u"center_vertical"_s));
+    for (Twin &icon : m_mainPanel.getActionIcons(state))
+        barItems.push_back(std::move(icon));
     m_bar.visibility = m_mainPanel.actionBarVisible ? View::VISIBLE : View::GONE;
 
     return LinearLayoutWidget(&state)
@@ -73,7 +139,19 @@ void MyNotBuiltSubPanel::fillStackSubPanelTitleLayout()
 {
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
-    m_mainPanel.title = m_title;
-    m_mainPanel.actionBarColor = MyColor::MyBlue3;
-    m_mainPanel.actionBarVisible = true;
+    const BarLook &look = barLookOf(lookRoute(m_routeName, state().arguments()));
+    ImageButton &add = MyAppMainPanel::specMenu();
+    if (look.addPicture) {
+        add.setImageResource(SpecUtil::getAssetImage(QString::fromUtf16(look.addPicture)));
+        add.tooltipText = MyUtil::fordit2(QString::fromUtf16(look.addTooltip));
+    }
+    std::vector<ImageButton *> shown;
+    if (look.add)
+        shown.push_back(&add);
+    if (look.search)
+        shown.push_back(&MyAppMainPanel::searchMenu());
+    if (look.more)
+        shown.push_back(&MyAppMainPanel::otherMenu());
+    // Pages without a top bar have no title either.
+    m_mainPanel.setTitleLayout(look.shown ? m_title : QString(), shown, look.color, look.shown);
 }
