@@ -14,6 +14,7 @@ namespace {
 
 constexpr int defaultRowHeight = 40;  // until the first row is measured
 constexpr int scrollStep = 20;
+constexpr size_t minSpare = 8;
 
 bool sameGrid(const LazyRowArea::Grid &a, const LazyRowArea::Grid &b)
 {
@@ -167,11 +168,8 @@ bool LazyRowArea::layoutPass()
             row.frame->setGeometry(0, int(m_offsets[size_t(r)] - top), width, h);
             inView.emplace(r, row);
         }
-    for (auto &[r, row] : m_rows) {
-        // Later: the event that scrolled may still be on its way up from one of these rows.
-        row.frame->hide();
-        row.frame->deleteLater();
-    }
+    for (auto &[r, row] : m_rows)
+        putAside(row.frame, inView.size());
     m_rows = std::move(inView);
     if (m_offsetsDirty) {
         updateOffsets();
@@ -183,7 +181,12 @@ bool LazyRowArea::layoutPass()
 void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
 {
     if (!realised.frame) {
-        realised.frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
+        if (m_spare.empty()) {
+            realised.frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
+        } else {
+            realised.frame = m_spare.back();
+            m_spare.pop_back();
+        }
         realised.frame->show();
     }
     realised.generation = m_generation;
@@ -204,6 +207,17 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
     } catch (...) {
         ViewWidget::reportError(std::current_exception());
     }
+}
+
+void LazyRowArea::putAside(TwinFrame *row, size_t keep)
+{
+    row->hide();
+    // A few are kept for the rows that come into view next; the rest go later, since the event
+    // that scrolled may still be on its way up from one of them.
+    if (m_spare.size() < std::max(keep, minSpare))
+        m_spare.push_back(row);
+    else
+        row->deleteLater();
 }
 
 int LazyRowArea::placeItems(TwinFrame &row, int width) const

@@ -67,6 +67,8 @@ private:
     void updateRange();
     int64_t firstRowEndingAfter(int64_t y) const;
     void realiseRow(int64_t row, RealisedRow &realised);
+    // A row that left the view: up to keep of them stay hidden to hold rows that come into view.
+    void putAside(TwinFrame *row, size_t keep);
     // Lays the row's items out at width; returns the row's height.
     int placeItems(TwinFrame &row, int width) const;
     static int measure(TwinFrame &item, int width);
@@ -83,6 +85,7 @@ private:
     int64_t m_measuredCount = 0;
     bool m_offsetsDirty = true;
     std::map<int64_t, RealisedRow> m_rows;
+    std::vector<TwinFrame *> m_spare;
     uint64_t m_generation = 0;
     int64_t m_itemsRealised = 0;
     bool m_inLayout = false;

@@ -1,0 +1,150 @@
+// Two-level lists: the group table, toggling groups by tap, and groups made only in view.
+
+#include "PageFixture.h"
+#include "UserInput.h"
+#include "support/ConsoleCapture.h"
+#include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/MyExpandableListView.h"
+#include "uiutilandroid/MyExpandableListViewWidget.h"
+#include "util/MyException.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ExpandableData, ChildTitlesFallBackToTheObjectAndIndexesOutsideAreHarmless)
+{
+    MyExpandableListAdapter adapter;
+    EXPECT_EQ(adapter.addGroup(QStringLiteral("Fruit"), QStringLiteral("folder-1")), 0);
+    EXPECT_EQ(adapter.addGroup(QStringLiteral("Tools")), 1);
+    EXPECT_EQ(adapter.addChild(0, std::nullopt, 17, {}), 0);
+    EXPECT_EQ(adapter.addChild(0, std::nullopt, {}, {}), 1);
+    EXPECT_EQ(adapter.addChild(0, QStringLiteral("apple"), 3, {}), 2);
+    EXPECT_EQ(adapter.getChildTitle(0, 0), QStringLiteral("17"));
+    EXPECT_EQ(adapter.getChildTitle(0, 1), QString());
+    EXPECT_EQ(adapter.getChildTitle(0, 2), QStringLiteral("apple"));
+    EXPECT_FALSE(adapter.getChildSubTitle(0, 2));
+    EXPECT_EQ(adapter.getChildObj(0, 2), Value(3));
+    EXPECT_EQ(adapter.groupDS->getGroupSource(0), Value(QStringLiteral("folder-1")));
+    EXPECT_TRUE(adapter.groupDS->getGroupSource(1).isNull());
+
+    EXPECT_EQ(adapter.getChildrenCount(0), 3);
+    EXPECT_EQ(adapter.getChildrenCount(-1), 0);
+    EXPECT_EQ(adapter.getChildrenCount(5), 0);
+    EXPECT_FALSE(adapter.isGroupExpanded(0)) << "never opened";
+    EXPECT_FALSE(adapter.isGroupExpanded(5));
+    EXPECT_THROW(adapter.setGroupExpanded(5, true), MyException);
+
+    adapter.setGroupExpanded(1, true);
+    adapter.removeAll();
+    adapter.addGroup(QStringLiteral("Again"));
+    EXPECT_FALSE(adapter.isGroupExpanded(0)) << "filled again, every group starts closed";
+    EXPECT_EQ(adapter.getChildrenCount(0), 0);
+}
+
+// Groups of children that count how often the list asks for them.
+class CountingAdapter : public MyExpandableListAdapter {
+public:
+    CountingAdapter(int groups, int children)
+    {
+        for (int g = 0; g < groups; ++g) {
+            addGroup(QStringLiteral("Group %1").arg(g));
+            for (int c = 0; c < children; ++c)
+                addChild(g, QStringLiteral("Child %1.%2").arg(g).arg(c), c, {});
+        }
+    }
+    Twin getChildView(int64_t group, int64_t child, WidgetState *state) override
+    {
+        ++childViews;
+        return MyExpandableListAdapter::getChildView(group, child, state);
+    }
+    Twin getGroupView(int64_t group, WidgetState *state) override
+    {
+        ++groupViews;
+        return MyExpandableListAdapter::getGroupView(group, state);
+    }
+    int childViews = 0;
+    int groupViews = 0;
+};
+
+struct ExpandablePage {
+    MyExpandableListView list;
+    std::shared_ptr<CountingAdapter> adapter;
+    std::vector<int64_t> expanded;
+    ExpandablePage(int groups, int children) : adapter(std::make_shared<CountingAdapter>(groups, children))
+    {
+        list.setAdapter(adapter);
+    }
+    Twin build(WidgetState &s) { return MyExpandableListViewWidget(list, &s).layout_width(View::MATCH_PARENT); }
+    LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
+    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(g)->childFrames().at(0)->childFrames().at(0); }
+    size_t partsShown(PageFixture &page, int64_t g) { return area(page)->rowFrame(g)->childFrames().at(0)->childFrames().size(); }
+};
+
+TEST(ExpandableList, OpeningAGroupStoresItsFlagAndCallsTheListenerOnceInOneRebuild)
+{
+    ExpandablePage model(3, 4);
+    model.list.setOnGroupExpandListener([&model](int64_t g) { model.expanded.push_back(g); });
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    EXPECT_EQ(model.adapter->childViews, 12) << "children of closed groups are made too";
+    EXPECT_EQ(model.partsShown(page, 1), 1u) << "closed: the header alone";
+
+    const int builds = page.host->buildCount();
+    UserInput::tap(page, model.header(page, 1));
+    EXPECT_TRUE(model.list.isGroupExpanded(1));
+    EXPECT_EQ(model.expanded, std::vector<int64_t>{1});
+    EXPECT_EQ(page.host->buildCount(), builds + 1);
+    EXPECT_EQ(model.partsShown(page, 1), 2u);
+    EXPECT_GT(model.area(page)->rowFrame(2)->y(), model.area(page)->rowFrame(1)->geometry().bottom())
+        << "the next group moved below the opened children";
+
+    // No collapse listener: the flag is stored and only the group's row is made again.
+    UserInput::tap(page, model.header(page, 1));
+    EXPECT_FALSE(model.list.isGroupExpanded(1));
+    EXPECT_EQ(page.host->buildCount(), builds + 1);
+    EXPECT_EQ(model.partsShown(page, 1), 1u);
+    EXPECT_EQ(model.expanded.size(), 1u);
+}
+
+TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
+{
+    ExpandablePage model(3, 2);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    for (int64_t g = 0; g < 3; ++g)
+        EXPECT_EQ(model.partsShown(page, g), 1u);
+    model.list.expandAllGroups();
+    page.host->rebuild();
+    page.settle();
+    for (int64_t g = 0; g < 3; ++g)
+        EXPECT_EQ(model.partsShown(page, g), 2u);
+    auto *title = qobject_cast<QLabel *>(model.header(page, 0)->childFrames().at(0)->elementWidget());
+    EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
+}
+
+TEST(ExpandableList, ManyGroupsOpenMakingOnlyTheGroupsInView)
+{
+    ExpandablePage model(100, 100);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    EXPECT_LT(model.adapter->groupViews, 20);
+    EXPECT_EQ(model.adapter->childViews, model.adapter->groupViews * 100);
+}
+
+TEST(ExpandableList, ScrollQueriesBeforeTheFirstFrameAreZeroWithAConsoleLine)
+{
+    ConsoleCapture console;
+    MyExpandableListView list;
+    EXPECT_EQ(list.getScrollY(), 0);
+    EXPECT_EQ(list.getScrollMaxPosition(), 0);
+    EXPECT_EQ(console.linesWith(QStringLiteral("?? ScrollController not attached to any scroll views.")).size(), 2);
+}
+
+TEST(ExpandableList, AGroupWithoutTitleIsAnError)
+{
+    MyExpandableListAdapter adapter;
+    adapter.addGroup(std::nullopt);
+    EXPECT_THROW(adapter.getGroupView(0, nullptr), MyStateError);
+}
+
+} // namespace
