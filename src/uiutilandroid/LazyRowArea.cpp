@@ -104,7 +104,7 @@ void LazyRowArea::updateOffsets()
     m_offsetsDirty = false;
 }
 
-void LazyRowArea::updateRange()
+bool LazyRowArea::updateRange()
 {
     QScrollBar *bar = verticalScrollBar();
     // At the end stays at the end when the rows there measure otherwise than estimated.
@@ -115,6 +115,7 @@ void LazyRowArea::updateRange()
     bar->setPageStep(std::max(page, 1));
     if (atEnd)
         bar->setValue(bar->maximum());
+    return atEnd;
 }
 
 int64_t LazyRowArea::firstRowEndingAfter(int64_t y) const
@@ -148,6 +149,7 @@ bool LazyRowArea::layoutPass()
     const int64_t margin = height / 2;
     std::map<int64_t, RealisedRow> inView;
     bool remeasured = false;
+    int64_t anchor = -1;  // the first row in view measured before this pass
     if (width > 0 && height > 0)
         for (int64_t r = firstRowEndingAfter(top - margin); r < m_rowCount && m_offsets[size_t(r)] < top + height + margin;
              ++r) {
@@ -159,7 +161,10 @@ bool LazyRowArea::layoutPass()
             if (!row.frame || row.generation != m_generation)
                 realiseRow(r, row);
             const int h = placeItems(*row.frame, width);
-            if (int &known = m_heights[size_t(r)]; known != h && !m_grid.itemSize) {
+            int &known = m_heights[size_t(r)];
+            if (anchor < 0 && known >= 0)
+                anchor = r;
+            if (known != h && !m_grid.itemSize) {
                 m_measuredSum += h - std::max(known, 0);
                 m_measuredCount += known < 0;
                 known = h;
@@ -172,8 +177,13 @@ bool LazyRowArea::layoutPass()
         putAside(row.frame, inView.size());
     m_rows = std::move(inView);
     if (m_offsetsDirty) {
+        // A row already measured stays where it is on the screen when rows above it measured
+        // otherwise than estimated; at the end the view stays at the end.
+        const int64_t intoAnchor = anchor >= 0 ? top - m_offsets[size_t(anchor)] : 0;
         updateOffsets();
-        updateRange();
+        const bool atEnd = updateRange();
+        if (!atEnd && anchor >= 0)
+            verticalScrollBar()->setValue(int(m_offsets[size_t(anchor)] + intoAnchor));
     }
     return remeasured;
 }
@@ -259,10 +269,12 @@ void LazyRowArea::resizeEvent(QResizeEvent *event)
 
 void LazyRowArea::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
-        verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
-                                                                        : QAbstractSlider::SliderToMaximum);
+    if (event->key() != Qt::Key_Home && event->key() != Qt::Key_End) {
+        QScrollArea::keyPressEvent(event);
         return;
     }
-    QScrollArea::keyPressEvent(event);
+    // Not a slider action: an action puts back the position it started from once it ends, even
+    // when the rows measured at the end moved the end meanwhile.
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(event->key() == Qt::Key_Home ? 0 : bar->maximum());
 }

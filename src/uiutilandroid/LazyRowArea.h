@@ -64,7 +64,8 @@ private:
     void resizeRows(int64_t rows);
     int rowHeight(int64_t row) const;
     void updateOffsets();
-    void updateRange();
+    // True when the view was at the end, and stays there.
+    bool updateRange();
     int64_t firstRowEndingAfter(int64_t y) const;
     void realiseRow(int64_t row, RealisedRow &realised);
     // A row that left the view: up to keep of them stay hidden to hold rows that come into view.

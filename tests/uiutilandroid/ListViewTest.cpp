@@ -44,10 +44,12 @@ struct ListPage {
     LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
 };
 
+// To the list's viewport: a wheel event sent by hand is not passed on from the row under the
+// pointer to the viewport, as the window system's are.
 void wheel(PageFixture &page, QWidget *target, int notches)
 {
-    const QPointF at = target->rect().center();
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+    const QPoint at = target->rect().center();
+    QWheelEvent event(QPointF(at), target->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
     page.settle();
@@ -117,6 +119,38 @@ TEST(ListView, ARebuildShowsNewAdapterContentAndKeepsThePosition)
     EXPECT_EQ(area->rowCount(), 5);
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(area->rowFrame(0)->y(), 0);
+}
+
+// Rows of 20 and 60 in turn: until measured, rows count as high as the average of those seen.
+class MixedAdapter : public ListViewAdapter {
+public:
+    int64_t getCount() const override { return 500; }
+    Twin getView(int64_t position, WidgetState *state) override
+    {
+        return TextViewWidget(state).text(QString::number(position)).layout_height(position % 2 ? 60 : 20);
+    }
+};
+
+TEST(ListView, RowsOfMeasuredHeightsEndExactlyAtTheBottom)
+{
+    ListViewA list;
+    list.adapter = std::make_shared<MixedAdapter>();
+    PageFixture page([&list](WidgetState &s) { return ListViewWidget(list, &s); }, QSize(400, 300));
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    EXPECT_EQ(area->rowFrame(1)->geometry(), QRect(0, 20, area->viewport()->width(), 60));
+    area->setFocus();
+    UserInput::key(page, area, Qt::Key_End);
+    QScrollBar *bar = area->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(bar->maximum(), 250 * 80 - 300);
+    EXPECT_EQ(area->rowFrame(499)->geometry().bottom(), 299);
+    EXPECT_EQ(area->rowFrame(498)->geometry().bottom(), 239);
+    EXPECT_EQ(area->rowFrame(493)->y(), 0);
+    // A page up moves the rows by one page, although the rows met meanwhile change the estimate
+    // of every row above them.
+    UserInput::key(page, area, Qt::Key_PageUp);
+    EXPECT_EQ(area->rowFrame(493)->y(), 300);
+    EXPECT_EQ(area->rowFrame(492)->geometry(), QRect(0, 280, area->viewport()->width(), 20));
 }
 
 TEST(ListView, AListWithoutAdapterIsEmpty)
