@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -161,15 +160,9 @@ bool LazyRowArea::layoutPass()
             if (!row.frame || row.generation != m_generation)
                 realiseRow(r, row);
             const int h = placeItems(*row.frame, width);
-            int &known = m_heights[size_t(r)];
-            if (anchor < 0 && known >= 0)
+            if (anchor < 0 && m_heights[size_t(r)] >= 0)
                 anchor = r;
-            if (known != h && !m_grid.itemSize) {
-                m_measuredSum += h - std::max(known, 0);
-                m_measuredCount += known < 0;
-                known = h;
-                m_offsetsDirty = remeasured = true;
-            }
+            remeasured = recordHeight(r, h) || remeasured;
             row.frame->setGeometry(0, int(m_offsets[size_t(r)] - top), width, h);
             inView.emplace(r, row);
         }
@@ -186,6 +179,18 @@ bool LazyRowArea::layoutPass()
             verticalScrollBar()->setValue(int(m_offsets[size_t(anchor)] + intoAnchor));
     }
     return remeasured;
+}
+
+bool LazyRowArea::recordHeight(int64_t row, int height)
+{
+    int &known = m_heights[size_t(row)];
+    if (m_grid.itemSize || known == height)
+        return false;
+    m_measuredSum += height - std::max(known, 0);
+    m_measuredCount += known < 0;
+    known = height;
+    m_offsetsDirty = true;
+    return true;
 }
 
 void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)

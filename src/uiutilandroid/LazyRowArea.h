@@ -67,6 +67,8 @@ private:
     // True when the view was at the end, and stays there.
     bool updateRange();
     int64_t firstRowEndingAfter(int64_t y) const;
+    // True when the row measured otherwise than known before.
+    bool recordHeight(int64_t row, int height);
     void realiseRow(int64_t row, RealisedRow &realised);
     // A row that left the view: up to keep of them stay hidden to hold rows that come into view.
     void putAside(TwinFrame *row, size_t keep);
