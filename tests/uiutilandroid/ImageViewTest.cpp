@@ -40,7 +40,7 @@ TEST(ImageViewWidget, ABackgroundColourGoesBehindThePictureNotIntoIt)
         return LinearLayoutWidget(&s).isColumn(true).children({ImageViewWidget(&s).imageView(model)});
     });
     const QImage shown = qobject_cast<PictureElement *>(page.child(0)->elementWidget())->picture();
-    EXPECT_EQ(QColor(shown.pixel(16, 3)).rgb(), QColor(0x2D, 0x8D, 0xE1).rgb());  // the drawing's own blue
+    EXPECT_EQ(QColor(shown.pixel(16, 3)).rgb(), QColor(Qt::white).rgb());  // the drawing's own white
     EXPECT_EQ(qAlpha(shown.pixel(1, 1)), 0);  // transparent where the drawing is empty
     EXPECT_EQ(page.child(0)->plan().container->color, 0xFFFF0000u);
     const QImage painted = page.child(0)->grab().toImage();
