@@ -1,7 +1,5 @@
 #include "dialogs/MyAboutDialog.h"
 
-#include "uiutilandroid/ImageSource.h"
-
 #include "MyAppMainPanel.h"
 #include "db/MyWordLearningDbFile.h"
 #include "prgutil/AppUtil.h"

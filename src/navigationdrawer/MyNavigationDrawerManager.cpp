@@ -58,19 +58,21 @@ void MyNavigationDrawerManager::fillSlidingMenu()
 {
     removeAllMenus();
     addHeaderView(u"<b>"_s + AppUtil::getProgramNameStr() + u"<br>v"_s + MyRegUtil::getProgramVersion() + u"w</b>"_s);
-    addButtonView(u"icon_menu_search"_s, tr(u"Search_in_dictionaries"_s), u".SEARCH_PANEL"_s);
-    addButtonView(u"icon_menu_download"_s, tr(u"Download_shared_word_lists_quizzes"_s), u".SEARCHSHARED_PANEL"_s);
-    addButtonView(u"icon_tab_activity2"_s, tr(u"Game_history"_s), u".GAMEHISTORY_PANEL"_s);
+    addButtonView(SpecUtil::getAssetImage(u"icon_menu_search"_s), tr(u"Search_in_dictionaries"_s), u".SEARCH_PANEL"_s);
+    addButtonView(SpecUtil::getAssetImage(u"icon_menu_download"_s), tr(u"Download_shared_word_lists_quizzes"_s),
+                  u".SEARCHSHARED_PANEL"_s);
+    addButtonView(SpecUtil::getAssetImage(u"icon_tab_activity2"_s), tr(u"Game_history"_s), u".GAMEHISTORY_PANEL"_s);
     addGroupView(u"<b>"_s + tr(u"Tools"_s) + u"</b>"_s);
-    addButtonView(u"icon_menu_language"_s, tr(u"Interface_language"_s) + u" (Language)"_s, u".LANGUAGE"_s);
+    addButtonView(SpecUtil::getLanguageIcon(), tr(u"Interface_language"_s) + u" (Language)"_s, u".LANGUAGE"_s);
     const QString syncMark = MySyncDisplayThread::isRunning() ? u" ..!!.."_s : QString();
-    addButtonView(u"icon_menu_sync"_s, tr(u"Synchronization"_s) + syncMark, u".SYNC_MENU"_s, countText(uploadCount()));
-    addButtonView(u"icon_menu_about"_s, tr(u"About"_s), u".ABOUT_PANEL"_s);
-    addButtonView(u"icon_menu_blog"_s, tr(u"Blog"_s) + u", "_s + tr(u"News"_s).toLower(), u".BLOG_PANEL"_s,
+    addButtonView(SpecUtil::getSyncIcon(), tr(u"Synchronization"_s) + syncMark, u".SYNC_MENU"_s,
+                  countText(uploadCount()));
+    addButtonView(SpecUtil::getAboutIcon(), tr(u"About"_s), u".ABOUT_PANEL"_s);
+    addButtonView(SpecUtil::getBlogIcon(), tr(u"Blog"_s) + u", "_s + tr(u"News"_s).toLower(), u".BLOG_PANEL"_s,
                   countText(unreadNewsCount()));
-    addButtonView(u"icon_menu_internet"_s, tr(u"Website"_s), u".HOMEPAGE"_s);
-    addButtonView(u"icon_menu_facebook"_s, tr(u"Facebook"_s), u".FACEBOOK"_s);
-    addButtonView(u"icon_menu_exit"_s, tr(u"Exit"_s), u".EXIT_PANEL"_s);
+    addButtonView(SpecUtil::getInternetIcon(), tr(u"Website"_s), u".HOMEPAGE"_s);
+    addButtonView(SpecUtil::getFacebookIcon(), tr(u"Facebook"_s), u".FACEBOOK"_s);
+    addButtonView(SpecUtil::getExitIcon(), tr(u"Exit"_s), u".EXIT_PANEL"_s);
 }
 
 void MyNavigationDrawerManager::addHeaderView(const QString &html) { m_rows.push_back({RowKind::Header, {}, html, {}, {}, {}}); }
@@ -81,7 +83,7 @@ void MyNavigationDrawerManager::addGroupView(const QString &html)
     addLineView();
 }
 
-void MyNavigationDrawerManager::addButtonView(const QString &picture, const QString &html, const QString &command,
+void MyNavigationDrawerManager::addButtonView(const ImageSource &picture, const QString &html, const QString &command,
                                               const std::optional<QString> &count)
 {
     auto model = std::make_shared<LinearLayout>();
@@ -182,7 +184,7 @@ Twin MyNavigationDrawerManager::buildRow(WidgetState &state, const Row &row) con
             .paddingBottom(12)
             .layout_marginLeft(8)
             .children({ImageButtonWidget(&state)
-                           .image(SpecUtil::getAssetImage(row.picture))
+                           .image(row.picture)
                            .onClicked(row.model->onClickListener)
                            .layout_width(20)
                            .layout_height(20)

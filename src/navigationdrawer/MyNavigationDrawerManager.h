@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uiutilandroid/ImageSource.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/Twin.h"
 
@@ -19,7 +20,7 @@ public:
     enum class RowKind { Header, Entry, Group, Line };
     struct Row {
         RowKind kind;
-        QString picture;  // asset name of an entry's picture
+        ImageSource picture;  // an entry's picture
         QString html;     // the row's text in the HTML subset
         QString command;  // an entry's command
         std::optional<QString> count;
@@ -32,7 +33,7 @@ public:
     void removeAllMenus() { m_rows.clear(); }
     void addHeaderView(const QString &html);
     void addGroupView(const QString &html);
-    void addButtonView(const QString &picture, const QString &html, const QString &command,
+    void addButtonView(const ImageSource &picture, const QString &html, const QString &command,
                        const std::optional<QString> &count = std::nullopt);
     void addLineView();
 

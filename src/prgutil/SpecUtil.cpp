@@ -167,6 +167,20 @@ bool SpecUtil::isPortraitScreenOrientation(const QWidget *context)
 
 // --- pictures of the assets and in memory
 
+namespace {
+
+// The picture in the file format named; quality -1 is the writer's default.
+QByteArray encoded(const QImage &picture, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format, quality);
+    return bytes;
+}
+
+} // namespace
+
 ImageSource SpecUtil::getAssetImage(const QString &name)
 {
     QString key = name;
@@ -184,11 +198,7 @@ std::optional<ImageSource> SpecUtil::convertImageToImageProvider(const QImage &p
 {
     if (picture.isNull())
         return std::nullopt;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return ImageSource::memory(std::move(png));
+    return ImageSource::memory(encoded(picture, "PNG"));
 }
 
 // --- keyboard focus
@@ -231,15 +241,6 @@ QImage pixelsOnly(const QImage &picture)
     return QImage(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), QImage::Format_RGB32).copy();
 }
 
-QByteArray jpeg(const QImage &picture, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", quality);
-    return bytes;
-}
-
 } // namespace
 
 QImage SpecUtil::convertByteArrayToImage(const QByteArray &bytes)
@@ -274,7 +275,7 @@ QByteArray SpecUtil::convertBigImage(const QByteArray &bytes)
     picture = pixelsOnly(picture);
     QByteArray result;
     for (int quality = 80; quality >= 40; quality -= 10) {
-        result = jpeg(picture, quality);
+        result = encoded(picture, "JPEG", quality);
         if (result.size() <= bigImageMaxBytes)
             break;
     }
