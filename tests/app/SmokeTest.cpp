@@ -1,11 +1,12 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/MyHomePageUtil.h"
 
+#include "support/LoopbackHttpServer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,10 +21,8 @@ TEST(SmokeTest, TheProgramStartsIntoTheModulePage)
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "the program is not built beside the tests";
     QTemporaryDir home;
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const QString closedPort = QString::number(probe.serverPort());
-    probe.close();
+    const quint16 port = LoopbackHttpServer::closedPort();
+    ASSERT_NE(port, 0);
 
     // The program finds the site address in its settings store.
     const QString config = home.filePath(QStringLiteral("Verbalo/CONFIG"));
@@ -32,7 +31,7 @@ TEST(SmokeTest, TheProgramStartsIntoTheModulePage)
         MySysDataDbSQL db(config + QStringLiteral("/MySysData.db"), true);
         db.createDb();
         db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting),
-                          QStringLiteral("http://127.0.0.1:") + closedPort);
+                          QStringLiteral("http://127.0.0.1:") + QString::number(port));
     }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

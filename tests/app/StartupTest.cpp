@@ -16,13 +16,12 @@
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingWindowManager.h"
+#include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,10 +59,7 @@ protected:
     void start()
     {
         startSplashApp();
-        QElapsedTimer clock;
-        clock.start();
-        while (!myAppMainPanel && !currentSplashApp()->errorMessage() && clock.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); });
         m_scheduler->runDue();
     }
     static QStringList routeNames()
@@ -73,7 +69,6 @@ protected:
             names.append(route->name());
         return names;
     }
-    static std::optional<QString> stored(const QString &name) { return AppUtil::getSysDataDb().getProperty(name); }
 
     VirtualScheduler *m_scheduler = nullptr;
     RecordingWindowManager *m_window = nullptr;
@@ -91,12 +86,12 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Igen");
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = stored(u"RANDOM"_qs).value_or(QString());
+    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
     EXPECT_EQ(random.size(), 7);
     EXPECT_FALSE(random.contains(u"66"_qs));
-    EXPECT_EQ(stored(u"LANGUAGE"_qs), u"hu"_qs);
-    EXPECT_EQ(stored(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
-    EXPECT_EQ(stored(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
+    EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
@@ -112,7 +107,7 @@ TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
     m_scheduler->advance(1);
     // The failing recommendation check does not stop the update check.
     EXPECT_EQ(m_ran, (QStringList{u"news"_qs, u"recommendation"_qs, u"update"_qs, u"recalculate"_qs, u"sync"_qs}));
-    EXPECT_EQ(stored(u"NEED_RECALCULATE_LEARNCATEGORY"_qs), u"N"_qs);
+    EXPECT_EQ(storedProperty(u"NEED_RECALCULATE_LEARNCATEGORY"_qs), u"N"_qs);
     m_scheduler->advance(10'000);
     EXPECT_EQ(m_ran.count(u"recalculate"_qs), 1);
 }
@@ -157,7 +152,7 @@ TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
     AppUIUtil::initAppMain([] {});
     m_scheduler->advance(500);
     EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
-    EXPECT_EQ(stored(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
+    EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_TRUE(ProgramState::programStarted());
 }
 
@@ -181,8 +176,8 @@ TEST_F(StartupTest, ChoosingTheLanguageStoresItAndOffersToExit)
         EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs}));
         AlertDriver::press(chooser, u"en"_qs);
         m_scheduler->advance(500);
-        EXPECT_EQ(stored(u"LANGUAGE"_qs), u"en"_qs);
-        EXPECT_EQ(stored(u"RECOMM_REFRESH_PRGVERSION"_qs), std::nullopt);
+        EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"en"_qs);
+        EXPECT_EQ(storedProperty(u"RECOMM_REFRESH_PRGVERSION"_qs), std::nullopt);
         EXPECT_EQ(db.getDownloadRefreshPrgVersion(db.getDownloadId(u"www.lexora.example"_qs)), u"0.0.0"_qs);
         QDialog *question = AlertDriver::top();
         EXPECT_EQ(AlertDriver::message(question),
@@ -241,19 +236,19 @@ TEST_F(StartupTest, TheListenerStoresNormalBoundsOnly)
 {
     AppUIUtil::restoreWindow();
     m_window->userResizesTo(QRectF(30, 40, 1000, 700));
-    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
-    EXPECT_EQ(stored(u"WINDOW_HEIGHT"_qs), u"700.0"_qs);
-    EXPECT_EQ(stored(u"WINDOW_X"_qs), u"30.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_HEIGHT"_qs), u"700.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_X"_qs), u"30.0"_qs);
     m_window->userMovesTo(QPointF(50, 60));
-    EXPECT_EQ(stored(u"WINDOW_X"_qs), u"50.0"_qs);
-    EXPECT_EQ(stored(u"WINDOW_Y"_qs), u"60.0"_qs);
-    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_X"_qs), u"50.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_Y"_qs), u"60.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
     m_window->userMaximizes(true);
-    EXPECT_EQ(stored(u"WINDOW_ISMAXIMUM"_qs), u"YES"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_ISMAXIMUM"_qs), u"YES"_qs);
     m_window->userResizesTo(QRectF(0, 0, 1920, 1080));
-    EXPECT_EQ(stored(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
     m_window->userMaximizes(false);
-    EXPECT_EQ(stored(u"WINDOW_ISMAXIMUM"_qs), u"NO"_qs);
+    EXPECT_EQ(storedProperty(u"WINDOW_ISMAXIMUM"_qs), u"NO"_qs);
 }
 
 } // namespace

@@ -30,7 +30,6 @@ protected:
         MyUtil::setErrorLogName(tempPath(u"errorlog.txt"_qs));
     }
     static MySysDataDbSQL &db() { return AppUtil::getSysDataDb(); }
-    static std::optional<QString> stored(const QString &name) { return db().getProperty(name); }
     // Starts the program again over the same files.
     static void restart()
     {
@@ -83,17 +82,17 @@ TEST_F(SysPropertiesTest, AFirstStartMakesTheFoldersAndRecordsTheInstallation)
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImagePathForSync(true),
                                   MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = stored(u"RANDOM"_qs).value_or(QString());
+    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
     EXPECT_EQ(random.size(), 7);
     EXPECT_FALSE(random.contains(u"66"_qs));
-    EXPECT_EQ(stored(u"LANGUAGE"_qs), u"hu"_qs);
-    EXPECT_EQ(stored(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
-    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
-    EXPECT_EQ(stored(u"INSTALL_DATETIME"_qs)->size(), 19);
-    EXPECT_TRUE(stored(u"INSTALL_LAST_DATETIME"_qs));
+    EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs)->size(), 19);
+    EXPECT_TRUE(storedProperty(u"INSTALL_LAST_DATETIME"_qs));
     EXPECT_EQ(AppUtil::getDaysFromFirstInstall(), 0);
     // A fresh installation has nothing to migrate.
-    EXPECT_EQ(stored(u"MIGRATION_DONE_11.9.0"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"MIGRATION_DONE_11.9.0"_qs), std::nullopt);
 }
 
 TEST_F(SysPropertiesTest, AMigrationAboveTheOwnVersionRunsOnce)
@@ -102,7 +101,7 @@ TEST_F(SysPropertiesTest, AMigrationAboveTheOwnVersionRunsOnce)
     addOwnList(u"Q1"_qs, u"true"_qs);
     restart();
     EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE is_quiz='Y'"_qs), 1);
-    EXPECT_EQ(stored(u"MIGRATION_DONE_11.9.0"_qs), u"Y"_qs);
+    EXPECT_EQ(storedProperty(u"MIGRATION_DONE_11.9.0"_qs), u"Y"_qs);
     addOwnList(u"Q2"_qs, u"true"_qs);
     restart();
     EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE is_quiz='true'"_qs), 1);
@@ -116,17 +115,17 @@ TEST_F(SysPropertiesTest, OlderVersionsRunTheirGatesAndRecordTheNewVersion)
     db().setDbParameter(u"LEARN_REPEATENWORDCOUNT"_qs, u"3"_qs);
     db().execSQL(u"INSERT INTO download_detail (id, module_code, module_date) VALUES (1, 'A1', '2040-01-01')"_qs);
     restart();
-    EXPECT_EQ(stored(u"LEARNPAIR_REPEATENWORDCOUNT"_qs), std::nullopt);
-    EXPECT_EQ(stored(u"LEARN_REPEATENWORDCOUNT"_qs), u"3"_qs);
+    EXPECT_EQ(storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"LEARN_REPEATENWORDCOUNT"_qs), u"3"_qs);
     EXPECT_EQ(count(u"SELECT count(*) FROM download_detail"_qs), 0);
-    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
 
     // 10.10.0 is above every gate below it by number, not by text.
     db().setDbParameter(u"INSTALL_LAST_VERSION"_qs, u"10.10.0"_qs);
     db().setDbParameter(u"LEARNPAIR_REPEATENWORDCOUNT"_qs, u"3"_qs);
     db().deleteDbParameter(u"MIGRATION_DONE_7.5.0"_qs);
     restart();
-    EXPECT_EQ(stored(u"LEARNPAIR_REPEATENWORDCOUNT"_qs), u"3"_qs);
+    EXPECT_EQ(storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs), u"3"_qs);
 }
 
 TEST_F(SysPropertiesTest, OwnListsWithoutACodeGoAtEveryStart)
@@ -144,11 +143,11 @@ TEST_F(SysPropertiesTest, TheOldPasswordBecomesAHashAndIsDeleted)
     lastStartedBy(u"9.7.3"_qs);
     db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"s3cret"_qs));
     restart();
-    const QString hash = stored(u"USERPWBC"_qs).value_or(QString());
+    const QString hash = storedProperty(u"USERPWBC"_qs).value_or(QString());
     EXPECT_TRUE(hash.startsWith(u"$2b$10$"_qs)) << hash.toStdString();
     EXPECT_TRUE(BCryptHasher::matches(u"s3cret"_qs, hash));
-    EXPECT_EQ(stored(u"USERPW"_qs), std::nullopt);
-    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"USERPW"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
 }
 
 TEST_F(SysPropertiesTest, AStoredHashIsKeptAndTheOldFormStillGoes)
@@ -158,8 +157,8 @@ TEST_F(SysPropertiesTest, AStoredHashIsKeptAndTheOldFormStillGoes)
     db().setDbParameter(u"USERPWBC"_qs, u"$2b$10$kept"_qs);
     db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"other"_qs));
     restart();
-    EXPECT_EQ(stored(u"USERPWBC"_qs), u"$2b$10$kept"_qs);
-    EXPECT_EQ(stored(u"USERPW"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"USERPWBC"_qs), u"$2b$10$kept"_qs);
+    EXPECT_EQ(storedProperty(u"USERPW"_qs), std::nullopt);
 }
 
 TEST_F(SysPropertiesTest, WordsWithoutAListMoveOnceIntoTheTargetList)
@@ -198,8 +197,8 @@ TEST_F(SysPropertiesTest, TheMoveOfWordsIsOneTransaction)
     EXPECT_TRUE(entriesOf(u"T"_qs).isEmpty());
     EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted"_qs), 0);
     // The block stopped: the version is not recorded, so the next start tries again.
-    EXPECT_EQ(stored(u"MIGRATION_DONE_11.2.0"_qs), std::nullopt);
-    EXPECT_EQ(stored(u"INSTALL_LAST_VERSION"_qs), u"11.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"MIGRATION_DONE_11.2.0"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"INSTALL_LAST_VERSION"_qs), u"11.0.0"_qs);
 }
 
 TEST_F(SysPropertiesTest, UnnamedEmptyOwnListsGoOnlyWhenComingFromOldVersions)

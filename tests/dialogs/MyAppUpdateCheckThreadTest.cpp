@@ -14,15 +14,13 @@
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
+#include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 
-#include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -68,14 +66,10 @@ protected:
             co_await MyAppUpdateCheckThread().start();
             finished = true;
         }(done));
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        spinUntil([&] { return done; });
         ASSERT_TRUE(done);
         m_scheduler->advance(500);
     }
-    static std::optional<QString> stored(const QString &name) { return AppUtil::getSysDataDb().getProperty(name); }
     static QByteArray offer(const char *version)
     {
         return QByteArray("<xml><app version=\"") + version
@@ -107,7 +101,7 @@ TEST_P(UpdateOfferTest, AsksOnlyForAHigherVersion)
     ASSERT_EQ(m_server.requests().size(), 1);
     EXPECT_EQ(m_server.requests()[0].path, QString::fromLatin1(MyAppUpdateCheckThread::updatePath));
     EXPECT_EQ(AlertDriver::openAlerts().size(), c.asks ? 1 : 0);
-    EXPECT_EQ(stored(u"QUESTION_APPUPDATE"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, UpdateOfferTest,
@@ -129,11 +123,12 @@ TEST_F(UpdateCheckTest, TheQuestionOffersTheDownloadOrAReminder)
     AlertDriver::press(box, u"Download"_qs);
     ASSERT_EQ(m_browser->opened.size(), 1);
     EXPECT_EQ(m_browser->opened[0].toString(), MyHomePageUtil::getMyHomePage());
-    EXPECT_EQ(stored(u"QUESTION_APPUPDATE"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs), std::nullopt);
 
     runCheck(offer("10.1.0"));
     AlertDriver::press(AlertDriver::top(), u"Remind later"_qs);
-    EXPECT_EQ(stored(u"QUESTION_APPUPDATE"_qs), MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs),
+              MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
     runCheck(offer("10.1.0"));
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
@@ -165,7 +160,7 @@ TEST_P(UpdateFailureTest, ABadReplyGivesOneErrorBox)
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_EQ(AlertDriver::title(AlertDriver::top()), u"Error");
     EXPECT_TRUE(AlertDriver::message(AlertDriver::top()).contains(c.message));
-    EXPECT_EQ(stored(u"QUESTION_APPUPDATE"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, UpdateFailureTest,
@@ -177,10 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, UpdateFailureTest,
 
 TEST_F(UpdateCheckTest, WithoutANetworkTheCheckOnlyWritesTheLog)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = LoopbackHttpServer::closedPort();
+    ASSERT_NE(port, 0);
     pointSiteAt(u"http://127.0.0.1:"_qs + QString::number(port));
     runCheck();
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());

@@ -1,26 +1,11 @@
 #include "platform/QtScheduler.h"
+#include "support/SpinUntil.h"
 #include "support/VirtualScheduler.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-// Runs the event loop until done() or the time limit.
-template <typename Done> void spinUntil(Done done, int limitMs = 2000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-} // namespace
 
 TEST(VirtualScheduler, RunsInTimeOrderAndEqualDelaysInSchedulingOrder)
 {

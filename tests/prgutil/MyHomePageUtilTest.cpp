@@ -1,10 +1,10 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyHomePageUtil.h"
-#include "prgutil/MyLanguageUtil.h"
 
 #include "support/QtPrinters.h"
 #include "support/SysDataDbFixture.h"
+#include "support/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,15 @@ class MyHomePageUtilTest : public SysDataDbFixture {
 protected:
     void TearDown() override
     {
-        MyLanguageUtil::setLanguageSettingReader(nullptr);
-        MyLanguageUtil::resetCurLanguageCode();
+        forgetUiLanguage();
         SysDataDbFixture::TearDown();
-    }
-    static void useLanguage(const QString &code)
-    {
-        MyLanguageUtil::setLanguageSettingReader([code] { return code; });
-        MyLanguageUtil::resetCurLanguageCode();
     }
 };
 
 TEST_F(MyHomePageUtilTest, BuiltInAddressesUseHttpsInEveryLanguage)
 {
     for (const QString &code : {u"hu"_qs, u"en"_qs, u""_qs}) {
-        useLanguage(code);
+        useUiLanguage(code);
         EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"https://www.lexora.example");
         EXPECT_EQ(MyHomePageUtil::getMyHomePage2(code, true), MyHomePageUtil::getMyHomePage());
         EXPECT_EQ(MyHomePageUtil::getMyRegHomePage(), MyHomePageUtil::getMyHomePage());

@@ -1,10 +1,10 @@
-#include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
 #include "prgutil/TranslateHelper.h"
 #include "util/MyUtil.h"
 
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
+#include "support/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,11 @@ protected:
     void TearDown() override
     {
         ProgramState::setProgramStarted(false);
-        MyLanguageUtil::setLanguageSettingReader(nullptr);
-        MyLanguageUtil::resetCurLanguageCode();
+        forgetUiLanguage();
     }
     static QString in(const QString &code, const QString &text)
     {
-        MyLanguageUtil::setLanguageSettingReader([code] { return code; });
-        MyLanguageUtil::resetCurLanguageCode();
+        useUiLanguage(code);
         return MyUtil::fordit2(text);
     }
 };

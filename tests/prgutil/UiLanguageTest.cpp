@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TestName.h"
+#include "support/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,7 @@ protected:
     void TearDown() override
     {
         MyLanguageUtil::resetLocaleLanguage();
-        MyLanguageUtil::setLanguageSettingReader(nullptr);
-        MyLanguageUtil::resetCurLanguageCode();
+        forgetUiLanguage();
     }
 };
 

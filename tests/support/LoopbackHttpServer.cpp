@@ -121,3 +121,11 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     socket->write(head + reply.body);
     socket->disconnectFromHost();
 }
+
+quint16 LoopbackHttpServer::closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}

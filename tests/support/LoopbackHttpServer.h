@@ -47,6 +47,8 @@ public:
     // "http://127.0.0.1:<port>" followed by pathAndQuery (which starts with "/").
     QString url(const QString &pathAndQuery = QStringLiteral("/")) const;
     quint16 port() const { return m_server.serverPort(); }
+    // A local port on which nobody listens, so connecting to it fails at once; 0 if none was found.
+    static quint16 closedPort();
 
     void script(std::initializer_list<Reply> replies) { m_script.insert(m_script.end(), replies); }
     void setDefaultReply(Reply reply) { m_default = std::move(reply); }

@@ -1,5 +1,6 @@
 #include "support/SysDataDbFixture.h"
 
+#include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "support/FixedEnvironment.h"
@@ -23,3 +24,8 @@ void SysDataDbFixture::TearDown()
 }
 
 QString SysDataDbFixture::sysDataDbPath() const { return MyDbUtil::getConfigSysDataDbPath(); }
+
+std::optional<QString> SysDataDbFixture::storedProperty(const QString &name)
+{
+    return AppUtil::getSysDataDb().getProperty(name);
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 class FixedEnvironment;
@@ -19,6 +21,8 @@ protected:
     // A path of that name in the temporary folder.
     QString tempPath(const QString &name) const { return m_dir.filePath(name); }
     FixedEnvironment &environment() { return *m_environment; }
+    // The property of that name as the system database holds it now.
+    static std::optional<QString> storedProperty(const QString &name);
 
 private:
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 
 #include "DemoPage.h"
 #include "PageFixture.h"
+#include "UserInput.h"
 #include "support/TestName.h"
 
 #include <QDir>
@@ -42,9 +43,7 @@ QLabel *labelWithText(QWidget *page, const QString &prefix)
 void tap(PageFixture &page, QWidget *target)
 {
     ASSERT_TRUE(target);
-    QTest::mouseClick(page.host->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(page.host.get(), target->rect().center()));
-    page.settle();
+    UserInput::tap(page, target);
 }
 
 class DemoPageLook : public ::testing::TestWithParam<QSize> {};

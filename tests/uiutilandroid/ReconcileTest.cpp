@@ -1,6 +1,7 @@
 // Rebuilds: handlers, coalescing, and widgets kept for the same models.
 
 #include "PageFixture.h"
+#include "UserInput.h"
 #include "support/AlertDriver.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/LinearLayout.h"
@@ -29,12 +30,7 @@ namespace {
 
 constexpr int64_t MATCH = View::MATCH_PARENT;
 
-void tap(PageFixture &page, QWidget *target)
-{
-    const QPoint at = target->mapTo(page.host.get(), target->rect().center());
-    QTest::mouseClick(page.host->windowHandle(), Qt::LeftButton, {}, at);
-    page.settle();
-}
+using UserInput::tap;
 
 struct ClickPage {
     TextView box;

@@ -1,4 +1,5 @@
 #include "support/LoopbackHttpServer.h"
+#include "support/SpinUntil.h"
 #include "support/VirtualScheduler.h"
 #include "util/MyException.h"
 #include "util/MyTask.h"
@@ -6,7 +7,6 @@
 #include "util/MyUtilHttp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -18,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Reply = LoopbackHttpServer::Reply;
-
-template <typename Done> void spinUntil(Done done, int limitMs = 10'000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // Runs the task on the real event loop; the outcome is a value or the exception's text form.
 struct Outcome {
@@ -52,14 +44,6 @@ Outcome run(QCoro::Task<QByteArray> task)
         }(std::move(task), outcome));
     spinUntil([&] { return outcome.done; });
     return outcome;
-}
-
-// A port on which nobody listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 } // namespace
@@ -101,7 +85,7 @@ TEST(MyUtilHttp, RetriesZeroFailsAtOnce)
 
 TEST(MyUtilHttp, ConnectionRefusedIsAnIoErrorWithTheInternetText)
 {
-    const QString url = u"http://127.0.0.1:%1/x?pw=secret"_s.arg(closedPort());
+    const QString url = u"http://127.0.0.1:%1/x?pw=secret"_s.arg(LoopbackHttpServer::closedPort());
     const Outcome outcome = run(MyUtilHttp::getHttpUrlFile(url, false, 1));
     EXPECT_TRUE(outcome.ioError);
     EXPECT_TRUE(outcome.error.startsWith(u"IOException: Please check your internet connection"_s))

@@ -1,10 +1,10 @@
-#include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
 #include "prgutil/TranslateHelper.h"
 #include "util/MyUtil.h"
 
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
+#include "support/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,12 @@ protected:
     void SetUp() override
     {
         ProgramState::setProgramStarted(true);
-        useLanguage(u"en"_qs);
+        useUiLanguage(u"en"_qs);
     }
     void TearDown() override
     {
         ProgramState::setProgramStarted(false);
-        MyLanguageUtil::setLanguageSettingReader(nullptr);
-        MyLanguageUtil::resetCurLanguageCode();
-    }
-    static void useLanguage(const QString &code)
-    {
-        MyLanguageUtil::setLanguageSettingReader([code] { return code; });
-        MyLanguageUtil::resetCurLanguageCode();
+        forgetUiLanguage();
     }
 };
 
@@ -101,17 +95,16 @@ TEST_F(TranslationTest, TheUiLanguageChoosesTheDictionary)
     for (const QString &code : codes)
         TranslateHelper::installEntries(code, {{u"Yes"_qs, u"yes in "_qs + code}});
     for (const QString &code : codes) {
-        useLanguage(code);
+        useUiLanguage(code);
         EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"yes in "_qs + code);
     }
-    useLanguage(u"fr"_qs);
+    useUiLanguage(u"fr"_qs);
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"yes in en");
-    useLanguage(u"HU"_qs);  // codes are compared exactly
+    useUiLanguage(u"HU"_qs);  // codes are compared exactly
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"yes in en");
 
     // Before the system database is open the language is English.
-    MyLanguageUtil::setLanguageSettingReader(nullptr);
-    MyLanguageUtil::resetCurLanguageCode();
+    forgetUiLanguage();
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"yes in en");
 }
 
