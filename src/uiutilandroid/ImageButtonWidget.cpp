@@ -4,12 +4,6 @@
 #include "uiutilandroid/PictureButton.h"
 #include "uiutilandroid/TwinFrame.h"
 
-namespace {
-
-int pictureSide(int64_t constraint) { return constraint >= 0 ? int(constraint) : 32; }
-
-} // namespace
-
 ImageButtonWidget::ImageButtonWidget(WidgetState *state) : ViewWidgetAttributes(state, nullptr) {}
 
 ImageButtonWidget &ImageButtonWidget::imageButton(ImageButton &model)
@@ -35,11 +29,6 @@ ImageButtonWidget &ImageButtonWidget::tooltipText(QString text)
 {
     m_tooltipText = std::move(text);
     return *this;
-}
-
-QSize ImageButtonWidget::pictureSize() const
-{
-    return QSize(pictureSide(getWidthConstraint()), pictureSide(getHeightConstraint()));
 }
 
 bool ImageButtonWidget::isEnabled() const { return !m_imageButton || m_imageButton->enabled; }

@@ -27,8 +27,6 @@ public:
     ImageButtonWidget &layout_marginBottom(int64_t) = delete;
     ImageButtonWidget &gravity(QString) = delete;
 
-    // Each side is the effective size when it is 0 or more, else 32.
-    QSize pictureSize() const;
     bool isEnabled() const;
 
     ChainPlan build() const override;

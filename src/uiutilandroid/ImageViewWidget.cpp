@@ -5,12 +5,6 @@
 #include "uiutilandroid/PictureElement.h"
 #include "uiutilandroid/TwinFrame.h"
 
-namespace {
-
-int pictureSide(int64_t constraint) { return constraint >= 0 ? int(constraint) : 32; }
-
-} // namespace
-
 ImageViewWidget::ImageViewWidget(WidgetState *state) : ViewWidgetAttributes(state, nullptr) {}
 
 ImageViewWidget &ImageViewWidget::imageView(ImageView &model)
@@ -36,11 +30,6 @@ ImageViewWidget &ImageViewWidget::fit(Fit fit)
 {
     m_fit = fit;
     return *this;
-}
-
-QSize ImageViewWidget::pictureSize() const
-{
-    return QSize(pictureSide(getWidthConstraint()), pictureSide(getHeightConstraint()));
 }
 
 std::optional<QRgb> ImageViewWidget::paintColor() const

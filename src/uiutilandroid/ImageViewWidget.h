@@ -30,8 +30,6 @@ public:
     ImageViewWidget &paddingRight(int64_t) = delete;
     ImageViewWidget &onClicked(View::Handler) = delete;
 
-    // Each side is the effective size when it is 0 or more, else 32.
-    QSize pictureSize() const;
     std::optional<QRgb> paintColor() const;
     // The model's picture, else the twin's, else the empty picture.
     ImageSource shownImage() const;

@@ -79,6 +79,12 @@ int64_t ViewWidget::getHeightConstraint() const
     return h == View::WRAP_CONTENT && flags.needHeight ? View::MATCH_PARENT : h;
 }
 
+QSize ViewWidget::pictureSize() const
+{
+    const auto side = [](int64_t constraint) { return constraint >= 0 ? int(constraint) : 32; };
+    return QSize(side(getWidthConstraint()), side(getHeightConstraint()));
+}
+
 std::optional<QString> ViewWidget::effectiveGravity() const
 {
     return either(m_model ? m_model->gravity : std::nullopt, m_attr.gravity);

@@ -34,6 +34,7 @@
 #include "uiutilandroid/View.h"
 
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -106,6 +107,9 @@ public:
     int64_t getWidthConstraint() const;
     int64_t getHeightConstraint() const;
     bool hasHeight() const { return getHeightConstraint() > 0; }
+    // The box a picture twin draws into: each side is the effective size when it is 0 or more,
+    // else 32.
+    QSize pictureSize() const;
     std::optional<QString> effectiveGravity() const;
     std::optional<QString> effectiveLayoutGravity() const;
     // Model handler first, else the twin's.
