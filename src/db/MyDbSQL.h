@@ -26,7 +26,6 @@ public:
     ~MyDbSQL() override;
 
     bool openDatabase(const QString &path, bool create);
-    bool isClosed() const { return false; }
 
     void execSQL(const QString &sql);
     // The same with each "?" bound to the next parameter; for values from outside input.

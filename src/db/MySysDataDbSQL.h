@@ -254,6 +254,10 @@ public:
     int64_t getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
                                             const Text &subcategoryCode);
     int64_t getLearnWordCountByWordParentModule(const Text &moduleCode);
+    // The counters of every list of the module that holds words with learning rows, in one query:
+    // category_code, known, checked, example_checked and word_count, as the count above gives them
+    // list by list.
+    MyDataStorePtr getLearnCategoryCounts(const Text &moduleCode);
 
     // --- learning state of words (learnword) and the list counters that follow it
 

@@ -7,8 +7,11 @@
 #include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtil.h"
+#include "util/MyUtilEquality.h"
 #include "util/MyUtilSort.h"
 #include "util/MyUtilString.h"
+
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -56,10 +59,26 @@ ListCounters storedCounters(const MyDataStore &lists, int64_t row)
     return {counter("known"), counter("checked"), counter("example_checked"), counter("word_count")};
 }
 
-// Every word of the list that has a learning row counts; each state counter needs only its date.
-ListCounters countedCounters(MySysDataDbSQL &db, const QString &moduleCode, const std::optional<QString> &categoryCode)
+using CountsByList = QHash<QString, ListCounters>;
+
+// Every word of a list that has a learning row counts; each state counter needs only its date.
+// One grouped query gives the counters of all lists of the module.
+CountsByList countsByList(MySysDataDbSQL &db, const QString &moduleCode)
 {
-    const MyModuleCategorySubCategory list(moduleCode, categoryCode, std::nullopt, std::nullopt);
+    const auto rows = db.getLearnCategoryCounts(moduleCode);
+    CountsByList counts;
+    for (int64_t row = 0; row < rows->getRowCount(); ++row) {
+        const auto counter = [&](int64_t column) { return rows->getLongValueAt2(row, column).value_or(0); };
+        counts.insert(rows->getStringValueAt2(row, 0).value_or(QString()),
+                      {counter(1), counter(2), counter(3), counter(4)});
+    }
+    return counts;
+}
+
+// A list without a code stands for every list of the module, so it is counted on its own.
+ListCounters wholeModuleCounters(MySysDataDbSQL &db, const QString &moduleCode)
+{
+    const MyModuleCategorySubCategory list(moduleCode, std::nullopt, std::nullopt, std::nullopt);
     const auto count = [&](bool MyLearnWordStates::*without) {
         MyLearnWordStates states;
         if (without)
@@ -71,9 +90,10 @@ ListCounters countedCounters(MySysDataDbSQL &db, const QString &moduleCode, cons
 }
 
 void storeWhenChanged(MySysDataDbSQL &db, const QString &moduleCode, const std::optional<QString> &categoryCode,
-                      const ListCounters &stored)
+                      const ListCounters &stored, const CountsByList &counts)
 {
-    const ListCounters counted = countedCounters(db, moduleCode, categoryCode);
+    const ListCounters counted = MyUtilEquality::isEmpty(Value(categoryCode)) ? wholeModuleCounters(db, moduleCode)
+                                                                              : counts.value(*categoryCode);
     if (counted != stored)
         db.updateLearnCategoryKnowChecked(moduleCode, categoryCode, counted.known, counted.checked,
                                           counted.exampleChecked, counted.wordCount);
@@ -84,11 +104,12 @@ void recalculateModuleLists(MySysDataDbSQL &db, const QString &moduleCode, const
     const auto stored = db.getLearnCategories(moduleCode, std::nullopt);
     const int64_t storedCode = stored->getColumnNumber(u"category_code"_s);
     stored->sort2(storedCode);
+    const CountsByList counts = countsByList(db, moduleCode);
     const int64_t fileCode = fileLists.getColumnNumber(u"CATEGORY_CODE"_s);
     for (int64_t row = 0; row < fileLists.getRowCount(); ++row) {
         const std::optional<QString> code = fileLists.getStringValueAt(row, fileCode);
         const int64_t found = MyUtilSort::binaryFindDS(*stored, Value(storedCode), Value(code), true, false);
-        storeWhenChanged(db, moduleCode, code, storedCounters(*stored, found));
+        storeWhenChanged(db, moduleCode, code, storedCounters(*stored, found), counts);
     }
 }
 
@@ -103,8 +124,10 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (*moduleCode == custom) {
         const auto lists = db.getLearnCategories(custom, std::nullopt);
+        const CountsByList counts = countsByList(db, custom);
         for (int64_t row = 0; row < lists->getRowCount(); ++row)
-            storeWhenChanged(db, custom, lists->getStringValueAt(row, u"category_code"_s), storedCounters(*lists, row));
+            storeWhenChanged(db, custom, lists->getStringValueAt(row, u"category_code"_s), storedCounters(*lists, row),
+                             counts);
     } else {
         const auto file = MyDbUtil::getWordDb(moduleCode);
         if (!file)
@@ -124,7 +147,7 @@ void MyLearnUtil::recalculateAllCategories(const std::optional<QString> &moduleC
         if (moduleCode && !moduleCode->isEmpty()) {
             modules.append(*moduleCode);
         } else {
-            const auto grouped = db.query(u"SELECT module_code FROM learncategory GROUP BY module_code"_s, {3});
+            const auto grouped = db.getLearnCategoryModules();
             for (int64_t row = 0; row < grouped->getRowCount(); ++row)
                 modules.append(grouped->getStringValueAt2(row, 0).value_or(QString()));
             if (!modules.contains(custom))

@@ -141,4 +141,29 @@ TEST_F(WordSelectionQueriesTest, ShortFormsCountKnownWordsAndModuleRows)
     EXPECT_EQ(codes(db->getLearnWords(u"W==d"_s)), QStringList{u"W==d"_s});
 }
 
+TEST_F(WordSelectionQueriesTest, GroupedListCountsMatchTheCountOfEachList)
+{
+    MyLearnWordStates known, checked, examples;
+    known.notKnown = false;
+    checked.notChecked = false;
+    examples.exampleNotDone = false;
+    for (const QString &module : {u"A1"_s, u"CUSTOM"_s}) {
+        const auto rows = db->getLearnCategoryCounts(module);
+        QStringList lists;
+        for (int64_t row = 0; row < rows->getRowCount(); ++row) {
+            const QString list = rows->getStringValueAt2(row, 0).value_or(QString());
+            lists.append(list);
+            const MyModuleCategorySubCategory one(module, list, {}, {});
+            const QList<int64_t> perList = {db->getLearnWordCountFromModuleCategorySubCategory(one, known),
+                                            db->getLearnWordCountFromModuleCategorySubCategory(one, checked),
+                                            db->getLearnWordCountFromModuleCategorySubCategory(one, examples),
+                                            db->getLearnWordCountFromModuleCategorySubCategory(one)};
+            for (int column = 1; column <= 4; ++column)
+                EXPECT_EQ(rows->getLongValueAt2(row, column).value_or(-1), perList[column - 1]) << (module + u'/' + list).toStdString();
+        }
+        lists.sort();
+        EXPECT_EQ(lists, (module == u"A1"_s ? QStringList{u"K1"_s, u"K2"_s} : QStringList{u"L2"_s, u"Q"_s}));
+    }
+}
+
 } // namespace
