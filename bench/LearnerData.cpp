@@ -3,8 +3,13 @@
 // stated against a bare single-row SQLite commit (or a bare index scan) on the same disk.
 #include "BenchSizes.h"
 
+#include "support/FixedEnvironment.h"
+
 #include "db/MySysDataDbSQL.h"
+#include "learn/MyLearnUtil.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
 
 #include <QTemporaryDir>
@@ -88,6 +93,7 @@ void BM_LearningStep(benchmark::State &state)
         total += secondsSince(start);
         up = !up;
     }
+    state.counters["bare_commit_ms"] = baseline * 1e3;
     state.counters["ratio"] = total / double(state.iterations()) / baseline;
 }
 BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->Unit(benchmark::kMillisecond);
@@ -183,12 +189,17 @@ void BM_GetLearnWords3(benchmark::State &state)
 }
 BENCHMARK(BM_GetLearnWords3)->ArgsProduct({bench::sizes({100000}, 2000)})->Unit(benchmark::kMillisecond);
 
-// The counters of 500 lists recalculated inside one transaction: four counts and a write per list.
+// The counters of 500 own lists recalculated by the program inside one transaction, each round
+// with every stored counter wrong, so every list is written.
 void BM_RecalculateCounters(benchmark::State &state)
 {
     QTemporaryDir dir;
-    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
-    db.createDb();
+    FixedEnvironment &environment = installFixedEnvironment();
+    environment.setHomeFolder(dir.path());
+    environment.setDownloadsFolder(std::nullopt);
+    MyDbUtil::resetPaths();
+    AppUtil::closeSysDataDb();
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const int64_t lists = state.range(0);
     constexpr int64_t wordsPerList = 20;
     insertRows(db,
@@ -199,6 +210,11 @@ void BM_RecalculateCounters(benchmark::State &state)
                    sqlite3_bind_text(stmt, 2, i % 2 ? "2024-05-02 10:00:00" : nullptr, -1, SQLITE_STATIC);
                    sqlite3_bind_text(stmt, 3, i % 4 ? nullptr : "2024-05-02 10:00:00", -1, SQLITE_STATIC);
                });
+    insertRows(db, "INSERT INTO learncategory (module_code, category_code, name) VALUES ('CUSTOM', ?, ?)", lists,
+               [](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, listCode(i));
+                   bindText(stmt, 2, listCode(i));
+               });
     insertRows(db,
                "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
                "VALUES ('CUSTOM', ?, ?, 1)",
@@ -207,29 +223,16 @@ void BM_RecalculateCounters(benchmark::State &state)
                    bindText(stmt, 2, wordCode(i));
                });
     const double baseline = bareCommitSeconds(db.handle());
-    int64_t offset = 0;  // makes every round write every list
     double total = 0;
     for (auto _ : state) {
+        db.execSQL(u"UPDATE learncategory SET known=-1, checked=-1, example_checked=-1, word_count=-1"_s);
         const auto start = Clock::now();
-        db.runInTransaction([&] {
-            for (int64_t i = 0; i < lists; ++i) {
-                const QString list = QString::fromLatin1(listCode(i));
-                const MyModuleCategorySubCategory one(u"CUSTOM"_s, list, {}, {});
-                MyLearnWordStates known, checked, examples;
-                known.notKnown = false;
-                checked.notChecked = false;
-                examples.exampleNotDone = false;
-                db.updateLearnCategoryKnowChecked(
-                    u"CUSTOM"_s, list, db.getLearnWordCountFromModuleCategorySubCategory(one, known),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one, checked),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one, examples),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one) + offset);
-            }
-        });
+        db.runInTransaction([] { MyLearnUtil::recalculateCategories(u"CUSTOM"_s); });
         total += secondsSince(start);
-        ++offset;
     }
+    state.counters["bare_commit_ms"] = baseline * 1e3;
     state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    AppUtil::closeSysDataDb();
 }
 BENCHMARK(BM_RecalculateCounters)->ArgsProduct({bench::sizes({500}, 50)})->Unit(benchmark::kMillisecond);
 
