@@ -256,17 +256,22 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     // The length and a short body come in one read; a longer body needs a second.
     const int64_t available = m_state->dataLength - offset;
     const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + SHORT_BODY);
-    m_buffer.resize(size_t(first));
+    // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
+    if (m_buffer.size() < size_t(first))
+        m_buffer.resize(size_t(first));
     data.readAt(m_state->dataStart + offset, m_buffer.data(), first);
     const int32_t length = bigEndian32(m_buffer.data());
     if (length < 0 || length > available - RECORD_LENGTH_SIZE)
         damaged(QStringLiteral("row %1 has the length %2 at %3").arg(index).arg(length).arg(offset));
     const int64_t total = RECORD_LENGTH_SIZE + int64_t(length);
-    m_buffer.resize(size_t(total));
+    if (m_buffer.size() < size_t(total))
+        m_buffer.resize(size_t(total));
     if (total > first)
         data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
     ++m_rowReads;
     MyDataStoreFileReadConvert convert(*m_state);
+    // Each field takes at least a byte, which bounds the hint of a damaged header.
+    convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
     convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);
     return convert.result;
 }
