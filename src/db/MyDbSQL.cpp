@@ -289,6 +289,7 @@ void MyDbSQL::createDb()
         for (const MyDbSQLTable &table : tables)
             for (const QString &statement : planTableCreation(table).statements)
                 execSQL(statement);
+        m_con->clearStatementCache();
         setDbParameter(u"DICT_TYPE"_s, u"MySysData"_s);
         setDbParameter(u"MODULE_NAME"_s, u"MySysData"_s);
         initStruVersion();
@@ -320,6 +321,8 @@ void MyDbSQL::updateDb()
         for (const TablePlan &plan : plans)
             for (const QString &statement : plan.statements)
                 execSQL(statement);
+        // Statements kept from before the rebuild must not run on the tables that replaced theirs.
+        m_con->clearStatementCache();
         upgradeData(fromVersion);
         initStruVersion();
         setDbParameter(u"STRU_VERSION"_s, getDefStruVersion());
