@@ -221,13 +221,18 @@ void BM_Keystroke(benchmark::State &state)
     measure(state, data.sqlite->seconds({query}, false), [&] { return search(query); });
 }
 
-// Words of the dictionary from the most common one ("make") to rare ones.
+// English words of the dictionary from the most common one ("make") to rare ones; a miss is
+// measured apart.
 void BM_WholeWords(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
     QStringList words = {u"make"_s, u"apple"_s, u"player"_s, u"run"_s, u"man"_s, u"map"_s};
-    for (int i = 1; i <= 6; ++i)
-        words << data.dictionary.englishWords[data.dictionary.englishWords.size() * i / 7];
+    std::vector<QString> englishIndexWords;
+    for (const DictionaryIndexRow &row : data.dictionary.indexRows)
+        if (row.type == 1 && row.word == row.wordOrig)
+            englishIndexWords.push_back(row.word);
+    for (size_t i = 1; i <= 6; ++i)
+        words << englishIndexWords[englishIndexWords.size() * i / 7];
     measure(state, data.sqlite->seconds(words, true), [&] {
         int64_t hits = 0;
         for (const QString &w : words)
