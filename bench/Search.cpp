@@ -95,21 +95,13 @@ public:
         return sum;
     }
 
-    // Mean seconds of one round of the queries, the best of three measurements.
-    double seconds(const QStringList &words, bool whole)
+    // One round of the queries.
+    int64_t round(const QStringList &words, bool whole)
     {
-        double best = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            const auto start = Clock::now();
-            int calls = 0;
-            do {
-                for (const QString &w : words)
-                    benchmark::DoNotOptimize(query(w, whole));
-                ++calls;
-            } while (secondsSince(start) < 0.05);
-            best = std::min(best, secondsSince(start) / calls);
-        }
-        return best;
+        int64_t sum = 0;
+        for (const QString &w : words)
+            sum += query(w, whole);
+        return sum;
     }
 
 private:
@@ -184,16 +176,26 @@ int64_t search(const QString &query, bool whole = false, bool examples = false)
     return receiver.hits;
 }
 
-// Times the work per iteration and sets the ratio to the SQLite baseline of the same run.
-template <typename Work> void measure(benchmark::State &state, double baselineSeconds, Work &&work)
+// Times the work of each iteration, and beside it one round of the SQLite queries it is compared
+// with, so that a change of the machine's load weighs on both alike.
+template <typename Work>
+void measure(benchmark::State &state, DataFolder &data, const QStringList &baselineWords, bool whole, Work &&work)
 {
     int64_t hits = 0;
     work(); // the first search of a file builds its index
-    const auto start = Clock::now();
-    for (auto _ : state)
+    double workSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
         hits += work();
-    const double perCall = secondsSince(start) / double(state.iterations());
-    state.counters["x_sqlite_query"] = perCall / baselineSeconds;
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        workSeconds += seconds;
+        const auto baselineStart = Clock::now();
+        benchmark::DoNotOptimize(data.sqlite->round(baselineWords, whole));
+        baselineSeconds += secondsSince(baselineStart);
+    }
+    state.counters["x_sqlite_query"] = workSeconds / baselineSeconds;
     state.counters["hits"] = double(hits) / double(state.iterations());
 }
 
@@ -204,8 +206,7 @@ const QStringList twoLetterPrefixes = {u"ma"_s, u"ke"_s, u"ta"_s, u"ri"_s, u"ap"
 void BM_TwoLetterPrefixes(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    const double baseline = data.sqlite->seconds(twoLetterPrefixes, false);
-    measure(state, baseline, [] {
+    measure(state, data, twoLetterPrefixes, false, [] {
         int64_t hits = 0;
         for (const QString &p : twoLetterPrefixes)
             hits += search(p);
@@ -218,7 +219,7 @@ void BM_Keystroke(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     const QString query = keystrokes[state.range(1)];
     state.SetLabel(query.toStdString());
-    measure(state, data.sqlite->seconds({query}, false), [&] { return search(query); });
+    measure(state, data, {query}, false, [&] { return search(query); });
 }
 
 // English words of the dictionary from the most common one ("make") to rare ones; a miss is
@@ -233,7 +234,7 @@ void BM_WholeWords(benchmark::State &state)
             englishIndexWords.push_back(row.word);
     for (size_t i = 1; i <= 6; ++i)
         words << englishIndexWords[englishIndexWords.size() * i / 7];
-    measure(state, data.sqlite->seconds(words, true), [&] {
+    measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words)
             hits += search(w, true);
@@ -248,7 +249,7 @@ void BM_PlainWalk(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     const QString query = keystrokes[state.range(1)];
     state.SetLabel(query.toStdString());
-    measure(state, data.sqlite->seconds({query}, false), [&] {
+    measure(state, data, {query}, false, [&] {
         return int64_t(ReferenceSearch::run({.query = query}).size());
     });
 }
@@ -258,25 +259,25 @@ void BM_PlainWalk(benchmark::State &state)
 void BM_TwoTokens(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"ma"_s, u"ke"_s}, false), [] { return search(u"ma ke"_s); });
+    measure(state, data, {u"ma"_s, u"ke"_s}, false, [] { return search(u"ma ke"_s); });
 }
 
 void BM_MissWithBothRetries(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"zqxs"_s}, false), [] { return search(u"zqxs"_s); });
+    measure(state, data, {u"zqxs"_s}, false, [] { return search(u"zqxs"_s); });
 }
 
 void BM_ExamplesOn(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"ma"_s}, false), [] { return search(u"ma"_s, false, true); });
+    measure(state, data, {u"ma"_s}, false, [] { return search(u"ma"_s, false, true); });
 }
 
 void BM_FiftyThousandOwnWords(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0), 50'000);
-    measure(state, data.sqlite->seconds({u"ma"_s}, false), [] { return search(u"ma"_s); });
+    measure(state, data, {u"ma"_s}, false, [] { return search(u"ma"_s); });
 }
 
 // The learning engine's check of 1,000 words in a row: whole words, exact, at most 20 hits.
@@ -286,7 +287,7 @@ void BM_SearchNowThousandWords(benchmark::State &state)
     QStringList words;
     for (int i = 0; i < 1000; ++i)
         words << data.dictionary.englishWords[(i * 7919) % data.dictionary.englishWords.size()];
-    measure(state, data.sqlite->seconds(words, true), [&] {
+    measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words) {
             MySearchNow now;
@@ -331,12 +332,15 @@ void dictionarySizesAndKeystrokes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_IndexBuild)->Apply(dictionarySizes)->Iterations(3);
-BENCHMARK(BM_TwoLetterPrefixes)->Apply(dictionarySizes);
-BENCHMARK(BM_Keystroke)->Apply(dictionarySizesAndKeystrokes);
-BENCHMARK(BM_WholeWords)->Apply(dictionarySizes);
-BENCHMARK(BM_PlainWalk)->Apply(dictionarySizesAndKeystrokes);
-BENCHMARK(BM_TwoTokens)->Apply(dictionarySizes);
-BENCHMARK(BM_MissWithBothRetries)->Apply(dictionarySizes);
-BENCHMARK(BM_ExamplesOn)->Apply(dictionarySizes);
-BENCHMARK(BM_FiftyThousandOwnWords)->Arg(bench::smallRun() ? 2'000 : 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNowThousandWords)->Apply(dictionarySizes);
+BENCHMARK(BM_TwoLetterPrefixes)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_Keystroke)->Apply(dictionarySizesAndKeystrokes)->UseManualTime();
+BENCHMARK(BM_WholeWords)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_PlainWalk)->Apply(dictionarySizesAndKeystrokes)->UseManualTime();
+BENCHMARK(BM_TwoTokens)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_MissWithBothRetries)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_ExamplesOn)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_FiftyThousandOwnWords)
+    ->Arg(bench::smallRun() ? 2'000 : 10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_SearchNowThousandWords)->Apply(dictionarySizes)->UseManualTime();
