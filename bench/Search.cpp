@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -66,8 +67,9 @@ public:
                            "SELECT word_row, weight FROM entry WHERE word >= ? AND word < ? "
                            "ORDER BY weight, word_row LIMIT 301",
                            -1, &m_prefix, nullptr);
-        sqlite3_prepare_v2(m_db, "SELECT word_row, weight FROM entry WHERE word = ? ORDER BY weight, word_row LIMIT 301",
-                           -1, &m_whole, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "SELECT word_row, weight FROM entry WHERE word = ? ORDER BY weight, word_row LIMIT 301", -1,
+                           &m_whole, nullptr);
     }
     ~SqliteEntries()
     {
@@ -114,9 +116,23 @@ private:
 // folder of the program (modules, system database).
 struct DataFolder {
     QTemporaryDir home;
-    GeneratedDictionary dictionary;
+    QStringList englishWords;
+    // English words of the index spread from its start to its end.
+    QStringList wholeWords;
     std::unique_ptr<SqliteEntries> sqlite;
 };
+
+QStringList spreadWholeWords(const GeneratedDictionary &dictionary)
+{
+    std::vector<QString> words;
+    for (const DictionaryIndexRow &row : dictionary.indexRows)
+        if (row.type == 1 && row.word == row.wordOrig)
+            words.push_back(row.word);
+    QStringList spread;
+    for (size_t i = 1; i <= 6; ++i)
+        spread << words[words.size() * i / 7];
+    return spread;
+}
 
 FixedEnvironment &environment()
 {
@@ -142,12 +158,20 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
     }
     if (fresh) {
         QDir().mkpath(MyDbUtil::getDatabasePath());
-        slot->dictionary = writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
-        slot->sqlite = std::make_unique<SqliteEntries>(slot->home.filePath(u"entries.db"_s), slot->dictionary);
+        {
+            // The generator's data goes before the searches run, so that they do not run on its
+            // leftovers.
+            const GeneratedDictionary dictionary =
+                writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
+            slot->sqlite = std::make_unique<SqliteEntries>(slot->home.filePath(u"entries.db"_s), dictionary);
+            slot->englishWords = dictionary.englishWords;
+            slot->wholeWords = spreadWholeWords(dictionary);
+        }
+        malloc_trim(0);
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
         db.runInTransaction([&] {
             for (int64_t i = 0; i < ownWords; ++i) {
-                const QString en = slot->dictionary.englishWords[i % slot->dictionary.englishWords.size()];
+                const QString en = slot->englishWords[i % slot->englishWords.size()];
                 db.setLearnWordExt2(u"W==%1"_s.arg(i, 6, 10, QChar(u'0')), en, u"sz\u00f3"_s, en, u"szo"_s, {}, {},
                                     {}, {}, Date(), 0, 0, false);
             }
@@ -227,13 +251,8 @@ void BM_Keystroke(benchmark::State &state)
 void BM_WholeWords(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    QStringList words = {u"make"_s, u"apple"_s, u"player"_s, u"run"_s, u"man"_s, u"map"_s};
-    std::vector<QString> englishIndexWords;
-    for (const DictionaryIndexRow &row : data.dictionary.indexRows)
-        if (row.type == 1 && row.word == row.wordOrig)
-            englishIndexWords.push_back(row.word);
-    for (size_t i = 1; i <= 6; ++i)
-        words << englishIndexWords[englishIndexWords.size() * i / 7];
+    const QStringList words = QStringList{u"make"_s, u"apple"_s, u"player"_s, u"run"_s, u"man"_s, u"map"_s}
+                              + data.wholeWords;
     measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words)
@@ -286,7 +305,7 @@ void BM_SearchNowThousandWords(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     QStringList words;
     for (int i = 0; i < 1000; ++i)
-        words << data.dictionary.englishWords[(i * 7919) % data.dictionary.englishWords.size()];
+        words << data.englishWords[(i * 7919) % data.englishWords.size()];
     measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words) {
