@@ -270,6 +270,27 @@ TEST_F(DrawerThroughTheWindow, ACaptionDoesNothingWhenPressed)
     EXPECT_TRUE(outcome().isEmpty());
 }
 
+TEST_F(DrawerThroughTheWindow, TheLanguageRowStoresTheChoiceAndOffersTheRestart)
+{
+    AppUtil::getSysDataDb().setDbParameter(u"LANGUAGE"_qs, u"en"_qs);
+    openDrawerWithTheMenuButton();
+    TwinFrame *row = entryRow(u".LANGUAGE"_qs);
+    ASSERT_TRUE(row);
+    click(row, row->rect().center());
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()),
+              (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs, MyUtil::fordit2(u"Cancel"_qs)}));
+    AlertDriver::press(AlertDriver::top(), u"Magyar (Hungarian)"_qs);
+    settle();
+    EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_TRUE(AlertDriver::message(AlertDriver::top())
+                    .startsWith(MyUtil::fordit2(u"Please_restart_the_program_for_the_changes_to_take_effect_"_qs)));
+    AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Yes"_qs));
+    settle();
+    EXPECT_EQ(exit.codes, QList<int>{0});
+}
+
 enum class Spot { Text, Icon, RightEnd };
 
 struct EntryCase {
