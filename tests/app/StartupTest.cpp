@@ -22,11 +22,14 @@
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +98,39 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+// Calls back at every paint of the watched widget.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget &widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
+{
+    startSplashApp();
+    QList<bool> databaseAtPaint;
+    PaintRecorder recorder(currentSplashApp()->window(),
+                           [this, &databaseAtPaint] { databaseAtPaint.append(QFile::exists(sysDataDbPath())); });
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
+    ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
+    EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
+    EXPECT_TRUE(QFile::exists(sysDataDbPath()));
+    EXPECT_NE(myAppMainPanel, nullptr);
 }
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
