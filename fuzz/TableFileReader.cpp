@@ -11,6 +11,7 @@
 #include "util/MyException.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -99,6 +100,13 @@ void decodeBody(const uint8_t *data, size_t size)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The reader's diagnostics of damaged files would drown the fuzzer's own output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
