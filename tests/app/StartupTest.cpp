@@ -252,3 +252,22 @@ TEST_F(StartupTest, TheListenerStoresNormalBoundsOnly)
 }
 
 } // namespace
+
+// A window manager that draws a frame reports the frame's corner as the position and the client
+// area as the bounds; what is stored must be what the next start places, or the window creeps.
+TEST_F(StartupTest, TheWindowKeepsItsPlaceOverStartsUnderAFrame)
+{
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_WIDTH"_qs, u"1000.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_HEIGHT"_qs, u"700.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_X"_qs, u"2.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_Y"_qs, u"102.0"_qs);
+    for (int start = 1; start <= 5; ++start) {
+        RecordingWindowManager &window = installRecordingWindowManager();
+        window.frameOffset = QPointF(2, 24);
+        AppUIUtil::restoreWindow();
+        window.desktopShows();
+        EXPECT_EQ(storedProperty(u"WINDOW_X"_qs), u"2.0"_qs) << "start " << start;
+        EXPECT_EQ(storedProperty(u"WINDOW_Y"_qs), u"102.0"_qs) << "start " << start;
+        EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs) << "start " << start;
+    }
+}
