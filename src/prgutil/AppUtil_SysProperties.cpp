@@ -36,15 +36,25 @@ void guarded(const std::function<void()> &step)
     }
 }
 
+bool isStored(MySysDataDbSQL &db, const QString &name) { return !db.getProperty(name).value_or(QString()).isEmpty(); }
+
+// Both records in one transaction; a start that finds only one of them (written by an older
+// version that stored them apart and was stopped between them) completes the pair.
 void recordFirstInstall(MySysDataDbSQL &db, const Date &now)
 {
-    if (!db.getProperty(u"INSTALL_DATETIME"_s).value_or(QString()).isEmpty())
+    const bool hasDate = isStored(db, u"INSTALL_DATETIME"_s);
+    const bool hasVersion = isStored(db, u"INSTALL_VERSION"_s);
+    if (hasDate && hasVersion)
         return;
     const QString dataDir = MyDbUtil::getDataDirModePath();
     const Date installed =
         File_::existsCompat(dataDir) ? MyUtilDate::getDateTime(File_::lastModifiedCompat(dataDir)) : now;
-    db.setDbParameter(u"INSTALL_DATETIME"_s, MyUtilDate::getInstallDateTimeString(installed));
-    db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
+    db.runInTransaction([&] {
+        if (!hasDate)
+            db.setDbParameter(u"INSTALL_DATETIME"_s, MyUtilDate::getInstallDateTimeString(installed));
+        if (!hasVersion)
+            db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
+    });
 }
 
 // The learn modes whose repeat counts older versions stored under other meanings.
