@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ protected:
         startSplashApp();
         spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); });
         m_scheduler->runDue();
+        // The recording window manager only notes the size; the window takes it here, so its
+        // alerts fit in it as they do for a user.
+        if (myAppMainPanel)
+            myAppMainPanel->window().resize(800, 600);
     }
     static QStringList routeNames()
     {
