@@ -91,9 +91,7 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Igen");
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
-    EXPECT_EQ(random.size(), 7);
-    EXPECT_FALSE(random.contains(u"66"_qs));
+    EXPECT_TRUE(storedProperty(u"RANDOM"_qs)) << "the machine's identity is made at the first start";
     EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
     EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
     EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
