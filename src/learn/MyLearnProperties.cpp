@@ -1,11 +1,10 @@
 #include "learn/MyLearnProperties.h"
 
 #include "db/MySysDataDbSQL.h"
+#include "learn/InOneTransaction.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "util/MyUtilConvert.h"
-
-#include <sqlite3.h>
 
 #include <array>
 #include <functional>
@@ -199,15 +198,6 @@ QString textOf(const MyLearnProperties &session, const Field &field)
                 return value;
         },
         field);
-}
-
-// Many rows of the settings store change together: one commit, or the caller's transaction.
-void inOneTransaction(MySysDataDbSQL &db, const std::function<void()> &work)
-{
-    if (sqlite3_get_autocommit(db.handle()))
-        db.runInTransaction(work);
-    else
-        work();
 }
 
 QString cachedLanguage(Text &cache, const std::function<QString()> &read, const QString &fallback)
