@@ -23,7 +23,9 @@ struct RowValues {
 RowValues rowValues(const MyDataStore &table, int64_t row)
 {
     MyKnownRules::initNCols(table);
-    const auto time = [&](int64_t column) { return MyUtilDate::getInstallDateTime(table.getStringValueAt2(row, column)); };
+    const auto time = [&](int64_t column) {
+        return MyUtilDate::getInstallDateTime(table.getStringValueAt2(row, column));
+    };
     return {time(MyKnownRules::ndisplayed_datetime), time(MyKnownRules::nknown_datetime),
             time(MyKnownRules::nchecked_datetime), table.getLongValueAt2(row, MyKnownRules::nchecked_count)};
 }
