@@ -154,4 +154,20 @@ TEST_F(WrongAnswerCompletionTest, TheLastPassLeavesTheCallersQuestionsInTheirOrd
     EXPECT_EQ(found, (QStringList{u"2001"_s, u"2003"_s, u"2004"_s})) << "found in the whole module";
 }
 
+TEST_F(WrongAnswerCompletionTest, AQuizItemTakesQuizItemsOfItsListThenTheRoundsQuestions)
+{
+    putModule(u"B1"_s, numbered(2001, 2010));
+    MySysDataDbSQL::LearnCategoryValues quizList;
+    quizList.isQuiz = u"Y"_s;
+    db->setLearnCategory2(u"CUSTOM"_s, u"Q"_s, quizList);
+    for (const char16_t *code : {u"W==Q==1", u"W==Q==2"})
+        addWord(QString::fromUtf16(code), {u"CUSTOM/Q"_s});
+    db->execSQL(u"UPDATE learnword SET known_datetime='2024-05-01 09:00:00', "
+                u"displayed_datetime='2024-04-30 09:00:00' WHERE word_code='W==Q==2'"_s);
+    MyVector<Value> list = values({u"W==Q==1"_s});
+    MyLearnUtil::completeMyWordDataV(4, list, u"CUSTOM"_s, u"Q"_s, std::nullopt, u"B1"_s,
+                                     values({u"W==Q==1"_s, u"W==Q==3"_s}), false, false, true);
+    EXPECT_EQ(codes(list), (QStringList{u"W==Q==1"_s, u"W==Q==2"_s, u"W==Q==3"_s})) << "no module word";
+}
+
 } // namespace
