@@ -102,25 +102,23 @@ void BM_WordOrder(benchmark::State &state)
     MyLearnProperties session;
     session.order = u"RANDOM"_s;
     session.displayUnknownCount = 0;
-    // The same number of random six-digit keys, sorted with std::sort.
+    // The same number of random six-digit keys, sorted with std::sort in the same iterations.
     std::mt19937_64 gen(11);
     std::vector<QString> keys;
     for (int64_t i = 0; i < state.range(0); ++i)
         keys.push_back(QString::number(gen() % 10000).rightJustified(6, u'0'));
-    const double baseline = bench::secondsPerCall(
-        [&] {
-            std::vector<QString> copy = keys;
-            std::sort(copy.begin(), copy.end());
-            benchmark::DoNotOptimize(copy.data());
-        },
-        5);
-    double total = 0;
+    double ours = 0, baseline = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        auto start = Clock::now();
         benchmark::DoNotOptimize(session.makePlayItemWordCodeV(*rows));
-        total += secondsSince(start);
+        ours += secondsSince(start);
+        std::vector<QString> copy = keys;
+        start = Clock::now();
+        std::sort(copy.begin(), copy.end());
+        baseline += secondsSince(start);
+        benchmark::DoNotOptimize(copy.data());
     }
-    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    state.counters["ratio"] = ours / baseline;
 }
 BENCHMARK(BM_WordOrder)->ArgsProduct({bench::sizes({1500, 20000, 100000}, 1500)})->Unit(benchmark::kMillisecond);
 
