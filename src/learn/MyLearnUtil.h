@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/MyVector.h"
 #include "util/Value.h"
 
 #include <QString>
@@ -35,4 +36,27 @@ public:
     // the caller's. A failure is reported (its transaction rolled back) and ends the run; it
     // never reaches the caller.
     static void recalculateAllCategories(const std::optional<QString> &moduleCode, bool withTransactions);
+
+    // --- wrong answers of a round
+    // Appends word records to the list (records or codes; it may hold the right answer) until it
+    // holds the wanted count, in up to eight passes that widen from the selection to its module
+    // and, last, to the round's own questions, which are otherwise avoided. The secondary module
+    // (empty: chosen from the list and the questions) stands in for the module of an own list. A
+    // quiz item takes quiz items of the selection only; a game also avoids the questions' texts.
+    static void completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list,
+                                    const std::optional<QString> &moduleCode,
+                                    const std::optional<QString> &categoryCode,
+                                    const std::optional<QString> &subCategoryCode,
+                                    const std::optional<QString> &secondaryModuleCode,
+                                    const MyVector<Value> &questions, bool picturesOnly, bool game, bool quiz);
+    // The first of "A1", "A2", "B1" and "B2" that holds six of the listed module words; null when none.
+    static std::optional<QString> getSecondaryModulesCode(const MyVector<Value> &list);
+    // The word codes that completion finds for an empty list, in the order found.
+    static MyVector<QString> completeMyWordDataAndGetWordCodeV(int64_t wantedCount,
+                                                               const std::optional<QString> &moduleCode,
+                                                               const std::optional<QString> &categoryCode,
+                                                               const std::optional<QString> &subCategoryCode,
+                                                               const MyVector<Value> &questions);
+    // Word records the completions have loaded so far; measurements read it.
+    inline static int64_t completionRecordsLoaded = 0;
 };
