@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         LearnerDbFixture::SetUp();
-        installVirtualScheduler();
+        scheduler = &installVirtualScheduler();
         ASSERT_TRUE(QDir().mkpath(MyDbUtil::getDatabasePath()));
     }
     // Installs (or replaces) the module file; the registry opens it on next use.
@@ -55,4 +55,5 @@ protected:
         MyDbUtil::resetRegistry();
         writeTableFile(MyDbUtil::getDatabasePath() + u'/' + module.code + QStringLiteral(".wl"), module.description());
     }
+    VirtualScheduler *scheduler = nullptr;
 };
