@@ -15,6 +15,8 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchDataStore.h"
+#include "search/MySearchNow.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
@@ -81,6 +83,24 @@ Text fileCategoryName(const Text &moduleCode, const QString &categoryCode)
 QString syncKey(const Text &categoryCode, const Text &wordCode)
 {
     return custom + u'|' + categoryCode.value_or(QString()) + u'|' + wordCode.value_or(QString());
+}
+
+constexpr int64_t matchingHits = 20;
+
+// The exact English hits of the word over modules, dictionaries and own words, in the search's
+// order; null when the search could not run.
+MySearchDataStorePtr searchHits(const Text &word)
+{
+    MySearchNow search;
+    search.fullInit(MyUtilString::trim(word.value_or(QString())).toLower(), true, true, matchingHits);
+    return search.searchDataStore;
+}
+
+std::shared_ptr<MyWordData> hitRecord(const MySearchDataStore &hits, int64_t row)
+{
+    auto record = hits.getWordData(row);
+    record->initTextWord();
+    return record;
 }
 
 // The module word an own word was taken from, as "module|code"; empty when it is none.
@@ -242,14 +262,32 @@ Text MyLearnUtil::getMatchingWordCode(const Text &word, const Text &meaning)
 {
     if (isEmptyText(word) && isEmptyText(meaning))
         return std::nullopt;
+    if (meaning) {
+        const auto hits = searchHits(word);
+        for (int64_t row = 0; hits && row < hits->getRowCount(); ++row) {
+            const auto record = hitRecord(*hits, row);
+            if (isNumericWordCode(Value(record->wordCode))
+                && record->huWord.value_or(QString()).compare(*meaning, Qt::CaseInsensitive) == 0)
+                return record->wordCode;
+        }
+    }
     const Text own = generateWordCode(word, meaning, false);
     if (own && db().isLearnWordExtExists(own))
         return own;
     return std::nullopt;
 }
 
-std::shared_ptr<MyWordData> MyLearnUtil::getSourceWordData(const Text &, const Text &)
+std::shared_ptr<MyWordData> MyLearnUtil::getSourceWordData(const Text &word, const Text &meaning)
 {
+    if (isEmptyText(word) && isEmptyText(meaning))
+        return nullptr;
+    const QString wanted = MyUtilString::trim(meaning.value_or(QString())).toLower();
+    const auto hits = searchHits(word);
+    for (int64_t row = 0; hits && row < hits->getRowCount(); ++row) {
+        auto record = hitRecord(*hits, row);
+        if (record->huWord.value_or(QString()).toLower().contains(wanted))
+            return record;
+    }
     return nullptr;
 }
 

@@ -205,6 +205,38 @@ TEST_F(OwnListsTest, AnOwnWordOfTheSameTextsMatchesOneLetterChangedDoesNot)
     EXPECT_EQ(MyLearnUtil::getMatchingWordCode(u"Mouse"_s, u"h\u00e1z"_s), std::nullopt);
 }
 
+// Two module words "bank", meaning "part" (row 0) and "bank" (row 1), found through the word index.
+const QString BANKS = uR"(
+table
+property DATASTORE_TYPE "ITEM"
+property DICT_TYPE "B1"
+columns KEY
+table
+property DATASTORE_TYPE "ENGLISHWORD"
+columns WORD_CODE US_WORD BR_WORD HU_WORD
+row "200" "bank" "" "part"
+row "201" "bank" "" "bank"
+table
+property DATASTORE_TYPE "ENGLISHWORDINDEX"
+columns WORD WORD_ORIG TYPE WORDIDS LENGTHS
+row "bank" "bank" 1 ints:0,1 ints:4,4
+)"_s;
+
+TEST_F(OwnListsTest, AModuleWordMatchesByItsWholeMeaning)
+{
+    writeTableFile(MyDbUtil::getDatabasePath() + u"/B1.wl"_s, BANKS);
+    MyDbUtil::resetRegistry();
+    EXPECT_EQ(MyLearnUtil::getMatchingWordCode(u" Bank"_s, u"BANK"_s), u"201"_s);
+    EXPECT_EQ(MyLearnUtil::getMatchingWordCode(u"bank"_s, u"part"_s), u"200"_s);
+    EXPECT_EQ(MyLearnUtil::getMatchingWordCode(u"bank"_s, u"park"_s), std::nullopt);
+    EXPECT_EQ(MyLearnUtil::getMatchingWordCode(u"bank"_s, std::nullopt), std::nullopt);
+
+    // An own word records the module word whose meaning holds its own.
+    ownList(u"L"_s, u"A"_s);
+    MyLearnUtil::saveOrRemoveCustomCategoryItem(u"L"_s, u"A"_s, {}, u"bank"_s, u"ar"_s, {}, {}, {});
+    EXPECT_EQ(texts(u"SELECT source FROM learnwordext"_s), QStringList{u"B1|200"_s});
+}
+
 TEST_F(OwnListsTest, NamesComeFromTheModuleFileThenTheDatabase)
 {
     install({u"B2"_s, u"1.0"_s, {u"100"_s}, {{u"FOOD"_s, u"Food"_s}}, {}});
