@@ -91,11 +91,12 @@ const QString custom = u"CUSTOM"_s;
 void registerModules() { MyDbUtil::getInstance(); }
 
 // The recalculating migrations run inside their own transaction, so the counters and the mark of
-// the migration are committed together.
+// the migration are committed together; a failing recalculation is reported and the migration
+// goes on.
 void recalculateEveryList(MySysDataDbSQL &)
 {
     registerModules();
-    MyLearnUtil::recalculateAllCategories(std::nullopt, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(std::nullopt, false); });
 }
 
 void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
@@ -108,7 +109,7 @@ void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
             && db.getLearnCategoryDetailCount(custom, code, std::nullopt) == 0)
             db.deleteLearnCategory(custom, code, true);
     }
-    MyLearnUtil::recalculateAllCategories(custom, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(custom, false); });
 }
 
 // Every start: own lists without a code cannot be reached or synchronised.
@@ -221,6 +222,7 @@ void AppUtil::initSysProperties()
     MyLanguageUtil::getCurLanguageCode();
     MyLanguageUtil::initCurLocale();
     MySysDataDbSQL &db = getSysDataDb();
+    MyLearnUtil::installNameLookups();
     const Date now = MyUtilDate::getTodayNow();
     guarded([&] { recordFirstInstall(db, now); });
     guarded([&] { runMigrations(db, now); });
