@@ -1,3 +1,4 @@
+#include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
@@ -19,6 +20,8 @@ namespace {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // The speech engines live for the program; a test must not inherit another's doubles.
+        MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
