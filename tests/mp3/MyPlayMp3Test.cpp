@@ -1,4 +1,4 @@
-#include "ScriptPage.h"
+#include "support/ScriptPage.h"
 
 #include "mp3/WaitAndPlayNextThread.h"
 #include "platform/QtSpeechEngine.h"
