@@ -3,6 +3,7 @@
 #include "account/MyRegWeb.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -47,10 +48,6 @@ void recordFirstInstall(MySysDataDbSQL &db, const Date &now)
     db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
 }
 
-// The learn modes whose repeat counts older versions stored under other meanings.
-const QStringList repeatCountModes{u"CHECK"_s,        u"CHECKWRITE"_s, u"CHECKEXAMPLE"_s, u"LEARNEXAMPLE"_s,
-                                   u"LEARNWRITE"_s,   u"LEARNCHOOSE"_s, u"LEARNPAIR"_s,   u"LEARNTELL"_s};
-
 void dropBadModuleDates(MySysDataDbSQL &db)
 {
     const auto rows = db.query(
@@ -61,12 +58,16 @@ void dropBadModuleDates(MySysDataDbSQL &db)
     }
 }
 
+// Older versions stored the repeat counts of every mode but these three under other meanings.
 void dropOldRepeatCounts(MySysDataDbSQL &db)
 {
-    for (const QString &mode : repeatCountModes)
+    for (const QString &mode : MyLearnProperties::getLearnModeV()) {
+        if (mode == u"LEARN"_s || mode == u"LEARNQUICK"_s || mode == u"LEARNCAR"_s)
+            continue;
         for (const char16_t *suffix : {u"_REPEATENWORDCOUNT", u"_REPEATHUWORDCOUNT", u"_REPEATENEXAMPLECOUNT",
                                        u"_REPEATHUEXAMPLECOUNT"})
             db.deleteDbParameter(mode + QString::fromUtf16(suffix));
+    }
 }
 
 void markTrueQuizFlags(MySysDataDbSQL &db)
