@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class MyLearnProperties;
 class MyPlayMp3;
 class MyWordData;
 
@@ -82,6 +83,12 @@ public:
                                           const std::shared_ptr<MyWordData> &word, qsizetype index);
     static void operation_PLAY_HU_EXAMPLE(const QString &language, MyPlayMp3 &player,
                                           const std::shared_ptr<MyWordData> &word, qsizetype index);
+
+    // The queue items a placeholder ("ADD_OPERATION_...") of a word's script stands for: waits of
+    // the session's settings (none for 0 or less), the word's voices, or its texts to speak. An
+    // index outside the word's texts raises a range error.
+    static MyVector<Value> getReplaceOperationV(MyLearnProperties &settings, MyWordData &word,
+                                                const QString &placeholder);
 
     // A hint of a sentence that shows only the first letters of its words; tags stay as they are.
     // With commonWords the short common words stay whole; moreHints shows more of long words.

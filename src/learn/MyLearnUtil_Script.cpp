@@ -1,6 +1,7 @@
 #include "learn/MyLearnUtil.h"
 
 #include "db/MyWordData.h"
+#include "learn/MyLearnProperties.h"
 #include "mp3/MyPlayMp3.h"
 #include "mp3/WaitAndPlayNextThread.h"
 #include "util/MyRunnable.h"
@@ -209,4 +210,83 @@ void MyLearnUtil::operation_PLAY_HU_EXAMPLE(const QString &language, MyPlayMp3 &
     replay(language, u"hu"_s, player, word, [index](MyWordData &word, const QString &prefix) {
         return MyVector<Value>{voiceOrText(word.huExampleMp3V, word.huExampleV, index, prefix)};
     });
+}
+
+// --- placeholders of a word's script
+
+namespace {
+
+MyVector<Value> waitItems(int64_t ms)
+{
+    if (ms <= 0)
+        return {};
+    return {Value(u"WAIT:"_s + QString::number(ms))};
+}
+
+qsizetype numberBehindColon(const QString &placeholder)
+{
+    return MyUtilConvert::stringToInt(placeholder.mid(placeholder.indexOf(u':') + 1));
+}
+
+// The English word read by the meaning-language voice, and spelled when it is short.
+MyVector<Value> wordInMeaningVoice(const QString &prefix, const QString &english)
+{
+    QString spoken = english;
+    spoken.replace(u" "_s, u", "_s);
+    MyVector<Value> items{Value(prefix + spoken)};
+    if (english.size() > 9)
+        return items;
+    QString spelled;
+    for (const QChar c : english)
+        spelled += QString(c) + u", "_s;
+    items.add(u"WAIT:200"_s);
+    items.add(prefix + spelled);
+    items.add(u"WAIT:200"_s);
+    items.add(prefix + spoken);
+    return items;
+}
+
+} // namespace
+
+MyVector<Value> MyLearnUtil::getReplaceOperationV(MyLearnProperties &settings, MyWordData &word,
+                                                  const QString &placeholder)
+{
+    const auto begins = [&placeholder](const char16_t *name) { return placeholder.startsWith(QString::fromUtf16(name)); };
+    const auto huPrefix = [&settings] { return getSpeakStr(settings.getLangHu()); };
+    const auto enPrefix = [&settings] { return getSpeakStr(settings.getLangEn()); };
+    if (begins(u"ADD_OPERATION_WAIT_BEFORE_WORD_REPEATS"))
+        return waitItems(settings.waitBeforeWordRepeats);
+    if (begins(u"ADD_OPERATION_WAIT_BETWEEN_EN_HU_WORDS_FIRST_DIFF"))
+        return waitItems(settings.firstWaitBetweenDiZeWords - settings.waitBeforeWordRepeats);
+    if (begins(u"ADD_OPERATION_WAIT_BETWEEN_EN_HU_WORDS") || begins(u"ADD_OPERATION_WAIT_BETWEEN_HU_HU_WORDS"))
+        return waitItems(settings.waitBetweenDiZeWords);
+    if (begins(u"ADD_OPERATION_WAIT_BEFORE_EXAMPLE_REPEATS"))
+        return waitItems(settings.waitBeforeExampleRepeats);
+    if (begins(u"ADD_OPERATION_WAIT_BETWEEN_EN_HU_EXAMPLES_FIRST_DIFF"))
+        return waitItems(settings.firstWaitBetweenDiZeExamples - settings.waitBeforeWordRepeats);
+    if (begins(u"ADD_OPERATION_WAIT_BETWEEN_EN_HU_EXAMPLES") || begins(u"ADD_OPERATION_WAIT_BETWEEN_HU_HU_EXAMPLES"))
+        return waitItems(settings.waitBetweenDiZeExamples);
+    if (begins(u"ADD_OPERATION_US_WORD_VOICE"))
+        return {word.enWordMp3 ? Value(*word.enWordMp3) : Value(enPrefix() + word.enWord.value_or(QString()))};
+    if (begins(u"ADD_OPERATION_BR_WORD_VOICE"))
+        return {word.brWordMp3 ? Value(*word.brWordMp3) : Value(get_ENGB_SpeakStr() + word.brWord.value_or(QString()))};
+    if (begins(u"ADD_OPERATION_US_WORD_IN_HU_VOICE"))
+        return wordInMeaningVoice(huPrefix(), word.enWord.value_or(QString()));
+    if (begins(u"ADD_OPERATION_HU_WORD_VOICE_NUMBER:"))
+        return {voiceOrText(word.huWordMp3V, word.huWordV, numberBehindColon(placeholder), huPrefix())};
+    if (placeholder == u"ADD_OPERATION_HU_WORD_VOICES"_s) {
+        MyVector<Value> items;
+        for (qsizetype i = 0; word.huWordV && i < word.huWordV->size(); ++i) {
+            if (i > 0)
+                for (const Value &wait : waitItems(settings.waitBetweenDiZeWords))
+                    items.add(wait);
+            items.add(voiceOrText(word.huWordMp3V, word.huWordV, i, huPrefix()));
+        }
+        return items;
+    }
+    if (begins(u"ADD_OPERATION_US_EXAMPLE_VOICE_NUMBER:"))
+        return {voiceOrText(word.enExampleMp3V, word.enExampleV, numberBehindColon(placeholder), enPrefix())};
+    if (begins(u"ADD_OPERATION_HU_EXAMPLE_VOICE_NUMBER:"))
+        return {voiceOrText(word.huExampleMp3V, word.huExampleV, numberBehindColon(placeholder), huPrefix())};
+    return {};
 }
