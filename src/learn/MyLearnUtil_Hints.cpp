@@ -75,3 +75,14 @@ QString MyLearnUtil::getExampleWithOnlyStartCharacters2(const QString &text, boo
         appendHintOfToken(hint, token, commonWords, moreHints);
     return hint;
 }
+
+void MyLearnUtil::opearation_SEARCH(bool enToHu, const QString &text)
+{
+    // The opener reports an error of the steps in the error box.
+    AppUIUtil::openAndLoadSearchSubPanel(
+        [enToHu, text] {
+            if (searchSubPanelSearch)
+                searchSubPanelSearch(enToHu, text);
+        },
+        false);
+}

@@ -10,6 +10,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "util/CompatExtensions.h"
 #include "util/File_.h"
+#include "util/MyException.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilString.h"
@@ -68,6 +69,8 @@ MyPlayMp3::MyPlayMp3(MyPlayMp3Interface *listener, QString tempFileName1, QStrin
     try {
         mediaPlayer = PlatformRegistry::createAudioPlayer();
     } catch (...) {
+        // Its clips then fail too; they are only logged.
+        m_loadErrorShown = true;
         MyUtil::msgError(std::current_exception());
     }
     createTTS();
@@ -284,6 +287,10 @@ void MyPlayMp3::loadLater(const QString &path)
             if (!player || player->m_clipNumber != number)
                 return;
             player->m_pendingClip.reset();
+            if (!player->mediaPlayer) {
+                player->reportLoadError(std::make_exception_ptr(MyStateError(u"No audio player for "_s + path)));
+                return;
+            }
             detach(player->mediaPlayer_load(path),
                    [weak](std::exception_ptr error) {
                        if (const auto player = weak.lock())

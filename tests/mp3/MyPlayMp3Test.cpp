@@ -228,6 +228,20 @@ TEST_F(ScriptPlayer, WithoutASoundDeviceOnlyThePlayersFirstFailureIsShown)
     EXPECT_EQ(text.count(u"\nException: No sound device"_s), 2) << "each failure is logged\n" << text.toStdString();
 }
 
+TEST_F(ScriptFixture, APlayerWithoutAudioPlayerShowsOneBoxAndGoesOn)
+{
+    QTemporaryDir logDir;
+    MyUtil::setErrorLogName(logDir.filePath(u"errorlog.txt"_s));
+    audio.createFails = true;
+    ScriptPage page(scheduler, u".test.mp3"_s, u".test2.mp3"_s);
+    page.queue({clip, clip, ScriptPage::mark()});
+    page.player->startAndPlayNext();
+    scheduler.advance(6000);
+    EXPECT_TRUE(page.headIsMark());
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 2100, 4200}));
+    EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
+}
+
 // --- speech
 
 TEST_F(ScriptPlayer, APauseInSpeechDropsTheText)
