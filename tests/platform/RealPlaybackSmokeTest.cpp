@@ -32,6 +32,7 @@ public:
             return;
         }
         m_runtime.emplace();
+        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", m_runtime->path().toUtf8());
         if (!run(u"pulseaudio"_s, {u"-D"_s, u"--exit-idle-time=-1"_s, u"-n"_s, u"--load=module-null-sink"_s,
                                    u"--load=module-native-protocol-unix"_s}))
@@ -39,8 +40,13 @@ public:
     }
     ~SoundSink()
     {
-        if (m_runtime)
-            run(u"pulseaudio"_s, {u"-k"_s});
+        if (!m_runtime)
+            return;
+        run(u"pulseaudio"_s, {u"-k"_s});
+        if (m_oldRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
     }
     const QString &missing() const { return m_missing; }
 
@@ -54,6 +60,7 @@ private:
     }
 
     std::optional<QTemporaryDir> m_runtime;
+    QByteArray m_oldRuntime;
     QString m_missing;
 };
 
