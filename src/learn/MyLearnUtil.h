@@ -1,15 +1,19 @@
 #pragma once
 
+#include "util/MyHashSet.h"
 #include "util/MyVector.h"
 #include "util/Value.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class MyCategoryChooserInterface;
+class MyLearnProperties;
+class MyPlayMp3;
 class MyWordData;
 
 // Helpers of the learning engine.
@@ -130,4 +134,59 @@ public:
     // are, keeping the progress and sync marks of what the file still holds, and returns false.
     // Failures are reported and give false.
     static bool checkAndUpdateCurrentDb(const Text &moduleCode, bool update);
+    // --- script operations, voice replays and example hints of the script player
+
+    // Runs the head item of the player's queue for pages without an interpreter of their own:
+    // clips, functions, waits, texts to speak and "STOP". True when the item was taken or the
+    // player is stopped; false for an empty queue or a head that is no item of the player.
+    static bool interpretNextPlayOperation(MyPlayMp3 &player);
+    // A "WAIT:" item: its number from the sixth character on (bad text waits 0 ms).
+    static void operation_PLAY_WAIT(MyPlayMp3 &player, const QString &item);
+    static void operation_PLAY_WAIT_millis(MyPlayMp3 &player, int64_t ms);
+    // A "SPEAK:" item. A missing language is shown once until reinitSpeakTTSWithErrorMsg; the
+    // script then goes on after one second. An item without a tab is skipped.
+    static void operation_speakTTS(MyPlayMp3 &player, const QString &item);
+    static void reinitSpeakTTSWithErrorMsg() { speakTTSWithErrorMsg.clear(); }
+    // The languages whose missing-language message was shown.
+    inline static MyHashSet speakTTSWithErrorMsg;
+
+    // "SPEAK:", the language in upper case and a tab.
+    static QString getSpeakStr(const QString &language);
+    static QString get_ENGB_SpeakStr() { return getSpeakStr(QStringLiteral("en-GB")); }
+    static QString get_EN_DefStudyLanguage_SpeakStr() { return getSpeakStr(QStringLiteral("en")); }
+
+    // Replays: interrupt the script, put the word's voices (or their texts to speak) and "STOP"
+    // at the head of the queue and play them. An index outside the texts is shown as an error and
+    // leaves the queue as it was.
+    static void operation_PLAY_EN_WORD(const QString &language, MyPlayMp3 &player,
+                                       const std::shared_ptr<MyWordData> &word, bool withBr);
+    static void operation_PLAY_HU_WORD(const QString &language, MyPlayMp3 &player,
+                                       const std::shared_ptr<MyWordData> &word, qsizetype index);
+    static void operation_PLAY_HU_WORDS(const QString &language, MyPlayMp3 &player,
+                                        const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_EN_EXAMPLES(const QString &language, MyPlayMp3 &player,
+                                           const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_HU_EXAMPLES(const QString &language, MyPlayMp3 &player,
+                                           const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_EN_EXAMPLE(const QString &language, MyPlayMp3 &player,
+                                          const std::shared_ptr<MyWordData> &word, qsizetype index);
+    static void operation_PLAY_HU_EXAMPLE(const QString &language, MyPlayMp3 &player,
+                                          const std::shared_ptr<MyWordData> &word, qsizetype index);
+
+    // The queue items a placeholder ("ADD_OPERATION_...") of a word's script stands for: waits of
+    // the session's settings (none for 0 or less), the word's voices, or its texts to speak. An
+    // index outside the word's texts raises a range error.
+    static MyVector<Value> getReplaceOperationV(MyLearnProperties &settings, MyWordData &word,
+                                                const QString &placeholder);
+
+    // A hint of a sentence that shows only the first letters of its words; tags stay as they are.
+    // With commonWords the short common words stay whole; moreHints shows more of long words.
+    static QString getExampleWithOnlyStartCharacters(const QString &text, bool commonWords, bool moreHints);
+    static QString getExampleWithOnlyStartCharacters2(const QString &text, bool commonWords, bool moreHints);
+    // Pauses the player and offers a search button for each searchable part of the text.
+    static void opearation_SEARCH_DIALOG(MyPlayMp3 &player, bool enToHu, const QString &text);
+    // Opens the search page and runs searchSubPanelSearch on it.
+    static void opearation_SEARCH(bool enToHu, const QString &text);
+    // The steps on the open search page; empty until the search page is built.
+    inline static std::function<void(bool enToHu, const QString &text)> searchSubPanelSearch;
 };
