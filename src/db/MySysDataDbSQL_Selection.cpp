@@ -184,6 +184,11 @@ MyDataStorePtr MySysDataDbSQL::getLearnCategoryStoredCounters(const Text &module
                  {3, 1, 1, 1, 1}, {moduleCode});
 }
 
+MyDataStorePtr MySysDataDbSQL::getLearnWordCodesOfOtherModules(const Text &moduleCode)
+{
+    return query(u"SELECT word_code FROM learnword WHERE module_code IS NOT ?"_s, {3}, {moduleCode});
+}
+
 MyDataStorePtr MySysDataDbSQL::getLearnCategoryCounts(const Text &moduleCode)
 {
     // A list holds a word once, so the join counts as the "word_code in" of the single count.
