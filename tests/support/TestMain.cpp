@@ -1,6 +1,7 @@
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
@@ -32,6 +33,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         // Objects a test left to deleteLater (finished network replies) go before the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MyUtil::forgetHostNames();
+        SpecUtil::forgetIconSize();
     }
 };
 
