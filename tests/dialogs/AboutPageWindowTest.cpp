@@ -5,9 +5,11 @@
 #include "navigationdrawer/ShellFixture.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "support/AlertDriver.h"
 #include "support/TableFileFixture.h"
+#include "support/UiLanguage.h"
 #include "uiutilandroid/DropDownElement.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
@@ -133,5 +135,52 @@ TEST_F(AboutPageWindow, TheOkButtonClosesThePage)
     click(ok);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }
+
+struct LookCase {
+    const char *language;
+    QSize size;
+};
+
+class AboutPageLook : public AboutPageWindow, public ::testing::WithParamInterface<LookCase> {
+protected:
+    void TearDown() override
+    {
+        ProgramState::setProgramStarted(false);
+        forgetUiLanguage();
+        AboutPageWindow::TearDown();
+    }
+};
+
+TEST_P(AboutPageLook, TheLicenceWrapsInsideItsColumnWithNothingCut)
+{
+    ProgramState::setProgramStarted(true);
+    useUiLanguage(QString::fromLatin1(GetParam().language));
+    main->window().resize(GetParam().size);
+    settle();
+    openAbout();
+    const QWidget *text = frameOf(page()->aboutTextView);
+    ASSERT_TRUE(text);
+    const auto *label = qobject_cast<const QLabel *>(static_cast<const TwinFrame *>(text)->elementWidget());
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->width(), 550);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    // The text stands in the middle of the window, as the 550 wide column does.
+    const int left = label->mapTo(&main->window(), QPoint()).x();
+    const int right = main->window().width() - (left + label->width());
+    EXPECT_NEAR(left, right, 40);
+
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QString::fromLatin1(GetParam().language))
+                                                          .arg(GetParam().size.width())
+                                                          .arg(GetParam().size.height())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AboutPageLook,
+                         ::testing::Values(LookCase{"hu", QSize(800, 600)}, LookCase{"hu", QSize(1920, 1080)},
+                                           LookCase{"en", QSize(800, 600)}, LookCase{"en", QSize(1920, 1080)}),
+                         [](const auto &info) {
+                             return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+                         });
 
 } // namespace
