@@ -1,5 +1,5 @@
-// The About page as a person uses it in the main window: the chooser, the delete button, the back
-// arrow and Escape, all pressed through the window.
+// The About page as a person uses it in the main window: the chooser, the delete button and the
+// Ok button, all pressed through the window (the back arrow and Escape: PageBackArrowTest).
 
 #include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/ShellFixture.h"
@@ -62,13 +62,6 @@ protected:
                           target->mapTo(&main->window(), target->rect().center()));
         settle();
     }
-    QWidget *visibleLabel(const QString &text) const
-    {
-        for (QLabel *label : main->window().findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible())
-                return label;
-        return nullptr;
-    }
     QComboBox *chooser() const { return main->window().findChild<DropDownElement *>()->comboBox(); }
     // The widget that shows the model.
     QWidget *frameOf(const View &model) const
@@ -107,24 +100,6 @@ TEST_F(AboutPageWindow, ChoosingAModuleShowsItsPageAndItsDeleteButtonDeletesIt)
     EXPECT_EQ(page()->chosenCode(), MyAboutDialog::PROGRAM_CODE);
     EXPECT_EQ(chooser()->count(), 2);
     EXPECT_FALSE(deleteButtonShown());
-}
-
-TEST_F(AboutPageWindow, TheBackArrowClosesThePage)
-{
-    openAbout();
-    QWidget *arrow = visibleLabel(u"\u2190"_qs);
-    ASSERT_TRUE(arrow) << "the About page shows the back arrow in its bar";
-    click(arrow);
-    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
-    EXPECT_EQ(page(), nullptr);
-}
-
-TEST_F(AboutPageWindow, EscapeClosesThePage)
-{
-    openAbout();
-    QTest::keyClick(&main->window(), Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }
 
 TEST_F(AboutPageWindow, TheOkButtonClosesThePage)
