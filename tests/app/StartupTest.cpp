@@ -123,9 +123,15 @@ private:
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
 {
     startSplashApp();
+    QWidget &splash = currentSplashApp()->window();
     QList<bool> databaseAtPaint;
-    PaintRecorder recorder(currentSplashApp()->window(),
-                           [this, &databaseAtPaint] { databaseAtPaint.append(QFile::exists(sysDataDbPath())); });
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash] {
+        databaseAtPaint.append(QFile::exists(sysDataDbPath()));
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(&splash, [&splash, dir] { splash.grab().save(QDir(dir).filePath(u"splash.png"_qs)); },
+                                      Qt::QueuedConnection);
+    });
     ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
     ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
     EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
