@@ -9,10 +9,8 @@
 #include "stackpanel/MyNavigator.h"
 #include "support/TestName.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,20 +27,11 @@ class ShownPage : public ShellFixture, public ::testing::WithParamInterface<Show
 protected:
     void show()
     {
-        main->window().resize(800, 600);
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        showWindow();
         SpecUtil::showCustomPanel(GetParam().make(*main));
         scheduler.advance(200);
         settle();
         ASSERT_EQ(main->navigator().pageRoutes().size(), 2u);
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.runDue();
-            QApplication::processEvents();
-        }
     }
     QLabel *backArrow() const
     {
@@ -58,9 +47,7 @@ TEST_P(ShownPage, TheBarsBackArrowTakesThePageAway)
     show();
     QLabel *arrow = backArrow();
     ASSERT_TRUE(arrow);
-    QTest::mouseClick(main->window().windowHandle(), Qt::LeftButton, {},
-                      arrow->mapTo(&main->window(), arrow->rect().center()));
-    settle();
+    tap(arrow);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
     EXPECT_FALSE(backArrow()) << "the first page has no way back";
 }
@@ -68,7 +55,7 @@ TEST_P(ShownPage, TheBarsBackArrowTakesThePageAway)
 TEST_P(ShownPage, EscapeTakesThePageAway)
 {
     show();
-    QTest::keyClick(&main->window(), Qt::Key_Escape);
+    UserInput::key(&main->window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }

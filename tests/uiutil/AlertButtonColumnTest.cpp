@@ -6,11 +6,11 @@
 #include "stackpanel/MyStackSubPanel.h"
 #include "support/AlertDriver.h"
 #include "support/TestName.h"
+#include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/UiContext.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QPushButton>
@@ -64,9 +64,7 @@ TEST_P(AlertButtonColumn, APressOnTheButtonRunsItOnce)
             third = button;
     ASSERT_TRUE(third);
     const QPoint at(int(2 + GetParam().across * (third->width() - 5)), third->height() / 2);
-    QWidget *top = third->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, third->mapTo(top, at));
-    QApplication::processEvents();
+    UserInput::tapAt(third, at);
     EXPECT_EQ(pressed, QStringList{u"Third"_s});
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
