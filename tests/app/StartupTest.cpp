@@ -129,12 +129,14 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
     startSplashApp();
     QWidget &splash = currentSplashApp()->window();
     QList<bool> databaseAtPaint;
-    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash] {
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+    const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR");
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash, pictures] {
         databaseAtPaint.append(QFile::exists(sysDataDbPath()));
-        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
-        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty() && databaseAtPaint.size() == 1)
-            QMetaObject::invokeMethod(&splash, [&splash, dir] { splash.grab().save(QDir(dir).filePath(u"splash.png"_qs)); },
-                                      Qt::QueuedConnection);
+        if (!pictures.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(
+                &splash, [&splash, pictures] { splash.grab().save(QDir(pictures).filePath(u"splash.png"_qs)); },
+                Qt::QueuedConnection);
     });
     ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
     ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";

@@ -127,7 +127,7 @@ TEST_P(AboutPageLook, TheLicenceWrapsInsideItsColumnWithNothingCut)
 
     // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
     if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
-        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QString::fromLatin1(GetParam().language))
+        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QLatin1String(GetParam().language))
                                                           .arg(GetParam().size.width())
                                                           .arg(GetParam().size.height())));
 }

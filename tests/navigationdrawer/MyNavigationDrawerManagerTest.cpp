@@ -180,14 +180,15 @@ protected:
             area = qobject_cast<QScrollArea *>(up);
         ASSERT_TRUE(area);
         QWidget *viewport = area->viewport();
-        for (int turn = 0; turn < 20 && row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); ++turn) {
+        const auto below = [&] { return row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); };
+        for (int turn = 0; turn < 20 && below(); ++turn) {
             const QPointF at = viewport->rect().center();
             QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &wheel);
             settle();
         }
-        ASSERT_LE(row->mapTo(viewport, QPoint(0, row->height())).y(), viewport->height());
+        ASSERT_FALSE(below());
     }
     // The tappable row of an entry, found by its text as shown.
     TwinFrame *entryRow(const QString &command)
