@@ -9,6 +9,7 @@
 #include "stackpanel/MyNavigator.h"
 #include "support/TestName.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -45,6 +46,9 @@ protected:
 TEST_P(ShownPage, TheBarsBackArrowTakesThePageAway)
 {
     show();
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the page for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        main->window().grab().save(QDir(dir).filePath(QString::fromStdString("shown-" + testName(GetParam().name) + ".png")));
     QLabel *arrow = backArrow();
     ASSERT_TRUE(arrow);
     tap(arrow);

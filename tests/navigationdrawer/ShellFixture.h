@@ -35,7 +35,8 @@ protected:
     {
         main->window().resize(size);
         main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        main->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
         settle();
     }
     // Runs what is due on virtual time and the rebuilds and layouts it causes.
