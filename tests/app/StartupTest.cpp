@@ -358,3 +358,23 @@ TEST_F(StartupTest, AFifoNamedLikeAModuleIsSkippedAndLogged)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u"Not a regular file, skipped: "_qs + fifo));
 }
+
+// The data folder holds the account's e-mail and password hash: nothing in it is for other users.
+TEST_F(StartupTest, AFirstStartCreatesItsFilesForItsOwnerOnly)
+{
+    const mode_t saved = umask(022);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    MyUtil::errorLog(std::make_exception_ptr(MyException(u"logged"_qs)));
+    umask(saved);
+    const auto mode = [](const QString &path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    for (const QString &folder : {MyDbUtil::getDataDirModePath(), MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(),
+                                  MyDbUtil::getImagePathForSync(true), MyDbUtil::getCachePath(),
+                                  MyDbUtil::getImageCachePath(), MyDbUtil::getDatabasePath()})
+        EXPECT_EQ(mode(folder), 0700) << folder.toStdString();
+    for (const QString &file : {sysDataDbPath(), MyUtil::getErrorLogName()})
+        EXPECT_EQ(mode(file), 0600) << file.toStdString();
+}
