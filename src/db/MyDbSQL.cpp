@@ -106,6 +106,8 @@ void MyDbSQL::commitTransaction()
 void MyDbSQL::rollbackTransaction() noexcept
 {
     logTransactionCount("rollbackTransaction", 1);
+    // Settings read inside the transaction may be gone with it.
+    m_settings.clear();
     try {
         execSQL(u"ROLLBACK;"_s);
         --g_openedTransactions;
@@ -150,6 +152,10 @@ std::optional<QString> MyDbSQL::getProperty(const QString &name, const std::opti
 
 void MyDbSQL::setDbParameter(const QString &name, const std::optional<QString> &value)
 {
+    // Storing the stored text again would cost a commit for nothing (the window's bounds are
+    // stored on every move). A null is always written: a missing setting reads as null too.
+    if (value && getDbParameter(name) == value)
+        return;
     m_settings.remove(name);
     execSQL(u"INSERT OR REPLACE INTO dbparameter (name, value) VALUES (?, ?)"_s, {name, value});
 }
@@ -291,6 +297,7 @@ void MyDbSQL::createDb()
         for (const MyDbSQLTable &table : tables)
             for (const QString &statement : planTableCreation(table).statements)
                 execSQL(statement);
+        m_con->clearStatementCache();
         setDbParameter(u"DICT_TYPE"_s, u"MySysData"_s);
         setDbParameter(u"MODULE_NAME"_s, u"MySysData"_s);
         initStruVersion();
@@ -332,6 +339,8 @@ void MyDbSQL::updateDb()
         for (const TablePlan &plan : plans)
             for (const QString &statement : plan.statements)
                 execSQL(statement);
+        // Statements kept from before the rebuild must not run on the tables that replaced theirs.
+        m_con->clearStatementCache();
         upgradeData(fromVersion);
         initStruVersion();
         setDbParameter(u"STRU_VERSION"_s, getDefStruVersion());

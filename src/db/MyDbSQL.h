@@ -65,6 +65,7 @@ public:
     QStringList getUpdateTableRuns(const MyDbSQLTable &declared);
 
     sqlite3 *handle() const { return m_con->handle(); }
+    int64_t preparedStatementCount() const { return m_con->preparedCount(); }
 
 protected:
     struct DeferSchemaCheck {};

@@ -3,6 +3,7 @@
 #include "account/MyRegWeb.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -57,10 +58,6 @@ void recordFirstInstall(MySysDataDbSQL &db, const Date &now)
     });
 }
 
-// The learn modes whose repeat counts older versions stored under other meanings.
-const QStringList repeatCountModes{u"CHECK"_s,        u"CHECKWRITE"_s, u"CHECKEXAMPLE"_s, u"LEARNEXAMPLE"_s,
-                                   u"LEARNWRITE"_s,   u"LEARNCHOOSE"_s, u"LEARNPAIR"_s,   u"LEARNTELL"_s};
-
 void dropBadModuleDates(MySysDataDbSQL &db)
 {
     const auto rows = db.query(
@@ -71,12 +68,16 @@ void dropBadModuleDates(MySysDataDbSQL &db)
     }
 }
 
+// Older versions stored the repeat counts of every mode but these three under other meanings.
 void dropOldRepeatCounts(MySysDataDbSQL &db)
 {
-    for (const QString &mode : repeatCountModes)
+    for (const QString &mode : MyLearnProperties::getLearnModeV()) {
+        if (mode == u"LEARN"_s || mode == u"LEARNQUICK"_s || mode == u"LEARNCAR"_s)
+            continue;
         for (const char16_t *suffix : {u"_REPEATENWORDCOUNT", u"_REPEATHUWORDCOUNT", u"_REPEATENEXAMPLECOUNT",
                                        u"_REPEATHUEXAMPLECOUNT"})
             db.deleteDbParameter(mode + QString::fromUtf16(suffix));
+    }
 }
 
 void markTrueQuizFlags(MySysDataDbSQL &db)
@@ -90,11 +91,12 @@ const QString custom = u"CUSTOM"_s;
 void registerModules() { MyDbUtil::getInstance(); }
 
 // The recalculating migrations run inside their own transaction, so the counters and the mark of
-// the migration are committed together.
+// the migration are committed together; a failing recalculation is reported and the migration
+// goes on.
 void recalculateEveryList(MySysDataDbSQL &)
 {
     registerModules();
-    MyLearnUtil::recalculateAllCategories(std::nullopt, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(std::nullopt, false); });
 }
 
 void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
@@ -107,7 +109,7 @@ void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
             && db.getLearnCategoryDetailCount(custom, code, std::nullopt) == 0)
             db.deleteLearnCategory(custom, code, true);
     }
-    MyLearnUtil::recalculateAllCategories(custom, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(custom, false); });
 }
 
 // Every start: own lists without a code cannot be reached or synchronised.
@@ -220,6 +222,7 @@ void AppUtil::initSysProperties()
     MyLanguageUtil::getCurLanguageCode();
     MyLanguageUtil::initCurLocale();
     MySysDataDbSQL &db = getSysDataDb();
+    MyLearnUtil::installNameLookups();
     const Date now = MyUtilDate::getTodayNow();
     guarded([&] { recordFirstInstall(db, now); });
     guarded([&] { runMigrations(db, now); });

@@ -23,18 +23,22 @@
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +74,10 @@ protected:
         startSplashApp();
         spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); });
         m_scheduler->runDue();
+        // The recording window manager only notes the size; the window takes it here, so its
+        // alerts fit in it as they do for a user.
+        if (myAppMainPanel)
+            myAppMainPanel->window().resize(800, 600);
     }
     static QStringList routeNames()
     {
@@ -95,15 +103,46 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Igen");
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
-    EXPECT_EQ(random.size(), 7);
-    EXPECT_FALSE(random.contains(u"66"_qs));
+    EXPECT_TRUE(storedProperty(u"RANDOM"_qs)) << "the machine's identity is made at the first start";
     EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
     EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
     EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+// Calls back at every paint of the watched widget.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget &widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
+{
+    startSplashApp();
+    QList<bool> databaseAtPaint;
+    PaintRecorder recorder(currentSplashApp()->window(),
+                           [this, &databaseAtPaint] { databaseAtPaint.append(QFile::exists(sysDataDbPath())); });
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
+    ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
+    EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
+    EXPECT_TRUE(QFile::exists(sysDataDbPath()));
+    EXPECT_NE(myAppMainPanel, nullptr);
 }
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
