@@ -2,6 +2,7 @@
 
 #include "mp3/WaitAndPlayNextThread.h"
 #include "platform/QtSpeechEngine.h"
+#include "prgutil/ProgramState.h"
 #include "support/AlertDriver.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
@@ -21,6 +22,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray clip("ID3 clip");
+
+// Texts in the UI language, as in the running program, for the life of the object.
+struct TranslatedTexts {
+    TranslatedTexts() { ProgramState::setProgramStarted(true); }
+    ~TranslatedTexts() { ProgramState::setProgramStarted(false); }
+};
 
 class ScriptPlayer : public ScriptFixture {
 protected:
@@ -317,11 +324,15 @@ TEST_F(ScriptPlayer, AMissingLanguageIsShownOnceAndTheScriptGoesOnAfterASecond)
     window.resize(800, 600);
     window.show();
     UiContext::setCurrent(std::make_shared<UiContext>(std::weak_ptr<UiNavigator>(), &window));
+    const TranslatedTexts translated;
     page.queue({u"SPEAK:FR\tpomme"_s, u"SPEAK:FR\tpoire"_s, ScriptPage::mark()});
     player.startAndPlayNext();
     scheduler.advance(100);
     ASSERT_TRUE(MyMessageBar::current());
     EXPECT_TRUE(MyMessageBar::current()->text().contains(u"Language: FR"_s));
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the message for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        window.grab().save(QDir(dir).filePath(u"missing-language.png"_s));
     scheduler.advance(4000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scheduler.advance(200);
