@@ -13,10 +13,9 @@
 #include "util/MyException.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
-#include "util/MyUtilString.h"
 #include "util/System.h"
 
-#include <QDebug>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -349,6 +348,9 @@ int64_t MyPlayMp3::mediaPlayer_getDuration() const
 
 void MyPlayMp3::createTTS()
 {
+    // The engines are toolkit objects: they go with the application, not with the statics.
+    static const bool forgottenAtExit = (qAddPostRoutine(forgetTTS), true);
+    Q_UNUSED(forgottenAtExit);
     try {
         if (!cache1TTS)
             cache1TTS = makeTts();

@@ -249,6 +249,20 @@ TEST_F(ScriptFixture, APlayerWithoutAudioPlayerShowsOneBoxAndGoesOn)
     EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
 }
 
+TEST_F(ScriptFixture, WatchersAndDelayedStepsOfAClosedPageEndQuietly)
+{
+    for (const Value &item : {Value(u"WAIT:500"_s), Value(clip), Value(u"SPEAK:HU\talma"_s)}) {
+        auto page = std::make_unique<ScriptPage>(scheduler, u".test.mp3"_s, u".test2.mp3"_s);
+        page->queue({item, ScriptPage::mark()});
+        page->player->startAndPlayNext();
+        scheduler.advance(50);
+        page.reset();
+        scheduler.advance(5000);
+    }
+    EXPECT_TRUE(audio.log.filter(u" play "_s).isEmpty()) << "no clip loads for a player that is gone";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+}
+
 // --- speech
 
 TEST_F(ScriptPlayer, APauseInSpeechDropsTheText)
