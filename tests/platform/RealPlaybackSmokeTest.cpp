@@ -1,6 +1,8 @@
 #include "platform/QtAudioPlayer.h"
 #include "platform/QtSpeechEngine.h"
 
+#include "util/MyException.h"
+
 #include "support/SpinUntil.h"
 
 #include <QDataStream>
@@ -110,10 +112,17 @@ TEST_F(RealPlaybackSmokeTest, PlaysAClipToItsEnd)
 
 TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent)
 {
-    QtSpeechEngine engine;
+    std::optional<QtSpeechEngine> made;
+    try {
+        made.emplace();
+    } catch (const MyException &e) {
+        GTEST_SKIP() << "no speech engine: " << e.message().toStdString();
+    }
+    QtSpeechEngine &engine = *made;
+    if (!engine.languages().contains(u"hu"_s))
+        GTEST_SKIP() << "no Hungarian voice: speech-dispatcher with espeak-ng is missing";
     QList<SpeechEngine::Event> events;
     engine.setListener([&](SpeechEngine::Event event) { events.append(event); });
-    ASSERT_TRUE(engine.languages().contains(u"hu"_s)) << engine.languages().join(u' ').toStdString();
     for (const auto &[language, text] : {std::pair{u"hu"_s, u"alma"_s}, std::pair{u"en"_s, u"apple"_s}}) {
         events.clear();
         engine.setLanguage(language);
