@@ -135,7 +135,10 @@ int64_t MyLearnPanelResults::getAnswerCount(qsizetype index) const
     return index < 0 || index >= answerCountV.size() ? 4 : answerCountV.get(index);
 }
 
-int64_t MyLearnPanelResults::getDefaultMaxTimeMillisec(const QString &mode) { return isPairOrWrite(mode) ? 50000 : 30000; }
+int64_t MyLearnPanelResults::getDefaultMaxTimeMillisec(const QString &mode)
+{
+    return isPairOrWrite(mode) ? 50000 : 30000;
+}
 
 QString MyLearnPanelResults::firstAnswerKey(const std::optional<QString> &wordCode,
                                             const std::optional<QString> &pairedCode)

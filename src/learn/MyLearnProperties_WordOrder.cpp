@@ -45,8 +45,13 @@ void thinRarelyShown(MyDataStore &rows, int64_t n)
 
 struct OrderedCode {
     QString key;
-    QString code;
+    size_t row;
 };
+
+QString textAt(const MyDataStore::Row &cells, int64_t column)
+{
+    return MyDataStore::convertToString(cells.get(column)).value_or(QString());
+}
 
 class KeyMaker {
 public:
@@ -79,10 +84,15 @@ private:
                            [&](const QString &day) { return shown.startsWith(day); });
     }
 
+    // Six digits with leading zeros, written in place.
     static QString randomKey()
     {
-        const int draw = int(PlatformRegistry::random().nextDouble() * 10000);
-        return QString::number(draw).rightJustified(6, u'0');
+        int draw = int(PlatformRegistry::random().nextDouble() * 10000);
+        QString key(6, u'0');
+        QChar *digit = key.data() + 6;
+        for (; draw > 0; draw /= 10)
+            *--digit = QChar(u'0' + draw % 10);
+        return key;
     }
 
     QString m_order;
@@ -104,16 +114,17 @@ MyVector<QString> MyLearnProperties::makePlayItemWordCodeV(MyDataStore &learnRow
     const KeyMaker keys(order);
     std::vector<OrderedCode> ordered;
     ordered.reserve(size_t(learnRows.getRowCount()));
+    std::vector<QString> rowCodes;
+    rowCodes.reserve(ordered.capacity());
     for (int64_t row = 0; row < learnRows.getRowCount(); ++row) {
-        QString code = learnRows.getStringValueAt2(row, codeColumn).value_or(QString());
-        const QString shown = learnRows.getStringValueAt2(row, shownColumn).value_or(QString());
-        QString key = keys.key(code, shown);
-        ordered.push_back({std::move(key), std::move(code)});
+        const MyDataStore::RowPtr cells = learnRows.getFullRow(row);
+        rowCodes.push_back(textAt(*cells, codeColumn));
+        ordered.push_back({keys.key(rowCodes.back(), textAt(*cells, shownColumn)), size_t(row)});
     }
     std::sort(ordered.begin(), ordered.end(), [](const OrderedCode &a, const OrderedCode &b) { return a.key < b.key; });
     MyVector<QString> codes;
     codes.elements().reserve(ordered.size());
-    for (OrderedCode &entry : ordered)
-        codes.add(std::move(entry.code));
+    for (const OrderedCode &entry : ordered)
+        codes.add(std::move(rowCodes[entry.row]));
     return codes;
 }

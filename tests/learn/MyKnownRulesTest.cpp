@@ -67,7 +67,9 @@ protected:
     void put(const QString &code, int64_t checkedCount, int64_t checkedAgo, int64_t knownAgo)
     {
         addWord(code);
-        const auto text = [](int64_t ago) { return MySysDataDbSQL::quote2(MyUtilDate::getInstallDateTimeString(minutesAgo(ago))); };
+        const auto text = [](int64_t ago) {
+            return MySysDataDbSQL::quote2(MyUtilDate::getInstallDateTimeString(minutesAgo(ago)));
+        };
         db->execSQL(u"UPDATE learnword SET displayed_datetime=%1, known_datetime=%2, checked_datetime=%3, "
                     u"checked_count=%4 WHERE word_code=%5"_s.arg(text(knownAgo), text(knownAgo), text(checkedAgo))
                         .arg(checkedCount)
