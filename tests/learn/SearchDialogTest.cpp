@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMainWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ protected:
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         scheduler.runDue();
+        main->window().resize(800, 600);
+        main->window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
         MyLearnUtil::searchSubPanelSearch = [this](bool enToHu, const QString &text) {
             searches.append((enToHu ? u"en-hu "_s : u"hu-en "_s) + text);
         };
@@ -66,9 +70,6 @@ TEST_F(SearchDialog, PausesTheScriptAndSearchesTheChosenPart)
     EXPECT_EQ(AlertDriver::title(alert), u"Special operations"_s);
     // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the dialog for a person to look at.
     if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        main->window().resize(800, 600);
-        main->window().show();
-        scheduler.runDue();
         main->window().grab().save(QDir(dir).filePath(u"search-dialog-window.png"_s));
         alert->grab().save(QDir(dir).filePath(u"search-dialog.png"_s));
     }
