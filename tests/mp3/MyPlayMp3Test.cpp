@@ -302,6 +302,15 @@ TEST_F(ScriptPlayer, OneEnginesCompletionDoesNotEndTheOthersText)
     EXPECT_EQ(other.stepTimes, (QList<int64_t>{0, 1600}));
 }
 
+TEST_F(ScriptPlayer, SpeechThatNeverStartsGivesUpAfterAbout2Seconds)
+{
+    speech.startAfterMs.reset();
+    page.queue({u"SPEAK:HU\talma"_s, ScriptPage::mark()});
+    player.startAndPlayNext();
+    scheduler.advance(3000);
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 2100}));
+}
+
 TEST_F(ScriptPlayer, ASpeakItemWithoutTabIsSkipped)
 {
     page.queue({u"SPEAK:HU alma"_s, ScriptPage::mark()});
