@@ -137,7 +137,9 @@ QCoro::Task<> MyPlayMp3::pausePlay()
         listener->pausePlayPlus();
     stopSpeaking();
     if (m_pendingClip) {
-        // Paused before it loaded: the delayed load does nothing, and a start plays it.
+        // Paused before it loaded: the delayed load does nothing, and a start plays it; as after
+        // a paused clip, no step follows its end.
+        cancel(mediaThread);
         ++m_clipNumber;
         m_pausedClip = std::exchange(m_pendingClip, std::nullopt);
         pausedInFile = true;

@@ -217,6 +217,11 @@ TEST_F(ScriptPlayer, APauseBeforeTheClipLoadsPlaysItAtTheNextStart)
     scheduler.advance(200);
     EXPECT_EQ(audioEvents(u" play "_s).size(), 1);
     EXPECT_TRUE(player.mediaPlayer_isPlaying());
+    scheduler.advance(3000);
+    EXPECT_EQ(page.stepTimes.size(), 1) << "as after a paused clip, nothing asks for a step";
+    player.startOrPausePlay();
+    EXPECT_TRUE(page.headIsMark());
+    EXPECT_EQ(page.stepTimes.size(), 2);
 }
 
 TEST_F(ScriptPlayer, WithoutASoundDeviceOnlyThePlayersFirstFailureIsShown)
