@@ -6,6 +6,7 @@
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/MyLanguageUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
@@ -54,6 +55,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyLanguageUtil::resetLocaleLanguage();
         MyModuleCategorySubCategory::setNameLookup({});
         MySyncDisplayThread::setRunning(false);
+        SpecUtil::forgetLastScreenSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyWebPictures::clear();
