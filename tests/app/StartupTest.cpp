@@ -22,12 +22,15 @@
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -98,6 +101,45 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+// Calls back at every paint of the watched widget.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget &widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
+{
+    startSplashApp();
+    QWidget &splash = currentSplashApp()->window();
+    QList<bool> databaseAtPaint;
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash] {
+        databaseAtPaint.append(QFile::exists(sysDataDbPath()));
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(&splash, [&splash, dir] { splash.grab().save(QDir(dir).filePath(u"splash.png"_qs)); },
+                                      Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
+    ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
+    EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
+    EXPECT_TRUE(QFile::exists(sysDataDbPath()));
+    EXPECT_NE(myAppMainPanel, nullptr);
 }
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)

@@ -3,6 +3,7 @@
 #include "StackFixture.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
+#include "prgutil/TranslateHelper.h"
 #include "support/TestName.h"
 #include "support/UserInput.h"
 #include "util/MyException.h"
@@ -29,7 +30,13 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     for (const char *route : routes)
         main.navigator().pushNamed(QString::fromLatin1(route));
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
-    EXPECT_EQ(main.title, QStringLiteral("Picture search"));
+    EXPECT_EQ(main.title, QStringLiteral("Pick_image"));
+    // Every page a user can reach speaks the user's language.
+    for (int i = 0; i < main.getStackSubPanelCount(); ++i) {
+        const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(TranslateHelper::dictionary_hu().contains(page->title())) << page->title().toStdString();
+    }
 }
 
 TEST(MainPanel, AnUnknownRouteOpensNothing)

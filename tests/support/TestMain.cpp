@@ -56,6 +56,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyModuleCategorySubCategory::setNameLookup({});
         MySyncDisplayThread::setRunning(false);
         SpecUtil::forgetLastScreenSize();
+        SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyWebPictures::clear();
