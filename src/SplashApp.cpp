@@ -27,16 +27,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The windows are never destroyed by static destructors: Qt calls exit() when the display goes,
+// after its own teardown, and a widget destroyed then crashes. The holders themselves are never
+// freed; closeMainApp ends the windows while the application object stands.
 std::unique_ptr<MyAppMainPanel> &mainPanelSlot()
 {
-    static std::unique_ptr<MyAppMainPanel> slot;
-    return slot;
+    static auto *slot = new std::unique_ptr<MyAppMainPanel>();
+    return *slot;
 }
 
 std::unique_ptr<SplashApp> &splashSlot()
 {
-    static std::unique_ptr<SplashApp> slot;
-    return slot;
+    static auto *slot = new std::unique_ptr<SplashApp>();
+    return *slot;
 }
 
 // The window manager follows the program's window when it is Qt's own.

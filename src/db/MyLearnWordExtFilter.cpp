@@ -1,5 +1,7 @@
 #include "db/MyLearnWordExtFilter.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 QString columnName(MyLearnWordExtFilter::Column column)
 {
     switch (column) {
+    case MyLearnWordExtFilter::Column::WordCode:
+        return u"word_code"_s;
     case MyLearnWordExtFilter::Column::Word1:
         return u"word1"_s;
     case MyLearnWordExtFilter::Column::Word2:
@@ -16,9 +20,45 @@ QString columnName(MyLearnWordExtFilter::Column column)
     case MyLearnWordExtFilter::Column::Word2Search:
         return u"word2_search"_s;
     case MyLearnWordExtFilter::Column::Source:
+        return u"source"_s;
+    case MyLearnWordExtFilter::Column::QuizXml:
         break;
     }
-    return u"source"_s;
+    return u"quiz_xml"_s;
+}
+
+QString termSql(const MyLearnWordExtFilter::Term &term)
+{
+    const QString column = columnName(term.column);
+    switch (term.match) {
+    case MyLearnWordExtFilter::Match::Equals:
+        return column + u"=?"_s;
+    case MyLearnWordExtFilter::Match::IsNull:
+        return column + u" IS NULL"_s;
+    default:
+        return column + u" LIKE ? ESCAPE '\\'"_s;
+    }
+}
+
+// The bound value of a term; none for IsNull.
+std::optional<QString> termValue(const MyLearnWordExtFilter::Term &term)
+{
+    const QString like = MyLearnWordExtFilter::escapeLike(term.text);
+    switch (term.match) {
+    case MyLearnWordExtFilter::Match::Equals:
+        return term.text;
+    case MyLearnWordExtFilter::Match::Like:
+        return like;
+    case MyLearnWordExtFilter::Match::StartsWith:
+        return like + u'%';
+    case MyLearnWordExtFilter::Match::EndsWith:
+        return u'%' + like;
+    case MyLearnWordExtFilter::Match::Contains:
+        return u'%' + like + u'%';
+    case MyLearnWordExtFilter::Match::IsNull:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -35,10 +75,8 @@ QString MyLearnWordExtFilter::sql() const
     QStringList groups;
     for (const QList<Term> &group : m_groups) {
         QStringList terms;
-        for (const Term &term : group) {
-            const QString column = columnName(term.column);
-            terms.append(term.match == Match::Equals ? column + u"=?"_s : column + u" LIKE ? ESCAPE '\\'"_s);
-        }
+        for (const Term &term : group)
+            terms.append(termSql(term));
         groups.append(u'(' + terms.join(u" or "_s) + u')');
     }
     return groups.join(u" and "_s);
@@ -48,19 +86,9 @@ QList<Value> MyLearnWordExtFilter::parameters() const
 {
     QList<Value> values;
     for (const QList<Term> &group : m_groups) {
-        for (const Term &term : group) {
-            switch (term.match) {
-            case Match::Equals:
-                values.append(Value(term.text));
-                break;
-            case Match::StartsWith:
-                values.append(Value(escapeLike(term.text) + u'%'));
-                break;
-            case Match::Contains:
-                values.append(Value(u'%' + escapeLike(term.text) + u'%'));
-                break;
-            }
-        }
+        for (const Term &term : group)
+            if (const auto value = termValue(term))
+                values.append(Value(*value));
     }
     return values;
 }

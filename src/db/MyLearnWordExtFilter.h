@@ -10,17 +10,22 @@
 // Every group must hold; a group holds when any of its terms does.
 class MyLearnWordExtFilter {
 public:
-    enum class Column { Word1, Word2, Word1Search, Word2Search, Source };
-    enum class Match { Equals, StartsWith, Contains };
+    enum class Column { WordCode, Word1, Word2, Word1Search, Word2Search, Source, QuizXml };
+    // Equals is a case-sensitive "="; the others are LIKE, which ignores the case of plain letters.
+    // IsNull takes no text.
+    enum class Match { Equals, Like, StartsWith, EndsWith, Contains, IsNull };
     struct Term {
         Column column;
         Match match;
-        QString text;
+        QString text = {};
     };
 
     // Adds a group of alternatives; an empty group is ignored.
     MyLearnWordExtFilter &anyOf(const QList<Term> &terms);
-    MyLearnWordExtFilter &where(Column column, Match match, const QString &text) { return anyOf({{column, match, text}}); }
+    MyLearnWordExtFilter &where(Column column, Match match, const QString &text = {})
+    {
+        return anyOf({{column, match, text}});
+    }
 
     bool isEmpty() const { return m_groups.isEmpty(); }
     // The condition with one "?" per value, and the values in the same order.

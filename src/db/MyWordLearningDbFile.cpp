@@ -202,6 +202,7 @@ QString MyWordLearningDbFile::withoutAccents(const QString &text)
 
 void MyWordLearningDbFile::close()
 {
+    searchIndex.reset();
     MyDbFile::close();
     for (const auto &table : {m_englishWord, m_englishWordIndex, m_englishAudio, m_englishAudioMp3, m_englishImage,
                               m_englishImageContent, m_englishCategory, m_englishCategoryDetail,

@@ -51,6 +51,9 @@ public:
 
     void close() override;
 
+    // Kept by the dictionary search for this open file (its in-memory word index); close drops it.
+    std::shared_ptr<void> searchIndex;
+
     const std::shared_ptr<MyDataStore> &englishWordTable() const { return m_englishWord; }
     const std::shared_ptr<MyDataStore> &englishWordIndexTable() const { return m_englishWordIndex; }
     const std::shared_ptr<MyDataStore> &englishCategoryTable() const { return m_englishCategory; }

@@ -31,13 +31,6 @@ std::optional<QString> MyLearnUtil::getDbFileWordModuleCode(const std::optional<
     return std::nullopt;
 }
 
-bool MyLearnUtil::checkAndUpdateCurrentDb(const QString &moduleCode, bool update)
-{
-    (void)moduleCode;
-    (void)update;
-    return false;
-}
-
 // --- list counters
 
 namespace {
@@ -160,6 +153,9 @@ void MyLearnUtil::recalculateAllCategories(const std::optional<QString> &moduleC
                 recalculateCategories(module);
         }
     } catch (...) {
+        // Inside the caller's transaction the caller must roll back, so it has to know.
+        if (!withTransactions)
+            throw;
         MyUtil::msgError(std::current_exception());
     }
 }

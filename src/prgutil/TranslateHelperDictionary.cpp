@@ -860,6 +860,10 @@ constexpr TranslateHelperDictionary::Row rows[] = {
     {u"Type_in_an_unknown_foreign_word_", u"Type in an unknown foreign word.",
      u"Írj be egy ismeretlen idegen szót.",
      nullptr, nullptr, nullptr},
+    {u"Keresés_csak_az_újabb_verziójú_modulokkal_működik__Szükséges_ezért_frissíteni_a_letöltött_fájlokat_",
+     u"Search works only with the newer versions of the modules. Please update the downloaded files.",
+     u"Keresés csak az újabb verziójú modulokkal működik! Szükséges ezért frissíteni a letöltött fájlokat!",
+     nullptr, nullptr, nullptr},
 
     // Rows of the online content (catalogue, downloads, shared lists, news)
     {u"Refresh", nullptr,

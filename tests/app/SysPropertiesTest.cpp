@@ -98,6 +98,33 @@ TEST_F(SysPropertiesTest, AFirstStartMakesTheFoldersAndRecordsTheInstallation)
     EXPECT_EQ(storedProperty(u"MIGRATION_DONE_11.9.0"_qs), std::nullopt);
 }
 
+TEST_F(SysPropertiesTest, TheInstallRecordsAreWrittenTogetherOrNotAtAll)
+{
+    AppUtil::getSysDataDb();
+    db().execSQL(u"CREATE TRIGGER refuse BEFORE INSERT ON dbparameter WHEN NEW.name='INSTALL_VERSION' "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    AppUtil::initSysProperties();
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), std::nullopt);
+    db().execSQL(u"DROP TRIGGER refuse"_qs);
+    restart();
+    EXPECT_TRUE(storedProperty(u"INSTALL_DATETIME"_qs));
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+}
+
+TEST_F(SysPropertiesTest, AStartCompletesAHalfWrittenInstallRecord)
+{
+    AppUtil::initSysProperties();
+    const std::optional<QString> installed = storedProperty(u"INSTALL_DATETIME"_qs);
+    db().deleteDbParameter(u"INSTALL_VERSION"_qs);
+    restart();
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs), installed);
+    db().deleteDbParameter(u"INSTALL_DATETIME"_qs);
+    restart();
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs)->size(), 19);
+}
+
 TEST_F(SysPropertiesTest, AMigrationAboveTheOwnVersionRunsOnce)
 {
     AppUtil::initSysProperties();

@@ -41,6 +41,14 @@ TEST_F(OwnWordsTest, SearchValuesAreBoundAndPatternsEscaped)
     EXPECT_TRUE(search(Filter().where(Filter::Column::Word1, Filter::Match::Equals, u"x' OR '1'='1"_s)).isEmpty());
     EXPECT_TRUE(search(Filter().where(Filter::Column::Word1, Filter::Match::Contains, u"'); DELETE FROM learnwordext; --"_s))
                     .isEmpty());
+    EXPECT_EQ(search(Filter().where(Filter::Column::Word1, Filter::Match::Like, u"SNAKE_CASE"_s)),
+              QStringList{u"W==3"_s})
+        << "a whole-text LIKE ignores the case of plain letters and escapes the wildcard";
+    EXPECT_EQ(search(Filter().where(Filter::Column::Word1, Filter::Match::EndsWith, u"_case"_s)),
+              QStringList{u"W==3"_s});
+    EXPECT_EQ(search(Filter().where(Filter::Column::QuizXml, Filter::Match::IsNull)
+                         .where(Filter::Column::WordCode, Filter::Match::StartsWith, u"W==1"_s)),
+              QStringList{u"W==1"_s});
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learnwordext"_s), 4);
 
     // Groups must all hold; within a group any term does.

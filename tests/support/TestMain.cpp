@@ -1,6 +1,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
@@ -28,6 +29,8 @@ namespace {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // The speech engines live for the program; a test must not inherit another's doubles.
+        MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();

@@ -1,0 +1,409 @@
+#include "search/MySearchThread.h"
+
+#include "db/MyLearnWordExtFilter.h"
+#include "db/MySysDataDbSQL.h"
+#include "db/MyWordData.h"
+#include "db/MyWordLearningDbFile.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
+#include "search/MySearchSubPanel.h"
+#include "search/MySearchThreadInterface.h"
+#include "search/MySearchWordIndex.h"
+#include "util/MyDataStore.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilString.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+struct MySearchThread::Query {
+    QString q;
+    QString qa;
+    MyVector<QString> tokens;
+    QList<QString> foldedTokens;
+};
+
+namespace {
+
+// Own words carry generated codes of this start; module words are numbers.
+const QString OWN_WORD_CODE_START = u"W=="_s;
+const QString NO_INDEX_MESSAGE = u"Keresés csak az újabb verziójú modulokkal működik! "
+                                 u"Szükséges ezért frissíteni a letöltött fájlokat!"_s;
+// The weight of an index entry whose row carries no usable weights.
+constexpr int64_t DEFAULT_WEIGHT = 100;
+
+struct Stopped {};
+
+void checkStopFlag(const bool &stop)
+{
+    if (stop)
+        throw Stopped{};
+}
+
+using Weights = std::unordered_map<int64_t, int64_t>; // word-table row -> weight
+using RowSet = std::unordered_set<int64_t>;
+using RankedHits = std::vector<std::pair<int64_t, int64_t>>; // (weight, row), best first
+
+struct FileHits {
+    Weights words;
+    Weights examples;
+};
+
+enum class EntryKind { None, Word, Example };
+
+EntryKind classify(int type, bool direction, bool inExamples)
+{
+    if (direction ? (type == 1 || type == 2) : type == 3)
+        return EntryKind::Word;
+    if (inExamples && (direction ? (type == 4 || type == 5) : type == 6))
+        return EntryKind::Example;
+    return EntryKind::None;
+}
+
+const Value &cell(const MyVector<Value> &row, int64_t column)
+{
+    static const Value none;
+    return column >= 0 && column < row.size() ? row.get(column) : none;
+}
+
+QString textOf(const Value &value) { return MyDataStore::convertToString(value).value_or(QString()); }
+
+// The walk of one token through the in-memory index of one file.
+class TokenWalk {
+public:
+    TokenWalk(MyWordLearningDbFile &file, const MySearchThread &job)
+        : m_table(*file.englishWordIndexTable()), m_index(MySearchWordIndex::of(file)), m_job(job),
+          m_wordOrig(m_table.getColumnNumber(u"WORD_ORIG"_s)), m_wordIds(m_table.getColumnNumber(u"WORDIDS"_s)),
+          m_lengths(m_table.getColumnNumber(u"LENGTHS"_s))
+    {
+    }
+
+    // The token's maps; rows it reaches by a whole index word join exactWords.
+    FileHits walk(const QString &token, const QString &folded, RowSet &exactWords) const
+    {
+        FileHits hits;
+        const bool accentsMatter = !(m_job.loose && token == folded);
+        const auto [first, last] = m_index.range(folded, m_job.wholeWords);
+        for (int64_t r = first; r < last; ++r) {
+            checkStopFlag(m_job.stop);
+            const EntryKind kind = classify(m_index.type(r), m_job.direction, m_job.inExampleSentences);
+            if (kind == EntryKind::None)
+                continue;
+            const auto row = m_table.getFullRow(r);
+            if (accentsMatter && !textOf(cell(*row, m_wordOrig)).startsWith(token))
+                continue;
+            const bool whole = kind == EntryKind::Word && m_index.keyLength(r) == folded.size();
+            addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole ? &exactWords : nullptr);
+        }
+        return hits;
+    }
+
+private:
+    void addEntries(const MyVector<Value> &row, Weights &map, RowSet *exactWords) const
+    {
+        const Value &ids = cell(row, m_wordIds);
+        if (ids.kind() != Value::Kind::IntList)
+            return;
+        const QList<int64_t> &rows = ids.toIntList();
+        const Value &lengths = cell(row, m_lengths);
+        const QList<int64_t> *weights = nullptr;
+        if (lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size())
+            weights = &lengths.toIntList();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            checkStopFlag(m_job.stop);
+            // A later index row overwrites the weight of the same word.
+            map.insert_or_assign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT);
+            if (exactWords)
+                exactWords->insert(rows[i]);
+        }
+    }
+
+    const MyDataStore &m_table;
+    const MySearchWordIndex &m_index;
+    const MySearchThread &m_job;
+    int64_t m_wordOrig;
+    int64_t m_wordIds;
+    int64_t m_lengths;
+};
+
+void keepCommon(Weights &into, const Weights &other)
+{
+    std::erase_if(into, [&other](const auto &entry) { return !other.contains(entry.first); });
+}
+
+// The best maxHits + 1 entries by weight, then row (all of them without a maximum).
+RankedHits rank(const Weights &map, int64_t maxHits)
+{
+    RankedHits hits;
+    hits.reserve(map.size());
+    for (const auto &[row, weight] : map)
+        hits.emplace_back(weight, row);
+    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : hits.size();
+    if (hits.size() > keep) {
+        std::nth_element(hits.begin(), hits.begin() + qsizetype(keep), hits.end());
+        hits.resize(keep);
+    }
+    std::sort(hits.begin(), hits.end());
+    return hits;
+}
+
+QList<std::optional<QString>> searchedTexts(const MyWordData &word, bool direction)
+{
+    if (direction)
+        return {word.brWord, word.enWord};
+    return {word.huWord};
+}
+
+QString beforeFirst(const QString &text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return MyUtilString::trim(at < 0 ? text : text.left(at));
+}
+
+bool moduleWordMatchesExactly(const MyDbUtil::DbPtr &file, int64_t row, const QString &q, bool direction)
+{
+    MyWordData word(std::nullopt);
+    word.wordDb = file;
+    word.rowId = row;
+    word.myInit();
+    word.initTextWord();
+    const auto texts = searchedTexts(word, direction);
+    return std::ranges::any_of(texts, [&q](const auto &text) { return text && text->toLower() == q; });
+}
+
+// Adds ranked hits while the table holds fewer than the maximum. Rows named whole by a token go
+// to the front of the file's part, after the ones added before them.
+void addRanked(MySearchDataStore &results, const QString &moduleCode, const RankedHits &hits, const RowSet *exactWords,
+               bool isExample, int64_t maxHits)
+{
+    const int64_t fileStart = results.getRowCount();
+    int64_t exactAdded = 0;
+    for (const auto &[weight, row] : hits) {
+        if (results.getRowCount() >= maxHits)
+            return;
+        auto hit = MySearchDataStore::makeRow(moduleCode, row, std::nullopt, isExample);
+        if (exactWords && exactWords->contains(row))
+            results.rows().insertElementAt(std::move(hit), fileStart + exactAdded++);
+        else
+            results.addRow(std::move(hit));
+    }
+}
+
+// A query "#" followed by five digits names a word code.
+std::optional<QString> wordCodeQuery(const QString &toSearch)
+{
+    if (toSearch.size() != 6 || !toSearch.startsWith(u'#'))
+        return std::nullopt;
+    const QString code = toSearch.mid(1);
+    if (MyUtil::stringToInt(code) <= 0)
+        return std::nullopt;
+    return code;
+}
+
+} // namespace
+
+void MySearchThread::myInit(const QString &query, bool searchDirection, bool whole, bool exactMatch,
+                            bool examples, bool externalDictionaries, bool looseMatch, int64_t max,
+                            MySearchThreadInterface *receiver)
+{
+    toSearch = query;
+    direction = searchDirection;
+    startDirection = searchDirection;
+    wholeWords = whole || exactMatch;
+    exact = exactMatch;
+    inExampleSentences = examples;
+    inExternalDictionaries = externalDictionaries;
+    loose = looseMatch;
+    retryOtherDirection = looseMatch;
+    retryWithoutEnding = looseMatch;
+    if (max > 0)
+        maxHits = max;
+    mySearchThreadInterface = receiver;
+    stop = false;
+}
+
+QCoro::Task<> MySearchThread::run() { co_await doSearch(); }
+
+const QStringList &MySearchThread::getEndRagV()
+{
+    static const QStringList endings = {u"less"_s, u"ness"_s,  u"es"_s,    u"s"_s,     u"ing"_s,   u"ed"_s,
+                                        u"d"_s,    u"fully"_s, u"ful"_s,   u"ly"_s,    u"y"_s,     u"est"_s,
+                                        u"er"_s,   u"ers"_s,   u"al"_s,    u"ance"_s,  u"able"_s,  u"ation"_s,
+                                        u"tion"_s, u"ous"_s,   u"ility"_s, u"iate"_s};
+    return endings;
+}
+
+QCoro::Task<> MySearchThread::doSearch()
+{
+    try {
+        const QString q = MyUtilString::trim(toSearch.toLower());
+        Query query{q, MyWordLearningDbFile::withoutAccents(q), {}, {}};
+        for (const QString &token : MyUtilString::tokenize(q, MySearchSubPanel::initSearchDelimsStr())) {
+            if (token.size() < 2)
+                continue;
+            query.tokens.add(token);
+            query.foldedTokens.append(MyWordLearningDbFile::withoutAccents(token));
+        }
+        const MySearchDataStorePtr results = searchOnce(query);
+        if (!results) {
+            stop = true;
+            co_return;
+        }
+        if (results->getRowCount() == 0 && retryOtherDirection) {
+            retryOtherDirection = false;
+            direction = !direction;
+            co_await doSearch();
+            co_return;
+        }
+        if (results->getRowCount() == 0 && retryWithoutEnding) {
+            retryWithoutEnding = false;
+            direction = startDirection;
+            if (cutEnding()) {
+                co_await doSearch();
+                co_return;
+            }
+        }
+        stop = true;
+        toReceiver([this, results, tokens = query.tokens, searched = direction] {
+            mySearchThreadInterface->initSearchResults(results, tokens, searched);
+        });
+    } catch (const Stopped &) {
+        stop = true;
+    } catch (...) {
+        stop = true;
+        MyUtil::msgError(std::current_exception());
+    }
+}
+
+MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
+{
+    auto results = std::make_shared<MySearchDataStore>();
+    checkStop();
+    searchOwnWords(query, *results);
+    for (const MyDbUtil::DbPtr &file : MyDbUtil::getDbs(inExternalDictionaries)) {
+        checkStop();
+        if (!file->englishWordIndexTable()) {
+            abandonWithoutIndex();
+            return nullptr;
+        }
+        FileHits hits;
+        RowSet exactWords;
+        const TokenWalk tokenWalk(*file, *this);
+        for (qsizetype i = 0; i < query.tokens.size(); ++i) {
+            checkStop();
+            FileHits tokenHits = tokenWalk.walk(query.tokens.get(i), query.foldedTokens[i], exactWords);
+            if (i == 0) {
+                hits = std::move(tokenHits);
+            } else {
+                keepCommon(hits.words, tokenHits.words);
+                keepCommon(hits.examples, tokenHits.examples);
+            }
+        }
+        if (const auto code = wordCodeQuery(toSearch); code && query.tokens.size() > 0)
+            if (const int64_t row = file->getWordCodeRowID(*code); row >= 0)
+                hits.words.insert_or_assign(row, 0);
+        RankedHits words = rank(hits.words, maxHits);
+        checkStop();
+        if (exact)
+            std::erase_if(words, [&](const auto &hit) {
+                return !moduleWordMatchesExactly(file, hit.second, query.q, direction);
+            });
+        const QString moduleCode = file->getModuleCode().value_or(QString());
+        addRanked(*results, moduleCode, words, &exactWords, false, maxHits);
+        addRanked(*results, moduleCode, rank(hits.examples, maxHits), nullptr, true, maxHits);
+    }
+    checkStop();
+    return results;
+}
+
+void MySearchThread::searchOwnWords(const Query &query, MySearchDataStore &results)
+{
+    using Filter = MyLearnWordExtFilter;
+    const Filter::Column plain = direction ? Filter::Column::Word1 : Filter::Column::Word2;
+    const Filter::Column folded = direction ? Filter::Column::Word1Search : Filter::Column::Word2Search;
+    Filter filter;
+    filter.where(Filter::Column::WordCode, Filter::Match::StartsWith, OWN_WORD_CODE_START)
+        .where(Filter::Column::QuizXml, Filter::Match::IsNull);
+    if (exact) {
+        filter.where(loose ? folded : plain, Filter::Match::Equals, loose ? query.qa : query.q);
+    } else {
+        for (qsizetype i = 0; i < query.tokens.size(); ++i) {
+            const QString &t = query.tokens.get(i);
+            const Filter::Column column = loose && t == query.foldedTokens[i] ? folded : plain;
+            if (wholeWords)
+                filter.anyOf({{column, Filter::Match::Like, t},
+                              {column, Filter::Match::StartsWith, t + u' '},
+                              {column, Filter::Match::EndsWith, u' ' + t},
+                              {column, Filter::Match::Contains, u' ' + t + u' '}});
+            else
+                filter.anyOf({{column, Filter::Match::StartsWith, t}, {column, Filter::Match::Contains, u' ' + t}});
+        }
+    }
+    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWordExts({}, filter, maxHits);
+    for (int64_t row = 0; rows && row < rows->getRowCount(); ++row) {
+        checkStop();
+        if (results.getRowCount() >= maxHits)
+            return;
+        const QString code = rows->getStringValueAt2(row, 0).value_or(QString());
+        if (exact && !ownWordMatchesExactly(code, query))
+            continue;
+        results.addRow(MySearchDataStore::makeRow(MySearchDataStore::CUSTOM, MySearchDataStore::BY_WORD_CODE, code,
+                                                  false));
+    }
+}
+
+bool MySearchThread::ownWordMatchesExactly(const QString &wordCode, const Query &query) const
+{
+    MyWordData word(wordCode);
+    word.initTextWord();
+    const auto texts = searchedTexts(word, direction);
+    return std::ranges::any_of(texts, [&query](const auto &text) {
+        return text && beforeFirst(beforeFirst(*text, u'{'), u'(').toLower() == query.q;
+    });
+}
+
+bool MySearchThread::cutEnding()
+{
+    for (const QString &ending : getEndRagV()) {
+        if (!toSearch.endsWith(ending))
+            continue;
+        const QString stem = toSearch.chopped(ending.size());
+        // A stem under two characters searches no token, which would list every own word.
+        if (MyUtilString::trim(stem).size() < 2)
+            return false;
+        toSearch = stem;
+        return true;
+    }
+    return false;
+}
+
+void MySearchThread::checkStop() const { checkStopFlag(stop); }
+
+void MySearchThread::abandonWithoutIndex()
+{
+    stop = true;
+    toReceiver([this] {
+        MyUtil::msgError2(MyUtil::fordit2(NO_INDEX_MESSAGE));
+        mySearchThreadInterface->initListView();
+    });
+}
+
+void MySearchThread::toReceiver(const std::function<void()> &action) const
+{
+    const auto guarded = [action] {
+        try {
+            action();
+        } catch (...) {
+            MyUtil::msgError(std::current_exception());
+        }
+    };
+    if (postToUi)
+        MyUtil::post(guarded);
+    else
+        guarded();
+}
