@@ -52,6 +52,12 @@ public:
     static double getScreenHeightInDp(const QWidget *context);
     static int getScreenWidthInPxMin(const QWidget *context);
     static int getScreenHeightInPxMax(const QWidget *context);
+    // Back to the size before any measurement (tests).
+    static void forgetLastScreenSize()
+    {
+        s_lastScreenWidth = 800;
+        s_lastScreenHeight = 600;
+    }
     // False only when the window of context (else of the current UI context) is wider than high.
     static bool isPortraitScreenOrientation(const QWidget *context = nullptr);
     // Handheld screen-size classes: never on the desktop.

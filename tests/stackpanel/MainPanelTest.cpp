@@ -7,6 +7,7 @@
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/TestName.h"
+#include "support/UserInput.h"
 #include "util/MyException.h"
 
 #include <QApplication>
@@ -113,22 +114,22 @@ TEST_P(BackCommands, GoThroughTheGuard)
 
 namespace {
 
+// The mouse's back button, pressed over the page through the window.
 void sendMouseBack(MyAppMainPanel &main)
 {
     QWidget *target = main.window().centralWidget();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::BackButton,
-                      Qt::BackButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
+    QTest::mouseClick(main.window().windowHandle(), Qt::BackButton, {}, target->mapTo(&main.window(), QPoint(5, 5)));
 }
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Window, BackCommands,
-    ::testing::Values(BackCommandCase{"Escape", [](MyAppMainPanel &main) { QTest::keyClick(&main.window(), Qt::Key_Escape); }},
+    ::testing::Values(BackCommandCase{"Escape",
+                                      [](MyAppMainPanel &main) { UserInput::key(&main.window(), Qt::Key_Escape); }},
                       BackCommandCase{"Alt+Left",
                                       [](MyAppMainPanel &main) {
-                                          QTest::keyClick(&main.window(), Qt::Key_Left, Qt::AltModifier);
+                                          UserInput::key(&main.window(), Qt::Key_Left, Qt::AltModifier);
                                       }},
                       BackCommandCase{"mouse back button", sendMouseBack}),
     [](const auto &info) { return testName(info.param.name); });
@@ -150,7 +151,7 @@ TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
         if (label->text() == QStringLiteral("\u2190") && label->isVisible())
             arrow = label;
     ASSERT_NE(arrow, nullptr);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow->mapTo(&window, arrow->rect().center()));
+    UserInput::tap(arrow);
     EXPECT_EQ(main->getStackSubPanelCount(), 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"M:fill", "M:orientation", "M:check", "M:check", "M:activate"}));
 }

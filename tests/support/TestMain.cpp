@@ -59,6 +59,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyLanguageUtil::resetLocaleLanguage();
         MyModuleCategorySubCategory::setNameLookup({});
         MySyncDisplayThread::setRunning(false);
+        SpecUtil::forgetLastScreenSize();
+        SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyWebPictures::clear();
