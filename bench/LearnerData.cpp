@@ -3,8 +3,13 @@
 // stated against a bare single-row SQLite commit (or a bare index scan) on the same disk.
 #include "BenchSizes.h"
 
+#include "support/FixedEnvironment.h"
+
 #include "db/MySysDataDbSQL.h"
+#include "learn/MyLearnUtil.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
 
 #include <QTemporaryDir>
@@ -24,23 +29,33 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// One bare autocommitted single-row write on the same disk: the price of one commit.
-double bareCommitSeconds(sqlite3 *db)
-{
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &stmt, nullptr);
-    constexpr int commits = 20;
-    const auto start = Clock::now();
-    for (int i = 0; i < commits; ++i) {
-        sqlite3_bind_int(stmt, 1, i);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
+// One bare autocommitted single-row write on the same disk: the price of one commit. The disk's
+// sync cost drifts while other work loads the machine, so each round times one beside its work.
+class BareCommit {
+public:
+    explicit BareCommit(sqlite3 *db)
+    {
+        sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &m_stmt, nullptr);
     }
-    sqlite3_finalize(stmt);
-    return secondsSince(start) / commits;
-}
+    ~BareCommit() { sqlite3_finalize(m_stmt); }
+    BareCommit(const BareCommit &) = delete;
+    BareCommit &operator=(const BareCommit &) = delete;
+
+    double seconds()
+    {
+        const auto start = Clock::now();
+        sqlite3_bind_int(m_stmt, 1, ++m_value);
+        sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        return secondsSince(start);
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_value = 0;
+};
 
 // Rows inserted through one prepared statement inside one transaction.
 void insertRows(MySysDataDbSQL &db, const char *sql, int64_t count, const std::function<void(sqlite3_stmt *, int64_t)> &bind)
@@ -76,9 +91,10 @@ void BM_LearningStep(benchmark::State &state)
     insertRows(db, "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
                    "VALUES ('CUSTOM', ?, 'W==1', 1)",
                lists, [](sqlite3_stmt *stmt, int64_t i) { bindText(stmt, 1, listCode(i)); });
-    const double baseline = bareCommitSeconds(db.handle());
+    BareCommit bare(db.handle());
     bool up = true;
     double total = 0;
+    double baseline = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         db.runInTransaction([&] {
@@ -86,9 +102,11 @@ void BM_LearningStep(benchmark::State &state)
             db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
         });
         total += secondsSince(start);
+        baseline += bare.seconds();
         up = !up;
     }
-    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = total / baseline;
 }
 BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->Unit(benchmark::kMillisecond);
 
@@ -183,12 +201,17 @@ void BM_GetLearnWords3(benchmark::State &state)
 }
 BENCHMARK(BM_GetLearnWords3)->ArgsProduct({bench::sizes({100000}, 2000)})->Unit(benchmark::kMillisecond);
 
-// The counters of 500 lists recalculated inside one transaction: four counts and a write per list.
+// The counters of 500 own lists recalculated by the program inside one transaction, each round
+// with every stored counter wrong, so every list is written.
 void BM_RecalculateCounters(benchmark::State &state)
 {
     QTemporaryDir dir;
-    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
-    db.createDb();
+    FixedEnvironment &environment = installFixedEnvironment();
+    environment.setHomeFolder(dir.path());
+    environment.setDownloadsFolder(std::nullopt);
+    MyDbUtil::resetPaths();
+    AppUtil::closeSysDataDb();
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const int64_t lists = state.range(0);
     constexpr int64_t wordsPerList = 20;
     insertRows(db,
@@ -199,6 +222,11 @@ void BM_RecalculateCounters(benchmark::State &state)
                    sqlite3_bind_text(stmt, 2, i % 2 ? "2024-05-02 10:00:00" : nullptr, -1, SQLITE_STATIC);
                    sqlite3_bind_text(stmt, 3, i % 4 ? nullptr : "2024-05-02 10:00:00", -1, SQLITE_STATIC);
                });
+    insertRows(db, "INSERT INTO learncategory (module_code, category_code, name) VALUES ('CUSTOM', ?, ?)", lists,
+               [](sqlite3_stmt *stmt, int64_t i) {
+                   bindText(stmt, 1, listCode(i));
+                   bindText(stmt, 2, listCode(i));
+               });
     insertRows(db,
                "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
                "VALUES ('CUSTOM', ?, ?, 1)",
@@ -206,30 +234,19 @@ void BM_RecalculateCounters(benchmark::State &state)
                    bindText(stmt, 1, listCode(i / wordsPerList));
                    bindText(stmt, 2, wordCode(i));
                });
-    const double baseline = bareCommitSeconds(db.handle());
-    int64_t offset = 0;  // makes every round write every list
+    BareCommit bare(db.handle());
     double total = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        db.execSQL(u"UPDATE learncategory SET known=-1, checked=-1, example_checked=-1, word_count=-1"_s);
         const auto start = Clock::now();
-        db.runInTransaction([&] {
-            for (int64_t i = 0; i < lists; ++i) {
-                const QString list = QString::fromLatin1(listCode(i));
-                const MyModuleCategorySubCategory one(u"CUSTOM"_s, list, {}, {});
-                MyLearnWordStates known, checked, examples;
-                known.notKnown = false;
-                checked.notChecked = false;
-                examples.exampleNotDone = false;
-                db.updateLearnCategoryKnowChecked(
-                    u"CUSTOM"_s, list, db.getLearnWordCountFromModuleCategorySubCategory(one, known),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one, checked),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one, examples),
-                    db.getLearnWordCountFromModuleCategorySubCategory(one) + offset);
-            }
-        });
+        db.runInTransaction([] { MyLearnUtil::recalculateCategories(u"CUSTOM"_s); });
         total += secondsSince(start);
-        ++offset;
+        baseline += bare.seconds();
     }
-    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = total / baseline;
+    AppUtil::closeSysDataDb();
 }
 BENCHMARK(BM_RecalculateCounters)->ArgsProduct({bench::sizes({500}, 50)})->Unit(benchmark::kMillisecond);
 

@@ -26,19 +26,25 @@ bool isBlank(const char *from, const char *to)
     return true;
 }
 
-// One prepared statement, finalized when it goes out of scope; a row table reads its result.
+// Kept statements beyond this many are all dropped: texts built with literals never repeat.
+constexpr qsizetype MAX_KEPT_STATEMENTS = 256;
+
+// One run of a prepared statement; a row table reads its result. A kept statement is reset and
+// its parameters cleared when the run ends, any other is finalised.
 class Statement : public MyResultSet {
 public:
-    Statement(sqlite3 *db, const QString &sql) : m_db(db)
+    Statement(sqlite3 *db, sqlite3_stmt *stmt, bool kept) : m_db(db), m_stmt(stmt), m_kept(kept) {}
+    ~Statement() override
     {
-        const QByteArray utf8 = sql.toUtf8();
-        const char *end = utf8.constData() + utf8.size();
-        const char *tail = nullptr;
-        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail) != SQLITE_OK)
-            raise(db);
-        refuseSecondStatement(tail, end);
+        if (!m_stmt)
+            return;
+        if (!m_kept) {
+            sqlite3_finalize(m_stmt);
+            return;
+        }
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
     }
-    ~Statement() override { sqlite3_finalize(m_stmt); }
 
     void bind(const QList<Value> &parameters)
     {
@@ -104,32 +110,35 @@ private:
         return sqlite3_bind_text16(m_stmt, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
     }
 
-    // Whatever follows the first statement may only be blanks, semicolons and comments.
-    void refuseSecondStatement(const char *tail, const char *end)
-    {
-        while (tail && !isBlank(tail, end)) {
-            sqlite3_stmt *next = nullptr;
-            const char *after = nullptr;
-            const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &next, &after);
-            sqlite3_finalize(next);
-            if (rc != SQLITE_OK || next || after == tail) {
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
-                throw MyException(u"An SQL text may hold only one statement."_s);
-            }
-            tail = after;
-        }
-    }
-
     sqlite3 *m_db;
-    sqlite3_stmt *m_stmt = nullptr;
+    sqlite3_stmt *m_stmt;
+    bool m_kept;
 };
+
+// Whatever follows the first statement may only be blanks, semicolons and comments.
+bool holdsOnlyOneStatement(sqlite3 *db, const char *tail, const char *end)
+{
+    while (tail && !isBlank(tail, end)) {
+        sqlite3_stmt *next = nullptr;
+        const char *after = nullptr;
+        const int rc = sqlite3_prepare_v2(db, tail, int(end - tail), &next, &after);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next || after == tail)
+            return false;
+        tail = after;
+    }
+    return true;
+}
 
 } // namespace
 
 MyCon::MyCon() = default;
 
-MyCon::~MyCon() { sqlite3_close_v2(m_db); }
+MyCon::~MyCon()
+{
+    clearStatementCache();
+    sqlite3_close_v2(m_db);
+}
 
 bool MyCon::getConnection(const QString &path, bool create)
 {
@@ -145,14 +154,57 @@ bool MyCon::getConnection(const QString &path, bool create)
         sqlite3_close_v2(db);
         throw MySqliteError(message);
     }
+    clearStatementCache();
     sqlite3_close_v2(m_db);
     m_db = db;
     return true;
 }
 
+void MyCon::clearStatementCache()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+}
+
+sqlite3_stmt *MyCon::prepare(const QString &sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char *end = utf8.constData() + utf8.size();
+    const char *tail = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
+        raise(m_db);
+    ++m_preparedCount;
+    if (!holdsOnlyOneStatement(m_db, tail, end)) {
+        sqlite3_finalize(stmt);
+        throw MyException(u"An SQL text may hold only one statement."_s);
+    }
+    return stmt;
+}
+
+sqlite3_stmt *MyCon::keptStatement(const QString &sql)
+{
+    if (sqlite3_stmt *kept = m_statements.value(sql))
+        return kept;
+    sqlite3_stmt *stmt = prepare(sql);
+    // An empty text prepares to no statement, which has nothing to keep.
+    if (!stmt)
+        return nullptr;
+    if (m_statements.size() >= MAX_KEPT_STATEMENTS)
+        clearStatementCache();
+    m_statements.insert(sql, stmt);
+    return stmt;
+}
+
+sqlite3_stmt *MyCon::statementFor(const QString &sql, const QList<Value> &parameters)
+{
+    return parameters.isEmpty() ? prepare(sql) : keptStatement(sql);
+}
+
 void MyCon::sqlExecute(const QString &sql, const QList<Value> &parameters)
 {
-    Statement statement(m_db, sql);
+    Statement statement(m_db, statementFor(sql, parameters), !parameters.isEmpty());
     statement.bind(parameters);
     while (statement.next()) {
     }
@@ -161,7 +213,7 @@ void MyCon::sqlExecute(const QString &sql, const QList<Value> &parameters)
 std::shared_ptr<MyDataStore> MyCon::getFirstResultSet(const QString &sql, const QList<int> &typeCodes,
                                                       const QList<Value> &parameters)
 {
-    Statement statement(m_db, sql);
+    Statement statement(m_db, statementFor(sql, parameters), !parameters.isEmpty());
     statement.bind(parameters);
     if (typeCodes.isEmpty())
         return std::make_shared<MyDataStore>(statement);

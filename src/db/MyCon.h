@@ -2,6 +2,7 @@
 
 #include "util/Value.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -9,9 +10,11 @@
 
 class MyDataStore;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One SQLite connection. Every statement and query text must hold exactly one statement: a text
-// with a second one is refused before anything runs.
+// with a second one is refused before anything runs. Texts run with parameters are prepared once
+// and kept, keyed by their text, until the connection closes or the schema is changed.
 class MyCon {
 public:
     MyCon();
@@ -29,7 +32,19 @@ public:
                                                    const QList<Value> &parameters = {});
 
     sqlite3 *handle() const { return m_db; }
+    // How many statements the connection has prepared so far, a kept one counted once.
+    int64_t preparedCount() const { return m_preparedCount; }
+    // Finalises the kept statements; called around schema changes, so none runs a stale plan.
+    void clearStatementCache();
 
 private:
+    sqlite3_stmt *prepare(const QString &sql);
+    // The kept statement of the text, prepared on its first use.
+    sqlite3_stmt *keptStatement(const QString &sql);
+    // Texts run with parameters are the ones that repeat, so those are kept.
+    sqlite3_stmt *statementFor(const QString &sql, const QList<Value> &parameters);
+
     sqlite3 *m_db = nullptr;
+    QHash<QString, sqlite3_stmt *> m_statements;
+    int64_t m_preparedCount = 0;
 };

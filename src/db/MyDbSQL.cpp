@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,6 +106,8 @@ void MyDbSQL::commitTransaction()
 void MyDbSQL::rollbackTransaction() noexcept
 {
     logTransactionCount("rollbackTransaction", 1);
+    // Settings read inside the transaction may be gone with it.
+    m_settings.clear();
     try {
         execSQL(u"ROLLBACK;"_s);
         --g_openedTransactions;
@@ -148,6 +152,10 @@ std::optional<QString> MyDbSQL::getProperty(const QString &name, const std::opti
 
 void MyDbSQL::setDbParameter(const QString &name, const std::optional<QString> &value)
 {
+    // Storing the stored text again would cost a commit for nothing (the window's bounds are
+    // stored on every move). A null is always written: a missing setting reads as null too.
+    if (value && getDbParameter(name) == value)
+        return;
     m_settings.remove(name);
     execSQL(u"INSERT OR REPLACE INTO dbparameter (name, value) VALUES (?, ?)"_s, {name, value});
 }
@@ -289,6 +297,7 @@ void MyDbSQL::createDb()
         for (const MyDbSQLTable &table : tables)
             for (const QString &statement : planTableCreation(table).statements)
                 execSQL(statement);
+        m_con->clearStatementCache();
         setDbParameter(u"DICT_TYPE"_s, u"MySysData"_s);
         setDbParameter(u"MODULE_NAME"_s, u"MySysData"_s);
         initStruVersion();
@@ -298,16 +307,26 @@ void MyDbSQL::createDb()
 
 void MyDbSQL::updateDb()
 {
-    // A file without settings is as old as it gets.
-    const bool hasSettings = isTableExist(u"dbparameter"_s);
-    const QString fromVersion = hasSettings ? getStruVersion() : u"1.0"_s;
-    if (hasSettings && fromVersion == getDefStruVersion())
+    const QSet<QString> present = existingTableNames();
+    // Nothing in it: a creation that was stopped before it committed. The file is new.
+    if (present.isEmpty()) {
+        createDb();
         return;
+    }
+    // A file without settings is as old as it gets.
+    const bool hasSettings = present.contains(u"dbparameter"_s);
+    const QString fromVersion = hasSettings ? getStruVersion() : u"1.0"_s;
     if (MyRegUtil::compareVersions(fromVersion, getDefStruVersion()) > 0)
         throw MyException(u"The database was made by a newer version of the program (schema version "_s
                           + fromVersion + u", this program knows "_s + getDefStruVersion()
                           + u"). It was left unchanged; please install the newer program."_s);
     const MyVector<MyDbSQLTable> tables = getTableDefs();
+    // A declared table that went missing is made again by the upgrade, even at the current version.
+    const bool complete = std::all_of(tables.begin(), tables.end(), [&](const MyDbSQLTable &table) {
+        return present.contains(table.getTableName().toLower());
+    });
+    if (hasSettings && fromVersion == getDefStruVersion() && complete)
+        return;
     runInTransaction([&] {
         std::vector<TablePlan> plans;
         bool dropsData = false;
@@ -320,6 +339,8 @@ void MyDbSQL::updateDb()
         for (const TablePlan &plan : plans)
             for (const QString &statement : plan.statements)
                 execSQL(statement);
+        // Statements kept from before the rebuild must not run on the tables that replaced theirs.
+        m_con->clearStatementCache();
         upgradeData(fromVersion);
         initStruVersion();
         setDbParameter(u"STRU_VERSION"_s, getDefStruVersion());
@@ -327,6 +348,15 @@ void MyDbSQL::updateDb()
 }
 
 void MyDbSQL::upgradeData(const QString &) {}
+
+QSet<QString> MyDbSQL::existingTableNames()
+{
+    const auto rows = query(u"SELECT lower(name) FROM sqlite_master WHERE type='table'"_s, {3});
+    QSet<QString> names;
+    for (int64_t row = 0; row < rows->getRowCount(); ++row)
+        names.insert(rows->getStringValueAt2(row, 0).value_or(QString()));
+    return names;
+}
 
 QStringList MyDbSQL::getUpdateTableRuns(const MyDbSQLTable &declared) { return planTableUpgrade(declared).statements; }
 

@@ -356,8 +356,8 @@ void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
 void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
 {
     // NOT EXISTS, not NOT IN: one null word code among the entries would make NOT IN match nothing.
-    // The "+" keeps the module code out of the index choice: looked up by module, every word would
-    // scan all own entries; by word code it reads the word's few.
+    // The "+" keeps the planner on the word-code index: through the module index every word would
+    // walk all own-list entries.
     const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code like 'W==%' and ifnull(checked_count, 0)=0"
                             u" and NOT EXISTS (SELECT 1 FROM learncategory_detail d WHERE +d.module_code='CUSTOM'"
                             u" and d.word_code=learnword.word_code)"_s,

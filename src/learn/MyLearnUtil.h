@@ -1,14 +1,19 @@
 #pragma once
 
+#include "util/MyHashSet.h"
+#include "util/MyVector.h"
 #include "util/Value.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class MyCategoryChooserInterface;
+class MyLearnProperties;
+class MyPlayMp3;
 class MyWordData;
 
 // Helpers of the learning engine.
@@ -37,6 +42,28 @@ public:
     // transaction, and a failure reaches the caller, who rolls back.
     static void recalculateAllCategories(const std::optional<QString> &moduleCode, bool withTransactions);
 
+    // --- wrong answers of a round
+    // Appends word records to the list (records or codes; it may hold the right answer) until it
+    // holds the wanted count, in up to eight passes that widen from the selection to its module
+    // and, last, to the round's own questions, which are otherwise avoided. The secondary module
+    // (empty: chosen from the list and the questions) stands in for the module of an own list. A
+    // quiz item takes quiz items of the selection only; a game also avoids the questions' texts.
+    static void completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list,
+                                    const std::optional<QString> &moduleCode,
+                                    const std::optional<QString> &categoryCode,
+                                    const std::optional<QString> &subCategoryCode,
+                                    const std::optional<QString> &secondaryModuleCode,
+                                    const MyVector<Value> &questions, bool picturesOnly, bool game, bool quiz);
+    // The first of "A1", "A2", "B1" and "B2" that holds six of the listed module words; null when none.
+    static std::optional<QString> getSecondaryModulesCode(const MyVector<Value> &list);
+    // The word codes that completion finds for an empty list, in the order found.
+    static MyVector<QString> completeMyWordDataAndGetWordCodeV(int64_t wantedCount,
+                                                               const std::optional<QString> &moduleCode,
+                                                               const std::optional<QString> &categoryCode,
+                                                               const std::optional<QString> &subCategoryCode,
+                                                               const MyVector<Value> &questions);
+    // Word records the completions have loaded so far; measurements read it.
+    inline static int64_t completionRecordsLoaded = 0;
     // --- own lists and word codes
     using Text = std::optional<QString>;
 
@@ -107,4 +134,59 @@ public:
     // are, keeping the progress and sync marks of what the file still holds, and returns false.
     // Failures are reported and give false.
     static bool checkAndUpdateCurrentDb(const Text &moduleCode, bool update);
+    // --- script operations, voice replays and example hints of the script player
+
+    // Runs the head item of the player's queue for pages without an interpreter of their own:
+    // clips, functions, waits, texts to speak and "STOP". True when the item was taken or the
+    // player is stopped; false for an empty queue or a head that is no item of the player.
+    static bool interpretNextPlayOperation(MyPlayMp3 &player);
+    // A "WAIT:" item: its number from the sixth character on (bad text waits 0 ms).
+    static void operation_PLAY_WAIT(MyPlayMp3 &player, const QString &item);
+    static void operation_PLAY_WAIT_millis(MyPlayMp3 &player, int64_t ms);
+    // A "SPEAK:" item. A missing language is shown once until reinitSpeakTTSWithErrorMsg; the
+    // script then goes on after one second. An item without a tab is skipped.
+    static void operation_speakTTS(MyPlayMp3 &player, const QString &item);
+    static void reinitSpeakTTSWithErrorMsg() { speakTTSWithErrorMsg.clear(); }
+    // The languages whose missing-language message was shown.
+    inline static MyHashSet speakTTSWithErrorMsg;
+
+    // "SPEAK:", the language in upper case and a tab.
+    static QString getSpeakStr(const QString &language);
+    static QString get_ENGB_SpeakStr() { return getSpeakStr(QStringLiteral("en-GB")); }
+    static QString get_EN_DefStudyLanguage_SpeakStr() { return getSpeakStr(QStringLiteral("en")); }
+
+    // Replays: interrupt the script, put the word's voices (or their texts to speak) and "STOP"
+    // at the head of the queue and play them. An index outside the texts is shown as an error and
+    // leaves the queue as it was.
+    static void operation_PLAY_EN_WORD(const QString &language, MyPlayMp3 &player,
+                                       const std::shared_ptr<MyWordData> &word, bool withBr);
+    static void operation_PLAY_HU_WORD(const QString &language, MyPlayMp3 &player,
+                                       const std::shared_ptr<MyWordData> &word, qsizetype index);
+    static void operation_PLAY_HU_WORDS(const QString &language, MyPlayMp3 &player,
+                                        const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_EN_EXAMPLES(const QString &language, MyPlayMp3 &player,
+                                           const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_HU_EXAMPLES(const QString &language, MyPlayMp3 &player,
+                                           const std::shared_ptr<MyWordData> &word);
+    static void operation_PLAY_EN_EXAMPLE(const QString &language, MyPlayMp3 &player,
+                                          const std::shared_ptr<MyWordData> &word, qsizetype index);
+    static void operation_PLAY_HU_EXAMPLE(const QString &language, MyPlayMp3 &player,
+                                          const std::shared_ptr<MyWordData> &word, qsizetype index);
+
+    // The queue items a placeholder ("ADD_OPERATION_...") of a word's script stands for: waits of
+    // the session's settings (none for 0 or less), the word's voices, or its texts to speak. An
+    // index outside the word's texts raises a range error.
+    static MyVector<Value> getReplaceOperationV(MyLearnProperties &settings, MyWordData &word,
+                                                const QString &placeholder);
+
+    // A hint of a sentence that shows only the first letters of its words; tags stay as they are.
+    // With commonWords the short common words stay whole; moreHints shows more of long words.
+    static QString getExampleWithOnlyStartCharacters(const QString &text, bool commonWords, bool moreHints);
+    static QString getExampleWithOnlyStartCharacters2(const QString &text, bool commonWords, bool moreHints);
+    // Pauses the player and offers a search button for each searchable part of the text.
+    static void opearation_SEARCH_DIALOG(MyPlayMp3 &player, bool enToHu, const QString &text);
+    // Opens the search page and runs searchSubPanelSearch on it.
+    static void opearation_SEARCH(bool enToHu, const QString &text);
+    // The steps on the open search page; empty until the search page is built.
+    inline static std::function<void(bool enToHu, const QString &text)> searchSubPanelSearch;
 };

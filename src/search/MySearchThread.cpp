@@ -71,6 +71,8 @@ const Value &cell(const MyVector<Value> &row, int64_t column)
     return column >= 0 && column < row.size() ? row.get(column) : none;
 }
 
+QString textOf(const Value &value) { return MyDataStore::convertToString(value).value_or(QString()); }
+
 // The walk of one token through the in-memory index of one file.
 class TokenWalk {
 public:
@@ -93,7 +95,7 @@ public:
             if (kind == EntryKind::None)
                 continue;
             const auto row = m_table.getFullRow(r);
-            if (accentsMatter && !cell(*row, m_wordOrig).toString().startsWith(token))
+            if (accentsMatter && !textOf(cell(*row, m_wordOrig)).startsWith(token))
                 continue;
             const bool whole = kind == EntryKind::Word && m_index.keyLength(r) == folded.size();
             addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole ? &exactWords : nullptr);

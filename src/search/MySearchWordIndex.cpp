@@ -7,7 +7,10 @@
 
 namespace {
 
-std::u16string_view view(QStringView text) { return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())}; }
+std::u16string_view view(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
+}
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <chrono>
+
 namespace {
 
 constexpr int64_t microsPerSecond = 1'000'000;
@@ -76,11 +78,29 @@ CivilDay civilFromDays(int64_t z)
     return {yoe + era * 400 + (month <= 2), month, day};
 }
 
+// The system's zone. Looking it up reads the file system, and one learning step reads dates
+// dozens of times, so the zone is kept while TZ stays as it was, for a minute at most, after
+// which a change of the system's zone shows.
+const QTimeZone &systemZone()
+{
+    static QTimeZone zone;
+    static QByteArray zoneVariable;
+    static std::chrono::steady_clock::time_point lookedUp;
+    const auto now = std::chrono::steady_clock::now();
+    QByteArray variable = qgetenv("TZ");
+    if (!zone.isValid() || variable != zoneVariable || now - lookedUp > std::chrono::minutes(1)) {
+        zone = QTimeZone::systemTimeZone();
+        zoneVariable = std::move(variable);
+        lookedUp = now;
+    }
+    return zone;
+}
+
 // Seconds the system's local time is ahead of UTC at the instant.
 int64_t localOffsetSeconds(int64_t micros)
 {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(floorDiv(micros, 1000), QTimeZone::utc());
-    return QTimeZone::systemTimeZone().offsetFromUtc(at);
+    return systemZone().offsetFromUtc(at);
 }
 
 int64_t wallMicrosFromFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,

@@ -1,6 +1,7 @@
 #include "util/MyDataStoreFile.h"
 
 #include "util/MyDataStore.h"
+#include "util/MyDataStoreFileHandle.h"
 #include "util/MyDataStoreFileReadConvert.h"
 #include "util/MyException.h"
 #include "util/MyHashMap.h"
@@ -8,12 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -51,39 +46,6 @@ void readExactly(QFile &handle, uint8_t *into, int64_t size)
                                 handle.errorString());
     if (got < size)
         endOfFile();
-}
-
-// Reads at an absolute position without moving the handle: one call per read, and the tables
-// that share the handle never disturb each other.
-void readAt(QFile &handle, int64_t position, uint8_t *into, int64_t size)
-{
-    if (!handle.isOpen())
-        throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + handle.fileName());
-#ifdef Q_OS_UNIX
-    for (int64_t done = 0; done < size;) {
-        const ssize_t got = ::pread(handle.handle(), into + done, size_t(size - done), off_t(position + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
-                                    QString::fromLocal8Bit(std::strerror(errno)));
-        if (got == 0)
-            endOfFile();
-        done += got;
-    }
-#else
-    seekTo(handle, position);
-    readExactly(handle, into, size);
-#endif
-}
-
-std::shared_ptr<QFile> openForReading(const QString &path)
-{
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") +
-                                file->errorString());
-    return file;
 }
 
 // A settings field or the property count: any of the integer codes.
@@ -189,7 +151,7 @@ bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, 
     const int64_t next = pointerStart + pointerLength;
     m_state->nextTableOffset = next >= fileSize ? -1 : next;
     if (!first)
-        m_handles->rWriterDataPointerFile = openForReading(path);
+        m_handles->rWriterDataPointerFile = std::make_shared<MyDataStoreFileHandle>(path);
     return true;
 }
 
@@ -282,7 +244,8 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
     return row;
 }
 
-MyDataStoreFile::RowPtr MyDataStoreFile::readRow(QFile &data, QFile &pointer, int64_t index)
+MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
+                                                 int64_t index)
 {
     const int64_t offset = getDataRowPos(pointer, index);
     if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
@@ -293,17 +256,22 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(QFile &data, QFile &pointer, in
     // The length and a short body come in one read; a longer body needs a second.
     const int64_t available = m_state->dataLength - offset;
     const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + SHORT_BODY);
-    m_buffer.resize(size_t(first));
-    readAt(data, m_state->dataStart + offset, m_buffer.data(), first);
+    // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
+    if (m_buffer.size() < size_t(first))
+        m_buffer.resize(size_t(first));
+    data.readAt(m_state->dataStart + offset, m_buffer.data(), first);
     const int32_t length = bigEndian32(m_buffer.data());
     if (length < 0 || length > available - RECORD_LENGTH_SIZE)
         damaged(QStringLiteral("row %1 has the length %2 at %3").arg(index).arg(length).arg(offset));
     const int64_t total = RECORD_LENGTH_SIZE + int64_t(length);
-    m_buffer.resize(size_t(total));
+    if (m_buffer.size() < size_t(total))
+        m_buffer.resize(size_t(total));
     if (total > first)
-        readAt(data, m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
+        data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
     ++m_rowReads;
     MyDataStoreFileReadConvert convert(*m_state);
+    // Each field takes at least a byte, which bounds the hint of a damaged header.
+    convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
     convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);
     return convert.result;
 }
@@ -314,12 +282,12 @@ void MyDataStoreFile::addCache(int64_t index, MyDataStoreFile::RowPtr row)
     m_handles->cachedRow = std::move(row);
 }
 
-int64_t MyDataStoreFile::getDataRowPos(QFile &pointer, int64_t index)
+int64_t MyDataStoreFile::getDataRowPos(MyDataStoreFileHandle &pointer, int64_t index)
 {
     return pointerV_elementAt(pointer, index).offset;
 }
 
-MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(QFile &pointer, int64_t index)
+MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(MyDataStoreFileHandle &pointer, int64_t index)
 {
     if (index < 0 || index >= m_state->rowCount)
         throw MyRangeError(QStringLiteral("MyDataStoreFile.getPointer(%1)   vPointer.size():%2")
@@ -328,13 +296,13 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(QFile &pointer
     return readDataPointer(pointer, index);
 }
 
-MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(QFile &pointer, int64_t index)
+MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(MyDataStoreFileHandle &pointer, int64_t index)
 {
     std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
     try {
         // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
-        readAt(pointer, m_state->pointerStart + index * m_state->pointerEntrySize, entry.data(),
-               MIN_POINTER_ENTRY_SIZE);
+        pointer.readAt(m_state->pointerStart + index * m_state->pointerEntrySize, entry.data(),
+                       MIN_POINTER_ENTRY_SIZE);
     } catch (const MyFileSystemError &) {
         MyUtil::errorLog(std::current_exception());
         throw;

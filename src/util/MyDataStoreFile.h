@@ -16,6 +16,7 @@
 
 class MyDataStore;
 class MyDataStoreBase;
+class MyDataStoreFileHandle;
 
 // Reads one table of a table file on behalf of a row table: the header at opening, then single
 // rows on demand through a one-row cache. Every length, count and offset read from the file is
@@ -51,14 +52,14 @@ public:
     // The cached row itself: a change to it shows until another row is read. A failure is
     // reported (error box and log) and raised again.
     RowPtr getRow(int64_t index) override;
-    RowPtr readRow(QFile &data, QFile &pointer, int64_t index);
+    RowPtr readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
     void addCache(int64_t index, RowPtr row);
 
     // A 4-byte big-endian length at the handle's position.
     static int32_t readRowLength(QFile &handle);
-    int64_t getDataRowPos(QFile &pointer, int64_t index);
-    PointerEntry pointerV_elementAt(QFile &pointer, int64_t index);
-    PointerEntry readDataPointer(QFile &pointer, int64_t index);
+    int64_t getDataRowPos(MyDataStoreFileHandle &pointer, int64_t index);
+    PointerEntry pointerV_elementAt(MyDataStoreFileHandle &pointer, int64_t index);
+    PointerEntry readDataPointer(MyDataStoreFileHandle &pointer, int64_t index);
 
     void close();
     // The table reads as empty until its file is opened again; the file is untouched.

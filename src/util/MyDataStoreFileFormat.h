@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,10 +59,15 @@ struct MyDataStoreFileFormat {
     // XOR with the key, byte k with key position (k + 1) mod key length. Its own inverse.
     template <size_t N> static void scramble(uint8_t *bytes, size_t size, const std::array<uint8_t, N> &key)
     {
-        size_t k = 0;
-        for (size_t i = 0; i < size; ++i) {
-            k = k + 1 == N ? 0 : k + 1;
-            bytes[i] ^= key[k];
-        }
+        // Whole turns of the key, rotated to start at position 1, let the compiler unroll the loop.
+        std::array<uint8_t, N> turn{};
+        std::copy(key.begin() + 1, key.end(), turn.begin());
+        turn[N - 1] = key[0];
+        size_t i = 0;
+        for (; i + N <= size; i += N)
+            for (size_t k = 0; k < N; ++k)
+                bytes[i + k] ^= turn[k];
+        for (size_t k = 0; i < size; ++i, ++k)
+            bytes[i] ^= turn[k];
     }
 };

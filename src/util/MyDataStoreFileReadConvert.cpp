@@ -86,85 +86,88 @@ void MyDataStoreFileReadConvert::step1(uint8_t *body, qsizetype length)
 
 void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype length, bool nested)
 {
+    // Built in place: the row is new, so nobody iterates it yet.
+    std::vector<Value> &fields = result->elements();
+    const auto put = [&fields](auto &&value) { fields.emplace_back(std::forward<decltype(value)>(value)); };
     FieldReader r(body, length);
     while (!r.atEnd()) {
         const uint8_t code = r.code();
         switch (code) {
         case F::TC_NULL:
         case F::TC_INMEMORY:
-            result->add(Value());
+            put(Value());
             break;
         case F::TC_BOOLEAN:
-            result->add(Value(MyDataStoreFile::getBooleanFromBytes(r.at(r.fixed(1)))));
+            put(MyDataStoreFile::getBooleanFromBytes(r.at(r.fixed(1))));
             break;
         case F::TC_BYTE:
-            result->add(Value(int64_t(*r.at(r.fixed(1)))));
+            put(int64_t(*r.at(r.fixed(1))));
             break;
         case F::TC_SHORT:
-            result->add(Value(bigEndian(r.at(r.fixed(2)), 2)));
+            put(bigEndian(r.at(r.fixed(2)), 2));
             break;
         case F::TC_INTEGER:
-            result->add(Value(bigEndian(r.at(r.fixed(4)), 4)));
+            put(bigEndian(r.at(r.fixed(4)), 4));
             break;
         case F::TC_LONG:
-            result->add(Value(bigEndian(r.at(r.fixed(8)), 8)));
+            put(bigEndian(r.at(r.fixed(8)), 8));
             break;
         case F::TC_FLOAT:
-            result->add(Value(double(std::bit_cast<float>(uint32_t(bigEndian(r.at(r.fixed(4)), 4))))));
+            put(double(std::bit_cast<float>(uint32_t(bigEndian(r.at(r.fixed(4)), 4)))));
             break;
         case F::TC_DOUBLE:
-            result->add(Value(std::bit_cast<double>(bigEndian(r.at(r.fixed(8)), 8))));
+            put(std::bit_cast<double>(bigEndian(r.at(r.fixed(8)), 8)));
             break;
         case F::TC_UTILDATE:
-            result->add(Value(Date(bigEndian(r.at(r.fixed(8)), 8))));
+            put(Date(bigEndian(r.at(r.fixed(8)), 8)));
             break;
         case F::TC_SQLDATE:
         case F::TC_TIME:
             r.fixed(8);
-            result->add(Value());
+            put(Value());
             break;
         case F::TC_TIMESTAMP:
         case F::TC_BIGINTEGER:
         case F::TC_BIGDECIMAL:
             r.shortLength();
-            result->add(Value());
+            put(Value());
             break;
         case F::TC_SERIALIZABLE:
             r.longLength();
-            result->add(Value());
+            put(Value());
             break;
         case F::TC_STRING:
         case F::TC_STRINGLONG: {
             const Payload p = code == F::TC_STRING ? r.shortLength() : r.longLength();
-            result->add(Value(QString::fromLatin1(reinterpret_cast<const char *>(r.at(p)), p.size)));
+            put(QString::fromLatin1(reinterpret_cast<const char *>(r.at(p)), p.size));
             break;
         }
         case F::TC_USTRING:
         case F::TC_USTRINGLONG: {
             const Payload p = code == F::TC_USTRING ? r.shortLength() : r.longLength();
-            result->add(Value(MyDataStoreFile::getUStringFromBytes(r.at(p), p.size)));
+            put(MyDataStoreFile::getUStringFromBytes(r.at(p), p.size));
             break;
         }
         case F::TC_BYTEARRAY: {
             const Payload p = r.longLength();
-            result->add(Value(QByteArray(reinterpret_cast<const char *>(r.at(p)), p.size)));
+            put(QByteArray(reinterpret_cast<const char *>(r.at(p)), p.size));
             break;
         }
         case F::TC_SHORTARRAY: {
             const Payload p = r.longLength();
-            result->add(Value(MyDataStoreFile::getShortArrayFromBytes(r.at(p), p.size)));
+            put(MyDataStoreFile::getShortArrayFromBytes(r.at(p), p.size));
             break;
         }
         case F::TC_INTARRAY: {
             const Payload p = r.longLength();
-            result->add(Value(MyDataStoreFile::getIntArrayFromBytes(r.at(p), p.size)));
+            put(MyDataStoreFile::getIntArrayFromBytes(r.at(p), p.size));
             break;
         }
         case F::TC_STRINGARRAY: {
             const Payload p = r.longLength();
             if (nested)
                 throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a list"));
-            result->add(Value(MyDataStoreFile::getStringArrayFromBytes(m_state, r.at(p), p.size)));
+            put(MyDataStoreFile::getStringArrayFromBytes(m_state, r.at(p), p.size));
             break;
         }
         default:

@@ -1,7 +1,6 @@
 #include "util/MyDataStoreFileWriterVariables.h"
 
 #include "util/MyDataStoreFile.h"
-#include "util/MyException.h"
 
 #include <algorithm>
 
@@ -13,10 +12,7 @@ MyDataStoreFileWriterVariables::MyDataStoreFileWriterVariables(MyDataStoreFile &
         rWriterDataFile = first->rWriterDataFile;
         rWriterDataPointerFile = first->rWriterDataPointerFile;
     } else {
-        rWriterDataFile = std::make_shared<QFile>(state.dataFileName);
-        if (!rWriterDataFile->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw MyFileSystemError(QStringLiteral("Cannot open the file ") + state.dataFileName +
-                                    QStringLiteral(": ") + rWriterDataFile->errorString());
+        rWriterDataFile = std::make_shared<MyDataStoreFileHandle>(state.dataFileName);
     }
     state.handleSets.push_back(this);
 }
@@ -29,7 +25,7 @@ MyDataStoreFileWriterVariables::~MyDataStoreFileWriterVariables()
 void MyDataStoreFileWriterVariables::close()
 {
     std::erase(state.handleSets, this);
-    // Closing a closed QFile does nothing, so the other tables of the file may close it again.
+    // Closing a closed handle does nothing, so the other tables of the file may close it again.
     if (rWriterDataFile)
         rWriterDataFile->close();
     if (rWriterDataPointerFile)
@@ -40,7 +36,7 @@ void MyDataStoreFileWriterVariables::close()
 
 QString MyDataStoreFileWriterVariables::toString() const
 {
-    const auto text = [](const std::shared_ptr<QFile> &f) { return f ? f->fileName() : QStringLiteral("null"); };
+    const auto text = [](const std::shared_ptr<MyDataStoreFileHandle> &f) { return f ? f->fileName() : QStringLiteral("null"); };
     return QStringLiteral("rWriterDataFile:") + text(rWriterDataFile) + QStringLiteral("-rWriterDataPointerFile:") +
            text(rWriterDataPointerFile) + QStringLiteral("-rWriterFilteredDataRowPointerFile:null");
 }

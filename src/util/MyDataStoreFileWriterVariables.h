@@ -1,9 +1,9 @@
 #pragma once
 
+#include "util/MyDataStoreFileHandle.h"
 #include "util/MyVector.h"
 #include "util/Value.h"
 
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -26,8 +26,8 @@ public:
     void close();
     QString toString() const;
 
-    std::shared_ptr<QFile> rWriterDataFile;
-    std::shared_ptr<QFile> rWriterDataPointerFile;
+    std::shared_ptr<MyDataStoreFileHandle> rWriterDataFile;
+    std::shared_ptr<MyDataStoreFileHandle> rWriterDataPointerFile;
     int64_t cachedRowIndex = -1;
     std::shared_ptr<MyVector<Value>> cachedRow;
     MyDataStoreFileGlobalVariables &state;

@@ -6,6 +6,9 @@
 #include "util/MyUtilBase64.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +51,23 @@ TEST_F(SettingsStoreTest, AMissIsCachedAndAWriteDropsTheEntry)
 
     db().deleteDbParameter(u"COLOR"_s);
     EXPECT_EQ(db().getDbParameter(u"COLOR"_s), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, StoringTheStoredTextWritesNothingAndARollbackForgetsWhatItRead)
+{
+    db().setDbParameter(u"WINDOW_X"_s, u"10.0"_s);
+    const int writes = sqlite3_total_changes(db().handle());
+    db().setDbParameter(u"WINDOW_X"_s, u"10.0"_s);
+    EXPECT_EQ(sqlite3_total_changes(db().handle()), writes);
+
+    EXPECT_ANY_THROW(db().runInTransaction([&] {
+        db().setDbParameter(u"WINDOW_X"_s, u"20.0"_s);
+        EXPECT_EQ(db().getDbParameter(u"WINDOW_X"_s), u"20.0"_s);
+        throw std::runtime_error("abandoned");
+    }));
+    EXPECT_EQ(db().getDbParameter(u"WINDOW_X"_s), u"10.0"_s);
+    db().setDbParameter(u"WINDOW_X"_s, u"20.0"_s);
+    EXPECT_EQ(RawSqlite(sysDataDbPath()).scalar(u"SELECT value FROM dbparameter WHERE name='WINDOW_X'"_s), u"20.0"_s);
 }
 
 TEST_F(SettingsStoreTest, ValuesComeBackUnchangedAndNamesAreCaseSensitive)

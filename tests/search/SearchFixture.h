@@ -69,9 +69,12 @@ struct SearchRecorder : MySearchThreadInterface {
             return QStringLiteral("<nothing>");
         QStringList hits;
         for (int64_t row = 0; row < results->getRowCount(); ++row) {
-            const QString module = results->getStringValueAt2(row, MySearchDataStore::MODULECODE).value_or(QStringLiteral("?"));
+            const auto text = [&](int column) {
+                return results->getStringValueAt2(row, column).value_or(QStringLiteral("?"));
+            };
+            const QString module = text(MySearchDataStore::MODULECODE);
             const QString at = module == MySearchDataStore::CUSTOM
-                                   ? results->getStringValueAt2(row, MySearchDataStore::WORD_CODE).value_or(QStringLiteral("?"))
+                                   ? text(MySearchDataStore::WORD_CODE)
                                    : QString::number(*results->getLongValueAt2(row, MySearchDataStore::INDEX));
             const bool example = results->getValueAt2(row, MySearchDataStore::IS_EXAMPLE).toBool();
             hits << module + u':' + at + (example ? QStringLiteral("e") : QString());

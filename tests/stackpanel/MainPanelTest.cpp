@@ -3,6 +3,8 @@
 #include "StackFixture.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
+#include "support/FakeAudioPlayer.h"
+#include "support/FakeSpeechEngine.h"
 #include "support/TestName.h"
 #include "util/MyException.h"
 
@@ -13,6 +15,8 @@
 #include <QLabel>
 
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
 {
@@ -53,13 +57,15 @@ class PlayingPage : public RecordingPage {
 public:
     using RecordingPage::RecordingPage;
     std::shared_ptr<MyPlayMp3> getPlayMp3() override { return player; }
-    std::shared_ptr<MyPlayMp3> player = std::make_shared<MyPlayMp3>();
+    std::shared_ptr<MyPlayMp3> player = std::make_shared<MyPlayMp3>(nullptr, u".t1.mp3"_s, u".t2.mp3"_s);
 };
 
 class MainPanelStack : public StackFixture {};
 
 TEST_F(MainPanelStack, PausePlayPausesEveryStackedPlayer)
 {
+    installFakeAudio(scheduler);
+    installFakeSpeech(scheduler);
     main->pausePlay();  // no page has a player
     main->navigator().setRoute(QStringLiteral("/play"), [this](const MyRouteArguments &) {
         return std::make_shared<PlayingPage>(*main, "P", log);

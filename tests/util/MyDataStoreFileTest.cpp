@@ -190,6 +190,18 @@ TEST_F(MyDataStoreFileTest, ClosingOneTableClosesTheFileForAll)
     EXPECT_NE(readError(MyDataStoreFile::of(*tables[2]), 0), QStringLiteral("read"));
 }
 
+TEST_F(MyDataStoreFileTest, AFileCutShortWhileOpenFailsAsDamagedNotWithABusError)
+{
+    const QString path = write(THREE_TABLES);
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    MyDataStoreFile &numbers = MyDataStoreFile::of(*tables[2]);
+    ASSERT_TRUE(numbers.handleSet()->rWriterDataFile->isMapped());
+    EXPECT_EQ(readError(numbers, 1), QStringLiteral("read"));
+    QFile(path).resize(0);  // every mapped page now lies past the end of the file
+    EXPECT_TRUE(readError(numbers, 2).startsWith(QStringLiteral("Damaged table file: "))) << readError(numbers, 2).toStdString();
+    EXPECT_TRUE(readError(MyDataStoreFile::of(*tables[1]), 0).startsWith(QStringLiteral("Damaged table file: ")));
+}
+
 // Damaged files: each fails to open, or to read the row, with an error, never a crash.
 struct DamageCase {
     const char *name;

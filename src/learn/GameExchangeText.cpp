@@ -1,0 +1,27 @@
+#include "learn/GameExchangeText.h"
+
+#include "util/MyUtilBase64.h"
+
+using namespace Qt::StringLiterals;
+
+QString GameExchangeText::element(const QString &name, const Attributes &attributes)
+{
+    QString text = u'<' + name;
+    for (const auto &[attribute, value] : attributes)
+        text += u' ' + attribute + u"=\""_s + value + u'"';
+    return text + u" />\n"_s;
+}
+
+QString GameExchangeText::base64InName(const std::optional<QString> &text)
+{
+    QString encoded = MyUtilBase64::officialStringToBase64(text);
+    encoded.replace(u'+', u'-').replace(u'/', u'_').replace(u'=', u':');
+    return encoded;
+}
+
+QString GameExchangeText::textFromName(const QString &nameBase64)
+{
+    QString encoded = nameBase64;
+    encoded.replace(u'-', u'+').replace(u'_', u'/').replace(u':', u'=');
+    return MyUtilBase64::officialBase64ToString(encoded);
+}

@@ -1,0 +1,145 @@
+#include "util/MyDataStoreFileHandle.h"
+
+#include "util/MyException.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csetjmp>
+#include <csignal>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+[[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
+
+#ifdef Q_OS_UNIX
+// A page of a mapped file that was cut short on disk raises SIGBUS when touched. Copies out of a
+// map run under a guard: the signal handler jumps back out of the copy, which then fails as a
+// damaged file. A signal outside a guarded copy goes to the handler that was there before.
+thread_local sigjmp_buf *t_copyGuard = nullptr;
+struct sigaction s_previousBusHandler {};
+
+void onBusError(int signal, siginfo_t *info, void *context)
+{
+    if (sigjmp_buf *guard = t_copyGuard) {
+        t_copyGuard = nullptr;
+        siglongjmp(*guard, 1);
+    }
+    if ((s_previousBusHandler.sa_flags & SA_SIGINFO) && s_previousBusHandler.sa_sigaction) {
+        s_previousBusHandler.sa_sigaction(signal, info, context);
+        return;
+    }
+    if (s_previousBusHandler.sa_handler != SIG_DFL && s_previousBusHandler.sa_handler != SIG_IGN) {
+        s_previousBusHandler.sa_handler(signal);
+        return;
+    }
+    // Returning repeats the faulting access, which now ends the program as it would have.
+    std::signal(signal, SIG_DFL);
+}
+
+void installBusErrorGuard()
+{
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_sigaction = onBusError;
+        // No mask change, so the jump out of the handler needs no mask restore.
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        return sigaction(SIGBUS, &action, &s_previousBusHandler) == 0;
+    }();
+    (void)installed;
+}
+
+bool copyGuarded(uint8_t *into, const uchar *from, size_t size)
+{
+    sigjmp_buf guard;
+    if (sigsetjmp(guard, 0) != 0)
+        return false;
+    t_copyGuard = &guard;
+    // The fences keep the guard set for the whole copy, as the handler sees it.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(into, from, size);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_copyGuard = nullptr;
+    return true;
+}
+#else
+void installBusErrorGuard() {}
+bool copyGuarded(uint8_t *into, const uchar *from, size_t size)
+{
+    std::memcpy(into, from, size);
+    return true;
+}
+#endif
+
+} // namespace
+
+MyDataStoreFileHandle::MyDataStoreFileHandle(const QString &path) : QFile(path)
+{
+    if (!open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") + errorString());
+    const int64_t fileSize = size();
+    if (fileSize <= 0)
+        return;
+    installBusErrorGuard();
+    // Without a map (no address space, a file system that cannot map) the positional reads serve.
+    m_map = map(0, fileSize);
+    if (m_map)
+        m_mapSize = fileSize;
+}
+
+MyDataStoreFileHandle::~MyDataStoreFileHandle() { MyDataStoreFileHandle::close(); }
+
+void MyDataStoreFileHandle::close()
+{
+    if (m_map)
+        unmap(m_map);
+    m_map = nullptr;
+    m_mapSize = 0;
+    QFile::close();
+}
+
+void MyDataStoreFileHandle::readAt(int64_t position, uint8_t *into, int64_t size)
+{
+    if (!isOpen())
+        throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + fileName());
+    if (!m_map)
+        return readPositioned(position, into, size);
+    if (position < 0 || size < 0 || position > m_mapSize || size > m_mapSize - position)
+        endOfFile();
+    if (!copyGuarded(into, m_map + position, size_t(size)))
+        throw MyFormatError(QStringLiteral("Damaged table file: ") + fileName() +
+                            QStringLiteral(" was cut short while it was open"));
+}
+
+// Reads at an absolute position without moving the handle, so tables sharing it never disturb
+// each other.
+void MyDataStoreFileHandle::readPositioned(int64_t position, uint8_t *into, int64_t size)
+{
+#ifdef Q_OS_UNIX
+    for (int64_t done = 0; done < size;) {
+        const ssize_t got = ::pread(handle(), into + done, size_t(size - done), off_t(position + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw MyFileSystemError(QStringLiteral("Cannot read the file ") + fileName() + QStringLiteral(": ") +
+                                    QString::fromLocal8Bit(std::strerror(errno)));
+        if (got == 0)
+            endOfFile();
+        done += got;
+    }
+#else
+    if (!seek(position))
+        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + fileName());
+    const int64_t got = read(reinterpret_cast<char *>(into), size);
+    if (got < 0)
+        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + fileName() + QStringLiteral(": ") +
+                                errorString());
+    if (got < size)
+        endOfFile();
+#endif
+}
