@@ -1,11 +1,13 @@
 // The module progress reconciliation: the check of every installed module before the search,
 // shared-list and game pages and every synchronisation, against one bare COUNT(*) of SQLite; and
-// the rebuild of a module's rows after a new version, against the same rows inserted bare in one
-// transaction.
+// the rebuild of a module's rows after a new version, against the same rows inserted bare into the
+// same tables in one transaction.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
 #include "learn/MyLearnUtil.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -88,25 +90,42 @@ long peakMemoryKb()
     return usage.ru_maxrss;
 }
 
-// The same rows as a rebuild writes, inserted through one prepared statement and one transaction
-// for each kind.
-double bareInsertSeconds(MySysDataDbSQL &db, int64_t words, int64_t entries)
+// The same rows as a rebuild writes, into the same tables of a fresh database, through one
+// prepared statement for each kind, all in one transaction.
+double bareInsertSeconds(int64_t words, int64_t entries)
 {
-    db.execSQL(u"CREATE TABLE bare_word (module_code, word_code, modify_date, PRIMARY KEY (word_code))"_s);
-    db.execSQL(u"CREATE TABLE bare_list (module_code, category_code, PRIMARY KEY (module_code, category_code))"_s);
-    db.execSQL(u"CREATE TABLE bare_entry (module_code, category_code, word_code, order_num, "
-               u"PRIMARY KEY (module_code, category_code, word_code))"_s);
+    QTemporaryDir dir;
+    MySysDataDbSQL db(dir.filePath(u"bare.db"_s), true);
+    db.createDb();
+    sqlite3 *handle = db.handle();
     const int64_t lists = std::max<int64_t>(1, words / 20);
+    const auto insert = [&](const char *sql, int64_t count, const std::function<void(sqlite3_stmt *, int64_t)> &bind) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
+        for (int64_t i = 0; i < count; ++i) {
+            bind(stmt, i);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    };
     const auto start = std::chrono::steady_clock::now();
-    bench::insertRows(db, "INSERT INTO bare_word VALUES ('A1', ?, '2024-05-01 10:00:00')", words,
-                      [](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, wordCode(i).toUtf8()); });
-    bench::insertRows(db, "INSERT INTO bare_list VALUES ('A1', ?)", lists,
-                      [](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, QByteArray::number(i)); });
-    bench::insertRows(db, "INSERT INTO bare_entry VALUES ('A1', ?, ?, ?)", entries, [&](sqlite3_stmt *s, int64_t i) {
-        bench::bindText(s, 1, QByteArray::number(i % lists));
-        bench::bindText(s, 2, wordCode(i % words).toUtf8());
-        sqlite3_bind_int64(s, 3, i);
-    });
+    sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    insert("INSERT INTO learnword (module_code, word_code, displayed, checked_count, example_checked_count, "
+           "example_checked_status, modify_date, mod_up_id, mod_dev_id) VALUES ('A1', ?, 0, 0, 0, '', "
+           "'2024-05-01 10:00:00', 0, 0)",
+           words, [](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, wordCode(i).toUtf8()); });
+    insert("INSERT INTO learncategory (module_code, category_code, name, order_num, modify_date) VALUES ('A1', ?, '', "
+           "0, '2024-05-01 10:00:00')",
+           lists, [](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, QByteArray::number(i)); });
+    insert("INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num, mod_up_id, "
+           "mod_dev_id) VALUES ('A1', ?, ?, ?, -100, 0)",
+           entries, [&](sqlite3_stmt *s, int64_t i) {
+               bench::bindText(s, 1, QByteArray::number(i % lists));
+               bench::bindText(s, 2, wordCode(i % words).toUtf8());
+               sqlite3_bind_int64(s, 3, i);
+           });
+    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -118,7 +137,7 @@ void BM_RebuildModule(benchmark::State &state)
     const int64_t entries = state.range(1);
     folder.install(u"A1"_s, moduleDescription(u"A1"_s, u"2.0"_s, words, entries));
     MyLearnUtil::checkAndUpdateCurrentDb(u"A1"_s, true);
-    const double baseline = bareInsertSeconds(folder.db(), words, entries);
+    const double baseline = bareInsertSeconds(words, entries);
     double total = 0;
     for (auto _ : state) {
         folder.db().setDbParameter(u"REFRESH_VERSION_A1"_s, u"1.0"_s);
