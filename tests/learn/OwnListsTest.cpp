@@ -251,6 +251,9 @@ TEST_F(OwnListsTest, NamesComeFromTheModuleFileThenTheDatabase)
     EXPECT_EQ(MyLearnUtil::getModuleName(u"CUSTOM"_s), u"Own"_s);
     EXPECT_EQ(MyLearnUtil::getModuleName(u"B2"_s), u"Module B2"_s);
     EXPECT_EQ(MyLearnUtil::getModuleName(u"ZZ"_s), u"ZZ"_s);
+    EXPECT_EQ(MyLearnUtil::getModuleName(u"B2"_s, true), u"Module B2"_s) << "built in: no prefix";
+    install({u"ZZ"_s, u"1.0"_s, {u"100"_s}, {}, {}});
+    EXPECT_EQ(MyLearnUtil::getModuleName(u"ZZ"_s, true), u"External_dictionary: Module ZZ"_s);
 
     MyLearnUtil::installNameLookups();
     MyModuleCategorySubCategory selection(u"B2"_s, u"FOOD"_s, std::nullopt, u"3"_s);
