@@ -48,7 +48,7 @@ void BM_LineTokenize_NoBreaks(benchmark::State &state) { runLineTokenize(state, 
 
 void sizes(benchmark::internal::Benchmark *b)
 {
-    for (const int64_t n : bench::sizes({256 * 1024, 1024 * 1024}, 16 * 1024))
+    for (const int64_t n : bench::sizes({256 * 1024, 1024 * 1024, 4096 * 1024}, 16 * 1024))
         b->Arg(n);
     b->Unit(benchmark::kMillisecond);
 }

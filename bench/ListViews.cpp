@@ -57,18 +57,6 @@ void showPage(ViewHost &host)
         QCoreApplication::processEvents();
 }
 
-// The baseline: a page that realises just one screenful of the same rows, in a plain column.
-double oneScreenful()
-{
-    ViewHost host([](WidgetState &s) {
-        std::vector<Twin> rows;
-        for (int64_t i = 0; i < 20; ++i)  // 600 high, about 30 each
-            rows.push_back(wordRow(i, &s));
-        return LinearLayoutWidget(&s).isColumn(true).layout_width(MATCH).children(std::move(rows));
-    });
-    return secondsOf([&host] { showPage(host); });
-}
-
 // Opens the page, then pages down to the end of its list.
 int64_t openAndScroll(ViewHost &host, bool scroll)
 {
@@ -80,6 +68,38 @@ int64_t openAndScroll(ViewHost &host, bool scroll)
     return area->itemsRealised();
 }
 
+// Rows a list realises when it opens: one screenful and the margin it keeps ready.
+int64_t rowsRealisedOnOpen()
+{
+    ListViewA list;
+    list.adapter = std::make_shared<WordAdapter>(10000);
+    ViewHost host([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(MATCH); });
+    return openAndScroll(host, false);
+}
+
+// The baseline, timed like the lists: building a host and showing a plain column of as many of
+// the same rows as a list realises on opening, mean of several warm runs.
+double plainColumnOfOpenRows()
+{
+    const int64_t rows = rowsRealisedOnOpen();
+    flushDeletes();
+    const int runs = 10;
+    double seconds = 0;
+    for (int r = 0; r < runs; ++r) {
+        seconds += secondsOf([rows] {
+            ViewHost host([rows](WidgetState &s) {
+                std::vector<Twin> column;
+                for (int64_t i = 0; i < rows; ++i)
+                    column.push_back(wordRow(i, &s));
+                return LinearLayoutWidget(&s).isColumn(true).layout_width(MATCH).children(std::move(column));
+            });
+            showPage(host);
+        });
+        flushDeletes();
+    }
+    return seconds / runs;
+}
+
 void report(benchmark::State &state, double seconds, int64_t realised, double baseline)
 {
     const double perRun = seconds / double(state.iterations());
@@ -88,11 +108,11 @@ void report(benchmark::State &state, double seconds, int64_t realised, double ba
     state.counters["rows_realised"] = double(realised);
 }
 
-// Ratio: opening (and, with scrolling, paging to the end of) a list of n rows against showing
-// one screenful of rows in a plain column.
+// Ratio: opening (and, with scrolling, paging to the end of) a list of n rows against showing the
+// rows a list realises on opening in a plain column.
 void runList(benchmark::State &state, bool scroll)
 {
-    const double baseline = oneScreenful();
+    const double baseline = plainColumnOfOpenRows();
     const auto adapter = std::make_shared<WordAdapter>(state.range(0));
     double seconds = 0;
     int64_t realised = 0;
@@ -115,7 +135,7 @@ void BM_ListScrollToEnd(benchmark::State &state) { runList(state, true); }
 // children's elements even while closed), and with every group open.
 void runExpandable(benchmark::State &state, bool open)
 {
-    const double baseline = oneScreenful();
+    const double baseline = plainColumnOfOpenRows();
     const auto adapter = std::make_shared<MyExpandableListAdapter>();
     for (int64_t g = 0; g < state.range(0); ++g) {
         adapter->addGroup(QStringLiteral("Group %1").arg(g));

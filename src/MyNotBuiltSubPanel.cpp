@@ -3,7 +3,6 @@
 #include "MyAppMainPanel.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
-#include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
@@ -72,14 +71,8 @@ QString lookRoute(const QString &route, const MyRouteArguments &arguments)
 MyNotBuiltSubPanel::MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString routeName, QString title)
     : m_mainPanel(mainPanel), m_routeName(std::move(routeName)), m_title(std::move(title))
 {
-    m_back.id = QStringLiteral("back");
-    if (m_routeName == QStringLiteral("/module")) {
-        m_back.setText(QStringLiteral("\u2630"));
-        m_back.onClickListener = [] { AppUIUtil::openSlidingMenu(); };
-    } else {
-        m_back.setText(QStringLiteral("\u2190"));
-        m_back.onClickListener = [this] { m_mainPanel.navigator().maybePop(); };
-    }
+    if (m_routeName == QStringLiteral("/module"))
+        m_topBar.setLeadingButton(QStringLiteral("\u2630"), [] { AppUIUtil::openSlidingMenu(); });
 }
 
 std::shared_ptr<MyNotBuiltSubPanel> MyNotBuiltSubPanel::kept(const QString &routeName)
@@ -97,35 +90,15 @@ void MyNotBuiltSubPanel::initState()
         MyRunnable::from(arguments->get(QStringLiteral("runAfterOpen")))();
 }
 
-Twin MyNotBuiltSubPanel::build(WidgetState &state)
+Twin MyNotBuiltSubPanel::build(WidgetState &widgetState)
 {
-    constexpr QRgb white = 0xFFFFFFFF;
-    std::vector<Twin> barItems;
-    if (m_mainPanel.getStackSubPanelIndex(this) > 0 || m_routeName == QStringLiteral("/module"))
-        barItems.push_back(TextViewWidget(&state).textView(m_back).fontSize(26).color(white).paddingRight(16));
-    barItems.push_back(TextViewWidget(&state)
-                           .text(MyUtil::fordit2(m_title))
-                           .fontSize(20)
-                           .color(white)
-                           .layout_width(View::MATCH_PARENT)
-                           .layout_gravity(u"center_vertical"_s));
-    for (Twin &icon : m_mainPanel.getActionIcons(state))
-        barItems.push_back(std::move(icon));
-    m_bar.visibility = m_mainPanel.actionBarVisible ? View::VISIBLE : View::GONE;
-
-    return LinearLayoutWidget(&state)
+    return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
-        .children({LinearLayoutWidget(&state)
-                       .linearLayout(m_bar)
-                       .isColumn(false)
-                       .layout_width(View::MATCH_PARENT)
-                       .backgroundColor(m_mainPanel.actionBarColor.rgba())
-                       .padding(12)
-                       .gravity(QStringLiteral("center_vertical"))
-                       .children(std::move(barItems)),
-                   TextViewWidget(&state)
+        .children({m_topBar.build(state(), MyUtil::fordit2(m_title), m_mainPanel.actionBarColor,
+                                  m_mainPanel.actionBarVisible, m_mainPanel.getActionIcons(widgetState)),
+                   TextViewWidget(&widgetState)
                        .text(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")))
                        .fontSize(16)
                        .layout_width(View::MATCH_PARENT)
@@ -153,5 +126,5 @@ void MyNotBuiltSubPanel::fillStackSubPanelTitleLayout()
     if (look.more)
         shown.push_back(&MyAppMainPanel::otherMenu());
     // Pages without a top bar have no title either.
-    m_mainPanel.setTitleLayout(look.shown ? m_title : QString(), shown, look.color, look.shown);
+    m_mainPanel.setTitleLayout(look.shown ? MyUtil::fordit2(m_title) : QString(), shown, look.color, look.shown);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "stackpanel/MyPageTopBar.h"
 #include "stackpanel/MyStackSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
-#include "uiutilandroid/LinearLayout.h"
-#include "uiutilandroid/TextView.h"
 
 #include <QString>
 
@@ -38,7 +37,6 @@ private:
     MyAppMainPanel &m_mainPanel;
     QString m_routeName;
     QString m_title;
-    LinearLayout m_bar;
-    TextView m_back;
+    MyPageTopBar m_topBar;
     inline static std::map<QString, std::shared_ptr<MyNotBuiltSubPanel>> s_kept;
 };

@@ -13,26 +13,33 @@
 #include "util/UiContext.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <coroutine>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// The windows are never destroyed by static destructors: Qt calls exit() when the display goes,
+// after its own teardown, and a widget destroyed then crashes. The holders themselves are never
+// freed; closeMainApp ends the windows while the application object stands.
 std::unique_ptr<MyAppMainPanel> &mainPanelSlot()
 {
-    static std::unique_ptr<MyAppMainPanel> slot;
-    return slot;
+    static auto *slot = new std::unique_ptr<MyAppMainPanel>();
+    return *slot;
 }
 
 std::unique_ptr<SplashApp> &splashSlot()
 {
-    static std::unique_ptr<SplashApp> slot;
-    return slot;
+    static auto *slot = new std::unique_ptr<SplashApp>();
+    return *slot;
 }
 
 // The window manager follows the program's window when it is Qt's own.
@@ -41,6 +48,64 @@ void useAsProgramWindow(QWidget &window)
     if (auto *qt = dynamic_cast<QtWindowManager *>(&PlatformRegistry::windowManager()))
         qt->setWindow(&window);
 }
+
+// How long the start waits for a splash that is never painted (a window kept hidden).
+constexpr int64_t paintWaitMs = 1000;
+
+// Watches the splash for its first paint, then resumes the waiting start once the paint has
+// ended. Owned by the splash window; a window that goes first still resumes it, and the start
+// then sees that the splash is gone.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget &window, std::coroutine_handle<> waiting) : QObject(&window), m_waiting(waiting)
+    {
+        window.installEventFilter(this);
+    }
+    ~PaintWatch() override
+    {
+        if (m_waiting)
+            std::exchange(m_waiting, {}).resume();
+    }
+    void resume()
+    {
+        if (!m_waiting)
+            return;
+        deleteLater();
+        std::exchange(m_waiting, {}).resume();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_waiting)
+            QMetaObject::invokeMethod(this, [this] { resume(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::coroutine_handle<> m_waiting;
+};
+
+// co_await splashPainted(window): lets the toolkit paint the shown splash (its title and progress
+// indicator) before the start goes on to the disk.
+class SplashPainted {
+public:
+    explicit SplashPainted(QWidget &window) : m_window(&window) {}
+    bool await_ready() const noexcept { return !m_window || !m_window->isVisible(); }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        auto *watch = new PaintWatch(*m_window, waiting);
+        m_window->update();
+        MyUtil::postDelayed([watch = QPointer<PaintWatch>(watch)] {
+            if (watch)
+                watch->resume();
+        }, paintWaitMs);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace
 
@@ -67,6 +132,9 @@ QCoro::Task<> SplashApp::initializeAppAsync()
 {
     const std::shared_ptr<bool> alive = m_alive;
     try {
+        co_await SplashPainted(*m_window);
+        if (!*alive)
+            co_return;
         co_await MyDbUtil::initPlatformPathsAsync();
         if (!*alive)
             co_return;

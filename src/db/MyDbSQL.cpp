@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -305,16 +307,26 @@ void MyDbSQL::createDb()
 
 void MyDbSQL::updateDb()
 {
-    // A file without settings is as old as it gets.
-    const bool hasSettings = isTableExist(u"dbparameter"_s);
-    const QString fromVersion = hasSettings ? getStruVersion() : u"1.0"_s;
-    if (hasSettings && fromVersion == getDefStruVersion())
+    const QSet<QString> present = existingTableNames();
+    // Nothing in it: a creation that was stopped before it committed. The file is new.
+    if (present.isEmpty()) {
+        createDb();
         return;
+    }
+    // A file without settings is as old as it gets.
+    const bool hasSettings = present.contains(u"dbparameter"_s);
+    const QString fromVersion = hasSettings ? getStruVersion() : u"1.0"_s;
     if (MyRegUtil::compareVersions(fromVersion, getDefStruVersion()) > 0)
         throw MyException(u"The database was made by a newer version of the program (schema version "_s
                           + fromVersion + u", this program knows "_s + getDefStruVersion()
                           + u"). It was left unchanged; please install the newer program."_s);
     const MyVector<MyDbSQLTable> tables = getTableDefs();
+    // A declared table that went missing is made again by the upgrade, even at the current version.
+    const bool complete = std::all_of(tables.begin(), tables.end(), [&](const MyDbSQLTable &table) {
+        return present.contains(table.getTableName().toLower());
+    });
+    if (hasSettings && fromVersion == getDefStruVersion() && complete)
+        return;
     runInTransaction([&] {
         std::vector<TablePlan> plans;
         bool dropsData = false;
@@ -336,6 +348,15 @@ void MyDbSQL::updateDb()
 }
 
 void MyDbSQL::upgradeData(const QString &) {}
+
+QSet<QString> MyDbSQL::existingTableNames()
+{
+    const auto rows = query(u"SELECT lower(name) FROM sqlite_master WHERE type='table'"_s, {3});
+    QSet<QString> names;
+    for (int64_t row = 0; row < rows->getRowCount(); ++row)
+        names.insert(rows->getStringValueAt2(row, 0).value_or(QString()));
+    return names;
+}
 
 QStringList MyDbSQL::getUpdateTableRuns(const MyDbSQLTable &declared) { return planTableUpgrade(declared).statements; }
 

@@ -7,6 +7,7 @@
 #include "util/MyVector.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -83,6 +84,8 @@ private:
     TablePlan planTableUpgrade(const MyDbSQLTable &declared);
     TablePlan planTableCreation(const MyDbSQLTable &declared) const;
     void backUpBeforeUpgrade(const QString &fromVersion);
+    // The names of the tables in the file, in lower case (SQLite's names ignore case).
+    QSet<QString> existingTableNames();
 
     std::unique_ptr<MyCon> m_con;
     QString m_dbPath;

@@ -254,10 +254,15 @@ public:
     int64_t getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
                                             const Text &subcategoryCode);
     int64_t getLearnWordCountByWordParentModule(const Text &moduleCode);
+    // The word codes whose learning rows belong to any module but this one, in one column.
+    MyDataStorePtr getLearnWordCodesOfOtherModules(const Text &moduleCode);
     // The counters of every list of the module that holds words with learning rows, in one query:
     // category_code, known, checked, example_checked and word_count, as the count above gives them
     // list by list.
     MyDataStorePtr getLearnCategoryCounts(const Text &moduleCode);
+    // The counters every list of the module has stored: category_code, known, checked,
+    // example_checked and word_count.
+    MyDataStorePtr getLearnCategoryStoredCounters(const Text &moduleCode);
 
     // --- learning state of words (learnword) and the list counters that follow it
 
@@ -312,6 +317,9 @@ public:
                       const Text &lastOperationWordCode);
     MyDataStorePtr getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode);
     MyDataStorePtr getLearnStatSum(const Text &moduleCode, const Text &categoryCode);
+    // The learning and checking seconds of every module and list in one pass: module_code,
+    // category_code ("" for the rows without a list), day_time_sec_learn, day_time_sec_check.
+    MyDataStorePtr getLearnStatSumsByCategory();
     void updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total, int64_t study,
                                      int64_t check);
     void updateLearnCategoryTime(const Text &moduleCode, const Text &categoryCode, int64_t total, int64_t study,

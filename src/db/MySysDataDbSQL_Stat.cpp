@@ -215,6 +215,14 @@ MyDataStorePtr MySysDataDbSQL::getLearnStatSum(const Text &moduleCode, const Tex
                  {1, 1, 1}, conditions.values);
 }
 
+MyDataStorePtr MySysDataDbSQL::getLearnStatSumsByCategory()
+{
+    return query(u"SELECT module_code, coalesce(category_code, '') category_code, sum(day_time_sec_learn) "
+                 u"day_time_sec_learn, sum(day_time_sec_check) day_time_sec_check FROM learn_stat "
+                 u"GROUP BY module_code, coalesce(category_code, '')"_s,
+                 {3, 3, 1, 1});
+}
+
 void MySysDataDbSQL::updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total,
                                                  int64_t study, int64_t check)
 {

@@ -201,14 +201,8 @@ QStringList MyAboutDialog::moduleFiles(const QString &folder, const QString &mod
 
 Twin MyAboutDialog::build(WidgetState &state)
 {
-    const QRgb white = 0xFFFFFFFF;
     const QColor barColor = myAppMainPanel ? myAppMainPanel->actionBarColor : MyColor::MyBlue3;
-    const Twin bar = LinearLayoutWidget(&state)
-                         .isColumn(false)
-                         .layout_width(View::MATCH_PARENT)
-                         .backgroundColor(barColor.rgba())
-                         .padding(12)
-                         .children({TextViewWidget(&state).text(title).fontSize(20).color(white)});
+    const Twin bar = m_topBar.build(this->state(), title, barColor);
     const Twin chooserRow =
         LinearLayoutWidget(&state)
             .isColumn(false)

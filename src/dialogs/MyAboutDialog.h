@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stackpanel/MyPageTopBar.h"
 #include "stackpanel/MyStackSubPanel.h"
 #include "uiutilandroid/Button.h"
 #include "uiutilandroid/ComboBox.h"
@@ -53,4 +54,5 @@ private:
     QString moduleText();
 
     QString m_chosenCode = PROGRAM_CODE;
+    MyPageTopBar m_topBar;
 };

@@ -9,6 +9,7 @@
 #include "util/MyHTMLParser.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
+#include "util/MyUtilHttp.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,8 +43,10 @@ QCoro::Task<> MyAppUpdateCheckThread::start()
 
 QCoro::Task<> MyAppUpdateCheckThread::check()
 {
-    const QString reply =
-        co_await MyUtil::getHttpUrlData(MyHomePageUtil::getMyHomePage() + QString::fromLatin1(updatePath));
+    HttpReplyLimits limits;
+    limits.maxReplyBytes = maxUpdateFileBytes;
+    const QString reply = co_await MyUtilHttp::getHttpUrlData(
+        MyHomePageUtil::getMyHomePage() + QString::fromLatin1(updatePath), u"UTF-8"_s, false, limits);
     const UpdateInfo info = parseUpdateFile(reply, MyLanguageUtil::getMainLanguage());
     if (!info.version)
         throw MyFormatError(u"The update file names no program version."_s);

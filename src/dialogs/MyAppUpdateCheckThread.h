@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // Asks the web site for the update file and, when it names a higher program version than this
@@ -12,6 +13,8 @@
 class MyAppUpdateCheckThread {
 public:
     static constexpr const char *updatePath = "/download/module/hu_update.xml";
+    // The update file is a few lines; anything much larger is not one.
+    static constexpr int64_t maxUpdateFileBytes = 4 << 20;
 
     // Never throws; started by the start-up and not awaited.
     QCoro::Task<> start();

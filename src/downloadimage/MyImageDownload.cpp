@@ -1,14 +1,26 @@
 #include "downloadimage/MyImageDownload.h"
 
 #include "db/MySysDataDbSQL.h"
+#include "db/MyWordData.h"
+#include "downloadimage/MyImageDownloadRefreshThread.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/MyHomePageUtil.h"
+#include "prgutil/SpecUtil.h"
+#include "uiutilandroid/ImageView.h"
+#include "uiutilandroid/WidgetState.h"
 #include "util/File_.h"
 #include "util/MyDataStore.h"
+#include "util/MyException.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
 #include "util/MyUtilString.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +63,171 @@ QHash<QString, int64_t> shownTimes()
     return times;
 }
 
+QString withoutUploadMark(const QString &reference)
+{
+    return reference.startsWith(u"@@"_s) ? reference.mid(2) : reference;
+}
+
+bool isWebAddress(const QString &reference)
+{
+    return reference.startsWith(u"http:"_s) || reference.startsWith(u"https:"_s);
+}
+
+// A web address as a file name: every character that could end or split a name becomes "_".
+QString webAddressFileName(QString address)
+{
+    for (const char16_t c : {u':', u'/', u'?', u'&', u';'})
+        address.replace(c, u'_');
+    return address;
+}
+
+constexpr qsizetype deletionsPerStep = 500;
+
+// A long run of deletions goes in steps on the event loop, so the start is not held up by it.
+void deleteInSteps(std::shared_ptr<QStringList> paths, qsizetype from)
+{
+    const qsizetype to = std::min(from + deletionsPerStep, paths->size());
+    for (qsizetype i = from; i < to; ++i)
+        File_::deleteCompat(paths->at(i));
+    if (to < paths->size())
+        MyUtil::postDelayed([paths = std::move(paths), to] { deleteInSteps(paths, to); }, 0);
+}
+
+bool isBigPicture(const QImage &picture, qsizetype bytes)
+{
+    return picture.width() > SpecUtil::bigImageMaxWidth || bytes > SpecUtil::bigImageMaxBytes;
+}
+
 } // namespace
+
+MyImageDownload::Text MyImageDownload::getImageFileName(const Text &reference, bool sync)
+{
+    if (!reference)
+        return std::nullopt;
+    QString name = withoutUploadMark(*reference);
+    QString folder;
+    if (name.startsWith(u"IMG_"_s)) {
+        folder = MyDbUtil::getImageCachePath();
+    } else {
+        if (isWebAddress(name))
+            name = webAddressFileName(name);
+        folder = MyDbUtil::getImagePathForSync(sync);
+    }
+    if (!MyDbUtil::isPlainFileName(name))
+        return std::nullopt;
+    return folder + u'/' + name;
+}
+
+MyImageDownload::Text MyImageDownload::getImageWebUrl(const Text &reference)
+{
+    if (!reference)
+        return std::nullopt;
+    const QString name = withoutUploadMark(*reference);
+    if (name.startsWith(u"http"_s))
+        return name;
+    const bool fromServer = name.startsWith(u"Pixa-"_s) || name.startsWith(u"IMG_"_s);
+    if (!fromServer)
+        return name;
+    // A name that is no plain file name could climb out of the server's picture folders.
+    if (!MyDbUtil::isPlainFileName(name))
+        return std::nullopt;
+    return MyHomePageUtil::getSyncServerAddress() + (name.startsWith(u"Pixa-"_s) ? u"syncimages/"_s : u"online_IMG/"_s)
+           + name;
+}
+
+MyImageDownload::Text MyImageDownload::findImageFile(const Text &reference)
+{
+    for (const bool sync : {true, false})
+        if (const Text file = getImageFileName(reference, sync); file && File_::existsCompat(*file))
+            return file;
+    return std::nullopt;
+}
+
+void MyImageDownload::displayImage(const Value &picture, ImageView *view, WidgetState *state)
+{
+    if (picture.kind() == Value::Kind::Bytes) {
+        if (view)
+            view->image = SpecUtil::convertByteArrayToImageProvider(picture.toBytes());
+        return;
+    }
+    const auto size = [&](const std::optional<int64_t> &value) { return value && *value >= 1 ? int(*value) : 0; };
+    int width = view ? size(view->layout_width) : 0;
+    int height = view ? size(view->layout_height) : 0;
+    if (width == 0 || height == 0)
+        width = height = 0;
+    downloadAndFillImage(view, picture.isNull() ? Text() : Text(picture.toString()), SpecUtil::getEmptyIcon(), width,
+                         height, state);
+}
+
+void MyImageDownload::displayImageFromWorddata(const MyWordData &word, qsizetype index, ImageView *view,
+                                               WidgetState *state)
+{
+    displayImage(word.getImage(index), view, state);
+}
+
+void MyImageDownload::downloadAndFillImage(ImageView *view, const Text &reference, const ImageSource &placeholder,
+                                           int width, int height, WidgetState *state)
+{
+    MyUtil::runReportingErrors([&] {
+        if (!reference || reference->isEmpty()) {
+            if (view)
+                view->image = placeholder;
+            return;
+        }
+        const int64_t request = ++requestCounter;
+        if (view)
+            *view->pictureRequest = request;
+        if (findImageFile(reference)) {
+            fillImage(view, reference, request, width, height, nullptr);
+            return;
+        }
+        if (view)
+            view->image = placeholder;
+        MyImageDownloadRefreshThread::addDownload(view, *reference, request, width, height, state);
+    });
+}
+
+void MyImageDownload::fillImage(ImageView *view, const Text &reference, int64_t request, int width, int height,
+                                WidgetState *state)
+{
+    MyUtil::runReportingErrors([&] {
+        if (!view || *view->pictureRequest != request)
+            return;
+        const auto bytes = getScaledImage(reference, width, height);
+        view->image = bytes ? SpecUtil::convertByteArrayToImageProvider(*bytes) : SpecUtil::getEmptyIcon();
+        if (state)
+            state->markNeedsBuild();
+    });
+}
+
+std::optional<QByteArray> MyImageDownload::getScaledImage(const Text &reference, int, int)
+{
+    const Text path = findImageFile(reference);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void MyImageDownload::saveImage(const Text &reference, const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return;
+    const Text path = getImageFileName(reference, false);
+    if (!path)
+        throw MyFileSystemError(u"Not a plain picture name: "_s + reference.value_or(QString()));
+    const QImage picture = QImage::fromData(*bytes);
+    if (picture.isNull())
+        throw MyFormatError(u"The reply is not a picture: "_s + *reference);
+    const QByteArray stored = isBigPicture(picture, bytes->size()) ? SpecUtil::convertBigImage(*bytes) : *bytes;
+    File_::mkdirs(QFileInfo(*path).path());
+    // Written beside and renamed over, so a failure leaves an older file whole.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit())
+        throw MyFileSystemError(u"The picture cannot be saved: "_s + *path);
+}
 
 void MyImageDownload::deleteUnnecessaryImageCache()
 {
@@ -72,6 +248,8 @@ void MyImageDownload::deleteUnnecessaryImageCache()
         return a.timeMs != b.timeMs ? a.timeMs < b.timeMs : a.wordCode < b.wordCode;
     });
     const size_t surplus = pictures.size() - size_t(cacheKeptPictures);
+    auto doomed = std::make_shared<QStringList>();
     for (size_t i = 0; i < surplus; ++i)
-        File_::deleteCompat(folder + u'/' + pictures[i].name);
+        doomed->append(folder + u'/' + pictures[i].name);
+    deleteInSteps(std::move(doomed), 0);
 }

@@ -3,8 +3,10 @@
 #include "platform/DesktopUrlLauncher.h"
 #include "platform/MailLinkShare.h"
 #include "platform/QtClipboard.h"
+#include "platform/QtAudioPlayer.h"
 #include "platform/QtProcessExit.h"
 #include "platform/QtScheduler.h"
+#include "platform/QtSpeechEngine.h"
 #include "platform/QtWindowManager.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/SystemClock.h"
@@ -31,6 +33,8 @@ struct PlatformRegistry::Seams {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ProcessExit> processExit;
     std::unique_ptr<WindowManager> windowManager;
+    AudioPlayerFactory audioPlayers;
+    SpeechEngineFactory speechEngines;
 };
 
 PlatformRegistry::Seams &PlatformRegistry::seams()
@@ -82,6 +86,25 @@ WindowManager &PlatformRegistry::windowManager() { return orProgram<QtWindowMana
 void PlatformRegistry::setWindowManager(std::unique_ptr<WindowManager> windowManager)
 {
     seams().windowManager = std::move(windowManager);
+}
+
+std::unique_ptr<AudioPlayer> PlatformRegistry::createAudioPlayer()
+{
+    const AudioPlayerFactory &factory = seams().audioPlayers;
+    return factory ? factory() : std::make_unique<QtAudioPlayer>();
+}
+
+void PlatformRegistry::setAudioPlayerFactory(AudioPlayerFactory factory) { seams().audioPlayers = std::move(factory); }
+
+std::unique_ptr<SpeechEngine> PlatformRegistry::createSpeechEngine()
+{
+    const SpeechEngineFactory &factory = seams().speechEngines;
+    return factory ? factory() : std::make_unique<QtSpeechEngine>();
+}
+
+void PlatformRegistry::setSpeechEngineFactory(SpeechEngineFactory factory)
+{
+    seams().speechEngines = std::move(factory);
 }
 
 void PlatformRegistry::reset() { seams() = Seams{}; }

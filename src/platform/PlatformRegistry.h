@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/AudioPlayer.h"
+#include "platform/SpeechEngine.h"
+
 #include <memory>
 
 class Clipboard;
@@ -42,6 +45,13 @@ public:
 
     static WindowManager &windowManager();
     static void setWindowManager(std::unique_ptr<WindowManager> windowManager);
+
+    // A new audio player for one clip, and a speech engine; each raises an error when none can be
+    // made.
+    static std::unique_ptr<AudioPlayer> createAudioPlayer();
+    static void setAudioPlayerFactory(AudioPlayerFactory factory);
+    static std::unique_ptr<SpeechEngine> createSpeechEngine();
+    static void setSpeechEngineFactory(SpeechEngineFactory factory);
 
     // Drops every installed seam (tests call it between cases).
     static void reset();

@@ -19,7 +19,10 @@ public:
 };
 
 // The program's one top-level window as the desktop shows it. Sizes and positions are logical
-// pixels; bounds are the normal (not maximised) frame.
+// pixels. A position is the frame's top-left, as setPosition takes it; bounds are the client area
+// of the normal (not maximised) window, whose size setSize takes. Under a window manager that
+// draws a frame the two top-left corners differ by the frame, so a stored position comes from
+// position(), never from bounds().
 class WindowManager {
 public:
     virtual ~WindowManager() = default;

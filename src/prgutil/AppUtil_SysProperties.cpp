@@ -3,6 +3,7 @@
 #include "account/MyRegWeb.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -36,20 +37,26 @@ void guarded(const std::function<void()> &step)
     }
 }
 
+bool isStored(MySysDataDbSQL &db, const QString &name) { return !db.getProperty(name).value_or(QString()).isEmpty(); }
+
+// Both records in one transaction; a start that finds only one of them (written by an older
+// version that stored them apart and was stopped between them) completes the pair.
 void recordFirstInstall(MySysDataDbSQL &db, const Date &now)
 {
-    if (!db.getProperty(u"INSTALL_DATETIME"_s).value_or(QString()).isEmpty())
+    const bool hasDate = isStored(db, u"INSTALL_DATETIME"_s);
+    const bool hasVersion = isStored(db, u"INSTALL_VERSION"_s);
+    if (hasDate && hasVersion)
         return;
     const QString dataDir = MyDbUtil::getDataDirModePath();
     const Date installed =
         File_::existsCompat(dataDir) ? MyUtilDate::getDateTime(File_::lastModifiedCompat(dataDir)) : now;
-    db.setDbParameter(u"INSTALL_DATETIME"_s, MyUtilDate::getInstallDateTimeString(installed));
-    db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
+    db.runInTransaction([&] {
+        if (!hasDate)
+            db.setDbParameter(u"INSTALL_DATETIME"_s, MyUtilDate::getInstallDateTimeString(installed));
+        if (!hasVersion)
+            db.setDbParameter(u"INSTALL_VERSION"_s, MyRegUtil::getProgramFullVersion());
+    });
 }
-
-// The learn modes whose repeat counts older versions stored under other meanings.
-const QStringList repeatCountModes{u"CHECK"_s,        u"CHECKWRITE"_s, u"CHECKEXAMPLE"_s, u"LEARNEXAMPLE"_s,
-                                   u"LEARNWRITE"_s,   u"LEARNCHOOSE"_s, u"LEARNPAIR"_s,   u"LEARNTELL"_s};
 
 void dropBadModuleDates(MySysDataDbSQL &db)
 {
@@ -61,12 +68,16 @@ void dropBadModuleDates(MySysDataDbSQL &db)
     }
 }
 
+// Older versions stored the repeat counts of every mode but these three under other meanings.
 void dropOldRepeatCounts(MySysDataDbSQL &db)
 {
-    for (const QString &mode : repeatCountModes)
+    for (const QString &mode : MyLearnProperties::getLearnModeV()) {
+        if (mode == u"LEARN"_s || mode == u"LEARNQUICK"_s || mode == u"LEARNCAR"_s)
+            continue;
         for (const char16_t *suffix : {u"_REPEATENWORDCOUNT", u"_REPEATHUWORDCOUNT", u"_REPEATENEXAMPLECOUNT",
                                        u"_REPEATHUEXAMPLECOUNT"})
             db.deleteDbParameter(mode + QString::fromUtf16(suffix));
+    }
 }
 
 void markTrueQuizFlags(MySysDataDbSQL &db)
@@ -80,11 +91,12 @@ const QString custom = u"CUSTOM"_s;
 void registerModules() { MyDbUtil::getInstance(); }
 
 // The recalculating migrations run inside their own transaction, so the counters and the mark of
-// the migration are committed together.
+// the migration are committed together; a failing recalculation is reported and the migration
+// goes on.
 void recalculateEveryList(MySysDataDbSQL &)
 {
     registerModules();
-    MyLearnUtil::recalculateAllCategories(std::nullopt, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(std::nullopt, false); });
 }
 
 void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
@@ -97,7 +109,7 @@ void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
             && db.getLearnCategoryDetailCount(custom, code, std::nullopt) == 0)
             db.deleteLearnCategory(custom, code, true);
     }
-    MyLearnUtil::recalculateAllCategories(custom, false);
+    guarded([] { MyLearnUtil::recalculateAllCategories(custom, false); });
 }
 
 // Every start: own lists without a code cannot be reached or synchronised.
@@ -210,6 +222,7 @@ void AppUtil::initSysProperties()
     MyLanguageUtil::getCurLanguageCode();
     MyLanguageUtil::initCurLocale();
     MySysDataDbSQL &db = getSysDataDb();
+    MyLearnUtil::installNameLookups();
     const Date now = MyUtilDate::getTodayNow();
     guarded([&] { recordFirstInstall(db, now); });
     guarded([&] { runMigrations(db, now); });

@@ -49,10 +49,12 @@ void MyWindowListener::onWindowResized()
             if (window.isMaximized())
                 return;
             const QRectF bounds = window.bounds();
+            const QPointF position = window.position();
             store(u"WINDOW_WIDTH"_s, bounds.right() - bounds.left());
             store(u"WINDOW_HEIGHT"_s, bounds.bottom() - bounds.top());
-            store(u"WINDOW_X"_s, bounds.left());
-            store(u"WINDOW_Y"_s, bounds.top());
+            // The frame's corner, as the next start places the window.
+            store(u"WINDOW_X"_s, position.x());
+            store(u"WINDOW_Y"_s, position.y());
         });
     });
 }

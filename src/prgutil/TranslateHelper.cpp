@@ -2,6 +2,9 @@
 
 #include "prgutil/TranslateHelperDictionary.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 enum class Language { hu, de, sk, ru, en };
@@ -47,6 +50,19 @@ TranslateHelper::Dictionary build(Language language)
     return dictionary;
 }
 
+// What installEntries replaced, oldest first: the language, the key and the row it had, if any.
+struct ReplacedRow {
+    QString languageCode;
+    QString key;
+    std::optional<QString> previous;
+};
+
+std::vector<ReplacedRow> &replacedRows()
+{
+    static std::vector<ReplacedRow> rows;
+    return rows;
+}
+
 } // namespace
 
 const TranslateHelper::Dictionary &TranslateHelper::dictionary_hu() { return writable(QStringLiteral("hu")); }
@@ -68,8 +84,26 @@ void TranslateHelper::installEntries(const QString &languageCode,
                                      std::initializer_list<std::pair<QString, QString>> entries)
 {
     Dictionary &dictionary = writable(languageCode);
-    for (const auto &[key, text] : entries)
+    for (const auto &[key, text] : entries) {
+        const auto found = dictionary.constFind(key);
+        replacedRows().push_back(
+            {languageCode, key, found == dictionary.cend() ? std::nullopt : std::optional<QString>(*found)});
         dictionary.insert(key, text);
+    }
+}
+
+void TranslateHelper::removeInstalledEntries()
+{
+    // Newest first, so a key installed twice ends with the row it had before the first time.
+    auto &rows = replacedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        Dictionary &dictionary = writable(row->languageCode);
+        if (row->previous)
+            dictionary.insert(row->key, *row->previous);
+        else
+            dictionary.remove(row->key);
+    }
+    rows.clear();
 }
 
 // Each dictionary is built from its column of the table when it is first read; a normal run

@@ -25,6 +25,8 @@ public:
     // Adds (or replaces) rows of the dictionary that the language code chooses (tests use it).
     static void installEntries(const QString &languageCode,
                                std::initializer_list<std::pair<QString, QString>> entries);
+    // Takes back every row installEntries added or replaced, so the dictionaries read as built.
+    static void removeInstalledEntries();
 
 private:
     static Dictionary &writable(const QString &languageCode);

@@ -117,6 +117,20 @@ bool MyStackSubPanelState::willPop()
     return false;
 }
 
+bool MyStackSubPanelState::canGoBack() const
+{
+    if (!m_route)
+        return false;
+    const std::vector<MyPageRoute *> pages = m_route->navigator().pageRoutes();
+    return !pages.empty() && pages.front() != m_route;
+}
+
+void MyStackSubPanelState::goBack()
+{
+    if (m_route && m_route->navigator().isTopRoute(*m_route))
+        m_route->navigator().maybePop();
+}
+
 void MyStackSubPanelState::markNeedsBuild()
 {
     if (m_route)

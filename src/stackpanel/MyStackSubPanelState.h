@@ -39,6 +39,10 @@ public:
     // The back guard: an interface page is never popped by the back command itself; it is asked
     // and, when it agrees, closed through the stack.
     bool willPop();
+    // True when a page lies below this one on the navigator, so a back command can leave it.
+    bool canGoBack() const;
+    // A back command for this page: the top page's close check decides (the bar's back arrow).
+    void goBack();
     // A rebuild of the page from the event loop, only while the state is mounted.
     void markNeedsBuild() override;
 

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,6 +113,12 @@ bool MyTextSpan::runLink(const QString &anchor) const
         return false;
     children[size_t(index)].onTap();
     return true;
+}
+
+bool MyTextSpan::hasLinks() const
+{
+    return std::any_of(children.begin(), children.end(),
+                       [](const MyTextSegment &segment) { return segment.hasTapAction(); });
 }
 
 std::vector<QString> MyTextSpan::pictureSources() const

@@ -26,6 +26,8 @@ public:
     QString toHtml(const PictureLookup &lookup = {}) const;
     // Runs the tap action of the anchor an activated link of toHtml names; false when none.
     bool runLink(const QString &anchor) const;
+    // True when some segment is a link that can be followed.
+    bool hasLinks() const;
     // The picture addresses toHtml may show.
     std::vector<QString> pictureSources() const;
 };

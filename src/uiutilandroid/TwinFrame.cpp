@@ -1,5 +1,6 @@
 #include "uiutilandroid/TwinFrame.h"
 
+#include "platform/PlatformRegistry.h"
 #include "uiutilandroid/ViewWidget.h"
 
 #include <QGuiApplication>
@@ -45,11 +46,9 @@ QPainterPath roundedPath(const QRectF &r, const ChainPlan::Corners &c)
 TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget *parent)
     : QWidget(parent), m_twinClass(&twinClass), m_model(model)
 {
-    m_longPress.setSingleShot(true);
-    connect(&m_longPress, &QTimer::timeout, this, &TwinFrame::longPressed);
 }
 
-TwinFrame::~TwinFrame() = default;
+TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
 
 void TwinFrame::applyChain(const ChainPlan &plan)
 {
@@ -61,7 +60,7 @@ void TwinFrame::applyChain(const ChainPlan &plan)
     setAttribute(Qt::WA_Hover, bool(m_plan.clickLayer));
     if (!m_plan.clickLayer) {
         m_pressed = false;
-        m_longPress.stop();
+        stopLongPress();
     }
     if (clipChanged)
         updateMask();
@@ -225,7 +224,7 @@ void TwinFrame::mousePressEvent(QMouseEvent *event)
     m_pressed = true;
     m_longFired = false;
     if (m_plan.clickLayer->longClick)
-        m_longPress.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        startLongPress();
     update();
 }
 
@@ -236,7 +235,7 @@ void TwinFrame::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_pressed = false;
-    m_longPress.stop();
+    stopLongPress();
     update();
     if (m_longFired || !m_plan.clickLayer || !m_plan.clickLayer->click
         || !boxRect().contains(event->position().toPoint()))
@@ -244,6 +243,26 @@ void TwinFrame::mouseReleaseEvent(QMouseEvent *event)
     // Copies: a handler that rebuilds at once replaces this frame's plan, or the frame itself.
     const View::Handler click = m_plan.clickLayer->click;
     ViewWidget::state_setState(m_plan.clickLayer->state, click);
+}
+
+void TwinFrame::startLongPress()
+{
+    stopLongPress();
+    m_longPress = PlatformRegistry::scheduler().postDelayed(
+        [frame = QPointer<TwinFrame>(this)] {
+            if (frame) {
+                frame->m_longPress.reset();
+                frame->longPressed();
+            }
+        },
+        QGuiApplication::styleHints()->mousePressAndHoldInterval());
+}
+
+void TwinFrame::stopLongPress()
+{
+    if (m_longPress)
+        PlatformRegistry::scheduler().cancel(*m_longPress);
+    m_longPress.reset();
 }
 
 void TwinFrame::longPressed()

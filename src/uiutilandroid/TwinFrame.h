@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/Scheduler.h"
 #include "uiutilandroid/ChainPlan.h"
 
 #include <QLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     void updateMask();
     QRect boxRect() const;
     bool paintsAnything() const;
+    void startLongPress();
+    void stopLongPress();
     void longPressed();
 
     const std::type_info *m_twinClass;
@@ -81,7 +84,7 @@ private:
     ChainPlan m_plan;
     QPointer<QWidget> m_element;
     std::vector<TwinFrame *> m_childFrames;
-    QTimer m_longPress;
+    std::optional<Scheduler::TimerId> m_longPress;  // on the program's scheduler, so tests use virtual time
     bool m_pressed = false;
     bool m_longFired = false;
     bool m_hovered = false;

@@ -1,6 +1,8 @@
 #include "util/CompatExtensions.h"
 
+#include "platform/AudioPlayer.h"
 #include "util/MyException.h"
+#include "util/MyTask.h"
 
 namespace {
 
@@ -114,3 +116,44 @@ int64_t Color_::parseColor(const QString &text)
         return value;
     throw MyException(QStringLiteral("Unknown color"));
 }
+
+// --- the platform audio player
+
+namespace {
+
+constexpr int64_t startPollMs = 10;
+
+// Polls until the player plays; the player's error is raised.
+QCoro::Task<bool> untilPlaying(std::weak_ptr<AudioPlayer> player)
+{
+    for (int64_t waited = 0;; waited += startPollMs) {
+        const auto current = player.lock();
+        if (!current)
+            co_return false;
+        if (!current->errorText().isEmpty())
+            throw MyException(current->errorText());
+        if (current->isPlaying())
+            co_return true;
+        if (waited >= SoundPlayer_::startBoundMs)
+            co_return false;
+        co_await delay(startPollMs);
+    }
+}
+
+} // namespace
+
+QCoro::Task<bool> SoundPlayer_::playLocalFile(std::weak_ptr<AudioPlayer> player, QString path)
+{
+    if (const auto current = player.lock())
+        current->play(path);
+    return untilPlaying(std::move(player));
+}
+
+QCoro::Task<bool> SoundPlayer_::start(std::weak_ptr<AudioPlayer> player)
+{
+    if (const auto current = player.lock())
+        current->resume();
+    return untilPlaying(std::move(player));
+}
+
+bool SoundPlayer_::isPlaying(const AudioPlayer *player) { return player && player->isPlaying(); }

@@ -2,11 +2,13 @@
 
 #include "util/Value.h"
 
+#include <QCoro/QCoroTask>
 #include <QByteArray>
 #include <QColor>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // Familiar operations on platform types, one group per extended type, named after it with a
@@ -67,3 +69,20 @@ int blue(int64_t color);
 // "Unknown color" without "#" or with another length; a format error for other digits.
 int64_t parseColor(const QString &text);
 } // namespace Color_
+
+// --- the platform audio player
+
+class AudioPlayer;
+
+// Awaitable forms of the player's operations. They hold the player weakly: a player that is
+// replaced or destroyed meanwhile ends the wait.
+namespace SoundPlayer_ {
+// How long the two waits below give the player to start.
+inline constexpr int64_t startBoundMs = 2100;
+// Plays the file at path; completes with true when playing has started, false when it has not
+// within startBoundMs or the player is gone. Raises the player's error.
+QCoro::Task<bool> playLocalFile(std::weak_ptr<AudioPlayer> player, QString path);
+// Resumes a paused player; completes as playLocalFile does.
+QCoro::Task<bool> start(std::weak_ptr<AudioPlayer> player);
+bool isPlaying(const AudioPlayer *player);
+} // namespace SoundPlayer_

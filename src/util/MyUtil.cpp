@@ -140,7 +140,7 @@ void MyUtil::callInternetBrowser(const QString &url)
     if (url.isEmpty())
         return;
     if (!PlatformRegistry::urlLauncher().openUrl(QUrl(url)))
-        qWarning().noquote() << "The browser could not open" << MyUtilHttp::withoutQuery(url);
+        qWarning().noquote() << "The browser could not open" << MyUtilHttp::withoutSecrets(url);
 }
 
 void MyUtil::checkPermissionAsyncAndRun(const Action &action, const Action &, const QString &)

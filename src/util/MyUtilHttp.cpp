@@ -86,46 +86,122 @@ bool isConnectionFailure(QNetworkReply::NetworkError error)
     }
 }
 
-// Qt's own error texts quote the whole URL; keep their wording but never a query.
+// Qt's own error texts quote the whole URL; keep their wording but never a query or a password.
 QString cleanErrorText(const QString &text)
 {
     static const QRegularExpression query(u"\\?[^\\s\"']*"_s);
-    return QString(text).remove(query);
+    static const QRegularExpression userInfo(u"//[^/\\s\"'@]*@"_s);
+    return QString(text).remove(query).replace(userInfo, u"//"_s);
 }
 
 QString connectionFailureText(const QString &detail, const QString &url)
 {
     return MyUtil::fordit2(u"Please check your internet connection and try it again!"_s) + u" ("_s + detail + u", "_s +
-           MyUtilHttp::withoutQuery(url) + u')';
+           MyUtilHttp::withoutSecrets(url) + u')';
 }
 
-// Aborts the reply when no data moves for the no-data time-out; every progress restarts it.
-class NoDataWatchdog {
+// Replies are read as they arrive, so the limit holds before the data is in memory.
+constexpr qint64 readBufferBytes = 256 * 1024;
+
+// The one deadline of a request over all its attempts: when it passes, the attempt in flight is
+// aborted and no other one starts.
+class RequestDeadline {
 public:
-    explicit NoDataWatchdog(QNetworkReply *reply) : m_reply(reply)
+    explicit RequestDeadline(int64_t ms) : m_ms(ms)
     {
+        m_timer = PlatformRegistry::scheduler().postDelayed(
+            [this] {
+                m_timer.reset();
+                m_passed = true;
+                if (m_reply)
+                    m_reply->abort();
+            },
+            ms);
+    }
+    ~RequestDeadline()
+    {
+        if (m_timer)
+            PlatformRegistry::scheduler().cancel(*m_timer);
+    }
+    RequestDeadline(const RequestDeadline &) = delete;
+    RequestDeadline &operator=(const RequestDeadline &) = delete;
+
+    void watch(QNetworkReply *reply) { m_reply = reply; }
+    bool passed() const { return m_passed; }
+    int64_t ms() const { return m_ms; }
+
+private:
+    int64_t m_ms;
+    std::optional<Scheduler::TimerId> m_timer;
+    QPointer<QNetworkReply> m_reply;
+    bool m_passed = false;
+};
+
+// Reads one reply as it arrives and aborts it when no data moves for the no-data time-out (every
+// progress restarts it) or when it grows past its size limit.
+class ReplyReader {
+public:
+    ReplyReader(QNetworkReply *reply, int64_t maxBytes) : m_reply(reply), m_maxBytes(maxBytes)
+    {
+        reply->setReadBufferSize(readBufferBytes);
         const auto restart = [this] { arm(); };
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, restart);
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restart);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restart);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+            arm();
+            checkDeclaredLength();
+        });
+        QObject::connect(reply, &QIODevice::readyRead, reply, [this] { readAvailable(); });
         arm();
     }
-    ~NoDataWatchdog()
+    ~ReplyReader()
     {
         disarm();
         if (m_reply)
             m_reply->disconnect();
     }
-    bool fired() const { return m_fired; }
+    ReplyReader(const ReplyReader &) = delete;
+    ReplyReader &operator=(const ReplyReader &) = delete;
+
+    bool silent() const { return m_silent; }
+    bool tooLarge() const { return m_tooLarge; }
+    // The whole body once the reply finished.
+    QByteArray takeBody()
+    {
+        readAvailable();
+        return std::move(m_body);
+    }
 
 private:
+    void checkDeclaredLength()
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes)
+            refuse();
+    }
+    void readAvailable()
+    {
+        if (m_tooLarge || !m_reply)
+            return;
+        if (m_body.size() + m_reply->bytesAvailable() > m_maxBytes) {
+            refuse();
+            return;
+        }
+        m_body += m_reply->readAll();
+    }
+    void refuse()
+    {
+        m_tooLarge = true;
+        m_body.clear();
+        m_reply->abort();
+    }
     void arm()
     {
         disarm();
         m_timer = PlatformRegistry::scheduler().postDelayed(
             [this] {
                 m_timer.reset();
-                m_fired = true;
+                m_silent = true;
                 if (m_reply)
                     m_reply->abort();
             },
@@ -139,8 +215,11 @@ private:
     }
 
     QPointer<QNetworkReply> m_reply;
+    int64_t m_maxBytes;
+    QByteArray m_body;
     std::optional<Scheduler::TimerId> m_timer;
-    bool m_fired = false;
+    bool m_silent = false;
+    bool m_tooLarge = false;
 };
 
 // Replies are deleted from the event loop: the coroutine resumes inside the reply's own signal.
@@ -148,7 +227,7 @@ struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-QCoro::Task<QByteArray> sendOnce(QString url, bool post)
+QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, RequestDeadline &deadline)
 {
     QString target = url;
     FormFields fields;
@@ -159,7 +238,7 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post)
     }
     const QUrl qurl(target, QUrl::StrictMode);
     if (!qurl.isValid() || qurl.scheme().isEmpty())
-        throw MyException(u"Malformed URL: "_s + MyUtilHttp::withoutQuery(url));
+        throw MyException(u"Malformed URL: "_s + MyUtilHttp::withoutSecrets(url));
 
     QNetworkRequest request(qurl);
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
@@ -169,10 +248,17 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post)
     } else {
         reply.reset(network().get(request));
     }
-    NoDataWatchdog watchdog(reply.get());
+    ReplyReader reader(reply.get(), maxBytes);
+    deadline.watch(reply.get());
     co_await reply.get();
 
-    if (watchdog.fired())
+    if (reader.tooLarge())
+        throw MyFormatError(u"Damaged reply from "_s + MyUtilHttp::withoutSecrets(url) + u": larger than "_s +
+                            QString::number(maxBytes) + u" bytes"_s);
+    if (deadline.passed())
+        throw MyIoException(connectionFailureText(
+            u"no complete reply within "_s + QString::number(deadline.ms() / 1000) + u" seconds"_s, url));
+    if (reader.silent())
         throw MyIoException(connectionFailureText(u"no data for 60 seconds"_s, url));
     const QNetworkReply::NetworkError error = reply->error();
     // A connection that breaks in the middle of an answer is a failure too.
@@ -180,31 +266,32 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post)
         throw MyIoException(connectionFailureText(cleanErrorText(reply->errorString()), url));
     // An error status is an answer: the caller reads the error page.
     if (error == QNetworkReply::NoError || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        co_return reply->readAll();
+        co_return reader.takeBody();
     throw MyException(u"HTTP request failed: "_s + cleanErrorText(reply->errorString()) + u", "_s +
-                      MyUtilHttp::withoutQuery(url));
+                      MyUtilHttp::withoutSecrets(url));
 }
 
 } // namespace
 
-QCoro::Task<QByteArray> MyUtilHttp::getHttpUrlFile(QString url, bool post, int retries)
+QCoro::Task<QByteArray> MyUtilHttp::getHttpUrlFile(QString url, bool post, int retries, HttpReplyLimits limits)
 {
+    RequestDeadline deadline(limits.deadlineMs);
     for (;;) {
         try {
-            co_return co_await sendOnce(url, post);
+            co_return co_await sendOnce(url, post, limits.maxReplyBytes, deadline);
         } catch (const MyIoException &) {
-            if (retries <= 0)
+            if (retries <= 0 || deadline.passed())
                 throw;
         }
         --retries;
     }
 }
 
-QCoro::Task<QString> MyUtilHttp::getHttpUrlData(QString url, QString charset, bool post)
+QCoro::Task<QString> MyUtilHttp::getHttpUrlData(QString url, QString charset, bool post, HttpReplyLimits limits)
 {
     Q_UNUSED(charset) // the servers always answer in UTF-8
-    const QByteArray body = co_await getHttpUrlFile(url, post, 2);
-    co_return decodeUtf8Strict(body, u"the reply from "_s + withoutQuery(url));
+    const QByteArray body = co_await getHttpUrlFile(url, post, 2, limits);
+    co_return decodeUtf8Strict(body, u"the reply from "_s + withoutSecrets(url));
 }
 
 QString MyUtilHttp::getURLEncoded(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
@@ -221,11 +308,23 @@ QString MyUtilHttp::getURLDecoded(const QString &text)
     return decodeUtf8Strict(QByteArray::fromPercentEncoding(bytes), u"a URL value"_s);
 }
 
-QString MyUtilHttp::withoutQuery(const QString &url)
+QString MyUtilHttp::withoutSecrets(const QString &url)
 {
     qsizetype end = url.indexOf(u'?');
     const qsizetype hash = url.indexOf(u'#');
     if (hash >= 0 && (end < 0 || hash < end))
         end = hash;
-    return end < 0 ? url : url.left(end);
+    QString address = end < 0 ? url : url.left(end);
+    // "scheme://user:password@host": the user-info ends at the last "@" before the path.
+    const qsizetype authority = address.indexOf(u"://"_s);
+    if (authority >= 0) {
+        const qsizetype hostStart = authority + 3;
+        qsizetype pathStart = address.indexOf(u'/', hostStart);
+        if (pathStart < 0)
+            pathStart = address.size();
+        const qsizetype at = address.lastIndexOf(u'@', pathStart - 1);
+        if (at >= hostStart)
+            address.remove(hostStart, at + 1 - hostStart);
+    }
+    return address;
 }

@@ -17,6 +17,35 @@ qsizetype lastIndexInWindow(const QString &text, QChar c, qsizetype from, qsizet
     return -1;
 }
 
+// Calls piece(start, length) for each line of at most lineWidth characters, cut at the last line
+// feed or space of each window; the break character itself belongs to no line.
+template <typename Piece> void forEachLine(const QString &text, Piece piece)
+{
+    constexpr qsizetype lineWidth = MyUtilString::lineWidth;
+    const qsizetype n = text.size();
+    qsizetype s = 0;
+    while (s < n) {
+        const qsizetype d = s + lineWidth;
+        if (d >= n) {
+            piece(s, n - s);
+            break;
+        }
+        // A line feed at s itself does not count: the piece would be empty.
+        qsizetype b = lastIndexInWindow(text, u'\n', s + 1, d);
+        if (b < 0 && text[d] == u' ')
+            b = d;
+        if (b < 0)
+            b = lastIndexInWindow(text, u' ', s, d - 1);
+        if (b >= 0) {
+            piece(s, b - s);
+            s = b + 1;
+        } else {
+            piece(s, lineWidth);  // no usable break: cut hard, lose nothing
+            s = d;
+        }
+    }
+}
+
 } // namespace
 
 bool MyUtilString::isWhiteSpace(QChar c)
@@ -56,42 +85,21 @@ std::optional<QString> MyUtilString::replaceAll(const std::optional<QString> &te
 MyVector<QString> MyUtilString::lineTokenizeIntoVector(const QString &text)
 {
     MyVector<QString> lines;
-    const qsizetype n = text.size();
-    qsizetype s = 0;
-    while (s < n) {
-        const qsizetype d = s + lineWidth;
-        if (d >= n) {
-            lines.add(text.mid(s));
-            break;
-        }
-        // A line feed at s itself does not count: the piece would be empty.
-        qsizetype b = lastIndexInWindow(text, u'\n', s + 1, d);
-        if (b < 0 && text[d] == u' ')
-            b = d;
-        if (b < 0)
-            b = lastIndexInWindow(text, u' ', s, d - 1);
-        if (b >= 0) {
-            lines.add(text.mid(s, b - s));  // the break character is dropped
-            s = b + 1;
-        } else {
-            lines.add(text.mid(s, lineWidth));  // no usable break: cut hard, lose nothing
-            s = d;
-        }
-    }
+    forEachLine(text, [&](qsizetype start, qsizetype length) { lines.add(text.mid(start, length)); });
     return lines;
 }
 
 QString MyUtilString::lineTokenize(const QString &text)
 {
+    // Written straight into one buffer: a list of the pieces first would cost an allocation per
+    // line, and on long texts those allocations come to dominate.
     QString out;
-    out.reserve(text.size());
-    bool first = true;
-    for (const QString &line : lineTokenizeIntoVector(text)) {
-        if (!first)
+    out.reserve(text.size() + text.size() / lineWidth + 1);
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        if (start > 0)  // every line after the first
             out += u'\n';
-        first = false;
-        out += line;
-    }
+        out += QStringView(text).mid(start, length);
+    });
     return out;
 }
 

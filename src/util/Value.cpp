@@ -33,7 +33,7 @@ template <typename List> QString plainListText(const List &list)
         if (i > 0)
             out += QStringLiteral(", ");
         if constexpr (std::is_same_v<List, QByteArray>)
-            out += QString::number(int(list[i]));
+            out += QString::number(uint8_t(list[i]));
         else if constexpr (std::is_same_v<List, QStringList>)
             out += list[i];
         else
@@ -158,7 +158,7 @@ Value Value::plainListAt(qsizetype i) const
     if (i < 0 || i >= plainListSize())
         throw MyRangeError(QStringLiteral("Index out of range: %1").arg(i));
     switch (kind()) {
-    case Kind::Bytes: return Value(int(std::get<QByteArray>(m_data)[i]));
+    case Kind::Bytes: return Value(int(uint8_t(std::get<QByteArray>(m_data)[i])));
     case Kind::IntList: return Value(std::get<QList<int64_t>>(m_data)[i]);
     default: return Value(std::get<QStringList>(m_data)[i]);
     }

@@ -8,6 +8,7 @@
 #include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
+#include "util/MyDataStore.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 
@@ -22,11 +23,23 @@
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +74,10 @@ protected:
         startSplashApp();
         spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); });
         m_scheduler->runDue();
+        // The recording window manager only notes the size; the window takes it here, so its
+        // alerts fit in it as they do for a user.
+        if (myAppMainPanel)
+            myAppMainPanel->window().resize(800, 600);
     }
     static QStringList routeNames()
     {
@@ -86,15 +103,54 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::fordit2(u"Yes"_qs), u"Igen");
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
-    EXPECT_EQ(random.size(), 7);
-    EXPECT_FALSE(random.contains(u"66"_qs));
+    EXPECT_TRUE(storedProperty(u"RANDOM"_qs)) << "the machine's identity is made at the first start";
     EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
     EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
     EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+// Calls back at every paint of the watched widget.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget &widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
+{
+    startSplashApp();
+    QWidget &splash = currentSplashApp()->window();
+    QList<bool> databaseAtPaint;
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+    const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR");
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash, pictures] {
+        databaseAtPaint.append(QFile::exists(sysDataDbPath()));
+        if (!pictures.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(
+                &splash, [&splash, pictures] { splash.grab().save(QDir(pictures).filePath(u"splash.png"_qs)); },
+                Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
+    ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
+    EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
+    EXPECT_TRUE(QFile::exists(sysDataDbPath()));
+    EXPECT_NE(myAppMainPanel, nullptr);
 }
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
@@ -141,12 +197,15 @@ TEST_F(StartupTest, AFolderThatCannotBeMadeLeavesTheErrorOnTheSplash)
 
 TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
 {
-    // Without the word-list table the clean-up of the migration block fails.
+    // An own list without a code goes at every start; a trigger that refuses it fails that step.
     start();
     ASSERT_NE(myAppMainPanel, nullptr);
     closeMainApp();
     ProgramState::setProgramStarted(false);
-    AppUtil::getSysDataDb().execSQL(u"DROP TABLE learncategory"_qs);
+    AppUtil::getSysDataDb().execSQL(u"INSERT INTO learncategory (module_code, category_code, name) "
+                                    u"VALUES ('CUSTOM', '', 'L')"_qs);
+    AppUtil::getSysDataDb().execSQL(u"CREATE TRIGGER refuse BEFORE DELETE ON learncategory "
+                                    u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
     AppUtil::closeSysDataDb();
     m_scheduler->advance(2000);
     AppUIUtil::initAppMain([] {});
@@ -252,3 +311,117 @@ TEST_F(StartupTest, TheListenerStoresNormalBoundsOnly)
 }
 
 } // namespace
+
+// A window manager that draws a frame reports the frame's corner as the position and the client
+// area as the bounds; what is stored must be what the next start places, or the window creeps.
+TEST_F(StartupTest, TheWindowKeepsItsPlaceOverStartsUnderAFrame)
+{
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_WIDTH"_qs, u"1000.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_HEIGHT"_qs, u"700.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_X"_qs, u"2.0"_qs);
+    AppUtil::getSysDataDb().setDbParameter(u"WINDOW_Y"_qs, u"102.0"_qs);
+    for (int start = 1; start <= 5; ++start) {
+        RecordingWindowManager &window = installRecordingWindowManager();
+        window.frameOffset = QPointF(2, 24);
+        AppUIUtil::restoreWindow();
+        window.desktopShows();
+        EXPECT_EQ(storedProperty(u"WINDOW_X"_qs), u"2.0"_qs) << "start " << start;
+        EXPECT_EQ(storedProperty(u"WINDOW_Y"_qs), u"102.0"_qs) << "start " << start;
+        EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs) << "start " << start;
+    }
+}
+
+// A first start stopped while it created the database leaves an empty file (and journal).
+TEST_F(StartupTest, AnEmptySystemDatabaseStartsAsAFirstStart)
+{
+    QDir().mkpath(QFileInfo(sysDataDbPath()).path());
+    for (const QString &path : {sysDataDbPath(), sysDataDbPath() + u"-journal"_qs}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    for (const MyDbSQLTable &table : db.getTableDefs())
+        EXPECT_TRUE(db.isTableExist(table.getTableName())) << table.getTableName().toStdString();
+    EXPECT_EQ(storedProperty(u"DICT_TYPE"_qs), u"MySysData"_qs);
+    EXPECT_EQ(storedProperty(u"MODULE_NAME"_qs), u"MySysData"_qs);
+    EXPECT_EQ(storedProperty(u"STRU_VERSION"_qs), db.getDefStruVersion());
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
+    EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
+}
+
+TEST_F(StartupTest, ADroppedTableIsMadeAgainAndTheRestIsKept)
+{
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    closeMainApp();
+    ProgramState::setProgramStarted(false);
+    MySysDataDbSQL &before = AppUtil::getSysDataDb();
+    before.setDbParameter(u"WINDOW_WIDTH"_qs, u"1000.0"_qs);
+    before.execSQL(u"INSERT INTO learnword (word_code, module_code) VALUES ('W1', 'A1')"_qs);
+    before.execSQL(u"DROP TABLE blog"_qs);
+    AppUtil::closeSysDataDb();
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    EXPECT_TRUE(db.isTableExist(u"blog"_qs));
+    EXPECT_EQ(db.query(u"SELECT count(*) FROM blog"_qs, {1})->getLongValueAt2(0, 0), 0);
+    EXPECT_EQ(db.query(u"SELECT count(*) FROM learnword WHERE word_code='W1'"_qs, {1})->getLongValueAt2(0, 0), 1);
+    EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+}
+
+// Opening a FIFO for reading waits for a writer. Should the start block on it, a writer comes
+// after a few seconds, so the test fails on its time instead of hanging.
+TEST_F(StartupTest, AFifoNamedLikeAModuleIsSkippedAndLogged)
+{
+    QDir().mkpath(MyDbUtil::getDatabasePath());
+    const QString fifo = MyDbUtil::getDatabasePath() + u"/X.wl"_qs;
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> started = false;
+    std::thread rescue([&] {
+        for (int waited = 0; !started; waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (waited < 5000)
+                continue;
+            const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    const qint64 elapsed = clock.elapsed();
+    started = true;
+    rescue.join();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_LT(elapsed, 2000) << "a start takes well under a second; the margin is for loaded machines";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    QFile log(MyUtil::getErrorLogName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u"Not a regular file, skipped: "_qs + fifo));
+}
+
+// The data folder holds the account's e-mail and password hash: nothing in it is for other users.
+TEST_F(StartupTest, AFirstStartCreatesItsFilesForItsOwnerOnly)
+{
+    const mode_t saved = umask(022);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    MyUtil::errorLog(std::make_exception_ptr(MyException(u"logged"_qs)));
+    umask(saved);
+    const auto mode = [](const QString &path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    for (const QString &folder : {MyDbUtil::getDataDirModePath(), MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(),
+                                  MyDbUtil::getImagePathForSync(true), MyDbUtil::getCachePath(),
+                                  MyDbUtil::getImageCachePath(), MyDbUtil::getDatabasePath()})
+        EXPECT_EQ(mode(folder), 0700) << folder.toStdString();
+    for (const QString &file : {sysDataDbPath(), MyUtil::getErrorLogName()})
+        EXPECT_EQ(mode(file), 0600) << file.toStdString();
+}

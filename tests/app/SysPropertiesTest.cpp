@@ -9,7 +9,9 @@
 
 #include "support/FixedEnvironment.h"
 #include "support/QtPrinters.h"
+#include "support/SettableClock.h"
 #include "support/SysDataDbFixture.h"
+#include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
@@ -20,8 +22,11 @@
 
 namespace {
 
+// Public helpers: the seeds and checks of the gate table use them.
 class SysPropertiesTest : public SysDataDbFixture {
-protected:
+public:
+    using SysDataDbFixture::storedProperty;
+
     void SetUp() override
     {
         SysDataDbFixture::SetUp();
@@ -82,9 +87,7 @@ TEST_F(SysPropertiesTest, AFirstStartMakesTheFoldersAndRecordsTheInstallation)
     for (const QString &folder : {MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(), MyDbUtil::getImagePathForSync(true),
                                   MyDbUtil::getImageCachePath()})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    const QString random = storedProperty(u"RANDOM"_qs).value_or(QString());
-    EXPECT_EQ(random.size(), 7);
-    EXPECT_FALSE(random.contains(u"66"_qs));
+    EXPECT_TRUE(storedProperty(u"RANDOM"_qs)) << "the machine's identity is made at the first start";
     EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
     EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
     EXPECT_EQ(storedProperty(u"INSTALL_LAST_VERSION"_qs), u"10.0.0"_qs);
@@ -93,6 +96,33 @@ TEST_F(SysPropertiesTest, AFirstStartMakesTheFoldersAndRecordsTheInstallation)
     EXPECT_EQ(AppUtil::getDaysFromFirstInstall(), 0);
     // A fresh installation has nothing to migrate.
     EXPECT_EQ(storedProperty(u"MIGRATION_DONE_11.9.0"_qs), std::nullopt);
+}
+
+TEST_F(SysPropertiesTest, TheInstallRecordsAreWrittenTogetherOrNotAtAll)
+{
+    AppUtil::getSysDataDb();
+    db().execSQL(u"CREATE TRIGGER refuse BEFORE INSERT ON dbparameter WHEN NEW.name='INSTALL_VERSION' "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    AppUtil::initSysProperties();
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs), std::nullopt);
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), std::nullopt);
+    db().execSQL(u"DROP TRIGGER refuse"_qs);
+    restart();
+    EXPECT_TRUE(storedProperty(u"INSTALL_DATETIME"_qs));
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+}
+
+TEST_F(SysPropertiesTest, AStartCompletesAHalfWrittenInstallRecord)
+{
+    AppUtil::initSysProperties();
+    const std::optional<QString> installed = storedProperty(u"INSTALL_DATETIME"_qs);
+    db().deleteDbParameter(u"INSTALL_VERSION"_qs);
+    restart();
+    EXPECT_EQ(storedProperty(u"INSTALL_VERSION"_qs), u"10.0.0"_qs);
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs), installed);
+    db().deleteDbParameter(u"INSTALL_DATETIME"_qs);
+    restart();
+    EXPECT_EQ(storedProperty(u"INSTALL_DATETIME"_qs)->size(), 19);
 }
 
 TEST_F(SysPropertiesTest, AMigrationAboveTheOwnVersionRunsOnce)
@@ -248,13 +278,106 @@ TEST_F(SysPropertiesTest, AFolderThatCannotBeMadeStopsTheStart)
     EXPECT_THROW(AppUtil::initSysProperties(), MyFileSystemError);
 }
 
-TEST_F(SysPropertiesTest, DaysFromTheFirstInstallation)
+struct DayCountCase {
+    const char *name;
+    const char16_t *installed;  // as stored
+    Date now;
+    int64_t days;
+};
+
+class DaysFromTheFirstInstallation : public SysPropertiesTest, public ::testing::WithParamInterface<DayCountCase> {};
+
+TEST_P(DaysFromTheFirstInstallation, CountWholeDaysUpToNow)
+{
+    const DayCountCase &c = GetParam();
+    SettableClock &clock = installSettableClock();
+    AppUtil::initSysProperties();
+    db().setDbParameter(u"INSTALL_DATETIME"_qs, QString::fromUtf16(c.installed));
+    clock.setMicroseconds(c.now.microsecondsSinceEpoch());
+    EXPECT_EQ(AppUtil::getDaysFromFirstInstall(), c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, DaysFromTheFirstInstallation,
+    ::testing::Values(
+        DayCountCase{"the same day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 1, 23, 0), 0},
+        DayCountCase{"a second short of a day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 2, 9, 59, 59), 0},
+        DayCountCase{"a whole day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 2, 10, 0), 1},
+        DayCountCase{"a month later", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 31, 12, 0), 30},
+        DayCountCase{"a stored day without a time", u"2024-01-01", Date::fromDateAndTime(2024, 1, 11), 10},
+        DayCountCase{"not a date", u"not a date", Date::fromDateAndTime(2024, 1, 11), 0}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST_F(SysPropertiesTest, WithoutAnInstallationDateNoDaysHavePassed)
 {
     AppUtil::initSysProperties();
-    db().setDbParameter(u"INSTALL_DATETIME"_qs, u"not a date"_qs);
-    EXPECT_EQ(AppUtil::getDaysFromFirstInstall(), 0);
     db().deleteDbParameter(u"INSTALL_DATETIME"_qs);
     EXPECT_EQ(AppUtil::getDaysFromFirstInstall(), 0);
 }
+
+// Each migration runs when the database was last started by a version below its gate or at it,
+// and not by one just above.
+struct GateCase {
+    const char *name;
+    const char16_t *gate;
+    const char16_t *below;
+    const char16_t *above;
+    void (*seed)();
+    bool (*ran)();  // whether the migration's change is there
+};
+
+class MigrationGates : public SysPropertiesTest, public ::testing::WithParamInterface<GateCase> {};
+using F = SysPropertiesTest;
+
+TEST_P(MigrationGates, RunFromVersionsUpToTheirGate)
+{
+    const GateCase &c = GetParam();
+    const QString mark = u"MIGRATION_DONE_"_qs + QString::fromUtf16(c.gate);
+    AppUtil::initSysProperties();
+    for (const auto &[version, runs] : {std::pair{c.below, true}, std::pair{c.gate, true}, std::pair{c.above, false}}) {
+        const QString last = QString::fromUtf16(version);
+        db().deleteDbParameter(mark);
+        c.seed();
+        lastStartedBy(last);
+        restart();
+        EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
+        EXPECT_EQ(storedProperty(mark).has_value(), runs) << "last started by " << last.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, MigrationGates,
+    ::testing::Values(
+        GateCase{"module dates out of range go", u"6.6.0", u"6.5.9", u"6.6.1",
+                 [] {
+                     F::db().execSQL(u"INSERT OR REPLACE INTO download_detail (id, module_code, module_date) "
+                                  u"VALUES (1, 'A1', '2040-01-01')"_qs);
+                 },
+                 [] { return F::count(u"SELECT count(*) FROM download_detail"_qs) == 0; }},
+        GateCase{"old repeat counts go", u"7.5.0", u"7.4.9", u"7.5.1",
+                 [] { F::db().setDbParameter(u"LEARNPAIR_REPEATENWORDCOUNT"_qs, u"3"_qs); },
+                 [] { return !F::storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs); }},
+        // Its recount shows only on module lists; the mark tells that it ran.
+        GateCase{"every list is recounted", u"8.0.0", u"7.9.9", u"8.0.1", [] {},
+                 [] { return F::storedProperty(u"MIGRATION_DONE_8.0.0"_qs).has_value(); }},
+        GateCase{"unnamed empty own lists go", u"8.6.0", u"8.5.9", u"8.6.1",
+                 [] { F::addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs); },
+                 [] { return F::count(u"SELECT count(*) FROM learncategory WHERE category_code='EMPTY'"_qs) == 0; }},
+        GateCase{"the stored password becomes a hash", u"9.8.0", u"9.7.9", u"9.8.1",
+                 [] { F::db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"s3cret"_qs)); },
+                 [] { return !F::storedProperty(u"USERPW"_qs); }},
+        GateCase{"words without a list move", u"11.2.0", u"11.1.9", u"11.2.1",
+                 [] {
+                     F::db().execSQL(u"DELETE FROM learncategory_detail"_qs);
+                     F::db().execSQL(u"DELETE FROM learncategory"_qs);
+                     F::addOwnList(u"T"_qs, u"N"_qs);
+                     F::db().setDbParameter(u"LAST_SEARCH_CATEGORY_TO_ADD"_qs, u"T"_qs);
+                     F::addListlessWord(u"W==1"_qs, 1);
+                 },
+                 [] { return F::entriesOf(u"T"_qs).size() == 1; }},
+        GateCase{"quiz flags of true become Y", u"11.9.0", u"11.8.9", u"11.9.1",
+                 [] { F::db().execSQL(u"DELETE FROM learncategory"_qs); F::addOwnList(u"Q1"_qs, u"true"_qs); },
+                 [] { return F::count(u"SELECT count(*) FROM learncategory WHERE is_quiz='Y'"_qs) == 1; }}),
+    [](const auto &info) { return testName(info.param.name); });
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
-#include "util/MyUtilDate.h"
 
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
@@ -115,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, UpdateOfferTest,
 
 TEST_F(UpdateCheckTest, TheQuestionOffersTheDownloadOrAReminder)
 {
+    const ScopedTimeZone zone("UTC");
     runCheck(offer("10.1.0"));
     QDialog *box = AlertDriver::top();
     EXPECT_EQ(AlertDriver::title(box), u"A new app version can be downloaded");
@@ -127,8 +127,7 @@ TEST_F(UpdateCheckTest, TheQuestionOffersTheDownloadOrAReminder)
 
     runCheck(offer("10.1.0"));
     AlertDriver::press(AlertDriver::top(), u"Remind later"_qs);
-    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs),
-              MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs), u"2023-11-14 22:13:20"_qs) << "now, in local time";
     runCheck(offer("10.1.0"));
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
@@ -178,6 +177,43 @@ TEST_F(UpdateCheckTest, WithoutANetworkTheCheckOnlyWritesTheLog)
     runCheck();
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
     EXPECT_TRUE(errorLog().contains(u"Exception: "_qs));
+}
+
+// The peak resident memory since the last reset, in kB (the kernel's high-water mark).
+qint64 residentPeakKb()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+    return -1;
+}
+
+void resetResidentPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_qs);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+TEST_F(UpdateCheckTest, AHugeReplyFailsAsDamagedWithoutBeingHeldInMemory)
+{
+    constexpr qint64 replyBytes = qint64(64) << 20;
+    m_server.script({Reply::stream(replyBytes)});
+    resetResidentPeak();
+    const qint64 before = residentPeakKb();
+    ASSERT_GT(before, 0);
+    runCheck();
+    const qint64 grownKb = residentPeakKb() - before;
+    EXPECT_LT(grownKb, replyBytes / 1024 / 4) << "the reply must not be read into memory";
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_TRUE(AlertDriver::message(AlertDriver::top()).contains(u"Damaged reply from"_qs));
+    EXPECT_TRUE(errorLog().contains(u"Damaged reply from "_qs + m_server.url(u""_qs) +
+                                    QString::fromLatin1(MyAppUpdateCheckThread::updatePath) + u": larger than "_qs +
+                                    QString::number(MyAppUpdateCheckThread::maxUpdateFileBytes) + u" bytes"_qs))
+        << errorLog().toStdString();
 }
 
 struct SnoozeCase {

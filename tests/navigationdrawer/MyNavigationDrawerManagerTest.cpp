@@ -1,17 +1,28 @@
 #include "ShellFixture.h"
 
+#include "db/MySysDataDbSQL.h"
+#include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
 #include "prgutil/AppUIUtil.h"
+#include "prgutil/AppUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
-#include "db/MySysDataDbSQL.h"
-#include "prgutil/AppUtil.h"
 #include "support/AlertDriver.h"
 #include "support/PlatformRecorders.h"
+#include "support/QtPrinters.h"
+#include "support/TestName.h"
 #include "sync/MySyncDisplayThread.h"
+#include "textstyle/MyDocument.h"
+#include "uiutilandroid/RichTextElement.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -128,5 +139,205 @@ TEST_F(DrawerTest, ExitAsksEveryOpenPageAndEndsOnlyWhenAllAgree)
     EXPECT_EQ(refusing->closed, 1);
     EXPECT_EQ(exit.codes, QList<int>{0});
 }
+
+// What a person sees of the drawer: the window shown, the menu button and the rows pressed with
+// the mouse through the window, so hit-testing decides who gets each press.
+class DrawerThroughTheWindow : public DrawerTest {
+protected:
+    void SetUp() override
+    {
+        DrawerTest::SetUp();
+        showWindow();
+    }
+    void TearDown() override
+    {
+        for (QDialog *alert : AlertDriver::openAlerts())
+            AlertDriver::escape(alert);
+        settle();
+        DrawerTest::TearDown();
+    }
+
+    QWidget *drawer() const { return main->window().findChild<QWidget *>(u"slidingMenu"_qs); }
+    bool drawerOpen() const { return drawer() && drawer()->isVisible(); }
+    void openDrawerWithTheMenuButton()
+    {
+        QLabel *menuButton = nullptr;
+        for (QLabel *label : main->window().findChildren<QLabel *>())
+            if (label->text() == u"\u2630"_qs && label->isVisible())
+                menuButton = label;
+        ASSERT_TRUE(menuButton);
+        tap(menuButton);
+        ASSERT_TRUE(drawerOpen());
+    }
+    // Turns the mouse wheel over the drawer until the whole row is in sight, as a person scrolls
+    // to the lower entries of a small window. A wheel event made by a test is not handed on to
+    // the parents of the row it lands on, as the system's own is, so it goes where the system's
+    // would end: to the drawer's scrolling area.
+    void scrollIntoView(QWidget *row)
+    {
+        QScrollArea *area = nullptr;
+        for (QWidget *up = row->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea *>(up);
+        ASSERT_TRUE(area);
+        QWidget *viewport = area->viewport();
+        const auto below = [&] { return row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); };
+        for (int turn = 0; turn < 20 && below(); ++turn) {
+            const QPointF at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            settle();
+        }
+        ASSERT_FALSE(below());
+    }
+    // The tappable row of an entry, found by its text as shown.
+    TwinFrame *entryRow(const QString &command)
+    {
+        const QString shown = MyDocument::fromHtml(entry(command).html).toPlainText();
+        for (RichTextElement *label : drawer()->findChildren<RichTextElement *>()) {
+            if (!label->textSpan().toPlainText().startsWith(shown))
+                continue;
+            for (QWidget *up = label->parentWidget(); up; up = up->parentWidget())
+                if (auto *frame = qobject_cast<TwinFrame *>(up); frame && frame->plan().clickLayer)
+                    return frame;
+        }
+        ADD_FAILURE() << "no row shows " << shown.toStdString();
+        return nullptr;
+    }
+
+    // Everything the press led to: alerts, pages, the browser, the end of the program.
+    QStringList outcome()
+    {
+        scheduler.advance(1000);
+        settle();
+        QStringList seen;
+        for (QDialog *alert : AlertDriver::openAlerts())
+            seen << u"alert "_qs + AlertDriver::title(alert);
+        const std::vector<MyPageRoute *> pages = main->navigator().pageRoutes();
+        for (size_t i = 1; i < pages.size(); ++i)
+            seen << u"page "_qs + pageName(*pages[i]->page());
+        for (const QUrl &url : launcher.opened)
+            seen << u"browser "_qs + url.toString();
+        for (int code : exit.codes)
+            seen << u"exit "_qs + QString::number(code);
+        return seen;
+    }
+    static QString pageName(MyStackSubPanel &page)
+    {
+        if (dynamic_cast<MyAboutDialog *>(&page))
+            return u"About"_qs;
+        const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
+        if (!standIn)
+            return u"?"_qs;
+        return standIn->routeName().isEmpty() ? standIn->title() : standIn->routeName();
+    }
+
+    RecordingUrlLauncher &launcher = installRecordingUrlLauncher();
+    RecordingProcessExit &exit = installRecordingProcessExit();
+};
+
+TEST_F(DrawerThroughTheWindow, TheMenuButtonOpensTheDrawerAndTheBarrierClosesIt)
+{
+    openDrawerWithTheMenuButton();
+    tapAt(&main->window(), QPoint(main->window().width() - 20, main->window().height() / 2));
+    EXPECT_FALSE(drawerOpen());
+    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
+}
+
+TEST_F(DrawerThroughTheWindow, ACaptionDoesNothingWhenPressed)
+{
+    openDrawerWithTheMenuButton();
+    QLabel *caption = nullptr;
+    for (RichTextElement *label : drawer()->findChildren<RichTextElement *>())
+        if (label->textSpan().toPlainText() == u"Tools"_qs)
+            caption = label;
+    ASSERT_TRUE(caption);
+    tap(caption);
+    EXPECT_TRUE(drawerOpen());
+    EXPECT_TRUE(outcome().isEmpty());
+}
+
+TEST_F(DrawerThroughTheWindow, TheLanguageRowStoresTheChoiceAndOffersTheRestart)
+{
+    AppUtil::getSysDataDb().setDbParameter(u"LANGUAGE"_qs, u"en"_qs);
+    openDrawerWithTheMenuButton();
+    TwinFrame *row = entryRow(u".LANGUAGE"_qs);
+    ASSERT_TRUE(row);
+    tap(row);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()),
+              (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs, MyUtil::fordit2(u"Cancel"_qs)}));
+    AlertDriver::press(AlertDriver::top(), u"Magyar (Hungarian)"_qs);
+    settle();
+    EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_TRUE(AlertDriver::message(AlertDriver::top())
+                    .startsWith(MyUtil::fordit2(u"Please_restart_the_program_for_the_changes_to_take_effect_"_qs)));
+    AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Yes"_qs));
+    settle();
+    EXPECT_EQ(exit.codes, QList<int>{0});
+}
+
+enum class Spot { Text, Icon, RightEnd };
+
+struct EntryCase {
+    const char *name;
+    QString command;
+    QStringList outcome;
+};
+
+void PrintTo(const EntryCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(Spot spot, std::ostream *os) { *os << int(spot); }
+
+std::string entryCaseName(const ::testing::TestParamInfo<std::tuple<EntryCase, Spot>> &info)
+{
+    static const char *const spots[] = {"text", "icon", "right end"};
+    const std::string name = std::string(std::get<0>(info.param).name) + " " + spots[int(std::get<1>(info.param))];
+    return testName(name.c_str());
+}
+
+class DrawerEntry : public DrawerThroughTheWindow,
+                    public ::testing::WithParamInterface<std::tuple<EntryCase, Spot>> {};
+
+TEST_P(DrawerEntry, APressAnywhereOnTheRowClosesTheDrawerAndRunsTheCommandOnce)
+{
+    const auto &[c, spot] = GetParam();
+    openDrawerWithTheMenuButton();
+    TwinFrame *row = entryRow(c.command);
+    ASSERT_TRUE(row);
+    scrollIntoView(row);
+    switch (spot) {
+    case Spot::Text:
+        tapAt(row, QPoint(row->width() / 2, row->height() / 2));
+        break;
+    case Spot::Icon: {
+        QWidget *icon = row->childFrames().at(0);
+        tap(icon);
+        break;
+    }
+    case Spot::RightEnd:
+        tapAt(row, QPoint(row->width() - 3, row->height() / 2));
+        break;
+    }
+    EXPECT_FALSE(drawerOpen());
+    EXPECT_EQ(outcome(), c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DrawerEntry,
+    ::testing::Combine(
+        ::testing::Values(
+            EntryCase{"search", u".SEARCH_PANEL"_qs, {u"page /search"_qs}},
+            EntryCase{"shared lists", u".SEARCHSHARED_PANEL"_qs, {u"page /search_shared"_qs}},
+            EntryCase{"game history", u".GAMEHISTORY_PANEL"_qs, {u"page /game_history"_qs}},
+            EntryCase{"language", u".LANGUAGE"_qs, {u"alert Interface_language"_qs}},
+            EntryCase{"synchronisation", u".SYNC_MENU"_qs, {u"alert Please_select_an_operation"_qs}},
+            EntryCase{"about", u".ABOUT_PANEL"_qs, {u"page About"_qs}},
+            EntryCase{"news", u".BLOG_PANEL"_qs, {u"page News"_qs}},
+            EntryCase{"web site", u".HOMEPAGE"_qs, {u"browser https://www.lexora.example"_qs}},
+            EntryCase{"social page", u".FACEBOOK"_qs, {u"browser https://www.facebook.com/lexora.example"_qs}},
+            EntryCase{"exit", u".EXIT_PANEL"_qs, {u"exit 0"_qs}}),
+        ::testing::Values(Spot::Text, Spot::Icon, Spot::RightEnd)),
+    entryCaseName);
 
 } // namespace

@@ -1,19 +1,32 @@
 #include "support/AlertDriver.h"
 
+#include "support/UserInput.h"
 #include "textstyle/MyRichTextLabel.h"
 #include "uiutil/MyAlert.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
+
+// A test need not show the window an alert lies in; a user pressing its buttons sees it.
+void showWindowOf(QDialog *alert)
+{
+    QWidget *window = alert->window();
+    if (window->isVisible())
+        return;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        ADD_FAILURE() << "the alert's window does not show";
+}
 
 QLabel *label(QDialog *alert, const char *name) { return alert->findChild<QLabel *>(QLatin1String(name)); }
 
@@ -83,7 +96,12 @@ void AlertDriver::press(QDialog *alert, const QString &buttonText)
 {
     for (QPushButton *button : alert->findChildren<QPushButton *>()) {
         if (textOf(button) == buttonText) {
-            button->click();
+            showWindowOf(alert);
+            // A long list scrolls; the user brings the button into view first.
+            if (auto *scroll = alert->findChild<QScrollArea *>(QStringLiteral("buttonScroll")))
+                scroll->ensureWidgetVisible(button);
+            // On the button's text, which must let the press through to the button.
+            UserInput::tap(button);
             return;
         }
     }
@@ -92,6 +110,6 @@ void AlertDriver::press(QDialog *alert, const QString &buttonText)
 
 void AlertDriver::escape(QDialog *alert)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(alert, &press);
+    showWindowOf(alert);
+    UserInput::key(alert, Qt::Key_Escape);
 }

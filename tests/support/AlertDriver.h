@@ -19,8 +19,8 @@ public:
     static bool isRichText(QDialog *alert);
     static QStringList buttons(QDialog *alert);
 
-    // Clicks the button with this text; fails the test when there is none.
+    // Clicks the button with this text through the window; fails the test when there is none.
     static void press(QDialog *alert, const QString &buttonText);
-    // Closes the alert with the escape key, as a user would.
+    // Closes the alert with the escape key through the window, as a user would.
     static void escape(QDialog *alert);
 };

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -111,6 +113,15 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\npartial");
         socket->disconnectFromHost();
         return;
+    case Reply::Kind::Stream:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n\r\n");
+        stream(socket, reply.streamBytes);
+        return;
+    case Reply::Kind::Drip:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " +
+                      QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
+        drip(socket, reply.body, reply.dripMs);
+        return;
     case Reply::Kind::Answer:
         break;
     }
@@ -120,6 +131,41 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     head += "Connection: close\r\n\r\n";
     socket->write(head + reply.body);
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::stream(QTcpSocket *socket, qint64 bytes)
+{
+    static const QByteArray chunk(64 * 1024, 'x');
+    auto left = std::make_shared<qint64>(bytes);
+    const auto feed = [socket, left] {
+        if (*left < 0)
+            return;
+        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+            const qint64 n = std::min<qint64>(*left, chunk.size());
+            socket->write(chunk.constData(), n);
+            *left -= n;
+        }
+        if (*left == 0) {
+            *left = -1;
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
+}
+
+void LoopbackHttpServer::drip(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body] {
+        socket->write(body.mid((*sent)++, 1));
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(intervalMs);
 }
 
 quint16 LoopbackHttpServer::closedPort()

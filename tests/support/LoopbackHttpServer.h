@@ -27,11 +27,13 @@ public:
     };
 
     struct Reply {
-        enum class Kind { Answer, DropConnection, NeverAnswer };
+        enum class Kind { Answer, DropConnection, NeverAnswer, Stream, Drip };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "text/plain; charset=utf-8";
+        qint64 streamBytes = 0;
+        int dripMs = 0;
 
         static Reply ok(QByteArray body) { return {Kind::Answer, 200, std::move(body)}; }
         static Reply withStatus(int code, QByteArray body) { return {Kind::Answer, code, std::move(body)}; }
@@ -39,6 +41,21 @@ public:
         static Reply drop() { return {Kind::DropConnection}; }
         // Keeps the connection open and never answers.
         static Reply silent() { return {Kind::NeverAnswer}; }
+        // That many bytes of "x" without a declared length, written as the connection takes them,
+        // so the server itself never holds them.
+        static Reply stream(qint64 bytes)
+        {
+            Reply reply{Kind::Stream};
+            reply.streamBytes = bytes;
+            return reply;
+        }
+        // The body with its declared length, one byte every intervalMs.
+        static Reply drip(QByteArray body, int intervalMs)
+        {
+            Reply reply{Kind::Drip, 200, std::move(body)};
+            reply.dripMs = intervalMs;
+            return reply;
+        }
     };
 
     explicit LoopbackHttpServer(int maxRequests = 50, int lifetimeMs = 120'000);
@@ -58,6 +75,8 @@ private:
     void accept();
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Reply &reply);
+    static void stream(QTcpSocket *socket, qint64 bytes);
+    static void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer m_server;
     QTimer m_lifetime;

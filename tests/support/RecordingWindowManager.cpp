@@ -32,6 +32,14 @@ void RecordingWindowManager::maximize()
     m_maximized = true;
 }
 
+void RecordingWindowManager::desktopShows()
+{
+    for (const auto &listener : listeners) {
+        listener->onWindowMoved();
+        listener->onWindowResized();
+    }
+}
+
 void RecordingWindowManager::userMovesTo(const QPointF &position)
 {
     m_bounds.moveTopLeft(position);

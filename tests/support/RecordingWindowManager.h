@@ -18,13 +18,16 @@ public:
     void maximize() override;
     void show() override { calls.append(u"show"_qs); }
     void focus() override { calls.append(u"focus"_qs); }
+    // As Qt answers them: the position of the frame, the bounds of the client area inside it.
     QPointF position() const override { return m_bounds.topLeft(); }
-    QRectF bounds() const override { return m_bounds; }
+    QRectF bounds() const override { return m_bounds.translated(frameOffset); }
     bool isMaximized() const override { return m_maximized; }
     QList<QRectF> availableScreens() const override { return screens; }
     void addListener(std::shared_ptr<WindowListener> listener) override { listeners.push_back(std::move(listener)); }
 
-    // What the user does: the listeners hear of it as from the desktop.
+    // What the desktop does when the window first shows: it moves and sizes it.
+    void desktopShows();
+    // What the user does: the listeners hear of it as from the desktop; bounds are the frame's.
     void userMovesTo(const QPointF &position);
     void userResizesTo(const QRectF &bounds);
     void userMaximizes(bool maximized);
@@ -32,6 +35,8 @@ public:
 
     QStringList calls;
     QList<QRectF> screens{QRectF(0, 0, 1920, 1080)};
+    // From the frame's top-left to the client area's; none without a window manager's frame.
+    QPointF frameOffset;
     std::vector<std::shared_ptr<WindowListener>> listeners;
 
 private:

@@ -1,6 +1,16 @@
+#include "MyNotBuiltSubPanel.h"
+#include "download/MyDownloadSite.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/SpecUtil.h"
+#include "prgutil/TranslateHelper.h"
+#include "sync/MySyncDisplayThread.h"
+#include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
@@ -19,6 +29,8 @@ namespace {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // The speech engines live for the program; a test must not inherit another's doubles.
+        MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
@@ -31,7 +43,27 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         AppUtil::closeSysDataDb();
         // Objects a test left to deleteLater (finished network replies) go before the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forgetWhatTheProgramKeeps();
+    }
+
+    // Everything the program keeps class-wide between calls, so no test reads what an earlier one
+    // left (an alert caches the program colours, a test installs dictionary rows).
+    static void forgetWhatTheProgramKeeps()
+    {
         MyUtil::forgetHostNames();
+        SpecUtil::forgetIconSize();
+        FontProperty::clearProgramColors();
+        TranslateHelper::removeInstalledEntries();
+        MyLanguageUtil::setLanguageSettingReader(nullptr);
+        MyLanguageUtil::resetCurLanguageCode();
+        MyLanguageUtil::resetLocaleLanguage();
+        MyModuleCategorySubCategory::setNameLookup({});
+        MySyncDisplayThread::setRunning(false);
+        SpecUtil::forgetLastScreenSize();
+        SpecUtil::forgetIconSize();
+        MyDownloadSite::forgetSites();
+        MyNotBuiltSubPanel::forgetKept();
+        MyWebPictures::clear();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "UserInput.h"
 #include "support/AlertDriver.h"
+#include "support/ConsoleCapture.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
@@ -87,23 +88,29 @@ TEST(Rebuild, HandlerThatThrowsStillGetsItsRebuildAndTheErrorBox)
 
 TEST(Rebuild, OnlyALongClickHandlerIgnoresTapsAndRunsOnALongPress)
 {
+    VirtualScheduler &time = installVirtualScheduler();
     TextView box;
     box.layout_width = 100;
     box.layout_height = 40;
     int longPresses = 0;
     box.onLongClickListener = [&longPresses] { ++longPresses; };
     PageFixture page([&box](WidgetState &s) { return TextViewWidget(&s).textView(box); });
-    QWindow *window = page.host->windowHandle();
-    const QPoint at = page.root()->mapTo(page.host.get(), page.root()->rect().center());
+    const QPoint at = page.root()->rect().center();
+    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
     tap(page, page.root());
-    EXPECT_EQ(longPresses, 0);
+    time.advance(hold);
+    EXPECT_EQ(longPresses, 0) << "a tap leaves no long press waiting";
 
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    UserInput::pressAt(page.root(), at);
     EXPECT_TRUE(page.root()->isPressed()) << "the ink of the ripple shows while pressed";
-    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    page.settle();
+    time.advance(hold - 1);
+    UserInput::releaseAt(page.root(), at);
+    time.advance(hold);
+    EXPECT_EQ(longPresses, 0) << "let go just before the long-press time";
+
+    UserInput::longPress(page.root(), time);
     EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(time.pendingCount(), 0u);
 }
 
 TEST(Rebuild, InvisibleElementTakesNoInput)
@@ -202,9 +209,18 @@ TEST(Rebuild, ScrollToBringsTheListBackToTheTopAfterTheNextFrame)
     page.settle();
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
+    // Not shown: the jump has nothing to move and reports nothing.
+    VirtualScheduler &time = installVirtualScheduler();
+    ConsoleCapture console;
+    area->verticalScrollBar()->setValue(400);
     page.host->hide();
     scroll->scrollTo();
-    page.settle();  // not shown: nothing happens and nothing is reported
+    page.settle();
+    time.advance(MyErrorPath::boxDelayMs);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 400);
+    EXPECT_EQ(scroll->scrollController->offset(), 400);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(u'\n').toStdString();
 }
 
 TEST(Rebuild, ModelListChildrenBuildTheirOwnTwins)

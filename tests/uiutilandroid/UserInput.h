@@ -1,32 +1,17 @@
 #pragma once
 
 #include "PageFixture.h"
+#include "support/UserInput.h"
 
-#include <QTest>
-#include <QWidget>
-
-// Real mouse and key events on the widgets of a shown page, each followed by the rebuilds and
-// layouts they cause.
+// The shared real input on a page fixture's widgets; the fixture's page is the window.
 namespace UserInput {
 
-inline void tapAt(PageFixture &page, QWidget *target, QPoint at)
+inline void tapAt(PageFixture &, QWidget *target, QPoint at) { tapAt(target, at); }
+inline void tap(PageFixture &, QWidget *target) { tap(target); }
+inline void key(PageFixture &, QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::mouseClick(page.host->windowHandle(), Qt::LeftButton, {}, target->mapTo(page.host.get(), at));
-    page.settle();
+    UserInput::key(target, key, modifiers);
 }
-
-inline void tap(PageFixture &page, QWidget *target) { tapAt(page, target, target->rect().center()); }
-
-inline void key(PageFixture &page, QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::keyClick(target, key, modifiers);
-    page.settle();
-}
-
-inline void type(PageFixture &page, QWidget *target, const QString &text)
-{
-    QTest::keyClicks(target, text);
-    page.settle();
-}
+inline void type(PageFixture &, QWidget *target, const QString &text) { type(target, text); }
 
 } // namespace UserInput

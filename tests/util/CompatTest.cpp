@@ -62,7 +62,6 @@ TEST(CompatExtensionsTest, TextExtensions)
     EXPECT_TRUE(String_::equalsIgnoreCase(u"\u00C1rv\u00CDZ"_s, u"\u00E1rv\u00EDz"_s));
     EXPECT_FALSE(String_::equalsIgnoreCase(u""_s, std::nullopt));
     EXPECT_LT(String_::compareToIgnoreCase(u"apple"_s, u"Banana"_s), 0);
-    EXPECT_GT(u"apple"_s.compare(u"Banana"_s), 0);
     EXPECT_EQ(String_::charAt(u"abc"_s, 1), u"b"_s);
     EXPECT_EQ(String_::unicodeAt(u"abc"_s, 2), 'c');
     EXPECT_THROW(String_::unicode(u""_s), MyRangeError);

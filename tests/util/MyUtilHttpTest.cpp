@@ -1,5 +1,7 @@
 #include "support/LoopbackHttpServer.h"
+#include "support/QtPrinters.h"
 #include "support/SpinUntil.h"
+#include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 #include "util/MyException.h"
 #include "util/MyTask.h"
@@ -7,6 +9,8 @@
 #include "util/MyUtilHttp.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -199,4 +203,116 @@ TEST(MyUtilHttp, EncodesValuesAsUriComponentsAndDecodesStrictly)
     EXPECT_THROW(MyUtilHttp::getURLDecoded(u"50%"_s), MyFormatError);
     EXPECT_THROW(MyUtilHttp::getURLDecoded(u"%zz"_s), MyFormatError);
     EXPECT_THROW(MyUtilHttp::getURLDecoded(u"%C3"_s), MyFormatError);
+}
+
+struct LimitCase {
+    const char *name;
+    Reply reply;
+    int64_t limit;
+    qsizetype bodySize; // -1: fails as a damaged reply
+};
+
+class ReplyLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ReplyLimitTest, AReplyPastItsLimitFailsAsDamagedAndIsNotRetried)
+{
+    const auto &c = GetParam();
+    LoopbackHttpServer server;
+    server.setDefaultReply(c.reply);
+    HttpReplyLimits limits;
+    limits.maxReplyBytes = c.limit;
+    const Outcome outcome = run(MyUtilHttp::getHttpUrlFile(server.url(u"/big?pw=secret"_s), false, 2, limits));
+    ASSERT_TRUE(outcome.done);
+    if (c.bodySize >= 0) {
+        ASSERT_TRUE(outcome.body) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.body->size(), c.bodySize);
+        return;
+    }
+    EXPECT_FALSE(outcome.ioError);
+    EXPECT_EQ(outcome.error, u"FormatException: Damaged reply from "_s + server.url(u"/big"_s) + u": larger than "_s +
+                                 QString::number(c.limit) + u" bytes"_s);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ReplyLimitTest,
+    ::testing::Values(LimitCase{"declared length at the limit", Reply::ok(QByteArray(1000, 'a')), 1000, 1000},
+                      LimitCase{"declared length past the limit", Reply::ok(QByteArray(1001, 'a')), 1000, -1},
+                      LimitCase{"undeclared length within the limit", Reply::stream(300'000), 300'000, 300'000},
+                      LimitCase{"undeclared length past the limit", Reply::stream(8 << 20), 300'000, -1}),
+    [](const auto &info) { return testName(info.param.name); });
+
+// One byte every few milliseconds keeps the no-data rule quiet forever; the deadline ends it.
+TEST(MyUtilHttp, ADripFedReplyEndsAtTheRequestDeadline)
+{
+    auto &scheduler = installVirtualScheduler();
+    LoopbackHttpServer server;
+    server.setDefaultReply(Reply::drip(QByteArray(100'000, 'd'), 5));
+    Outcome outcome;
+    detach(
+        [](QString url, Outcome &out) -> QCoro::Task<> {
+            try {
+                out.body = co_await MyUtil::getHttpUrlFile(url);
+            } catch (const MyIoException &e) {
+                out.ioError = true;
+                out.error = e.toString();
+            }
+            out.done = true;
+        }(server.url(u"/drip?pw=secret"_s), outcome));
+    constexpr int64_t step = 20'000;
+    for (int64_t elapsed = step; elapsed <= HttpReplyLimits::defaultDeadlineMs && !outcome.done; elapsed += step) {
+        spinUntil([] { return false; }, 40);
+        scheduler.advance(step);
+        spinUntil([&] { return outcome.done; }, 40);
+        EXPECT_EQ(outcome.done, elapsed == HttpReplyLimits::defaultDeadlineMs) << elapsed;
+    }
+    ASSERT_TRUE(outcome.done);
+    EXPECT_TRUE(outcome.ioError);
+    EXPECT_TRUE(outcome.error.contains(u"no complete reply within 300 seconds"_s)) << outcome.error.toStdString();
+    EXPECT_EQ(server.requests().size(), 1) << "a request past its deadline is not tried again";
+}
+
+struct AddressCase {
+    const char *name;
+    const char16_t *url;
+    const char16_t *shown;
+};
+
+class ShownAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(ShownAddressTest, DropsUserInfoQueryAndFragment)
+{
+    EXPECT_EQ(MyUtilHttp::withoutSecrets(QString::fromUtf16(GetParam().url)), QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ShownAddressTest,
+    ::testing::Values(AddressCase{"plain", u"http://host/a/b", u"http://host/a/b"},
+                      AddressCase{"query and fragment", u"https://host/x?pw=1#top", u"https://host/x"},
+                      AddressCase{"user and password", u"http://anna:s3cret@host:8080/x?q=1", u"http://host:8080/x"},
+                      AddressCase{"user without path", u"http://anna@host", u"http://host"},
+                      AddressCase{"at sign in the path stays", u"http://host/mail@x", u"http://host/mail@x"},
+                      AddressCase{"at sign in the query", u"http://host/x?email=a@b.hu", u"http://host/x"},
+                      AddressCase{"no scheme", u"host/x?y", u"host/x"}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST(MyUtilHttp, TheErrorLogShowsNeitherTheUserNameNorThePasswordOfAnAddress)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(u"errorlog.txt"_s);
+    MyUtil::setErrorLogName(log);
+    const QString url = u"http://anna:s3cret@127.0.0.1:%1/login?pw=secret"_s.arg(LoopbackHttpServer::closedPort());
+    detach([](QString address) -> QCoro::Task<> {
+        try {
+            co_await MyUtilHttp::getHttpUrlFile(address, false, 0);
+        } catch (...) {
+            MyUtil::errorLog(std::current_exception());
+        }
+    }(url));
+    spinUntil([&] { return QFile::exists(log); });
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(u"http://127.0.0.1:"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"anna"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"s3cret"_s));
+    MyUtil::setErrorLogName(QString());
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -80,18 +81,42 @@ TEST(MyUtilSortTest, ComparatorDecidesTheOrder)
 }
 
 // Comparators that never stop a scan, and NaN among reals, must neither read past the list nor hang.
+// The list sorted is the middle of a longer one: a guard element on either side must never reach
+// the comparator nor move, and the middle keeps every element it had.
 TEST(MyUtilSortTest, InconsistentComparisonsStayInsideTheList)
 {
-    MyVector<Value> v = ints({5, 4, 3, 2, 1, 0, 9, 8, 7});
-    const MyVector<Value> before = v;
-    MyUtilSort::quickSortVectorOneDimension<Value>(v, 0, v.size() - 1, 0, false,
-                                                   [](const Value &, const Value &) { return -1; });
-    MyUtilSort::quickSortVectorOneDimension<Value>(v, 0, v.size() - 1, 0, false,
-                                                   [](const Value &, const Value &) { return 1; });
+    const int guard = -100;
+    const std::vector<int> input{5, 4, 3, 2, 1, 0, 9, 8, 7, 4};
+    std::vector<int> guarded{guard, guard};
+    guarded.insert(guarded.end(), input.begin(), input.end());
+    guarded.insert(guarded.end(), {guard, guard});
+    const int64_t first = 2;
+    const int64_t last = first + int64_t(input.size()) - 1;
+
     std::mt19937 gen(3);
-    MyUtilSort::quickSortVectorOneDimension<Value>(v, 0, v.size() - 1, 0, false,
-                                                   [&](const Value &, const Value &) { return int(gen() % 3) - 1; });
-    EXPECT_EQ(v.size(), before.size());
+    const std::vector<std::pair<const char *, std::function<int()>>> comparators{
+        {"always less", [] { return -1; }},
+        {"always greater", [] { return 1; }},
+        {"at random", [&gen] { return int(gen() % 3) - 1; }}};
+    for (const auto &[name, answer] : comparators) {
+        MyVector<Value> v = ints(guarded);
+        bool sawGuard = false;
+        MyUtilSort::quickSortVectorOneDimension<Value>(v, first, last, 0, false, [&](const Value &a, const Value &b) {
+            sawGuard = sawGuard || a.toInt() == guard || b.toInt() == guard;
+            return answer();
+        });
+        EXPECT_FALSE(sawGuard) << name << ": the comparator was given an element outside the list";
+        std::vector<int> out;
+        for (int64_t i = 0; i < v.size(); ++i)
+            out.push_back(int(v.get(i).toInt()));
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + first), std::vector<int>(first, guard)) << name;
+        EXPECT_EQ(std::vector<int>(out.begin() + last + 1, out.end()), std::vector<int>(2, guard)) << name;
+        std::vector<int> middle(out.begin() + first, out.begin() + last + 1);
+        std::vector<int> expected = input;
+        std::sort(middle.begin(), middle.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(middle, expected) << name << ": every element is still there";
+    }
 
     MyVector<Value> reals{2.0, std::nan(""), 1.0, std::nan(""), 0.5};
     MyUtilSort::sortVectorOneDimension(reals);

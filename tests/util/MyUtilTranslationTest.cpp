@@ -109,3 +109,17 @@ TEST_F(TranslationTest, TheUiLanguageChoosesTheDictionary)
 }
 
 } // namespace
+
+TEST_F(TranslationTest, InstalledRowsAreTakenBackToTheDictionaryAsBuilt)
+{
+    const TranslateHelper::Dictionary &hu = TranslateHelper::dictionary_hu();
+    const QString builtYes = hu.value(u"Yes"_qs);
+    ASSERT_FALSE(builtYes.isEmpty());
+    TranslateHelper::installEntries(u"hu"_qs, {{u"Yes"_qs, u"first"_qs}, {u"No_such_row_yet"_qs, u"new"_qs}});
+    TranslateHelper::installEntries(u"hu"_qs, {{u"Yes"_qs, u"second"_qs}});
+    EXPECT_EQ(hu.value(u"Yes"_qs), u"second");
+
+    TranslateHelper::removeInstalledEntries();
+    EXPECT_EQ(hu.value(u"Yes"_qs), builtYes) << "a key installed twice gets its built row back";
+    EXPECT_FALSE(hu.contains(u"No_such_row_yet"_qs));
+}

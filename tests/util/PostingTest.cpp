@@ -1,3 +1,4 @@
+#include "support/ConsoleCapture.h"
 #include "support/VirtualScheduler.h"
 #include "util/MyException.h"
 #include "util/MyTask.h"
@@ -6,30 +7,41 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
-TEST(Posting, PostRunsAtOnceAndKeepsAnErrorFromTheCaller)
+TEST(Posting, PostRunsAtOnceAndLogsAnErrorInsteadOfRaisingIt)
 {
+    ConsoleCapture console;
     std::string order;
     MyUtil::post([&] { order += 'a'; });
     MyUtil::post([&] {
         order += 'b';
         throw MyException(QStringLiteral("boom"));
     });
+    MyUtil::post([] { throw std::runtime_error("std boom"); });
+    MyUtil::post([] { throw 7; });
     MyUtil::post(nullptr);
     order += 'c';
     EXPECT_EQ(order, "abc");
+    EXPECT_EQ(console.linesWith(QStringLiteral("Unhandled error")).size(), 3);
+    EXPECT_EQ(console.linesWith(QStringLiteral("Unhandled error: Exception: boom")).size(), 1);
+    EXPECT_EQ(console.linesWith(QStringLiteral("Unhandled error: std boom")).size(), 1);
+    EXPECT_EQ(console.linesWith(QStringLiteral("Unhandled error of unknown kind")).size(), 1);
 }
 
 TEST(Posting, PostDelayedZeroRunsAfterTheCurrentEventNotInsideTheCall)
 {
     auto &scheduler = installVirtualScheduler();
+    ConsoleCapture console;
     int runs = 0;
     MyUtil::postDelayed([&] { ++runs; }, 0);
     MyUtil::postDelayed([] { throw MyException(QStringLiteral("late boom")); }, 0);
     EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(console.lines().isEmpty());
     scheduler.runDue();
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(console.linesWith(QStringLiteral("Unhandled error: Exception: late boom")).size(), 1);
 }
 
 TEST(Posting, MyTimerTicksEvery100msUntilCancelled)

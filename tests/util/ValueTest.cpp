@@ -1,7 +1,10 @@
 #include "util/MyHashMap.h"
+#include "util/MyUtilEquality.h"
+#include "util/MyUtilSort.h"
 #include "util/MyVector.h"
 #include "util/Value.h"
 
+#include "support/QtPrinters.h"
 #include "support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +64,44 @@ TEST(ValueTest, WrongKindReadRaisesStateError)
 {
     EXPECT_THROW(Value(u"x").toInt(), MyStateError);
     EXPECT_EQ(Value(3).toReal(), 3.0);
+}
+
+// Bytes are 0 to 255: a signed char would make 128 come out as -128 and sort before 1.
+struct ByteCase {
+    const char *name;
+    QByteArray bytes;
+    const char *text;
+    int last;
+};
+
+class ByteListTest : public ::testing::TestWithParam<ByteCase> {};
+
+TEST_P(ByteListTest, ReadsEveryByteAsZeroTo255)
+{
+    const auto &c = GetParam();
+    const Value list(c.bytes);
+    EXPECT_EQ(list.toString(), QString::fromLatin1(c.text));
+    EXPECT_EQ(list.plainListAt(list.plainListSize() - 1), Value(c.last));
+    const Value lastOnly(c.bytes.right(1));
+    const Value one(QByteArray(1, '\x01'));
+    EXPECT_EQ(MyUtilEquality::compare(lastOnly, one), c.last > 1 ? 1 : -1);
+    EXPECT_EQ(MyUtilEquality::compare(one, lastOnly), c.last > 1 ? -1 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, ByteListTest,
+    ::testing::Values(ByteCase{"zero", QByteArray(1, '\x00'), "[0]", 0},
+                      ByteCase{"127", QByteArray("\x00\x7F", 2), "[0, 127]", 127},
+                      ByteCase{"128", QByteArray("\x00\x80", 2), "[0, 128]", 128},
+                      ByteCase{"255", QByteArray("\x00\x80\xFF", 3), "[0, 128, 255]", 255}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST(ValueTest, ByteListsSortByUnsignedBytes)
+{
+    MyVector<Value> lists;
+    for (const char *bytes : {"\xFF", "\x01", "\x80", "\x7F"})
+        lists.add(Value(QByteArray(bytes, 1)));
+    MyUtilSort::sortVectorOneDimension(lists);
+    EXPECT_EQ(lists.toString(), u"[[1], [127], [128], [255]]");
 }
 
 TEST(MyVectorTest, TextForms)

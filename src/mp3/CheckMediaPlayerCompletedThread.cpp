@@ -1,0 +1,46 @@
+#include "mp3/CheckMediaPlayerCompletedThread.h"
+
+#include "mp3/MyPlayMp3.h"
+#include "util/MyTask.h"
+
+namespace {
+
+constexpr int64_t stepMs = 100;
+constexpr int64_t startBoundMs = 2000;
+
+} // namespace
+
+QCoro::Task<> CheckMediaPlayerCompletedThread::start()
+{
+    const auto keep = shared_from_this();
+    for (int64_t count = 0; !cancelled && !playing() && count <= startBoundMs; count += stepMs)
+        co_await delay(stepMs);
+    while (!cancelled && playing()) {
+        pauseAtEnd();
+        co_await delay(stepMs);
+    }
+    finish();
+}
+
+bool CheckMediaPlayerCompletedThread::playing() const
+{
+    const auto player = outer.lock();
+    return player && player->mediaPlayer_isPlaying();
+}
+
+void CheckMediaPlayerCompletedThread::pauseAtEnd() const
+{
+    const auto player = outer.lock();
+    const int64_t position = player->mediaPlayer_getCurrentPosition();
+    int64_t duration = player->mediaPlayer_getDuration();
+    if (duration < 1)
+        duration = unknownDurationMs;
+    if ((maxMillis >= 1 && position >= maxMillis) || position >= duration)
+        player->mediaPlayer_pause();
+}
+
+void CheckMediaPlayerCompletedThread::forgetIn(MyPlayMp3 &player) const
+{
+    if (player.mediaThread.get() == this)
+        player.mediaThread.reset();
+}

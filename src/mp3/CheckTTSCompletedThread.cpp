@@ -1,0 +1,38 @@
+#include "mp3/CheckTTSCompletedThread.h"
+
+#include "util/MyTask.h"
+
+namespace {
+
+constexpr int64_t stepMs = 100;
+constexpr int64_t startBoundMs = 2000;
+
+} // namespace
+
+QCoro::Task<> CheckTTSCompletedThread::start()
+{
+    const auto keep = shared_from_this();
+    for (int64_t count = 0; !cancelled && !speaking() && !ended() && count <= startBoundMs; count += stepMs)
+        co_await delay(stepMs);
+    while (!cancelled && speaking() && !ended())
+        co_await delay(stepMs);
+    finish();
+}
+
+bool CheckTTSCompletedThread::speaking() const
+{
+    const auto tts = m_tts.lock();
+    return tts && tts->speaking;
+}
+
+bool CheckTTSCompletedThread::ended() const
+{
+    const auto tts = m_tts.lock();
+    return !tts || tts->completions != m_completions;
+}
+
+void CheckTTSCompletedThread::forgetIn(MyPlayMp3 &player) const
+{
+    if (player.ttsThread.get() == this)
+        player.ttsThread.reset();
+}

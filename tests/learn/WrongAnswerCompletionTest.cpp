@@ -1,0 +1,182 @@
+#include "learn/MyLearnUtil.h"
+
+#include "db/LearnerDbFixture.h"
+#include "db/MyWordData.h"
+#include "learn/MyLearnPanelInputs.h"
+#include "prgutil/MyDbUtil.h"
+
+#include "support/ScriptedRandom.h"
+#include "support/TableFileFixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Words = QList<std::pair<QString, QString>>;  // word code, English text
+
+class WrongAnswerCompletionTest : public LearnerDbFixture {
+protected:
+    void SetUp() override
+    {
+        LearnerDbFixture::SetUp();
+        MyDbUtil::resetRegistry();
+        installScriptedRandom();
+        ASSERT_TRUE(QDir().mkpath(MyDbUtil::getDatabasePath()));
+    }
+    // A module whose words all have learning rows and stand in its list "C1".
+    void putModule(const QString &module, const Words &words)
+    {
+        QString d = u"table\nproperty DATASTORE_TYPE \"ITEM\"\nproperty DICT_TYPE \"%1\"\ncolumns KEY\n"
+                    u"table\nproperty DATASTORE_TYPE \"ENGLISHWORD\"\n"
+                    u"columns WORD_CODE AUDIO_FILENAME US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE\n"_s
+                        .arg(module);
+        for (const auto &[code, en] : words)
+            d += u"row \"%1\" \"%3\" \"%2\" \"\" \"hu %1\" null null null\n"_s.arg(code, en, module);
+        writeTableFile(MyDbUtil::getDatabasePath() + u'/' + module + u".wl"_s, d);
+        MyDbUtil::openDatabases();
+        for (const auto &[code, en] : words)
+            addWord(code, {module + u"/C1"_s});
+    }
+    static Words numbered(int from, int to)
+    {
+        Words words;
+        for (int code = from; code <= to; ++code)
+            words.append({QString::number(code), u"word %1"_s.arg(code)});
+        return words;
+    }
+    void setShown(const QString &code, const QString &when)
+    {
+        db->execSQL(u"UPDATE learnword SET displayed_datetime=? WHERE word_code=?"_s, {when, code});
+    }
+    static MyVector<Value> values(const QStringList &codes)
+    {
+        MyVector<Value> v;
+        for (const QString &code : codes)
+            v.add(Value(code));
+        return v;
+    }
+    static QStringList codes(const MyVector<Value> &list)
+    {
+        QStringList out;
+        for (const Value &entry : list)
+            out << MyLearnPanelInputs::codeOf(entry).value_or(u"-"_s);
+        return out;
+    }
+    QStringList complete(int64_t wanted, const QStringList &list, const QString &module, const QString &category,
+                         const QStringList &questions, bool game = false)
+    {
+        MyVector<Value> entries = values(list);
+        MyLearnUtil::completeMyWordDataV(wanted, entries, module, category, std::nullopt, std::nullopt,
+                                         values(questions), false, game, false);
+        return codes(entries);
+    }
+};
+
+TEST_F(WrongAnswerCompletionTest, AFullListRunsNoQuery)
+{
+    putModule(u"B1"_s, numbered(2001, 2004));
+    db->execSQL(u"ALTER TABLE learnword RENAME TO learnword_away"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s, u"2002"_s}, u"B1"_s, u"C1"_s, {u"2001"_s}), (QStringList{u"2001"_s, u"2002"_s}));
+}
+
+TEST_F(WrongAnswerCompletionTest, TheFirstLevelModuleWithSixWordsStandsInForAnOwnList)
+{
+    putModule(u"A1"_s, numbered(1001, 1008));
+    putModule(u"B1"_s, numbered(2001, 2012));
+    const QStringList questions{u"1001"_s, u"1002"_s, u"1003"_s, u"1004"_s, u"1005"_s, u"2001"_s, u"2002"_s,
+                                u"2003"_s, u"2004"_s, u"2005"_s, u"2006"_s, u"1006"_s, u"W==1"_s};
+    EXPECT_EQ(MyLearnUtil::getSecondaryModulesCode(values(questions)), u"B1"_s) << "B1 reaches six first";
+    EXPECT_EQ(MyLearnUtil::getSecondaryModulesCode(values(questions.mid(0, 10))), std::nullopt);
+    for (const QString &code : questions.mid(0, 12))
+        addEntry(u"CUSTOM/L"_s, code);
+
+    const QStringList found = complete(4, {u"2001"_s}, u"CUSTOM"_s, u"L"_s, questions);
+    ASSERT_EQ(found.size(), 4);
+    for (const QString &code : found.mid(1))
+        EXPECT_TRUE(code >= u"2007"_s && code <= u"2012"_s) << code.toStdString();
+}
+
+TEST_F(WrongAnswerCompletionTest, AnOwnListWithoutModuleWordsDrawsFromB2)
+{
+    putModule(u"B2"_s, numbered(3001, 3005));
+    addWord(u"W==1"_s, {u"CUSTOM/L"_s});
+    addWord(u"W==2"_s, {u"CUSTOM/L"_s});
+    const auto found = MyLearnUtil::completeMyWordDataAndGetWordCodeV(3, u"CUSTOM"_s, u"L"_s, std::nullopt,
+                                                                      values({u"W==1"_s, u"W==2"_s}));
+    ASSERT_EQ(found.size(), 3);
+    for (const QString &code : found)
+        EXPECT_TRUE(code.startsWith(u"300"_s)) << code.toStdString();
+}
+
+TEST_F(WrongAnswerCompletionTest, AWordShownTodayWaitsForTheWiderPassesAndIsNotLoadedBefore)
+{
+    putModule(u"B1"_s, numbered(2001, 2003));
+    setShown(u"2002"_s, u"2024-05-01 08:00:00"_s);
+    setShown(u"2003"_s, u"2024-04-28 08:00:00"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s}), (QStringList{u"2001"_s, u"2003"_s}));
+    const int64_t loaded = MyLearnUtil::completionRecordsLoaded;
+    EXPECT_EQ(complete(3, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s}),
+              (QStringList{u"2001"_s, u"2003"_s, u"2002"_s}));
+    EXPECT_EQ(MyLearnUtil::completionRecordsLoaded - loaded, 2) << "the candidates taken, nothing more";
+}
+
+TEST_F(WrongAnswerCompletionTest, RepeatedTextsAndAGamesQuestionTextsAreNotTaken)
+{
+    putModule(u"B1"_s,
+              {{u"2001"_s, u"apple"_s}, {u"2002"_s, u"apple"_s}, {u"2003"_s, u"ox"_s}, {u"2004"_s, u"ox"_s},
+               {u"2005"_s, u"pear"_s}});
+    QStringList all = complete(9, {}, u"B1"_s, u"C1"_s, {});
+    all.sort();
+    ASSERT_EQ(all.size(), 4) << "one apple, both oxen, the pear";
+    EXPECT_TRUE(all.contains(u"2003"_s) && all.contains(u"2004"_s) && all.contains(u"2005"_s));
+
+    QStringList inGame = complete(9, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s, u"2005"_s}, true);
+    EXPECT_FALSE(inGame.contains(u"2002"_s)) << "the question's own text, not even in the last passes";
+    EXPECT_EQ(inGame.count(u"2001"_s), 1) << "the right answer is not offered twice";
+    EXPECT_TRUE(inGame.contains(u"2005"_s)) << "the round's questions fill up at last";
+}
+
+TEST_F(WrongAnswerCompletionTest, TheLastPassLeavesTheCallersQuestionsInTheirOrder)
+{
+    putModule(u"B1"_s, numbered(2001, 2004));
+    const MyVector<Value> questions = values({u"2001"_s, u"2002"_s, u"2003"_s, u"2004"_s});
+    MyVector<Value> list = values({u"2002"_s});
+    MyLearnUtil::completeMyWordDataV(4, list, u"B1"_s, u"C9"_s, std::nullopt, std::nullopt, questions, false,
+                                     false, false);
+    EXPECT_EQ(codes(questions), (QStringList{u"2001"_s, u"2002"_s, u"2003"_s, u"2004"_s}));
+    QStringList found = codes(list);
+    EXPECT_EQ(found.takeFirst(), u"2002"_s);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"2001"_s, u"2003"_s, u"2004"_s})) << "found in the whole module";
+}
+
+TEST_F(WrongAnswerCompletionTest, AQuizItemTakesQuizItemsOfItsListThenTheRoundsQuestions)
+{
+    putModule(u"B1"_s, numbered(2001, 2010));
+    MySysDataDbSQL::LearnCategoryValues quizList;
+    quizList.isQuiz = u"Y"_s;
+    db->setLearnCategory2(u"CUSTOM"_s, u"Q"_s, quizList);
+    for (const char16_t *code : {u"W==Q==1", u"W==Q==2"})
+        addWord(QString::fromUtf16(code), {u"CUSTOM/Q"_s});
+    db->execSQL(u"UPDATE learnword SET known_datetime='2024-05-01 09:00:00', "
+                u"displayed_datetime='2024-04-30 09:00:00' WHERE word_code='W==Q==2'"_s);
+    MyVector<Value> list = values({u"W==Q==1"_s});
+    MyLearnUtil::completeMyWordDataV(4, list, u"CUSTOM"_s, u"Q"_s, std::nullopt, u"B1"_s,
+                                     values({u"W==Q==1"_s, u"W==Q==3"_s}), false, false, true);
+    EXPECT_EQ(codes(list), (QStringList{u"W==Q==1"_s, u"W==Q==2"_s, u"W==Q==3"_s})) << "no module word";
+}
+
+TEST_F(WrongAnswerCompletionTest, AModuleWordNoOpenFileHoldsIsPassedOver)
+{
+    putModule(u"B1"_s, numbered(2001, 2002));
+    db->setLearnWord2(u"B1"_s, u"2999"_s, {}, Date(), 0, 0);
+    addEntry(u"B1/C1"_s, u"2999"_s);
+    QStringList found = complete(3, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s});
+    EXPECT_EQ(found, (QStringList{u"2001"_s, u"2002"_s}));
+}
+
+} // namespace

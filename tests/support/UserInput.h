@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+class VirtualScheduler;
+
+// Real mouse, wheel and key events given to the window of a shown widget at the widget's mapped
+// point, so the window's own hit test decides which widget gets them, as with a user's hand.
+// Each is followed by the rebuilds and layouts it causes.
+namespace UserInput {
+
+// Runs pending rebuilds and layouts.
+void settle();
+
+void tap(QWidget *target);
+void tapAt(QWidget *target, QPoint at);
+// Pressed at the point for the long-press time on virtual time, then let go.
+void longPress(QWidget *target, VirtualScheduler &time);
+void pressAt(QWidget *target, QPoint at);
+void releaseAt(QWidget *target, QPoint at);
+
+// Wheel notches over the centre of target, to the widget there and on up its parents until one
+// takes them, as the window system passes them; a positive count scrolls down.
+void scroll(QWidget *target, int notches);
+
+// Keys go to the widget that has the focus in target's window; target takes it first.
+void key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+void type(QWidget *target, const QString &text);
+
+} // namespace UserInput
