@@ -43,8 +43,6 @@ void MySearchHitMap::reserve(size_t rows)
         grow(capacity);
 }
 
-bool MySearchHitMap::contains(int64_t row) const { return m_size > 0 && m_used[slotOf(row)]; }
-
 void MySearchHitMap::keepCommon(const MySearchHitMap &other)
 {
     MySearchHitMap kept;

@@ -11,7 +11,6 @@ class MySearchHitMap {
 public:
     // A later weight of the same row replaces the earlier one; the whole-word mark stays once set.
     void insertOrAssign(int64_t row, int64_t weight, bool wholeWord = false);
-    bool contains(int64_t row) const;
     // Makes room for rows more rows at once, so that a long list of hits grows the table once.
     void reserve(size_t rows);
     // Drops every row that other lacks; a row keeps its weight and takes other's whole-word mark too.
