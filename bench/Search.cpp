@@ -117,6 +117,7 @@ private:
 struct DataFolder {
     QTemporaryDir home;
     QStringList englishWords;
+    int64_t indexEntries = 0;
     // English words of the index spread from its start to its end.
     QStringList wholeWords;
     std::unique_ptr<SqliteEntries> sqlite;
@@ -165,6 +166,7 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
                 writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
             slot->sqlite = std::make_unique<SqliteEntries>(slot->home.filePath(u"entries.db"_s), dictionary);
             slot->englishWords = dictionary.englishWords;
+            slot->indexEntries = dictionary.entries;
             slot->wholeWords = spreadWholeWords(dictionary);
         }
         malloc_trim(0);
@@ -320,7 +322,7 @@ void BM_SearchNowThousandWords(benchmark::State &state)
 // Building the in-memory index of a file: time and memory, apart from the searches.
 void BM_IndexBuild(benchmark::State &state)
 {
-    useDictionary(state.range(0));
+    const DataFolder &data = useDictionary(state.range(0));
     const auto file = MyDbUtil::getWordDb(u"GEN"_s);
     size_t bytes = 0;
     for (auto _ : state) {
@@ -329,6 +331,7 @@ void BM_IndexBuild(benchmark::State &state)
     }
     const double rows = double(file->englishWordIndexTable()->getRowCount());
     state.counters["index_rows"] = rows;
+    state.counters["index_entries"] = double(data.indexEntries);
     state.counters["memory_MB"] = double(bytes) / 1e6;
     state.counters["bytes_per_row"] = double(bytes) / rows;
 }

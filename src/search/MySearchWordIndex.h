@@ -23,7 +23,6 @@ public:
     // The index of the file, built on first use; the file must have an index table.
     static MySearchWordIndex &of(MyWordLearningDbFile &file);
 
-    int64_t rowCount() const { return int64_t(m_types.size()); }
     // The index rows [first, last) whose key equals word (whole) or begins with it (else).
     std::pair<int64_t, int64_t> range(QStringView word, bool whole) const;
     int64_t keyLength(int64_t row) const { return int64_t(m_starts[size_t(row) + 1] - m_starts[size_t(row)]); }
