@@ -135,9 +135,17 @@ private:
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
 {
     startSplashApp();
+    QWidget &splash = currentSplashApp()->window();
     QList<bool> databaseAtPaint;
-    PaintRecorder recorder(currentSplashApp()->window(),
-                           [this, &databaseAtPaint] { databaseAtPaint.append(QFile::exists(sysDataDbPath())); });
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+    const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR");
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash, pictures] {
+        databaseAtPaint.append(QFile::exists(sysDataDbPath()));
+        if (!pictures.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(
+                &splash, [&splash, pictures] { splash.grab().save(QDir(pictures).filePath(u"splash.png"_qs)); },
+                Qt::QueuedConnection);
+    });
     ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
     ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
     EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
