@@ -324,7 +324,7 @@ struct GateCase {
     const char16_t *below;
     const char16_t *above;
     void (*seed)();
-    bool (*ran)();  // whether the migration's change is there
+    bool (*ran)();  // whether the migration's change is there; none: only its mark shows it
 };
 
 class MigrationGates : public SysPropertiesTest, public ::testing::WithParamInterface<GateCase> {};
@@ -341,7 +341,8 @@ TEST_P(MigrationGates, RunFromVersionsUpToTheirGate)
         c.seed();
         lastStartedBy(last);
         restart();
-        EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
+        if (c.ran)
+            EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
         EXPECT_EQ(storedProperty(mark).has_value(), runs) << "last started by " << last.toStdString();
     }
 }
@@ -352,15 +353,14 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"module dates out of range go", u"6.6.0", u"6.5.9", u"6.6.1",
                  [] {
                      Fixture::db().execSQL(u"INSERT OR REPLACE INTO download_detail (id, module_code, module_date) "
-                                  u"VALUES (1, 'A1', '2040-01-01')"_qs);
+                                           u"VALUES (1, 'A1', '2040-01-01')"_qs);
                  },
                  [] { return Fixture::count(u"SELECT count(*) FROM download_detail"_qs) == 0; }},
         GateCase{"old repeat counts go", u"7.5.0", u"7.4.9", u"7.5.1",
                  [] { Fixture::db().setDbParameter(u"LEARNPAIR_REPEATENWORDCOUNT"_qs, u"3"_qs); },
                  [] { return !Fixture::storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs); }},
-        // Its recount shows only on module lists; the mark tells that it ran.
-        GateCase{"every list is recounted", u"8.0.0", u"7.9.9", u"8.0.1", [] {},
-                 [] { return Fixture::storedProperty(u"MIGRATION_DONE_8.0.0"_qs).has_value(); }},
+        // Its recount shows only on the lists of installed modules; every start recounts own lists.
+        GateCase{"every list is recounted", u"8.0.0", u"7.9.9", u"8.0.1", [] {}, nullptr},
         GateCase{"unnamed empty own lists go", u"8.6.0", u"8.5.9", u"8.6.1",
                  [] { Fixture::addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs); },
                  [] {
