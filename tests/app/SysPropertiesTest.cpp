@@ -341,8 +341,9 @@ TEST_P(MigrationGates, RunFromVersionsUpToTheirGate)
         c.seed();
         lastStartedBy(last);
         restart();
-        if (c.ran)
+        if (c.ran) {
             EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
+        }
         EXPECT_EQ(storedProperty(mark).has_value(), runs) << "last started by " << last.toStdString();
     }
 }
