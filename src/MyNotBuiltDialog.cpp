@@ -1,7 +1,6 @@
 #include "MyNotBuiltDialog.h"
 
 #include "MyAppMainPanel.h"
-
 #include "prgutil/SpecUtil.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -33,6 +32,7 @@ void MyNotBuiltDialog::cancel()
 Twin MyNotBuiltDialog::build(WidgetState &widgetState)
 {
     const QColor barColor = myAppMainPanel ? myAppMainPanel->actionBarColor : MyColor::MyBlue3;
+    const QString notBuilt = MyUtil::fordit2(QStringLiteral("This part of the program is not built yet."));
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
@@ -43,9 +43,7 @@ Twin MyNotBuiltDialog::build(WidgetState &widgetState)
                        .layout_width(View::MATCH_PARENT)
                        .layout_height(View::MATCH_PARENT)
                        .gravity(QStringLiteral("center"))
-                       .children({TextViewWidget(&widgetState)
-                                      .text(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")))
-                                      .fontSize(16)
+                       .children({TextViewWidget(&widgetState).text(notBuilt).fontSize(16)
                                       .layout_marginBottom(20),
                                   TextViewWidget(&widgetState).textView(m_close).fontSize(18).padding(8)})});
 }

@@ -81,6 +81,18 @@ QString webAddressFileName(QString address)
     return address;
 }
 
+constexpr qsizetype deletionsPerStep = 500;
+
+// A long run of deletions goes in steps on the event loop, so the start is not held up by it.
+void deleteInSteps(std::shared_ptr<QStringList> paths, qsizetype from)
+{
+    const qsizetype to = std::min(from + deletionsPerStep, paths->size());
+    for (qsizetype i = from; i < to; ++i)
+        File_::deleteCompat(paths->at(i));
+    if (to < paths->size())
+        MyUtil::postDelayed([paths = std::move(paths), to] { deleteInSteps(paths, to); }, 0);
+}
+
 bool isBigPicture(const QImage &picture, qsizetype bytes)
 {
     return picture.width() > SpecUtil::bigImageMaxWidth || bytes > SpecUtil::bigImageMaxBytes;
@@ -236,6 +248,8 @@ void MyImageDownload::deleteUnnecessaryImageCache()
         return a.timeMs != b.timeMs ? a.timeMs < b.timeMs : a.wordCode < b.wordCode;
     });
     const size_t surplus = pictures.size() - size_t(cacheKeptPictures);
+    auto doomed = std::make_shared<QStringList>();
     for (size_t i = 0; i < surplus; ++i)
-        File_::deleteCompat(folder + u'/' + pictures[i].name);
+        doomed->append(folder + u'/' + pictures[i].name);
+    deleteInSteps(std::move(doomed), 0);
 }

@@ -51,6 +51,7 @@ public:
     // Once the cache folder holds 300 entries or more, deletes the oldest module-word pictures
     // ("IMG_" + digits + ".png") so that 200 of them stay: a picture counts as old by the last
     // time its word was shown, else by its file's change time. Other entries are never deleted.
+    // The first 500 go at once, the rest in steps of 500 on the event loop.
     static void deleteUnnecessaryImageCache();
 
     static constexpr int cacheTrimThreshold = 300;

@@ -42,7 +42,7 @@ void MyImageDownloadRefreshThread::addDownload(ImageView *view, const QString &r
 {
     Request entry{view, {}, reference, request, width, height, state, {}};
     if (view)
-        entry.viewAlive = view->pictureRequest;
+        entry.viewAlive = view->pictureRequest.watch();
     if (state)
         entry.stateAlive = state->aliveToken();
     enqueue(s_queue, std::move(entry));

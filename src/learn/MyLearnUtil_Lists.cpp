@@ -23,7 +23,6 @@
 #include "util/MyUtil.h"
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilConvert.h"
-#include "util/MyUtilEquality.h"
 #include "util/MyUtilString.h"
 
 using namespace Qt::StringLiterals;

@@ -14,6 +14,7 @@
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilSort.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <vector>
@@ -64,16 +65,37 @@ public:
             keys.add(Value(part));
         return MyUtilSort::binaryFindDS2(*m_rows, m_columns, keys, false, false);
     }
-    Text text(int64_t row, const QString &column) const { return m_rows->getStringValueAt(row, column); }
-    int64_t number(int64_t row, const QString &column) const { return m_rows->getLongValueAt(row, column).value_or(0); }
+    Text text(int64_t row, const QString &column) const { return m_rows->getStringValueAt(row, number(column)); }
+    int64_t number(int64_t row, const QString &column) const
+    {
+        return m_rows->getLongValueAt(row, number(column)).value_or(0);
+    }
+    // Many rows share a date (those made at one install), so each text is parsed once.
     std::optional<Date> date(int64_t row, const QString &column) const
     {
-        return MyUtilDate::covertStringToInstallDateTime(text(row, column));
+        const Text stored = text(row, column);
+        if (!stored)
+            return std::nullopt;
+        const auto parsed = m_dates.constFind(*stored);
+        if (parsed != m_dates.constEnd())
+            return *parsed;
+        return *m_dates.insert(*stored, MyUtilDate::covertStringToInstallDateTime(stored));
     }
 
 private:
+    // Column numbers by name, looked up once.
+    int64_t number(const QString &column) const
+    {
+        const auto found = m_columnNumbers.constFind(column);
+        if (found != m_columnNumbers.constEnd())
+            return *found;
+        return *m_columnNumbers.insert(column, m_rows->getColumnNumber(column));
+    }
+
     MyDataStorePtr m_rows;
     MyVector<Value> m_columns;
+    mutable QHash<QString, int64_t> m_columnNumbers;
+    mutable QHash<QString, std::optional<Date>> m_dates;
 };
 
 QString cellText(const MyDataStore &table, int64_t row, int64_t column)

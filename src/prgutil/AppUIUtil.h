@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class MyCategoryChooserInterface;
 class MyDownloadSite;
 class MyNavigationDrawerManager;
 class MyObject;
@@ -77,6 +78,13 @@ public:
     static void openDownloadSharedSubPanel(Action runAfterOpen);
     // The word without its parts in braces and in square brackets.
     static void openImageSearchSubPanel(const QString &word, const std::shared_ptr<MyObject> &listener);
+    // The add-to-own-list page for the word and the own list; without a list code the learner
+    // first chooses one, and cancelling the choice opens nothing.
+    static void openSearchAddToCustomCategorySubPanel(std::shared_ptr<MyCategoryChooserInterface> listener,
+                                                      const std::optional<QString> &categoryCode,
+                                                      const std::optional<QString> &wordCode,
+                                                      const std::optional<QString> &word,
+                                                      const std::optional<QString> &meaning);
 
     // --- download check before opening
     // Makes sure the site's catalogue is recent enough (forced: refreshed today by this version)

@@ -9,6 +9,7 @@
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
+#include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -17,6 +18,7 @@
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
+#include "util/MyUtilEquality.h"
 
 using namespace Qt::StringLiterals;
 using Action = AppUIUtil::Action;
@@ -129,6 +131,22 @@ void checkedOpen(bool withPause, const Action &open)
         minimumCheck([open] { learningRowsCheck(guarded(open)); });
     });
 }
+
+// Opens the add-to-list page once the learner chose the own list.
+class AddToChosenList : public MyCategoryChooserInterface {
+public:
+    explicit AddToChosenList(std::shared_ptr<MyCategoryChooserInterface> listener) : m_listener(std::move(listener)) {}
+    void categoryChooserInterface(const Text &categoryCode, const Text &, const Text &wordCode, const Text &word,
+                                  const Text &meaning, const Text &, const Text &, const Value &) override
+    {
+        MyUtil::runReportingErrors([&] {
+            AppUIUtil::openSearchAddToCustomCategorySubPanel(m_listener, categoryCode, wordCode, word, meaning);
+        });
+    }
+
+private:
+    std::shared_ptr<MyCategoryChooserInterface> m_listener;
+};
 
 } // namespace
 
@@ -256,4 +274,18 @@ void AppUIUtil::openImageSearchSubPanel(const QString &word, const std::shared_p
     const QString cleaned = MyWordData::getWordWithoutSquareBrackets(MyWordData::getWordWithoutBraces(word));
     push(u"/image_search"_s,
          arguments({{u"lang"_s, QString()}, {u"word"_s, cleaned}, {u"imageSelectRunnable"_s, Value(listener)}}));
+}
+
+void AppUIUtil::openSearchAddToCustomCategorySubPanel(std::shared_ptr<MyCategoryChooserInterface> listener,
+                                                      const std::optional<QString> &categoryCode,
+                                                      const std::optional<QString> &wordCode,
+                                                      const std::optional<QString> &word,
+                                                      const std::optional<QString> &meaning)
+{
+    if (MyUtilEquality::isEmpty(Value(categoryCode))) {
+        MyLearnUtil::categoryCustomChooser(wordCode, word, meaning, std::make_shared<AddToChosenList>(std::move(listener)));
+        return;
+    }
+    // The add-to-list page is not part of the program yet; its stand-in shows.
+    push(u"/add_custom_category"_s);
 }

@@ -4,7 +4,6 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,7 +33,8 @@ Twin MyPageTopBar::build(MyStackSubPanelState &state, const QString &title, cons
     if (m_ownLeading || state.canGoBack()) {
         if (!m_ownLeading)
             leading.onClickListener = [page = &state] { page->goBack(); };
-        items.push_back(TextViewWidget(&state).textView(leading).fontSize(leadingFontSize).color(white).paddingRight(16));
+        items.push_back(
+            TextViewWidget(&state).textView(leading).fontSize(leadingFontSize).color(white).paddingRight(16));
     }
     items.push_back(TextViewWidget(&state)
                         .text(title)

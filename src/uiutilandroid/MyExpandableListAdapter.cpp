@@ -38,7 +38,10 @@ Twin MyExpandableListAdapter::getGroupView(int64_t group, WidgetState *state)
     const auto title = getGroupTitle(group);
     if (!title)
         throw MyStateError(QStringLiteral("MyExpandableListAdapter: group %1 has no title").arg(group));
-    return TextViewWidget(state).text(*title).color(resolvedColor(groupTextColor)).fontSize(SpecUtil::getIconFontSize());
+    return TextViewWidget(state)
+        .text(*title)
+        .color(resolvedColor(groupTextColor))
+        .fontSize(SpecUtil::getIconFontSize());
 }
 
 Twin MyExpandableListAdapter::getChildView(int64_t group, int64_t child, WidgetState *state)

@@ -14,12 +14,10 @@
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,18 +30,9 @@ protected:
         ShellFixture::SetUp();
         folder = MyDbUtil::getDatabasePath();
         QDir().mkpath(folder);
-        main->window().resize(800, 600);
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        showWindow();
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.runDue();
-            QApplication::processEvents();
-        }
-    }
     void openAbout()
     {
         AppUIUtil::openAboutPanel();
@@ -55,12 +44,6 @@ protected:
     {
         const auto pages = main->navigator().pageRoutes();
         return std::dynamic_pointer_cast<MyAboutDialog>(pages.back()->page());
-    }
-    void click(QWidget *target)
-    {
-        QTest::mouseClick(main->window().windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(&main->window(), target->rect().center()));
-        settle();
     }
     QComboBox *chooser() const { return main->window().findChild<DropDownElement *>()->comboBox(); }
     // The widget that shows the model.
@@ -85,14 +68,13 @@ TEST_F(AboutPageWindow, ChoosingAModuleShowsItsPageAndItsDeleteButtonDeletesIt)
     openAbout();
     ASSERT_FALSE(deleteButtonShown()) << "hidden while the program is chosen";
 
-    chooser()->setFocus();
-    QTest::keyClick(chooser(), Qt::Key_Down);
+    UserInput::key(chooser(), Qt::Key_Down);
     settle();
     EXPECT_EQ(page()->chosenCode(), u"B1"_qs);
     EXPECT_TRUE(page()->getLicenseText().contains(u"<b>B1</b>"_qs));
     ASSERT_TRUE(deleteButtonShown());
 
-    click(deleteButton());
+    tap(deleteButton());
     AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Yes"_qs));
     settle();
     EXPECT_FALSE(QFile::exists(folder + u"/B1.wl"_qs));
@@ -107,7 +89,7 @@ TEST_F(AboutPageWindow, TheOkButtonClosesThePage)
     openAbout();
     QWidget *ok = frameOf(page()->okButton);
     ASSERT_TRUE(ok);
-    click(ok);
+    tap(ok);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }
 
@@ -130,8 +112,7 @@ TEST_P(AboutPageLook, TheLicenceWrapsInsideItsColumnWithNothingCut)
 {
     ProgramState::setProgramStarted(true);
     useUiLanguage(QString::fromLatin1(GetParam().language));
-    main->window().resize(GetParam().size);
-    settle();
+    showWindow(GetParam().size);
     openAbout();
     const QWidget *text = frameOf(page()->aboutTextView);
     ASSERT_TRUE(text);
@@ -146,7 +127,7 @@ TEST_P(AboutPageLook, TheLicenceWrapsInsideItsColumnWithNothingCut)
 
     // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
     if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
-        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QString::fromLatin1(GetParam().language))
+        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QLatin1String(GetParam().language))
                                                           .arg(GetParam().size.width())
                                                           .arg(GetParam().size.height())));
 }

@@ -7,6 +7,7 @@
 #include "util/File_.h"
 
 #include "support/SysDataDbFixture.h"
+#include "support/VirtualScheduler.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -66,6 +67,21 @@ TEST_F(ImageCacheTrimTest, TheOldestPicturesGoUntilTwoHundredStay)
     EXPECT_FALSE(exists(u"IMG_1050.png"_s));
     EXPECT_TRUE(exists(u"IMG_1051.png"_s));
     EXPECT_TRUE(exists(u"other0.jpg"_s));
+}
+
+// A large cache does not hold the start up: the first deletions run at once, the rest on the
+// event loop.
+TEST_F(ImageCacheTrimTest, ALongTrimGoesOnInSteps)
+{
+    VirtualScheduler &scheduler = installVirtualScheduler();
+    fill(1300, 0);
+    MyImageDownload::deleteUnnecessaryImageCache();
+    EXPECT_EQ(File_::list(folder).size(), 800);
+    EXPECT_TRUE(exists(u"IMG_2299.png"_s));
+    scheduler.runDue();
+    EXPECT_EQ(File_::list(folder).size(), 200);
+    EXPECT_TRUE(exists(u"IMG_2100.png"_s));
+    EXPECT_FALSE(exists(u"IMG_2099.png"_s));
 }
 
 } // namespace

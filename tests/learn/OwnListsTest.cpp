@@ -11,7 +11,9 @@
 #include "support/ScriptedRandom.h"
 #include "support/TestName.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,9 @@ TEST_F(OwnListsTest, NamesComeFromTheModuleFileThenTheDatabase)
     EXPECT_EQ(MyLearnUtil::getModuleName(u"CUSTOM"_s), u"Own"_s);
     EXPECT_EQ(MyLearnUtil::getModuleName(u"B2"_s), u"Module B2"_s);
     EXPECT_EQ(MyLearnUtil::getModuleName(u"ZZ"_s), u"ZZ"_s);
+    EXPECT_EQ(MyLearnUtil::getModuleName(u"B2"_s, true), u"Module B2"_s) << "built in: no prefix";
+    install({u"ZZ"_s, u"1.0"_s, {u"100"_s}, {}, {}});
+    EXPECT_EQ(MyLearnUtil::getModuleName(u"ZZ"_s, true), u"External_dictionary: Module ZZ"_s);
 
     MyLearnUtil::installNameLookups();
     MyModuleCategorySubCategory selection(u"B2"_s, u"FOOD"_s, std::nullopt, u"3"_s);
@@ -280,6 +285,9 @@ TEST_F(OwnListsTest, TheChooserMarksTheListsThatHoldTheWord)
     EXPECT_EQ(AlertDriver::title(alert), u"Please_select_a_word_list"_s);
     EXPECT_EQ(AlertDriver::buttons(alert),
               (QStringList{u"Animals"_s, u"Birds (-)"_s, u"(New_word_list)"_s, u"Cancel"_s}));
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the chooser for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        alert->grab().save(dir + u"/own_list_chooser.png"_s);
     AlertDriver::press(alert, u"Birds (-)"_s);
     EXPECT_EQ(listener->calls, QStringList{u"M|Birds (-)|W==owl==bagoly|owl|-"_s});
 

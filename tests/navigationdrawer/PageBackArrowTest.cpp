@@ -9,10 +9,9 @@
 #include "stackpanel/MyNavigator.h"
 #include "support/TestName.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,20 +28,11 @@ class ShownPage : public ShellFixture, public ::testing::WithParamInterface<Show
 protected:
     void show()
     {
-        main->window().resize(800, 600);
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        showWindow();
         SpecUtil::showCustomPanel(GetParam().make(*main));
         scheduler.advance(200);
         settle();
         ASSERT_EQ(main->navigator().pageRoutes().size(), 2u);
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.runDue();
-            QApplication::processEvents();
-        }
     }
     QLabel *backArrow() const
     {
@@ -56,11 +46,12 @@ protected:
 TEST_P(ShownPage, TheBarsBackArrowTakesThePageAway)
 {
     show();
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the page for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        main->window().grab().save(QDir(dir).filePath(QString::fromStdString("shown-" + testName(GetParam().name) + ".png")));
     QLabel *arrow = backArrow();
     ASSERT_TRUE(arrow);
-    QTest::mouseClick(main->window().windowHandle(), Qt::LeftButton, {},
-                      arrow->mapTo(&main->window(), arrow->rect().center()));
-    settle();
+    tap(arrow);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
     EXPECT_FALSE(backArrow()) << "the first page has no way back";
 }
@@ -68,7 +59,7 @@ TEST_P(ShownPage, TheBarsBackArrowTakesThePageAway)
 TEST_P(ShownPage, EscapeTakesThePageAway)
 {
     show();
-    QTest::keyClick(&main->window(), Qt::Key_Escape);
+    UserInput::key(&main->window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }

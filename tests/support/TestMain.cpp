@@ -51,6 +51,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
     static void forgetWhatTheProgramKeeps()
     {
         MyUtil::forgetHostNames();
+        SpecUtil::forgetIconSize();
         FontProperty::clearProgramColors();
         TranslateHelper::removeInstalledEntries();
         MyLanguageUtil::setLanguageSettingReader(nullptr);
