@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -66,8 +67,9 @@ public:
                            "SELECT word_row, weight FROM entry WHERE word >= ? AND word < ? "
                            "ORDER BY weight, word_row LIMIT 301",
                            -1, &m_prefix, nullptr);
-        sqlite3_prepare_v2(m_db, "SELECT word_row, weight FROM entry WHERE word = ? ORDER BY weight, word_row LIMIT 301",
-                           -1, &m_whole, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "SELECT word_row, weight FROM entry WHERE word = ? ORDER BY weight, word_row LIMIT 301", -1,
+                           &m_whole, nullptr);
     }
     ~SqliteEntries()
     {
@@ -95,21 +97,13 @@ public:
         return sum;
     }
 
-    // Mean seconds of one round of the queries, the best of three measurements.
-    double seconds(const QStringList &words, bool whole)
+    // One round of the queries.
+    int64_t round(const QStringList &words, bool whole)
     {
-        double best = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            const auto start = Clock::now();
-            int calls = 0;
-            do {
-                for (const QString &w : words)
-                    benchmark::DoNotOptimize(query(w, whole));
-                ++calls;
-            } while (secondsSince(start) < 0.05);
-            best = std::min(best, secondsSince(start) / calls);
-        }
-        return best;
+        int64_t sum = 0;
+        for (const QString &w : words)
+            sum += query(w, whole);
+        return sum;
     }
 
 private:
@@ -122,9 +116,23 @@ private:
 // folder of the program (modules, system database).
 struct DataFolder {
     QTemporaryDir home;
-    GeneratedDictionary dictionary;
+    QStringList englishWords;
+    // English words of the index spread from its start to its end.
+    QStringList wholeWords;
     std::unique_ptr<SqliteEntries> sqlite;
 };
+
+QStringList spreadWholeWords(const GeneratedDictionary &dictionary)
+{
+    std::vector<QString> words;
+    for (const DictionaryIndexRow &row : dictionary.indexRows)
+        if (row.type == 1 && row.word == row.wordOrig)
+            words.push_back(row.word);
+    QStringList spread;
+    for (size_t i = 1; i <= 6; ++i)
+        spread << words[words.size() * i / 7];
+    return spread;
+}
 
 FixedEnvironment &environment()
 {
@@ -150,12 +158,20 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
     }
     if (fresh) {
         QDir().mkpath(MyDbUtil::getDatabasePath());
-        slot->dictionary = writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
-        slot->sqlite = std::make_unique<SqliteEntries>(slot->home.filePath(u"entries.db"_s), slot->dictionary);
+        {
+            // The generator's data goes before the searches run, so that they do not run on its
+            // leftovers.
+            const GeneratedDictionary dictionary =
+                writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
+            slot->sqlite = std::make_unique<SqliteEntries>(slot->home.filePath(u"entries.db"_s), dictionary);
+            slot->englishWords = dictionary.englishWords;
+            slot->wholeWords = spreadWholeWords(dictionary);
+        }
+        malloc_trim(0);
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
         db.runInTransaction([&] {
             for (int64_t i = 0; i < ownWords; ++i) {
-                const QString en = slot->dictionary.englishWords[i % slot->dictionary.englishWords.size()];
+                const QString en = slot->englishWords[i % slot->englishWords.size()];
                 db.setLearnWordExt2(u"W==%1"_s.arg(i, 6, 10, QChar(u'0')), en, u"sz\u00f3"_s, en, u"szo"_s, {}, {},
                                     {}, {}, Date(), 0, 0, false);
             }
@@ -184,16 +200,26 @@ int64_t search(const QString &query, bool whole = false, bool examples = false)
     return receiver.hits;
 }
 
-// Times the work per iteration and sets the ratio to the SQLite baseline of the same run.
-template <typename Work> void measure(benchmark::State &state, double baselineSeconds, Work &&work)
+// Times the work of each iteration, and beside it one round of the SQLite queries it is compared
+// with, so that a change of the machine's load weighs on both alike.
+template <typename Work>
+void measure(benchmark::State &state, DataFolder &data, const QStringList &baselineWords, bool whole, Work &&work)
 {
     int64_t hits = 0;
     work(); // the first search of a file builds its index
-    const auto start = Clock::now();
-    for (auto _ : state)
+    double workSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
         hits += work();
-    const double perCall = secondsSince(start) / double(state.iterations());
-    state.counters["x_sqlite_query"] = perCall / baselineSeconds;
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        workSeconds += seconds;
+        const auto baselineStart = Clock::now();
+        benchmark::DoNotOptimize(data.sqlite->round(baselineWords, whole));
+        baselineSeconds += secondsSince(baselineStart);
+    }
+    state.counters["x_sqlite_query"] = workSeconds / baselineSeconds;
     state.counters["hits"] = double(hits) / double(state.iterations());
 }
 
@@ -204,8 +230,7 @@ const QStringList twoLetterPrefixes = {u"ma"_s, u"ke"_s, u"ta"_s, u"ri"_s, u"ap"
 void BM_TwoLetterPrefixes(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    const double baseline = data.sqlite->seconds(twoLetterPrefixes, false);
-    measure(state, baseline, [] {
+    measure(state, data, twoLetterPrefixes, false, [] {
         int64_t hits = 0;
         for (const QString &p : twoLetterPrefixes)
             hits += search(p);
@@ -218,17 +243,17 @@ void BM_Keystroke(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     const QString query = keystrokes[state.range(1)];
     state.SetLabel(query.toStdString());
-    measure(state, data.sqlite->seconds({query}, false), [&] { return search(query); });
+    measure(state, data, {query}, false, [&] { return search(query); });
 }
 
-// Words of the dictionary from the most common one ("make") to rare ones.
+// English words of the dictionary from the most common one ("make") to rare ones; a miss is
+// measured apart.
 void BM_WholeWords(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    QStringList words = {u"make"_s, u"apple"_s, u"player"_s, u"run"_s, u"man"_s, u"map"_s};
-    for (int i = 1; i <= 6; ++i)
-        words << data.dictionary.englishWords[data.dictionary.englishWords.size() * i / 7];
-    measure(state, data.sqlite->seconds(words, true), [&] {
+    const QStringList words = QStringList{u"make"_s, u"apple"_s, u"player"_s, u"run"_s, u"man"_s, u"map"_s}
+                              + data.wholeWords;
+    measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words)
             hits += search(w, true);
@@ -243,7 +268,7 @@ void BM_PlainWalk(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     const QString query = keystrokes[state.range(1)];
     state.SetLabel(query.toStdString());
-    measure(state, data.sqlite->seconds({query}, false), [&] {
+    measure(state, data, {query}, false, [&] {
         return int64_t(ReferenceSearch::run({.query = query}).size());
     });
 }
@@ -253,25 +278,25 @@ void BM_PlainWalk(benchmark::State &state)
 void BM_TwoTokens(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"ma"_s, u"ke"_s}, false), [] { return search(u"ma ke"_s); });
+    measure(state, data, {u"ma"_s, u"ke"_s}, false, [] { return search(u"ma ke"_s); });
 }
 
 void BM_MissWithBothRetries(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"zqxs"_s}, false), [] { return search(u"zqxs"_s); });
+    measure(state, data, {u"zqxs"_s}, false, [] { return search(u"zqxs"_s); });
 }
 
 void BM_ExamplesOn(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0));
-    measure(state, data.sqlite->seconds({u"ma"_s}, false), [] { return search(u"ma"_s, false, true); });
+    measure(state, data, {u"ma"_s}, false, [] { return search(u"ma"_s, false, true); });
 }
 
 void BM_FiftyThousandOwnWords(benchmark::State &state)
 {
     DataFolder &data = useDictionary(state.range(0), 50'000);
-    measure(state, data.sqlite->seconds({u"ma"_s}, false), [] { return search(u"ma"_s); });
+    measure(state, data, {u"ma"_s}, false, [] { return search(u"ma"_s); });
 }
 
 // The learning engine's check of 1,000 words in a row: whole words, exact, at most 20 hits.
@@ -280,8 +305,8 @@ void BM_SearchNowThousandWords(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     QStringList words;
     for (int i = 0; i < 1000; ++i)
-        words << data.dictionary.englishWords[(i * 7919) % data.dictionary.englishWords.size()];
-    measure(state, data.sqlite->seconds(words, true), [&] {
+        words << data.englishWords[(i * 7919) % data.englishWords.size()];
+    measure(state, data, words, true, [&] {
         int64_t hits = 0;
         for (const QString &w : words) {
             MySearchNow now;
@@ -326,12 +351,15 @@ void dictionarySizesAndKeystrokes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_IndexBuild)->Apply(dictionarySizes)->Iterations(3);
-BENCHMARK(BM_TwoLetterPrefixes)->Apply(dictionarySizes);
-BENCHMARK(BM_Keystroke)->Apply(dictionarySizesAndKeystrokes);
-BENCHMARK(BM_WholeWords)->Apply(dictionarySizes);
-BENCHMARK(BM_PlainWalk)->Apply(dictionarySizesAndKeystrokes);
-BENCHMARK(BM_TwoTokens)->Apply(dictionarySizes);
-BENCHMARK(BM_MissWithBothRetries)->Apply(dictionarySizes);
-BENCHMARK(BM_ExamplesOn)->Apply(dictionarySizes);
-BENCHMARK(BM_FiftyThousandOwnWords)->Arg(bench::smallRun() ? 2'000 : 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNowThousandWords)->Apply(dictionarySizes);
+BENCHMARK(BM_TwoLetterPrefixes)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_Keystroke)->Apply(dictionarySizesAndKeystrokes)->UseManualTime();
+BENCHMARK(BM_WholeWords)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_PlainWalk)->Apply(dictionarySizesAndKeystrokes)->UseManualTime();
+BENCHMARK(BM_TwoTokens)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_MissWithBothRetries)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_ExamplesOn)->Apply(dictionarySizes)->UseManualTime();
+BENCHMARK(BM_FiftyThousandOwnWords)
+    ->Arg(bench::smallRun() ? 2'000 : 10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_SearchNowThousandWords)->Apply(dictionarySizes)->UseManualTime();

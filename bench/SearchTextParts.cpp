@@ -15,7 +15,9 @@ QString textOf(int64_t candidates, int64_t length)
 {
     QStringList words;
     for (int64_t i = 0; i < candidates; ++i)
-        words << QStringLiteral("%1%2").arg(QChar(char16_t(u'a' + i % 26))).arg(QStringLiteral("bcdef").left(2 + i % 3));
+        words << QStringLiteral("%1%2")
+                     .arg(QChar(char16_t(u'a' + i % 26)))
+                     .arg(QStringLiteral("bcdef").left(2 + i % 3));
     QString text;
     for (int64_t i = 0; text.size() < length; ++i)
         text += words[i % candidates] + u' ';

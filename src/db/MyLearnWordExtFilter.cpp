@@ -33,10 +33,14 @@ QString termSql(const MyLearnWordExtFilter::Term &term)
     switch (term.match) {
     case MyLearnWordExtFilter::Match::Equals:
         return column + u"=?"_s;
+    case MyLearnWordExtFilter::Match::StartsWithCaseSensitive:
+        return u"instr("_s + column + u", ?)=1"_s;
     case MyLearnWordExtFilter::Match::IsNull:
         return column + u" IS NULL"_s;
     default:
-        return column + u" LIKE ? ESCAPE '\\'"_s;
+        // A pattern that is a bare parameter makes SQLite prepare the statement again for every
+        // new value (to plan with it); as an expression it is planned once.
+        return column + u" LIKE (? || '') ESCAPE '\\'"_s;
     }
 }
 
@@ -46,6 +50,7 @@ std::optional<QString> termValue(const MyLearnWordExtFilter::Term &term)
     const QString like = MyLearnWordExtFilter::escapeLike(term.text);
     switch (term.match) {
     case MyLearnWordExtFilter::Match::Equals:
+    case MyLearnWordExtFilter::Match::StartsWithCaseSensitive:
         return term.text;
     case MyLearnWordExtFilter::Match::Like:
         return like;

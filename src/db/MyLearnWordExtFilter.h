@@ -11,9 +11,10 @@
 class MyLearnWordExtFilter {
 public:
     enum class Column { WordCode, Word1, Word2, Word1Search, Word2Search, Source, QuizXml };
-    // Equals is a case-sensitive "="; the others are LIKE, which ignores the case of plain letters.
-    // IsNull takes no text.
-    enum class Match { Equals, Like, StartsWith, EndsWith, Contains, IsNull };
+    // Equals is a case-sensitive "=" and StartsWithCaseSensitive a case-sensitive prefix; Like,
+    // StartsWith, EndsWith and Contains are LIKE, which ignores the case of plain letters. IsNull
+    // takes no text.
+    enum class Match { Equals, StartsWithCaseSensitive, Like, StartsWith, EndsWith, Contains, IsNull };
     struct Term {
         Column column;
         Match match;

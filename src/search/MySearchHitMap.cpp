@@ -19,42 +19,52 @@ size_t MySearchHitMap::slotOf(int64_t row) const
     return slot;
 }
 
-void MySearchHitMap::insertOrAssign(int64_t row, int64_t weight)
+void MySearchHitMap::insertOrAssign(int64_t row, int64_t weight, bool wholeWord)
 {
-    // At most half full, so probes stay short.
-    if (2 * (m_size + 1) > m_used.size())
-        grow();
+    reserve(1);
     const size_t slot = slotOf(row);
     if (!m_used[slot]) {
-        m_used[slot] = 1;
+        m_used[slot] = USED;
         m_rows[slot] = row;
         ++m_size;
     }
+    if (wholeWord)
+        m_used[slot] = WHOLE_WORD;
     m_weights[slot] = weight;
 }
 
-bool MySearchHitMap::contains(int64_t row) const { return m_size > 0 && m_used[slotOf(row)]; }
+void MySearchHitMap::reserve(size_t rows)
+{
+    // At most half full, so probes stay short.
+    size_t capacity = m_used.empty() ? FIRST_CAPACITY : m_used.size();
+    while (2 * (m_size + rows) > capacity)
+        capacity *= 2;
+    if (capacity != m_used.size())
+        grow(capacity);
+}
 
 void MySearchHitMap::keepCommon(const MySearchHitMap &other)
 {
     MySearchHitMap kept;
-    forEach([&](int64_t row, int64_t weight) {
-        if (other.contains(row))
-            kept.insertOrAssign(row, weight);
+    forEach([&](int64_t row, int64_t weight, bool wholeWord) {
+        if (other.m_size == 0)
+            return;
+        const size_t slot = other.slotOf(row);
+        if (other.m_used[slot])
+            kept.insertOrAssign(row, weight, wholeWord || other.m_used[slot] == WHOLE_WORD);
     });
     *this = std::move(kept);
 }
 
-void MySearchHitMap::grow()
+void MySearchHitMap::grow(size_t capacity)
 {
     MySearchHitMap bigger;
-    const size_t capacity = m_used.empty() ? FIRST_CAPACITY : 2 * m_used.size();
     bigger.m_rows.resize(capacity);
     bigger.m_weights.resize(capacity);
     bigger.m_used.assign(capacity, 0);
-    forEach([&](int64_t row, int64_t weight) {
+    forEach([&](int64_t row, int64_t weight, bool wholeWord) {
         const size_t slot = bigger.slotOf(row);
-        bigger.m_used[slot] = 1;
+        bigger.m_used[slot] = wholeWord ? WHOLE_WORD : USED;
         bigger.m_rows[slot] = row;
         bigger.m_weights[slot] = weight;
     });

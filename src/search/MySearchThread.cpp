@@ -44,14 +44,20 @@ void checkStopFlag(const bool &stop)
         throw Stopped{};
 }
 
-using Weights = MySearchHitMap; // word-table row -> weight
-// Rows named whole by a token; the weights are not used.
-using RowSet = MySearchHitMap;
-using RankedHits = std::vector<std::pair<int64_t, int64_t>>; // (weight, row), best first
+struct RankedHit {
+    int64_t weight;
+    int64_t row;
+    bool wholeWord;
+    bool operator<(const RankedHit &other) const
+    {
+        return weight != other.weight ? weight < other.weight : row < other.row;
+    }
+};
+using RankedHits = std::vector<RankedHit>; // best first
 
 struct FileHits {
-    Weights words;
-    Weights examples;
+    MySearchHitMap words;
+    MySearchHitMap examples;
 };
 
 enum class EntryKind { None, Word, Example };
@@ -83,8 +89,8 @@ public:
     {
     }
 
-    // The token's maps; rows it reaches by a whole index word join exactWords.
-    FileHits walk(const QString &token, const QString &folded, RowSet &exactWords) const
+    // The token's maps; a word row reached by an index word equal to the token is marked whole.
+    FileHits walk(const QString &token, const QString &folded) const
     {
         FileHits hits;
         const bool accentsMatter = !(m_job.loose && token == folded);
@@ -98,13 +104,13 @@ public:
             if (accentsMatter && !textOf(cell(*row, m_wordOrig)).startsWith(token))
                 continue;
             const bool whole = kind == EntryKind::Word && m_index.keyLength(r) == folded.size();
-            addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole ? &exactWords : nullptr);
+            addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole);
         }
         return hits;
     }
 
 private:
-    void addEntries(const MyVector<Value> &row, Weights &map, RowSet *exactWords) const
+    void addEntries(const MyVector<Value> &row, MySearchHitMap &map, bool wholeWord) const
     {
         const Value &ids = cell(row, m_wordIds);
         if (ids.kind() != Value::Kind::IntList)
@@ -114,12 +120,11 @@ private:
         const QList<int64_t> *weights = nullptr;
         if (lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size())
             weights = &lengths.toIntList();
+        map.reserve(size_t(rows.size()));
         for (qsizetype i = 0; i < rows.size(); ++i) {
             checkStopFlag(m_job.stop);
             // A later index row overwrites the weight of the same word.
-            map.insertOrAssign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT);
-            if (exactWords)
-                exactWords->insertOrAssign(rows[i], 0);
+            map.insertOrAssign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT, wholeWord);
         }
     }
 
@@ -132,11 +137,11 @@ private:
 };
 
 // The best maxHits + 1 entries by weight, then row (all of them without a maximum).
-RankedHits rank(const Weights &map, int64_t maxHits)
+RankedHits rank(const MySearchHitMap &map, int64_t maxHits)
 {
     RankedHits hits;
     hits.reserve(map.size());
-    map.forEach([&hits](int64_t row, int64_t weight) { hits.emplace_back(weight, row); });
+    map.forEach([&hits](int64_t row, int64_t weight, bool wholeWord) { hits.push_back({weight, row, wholeWord}); });
     const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : hits.size();
     if (hits.size() > keep) {
         std::nth_element(hits.begin(), hits.begin() + qsizetype(keep), hits.end());
@@ -170,21 +175,21 @@ bool moduleWordMatchesExactly(const MyDbUtil::DbPtr &file, int64_t row, const QS
     return std::ranges::any_of(texts, [&q](const auto &text) { return text && text->toLower() == q; });
 }
 
-// Adds ranked hits while the table holds fewer than the maximum. Rows named whole by a token go
-// to the front of the file's part, after the ones added before them.
-void addRanked(MySearchDataStore &results, const QString &moduleCode, const RankedHits &hits, const RowSet *exactWords,
-               bool isExample, int64_t maxHits)
+// Adds ranked hits while the table holds fewer than the maximum. Word hits named whole by a token
+// go to the front of the file's part, after the ones added before them.
+void addRanked(MySearchDataStore &results, const QString &moduleCode, const RankedHits &hits, bool isExample,
+               int64_t maxHits)
 {
     const int64_t fileStart = results.getRowCount();
-    int64_t exactAdded = 0;
-    for (const auto &[weight, row] : hits) {
+    int64_t wholeAdded = 0;
+    for (const RankedHit &hit : hits) {
         if (results.getRowCount() >= maxHits)
             return;
-        auto hit = MySearchDataStore::makeRow(moduleCode, row, std::nullopt, isExample);
-        if (exactWords && exactWords->contains(row))
-            results.rows().insertElementAt(std::move(hit), fileStart + exactAdded++);
+        auto row = MySearchDataStore::makeRow(moduleCode, hit.row, std::nullopt, isExample);
+        if (hit.wholeWord && !isExample)
+            results.rows().insertElementAt(std::move(row), fileStart + wholeAdded++);
         else
-            results.addRow(std::move(hit));
+            results.addRow(std::move(row));
     }
 }
 
@@ -286,11 +291,10 @@ MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
             return nullptr;
         }
         FileHits hits;
-        RowSet exactWords;
         const TokenWalk tokenWalk(*file, *this);
         for (qsizetype i = 0; i < query.tokens.size(); ++i) {
             checkStop();
-            FileHits tokenHits = tokenWalk.walk(query.tokens.get(i), query.foldedTokens[i], exactWords);
+            FileHits tokenHits = tokenWalk.walk(query.tokens.get(i), query.foldedTokens[i]);
             if (i == 0) {
                 hits = std::move(tokenHits);
             } else {
@@ -304,12 +308,12 @@ MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
         RankedHits words = rank(hits.words, maxHits);
         checkStop();
         if (exact)
-            std::erase_if(words, [&](const auto &hit) {
-                return !moduleWordMatchesExactly(file, hit.second, query.q, direction);
+            std::erase_if(words, [&](const RankedHit &hit) {
+                return !moduleWordMatchesExactly(file, hit.row, query.q, direction);
             });
         const QString moduleCode = file->getModuleCode().value_or(QString());
-        addRanked(*results, moduleCode, words, &exactWords, false, maxHits);
-        addRanked(*results, moduleCode, rank(hits.examples, maxHits), nullptr, true, maxHits);
+        addRanked(*results, moduleCode, words, false, maxHits);
+        addRanked(*results, moduleCode, rank(hits.examples, maxHits), true, maxHits);
     }
     checkStop();
     return results;
@@ -321,7 +325,7 @@ void MySearchThread::searchOwnWords(const Query &query, MySearchDataStore &resul
     const Filter::Column plain = direction ? Filter::Column::Word1 : Filter::Column::Word2;
     const Filter::Column folded = direction ? Filter::Column::Word1Search : Filter::Column::Word2Search;
     Filter filter;
-    filter.where(Filter::Column::WordCode, Filter::Match::StartsWith, OWN_WORD_CODE_START)
+    filter.where(Filter::Column::WordCode, Filter::Match::StartsWithCaseSensitive, OWN_WORD_CODE_START)
         .where(Filter::Column::QuizXml, Filter::Match::IsNull);
     if (exact) {
         filter.where(loose ? folded : plain, Filter::Match::Equals, loose ? query.qa : query.q);

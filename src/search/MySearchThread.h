@@ -9,11 +9,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 
 class MySearchThreadInterface;
-class MyWordLearningDbFile;
 
 // One search job over the learner's own words and the installed modules and dictionaries. The
 // query is lower-cased and split into tokens; every token must match a word (by prefix, or whole);

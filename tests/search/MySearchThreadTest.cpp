@@ -238,6 +238,40 @@ TEST_F(SearchTest, ADictionaryWithoutIndexShowsTheMessageAndDeliversNothing)
         << "the dictionary is only searched with external dictionaries on";
 }
 
+TEST_F(SearchTest, ADamagedIndexShowsTheErrorAndDeliversNothing)
+{
+    put(u"C1.wl"_s, uR"(
+table
+property DATASTORE_TYPE "ITEM"
+property DICT_TYPE "C1"
+columns KEY
+table
+property DATASTORE_TYPE "ENGLISHWORD"
+columns WORD_CODE US_WORD HU_WORD
+row "40001" "apple" "alma"
+table
+property DATASTORE_TYPE "ENGLISHWORDINDEX"
+columns WORD WORD_ORIG TYPE WORDIDS
+row "apple" "apple" 1 raw:7A:00
+)"_s);
+    MySearchThread job;
+    SearchRecorder receiver;
+    job.myInit(u"apple"_s, true, false, false, false, true, true, 0, &receiver);
+    detach(job.run());
+    EXPECT_EQ(receiver.deliveries, 0);
+    EXPECT_TRUE(job.stop);
+    scheduler->advance(500);
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_TRUE(AlertDriver::message(AlertDriver::top()).contains(u"MyDataStoreFile.readRow"_s))
+        << AlertDriver::message(AlertDriver::top()).toStdString();
+    // The reader reports the row it could not read, then the search its failure.
+    for (int box = 0; box < 2 && !AlertDriver::openAlerts().isEmpty(); ++box) {
+        AlertDriver::press(AlertDriver::top(), u"Ok"_s);
+        scheduler->advance(500);
+    }
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+}
+
 TEST_F(SearchTest, AStoppedJobDeliversNothing)
 {
     MySearchThread job;
