@@ -58,7 +58,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-void inserted(MySysDataDbSQL &db, const char *sql, int64_t count, const std::function<void(sqlite3_stmt *, int64_t)> &bind)
+void inserted(MySysDataDbSQL &db, const char *sql, int64_t count,
+              const std::function<void(sqlite3_stmt *, int64_t)> &bind)
 {
     db.runInTransaction([&] {
         sqlite3_stmt *stmt = nullptr;
@@ -130,7 +131,8 @@ void putModule(MySysDataDbSQL &db, const QString &module, int64_t firstCode, int
 {
     QString d = u"table\nproperty DATASTORE_TYPE \"ITEM\"\nproperty DICT_TYPE \"%1\"\ncolumns KEY\ntable\n"
                 u"property DATASTORE_TYPE \"ENGLISHWORD\"\n"
-                u"columns WORD_CODE AUDIO_FILENAME US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE\n"_s.arg(module);
+                u"columns WORD_CODE AUDIO_FILENAME US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE\n"_s
+                    .arg(module);
     for (int64_t i = 0; i < words; ++i) {
         const QString code = QString::number(firstCode + i);
         const QString text = sameTexts ? u"same"_s : u"word "_s + code;
@@ -185,7 +187,7 @@ double bareLearnRowQuerySeconds(sqlite3 *db)
             sqlite3_finalize(stmt);
             benchmark::DoNotOptimize(sink);
         },
-        20);
+        1);
 }
 
 void BM_CompleteWrongAnswers(benchmark::State &state)
@@ -205,9 +207,8 @@ void BM_CompleteWrongAnswers(benchmark::State &state)
     for (int64_t i = 0; i < std::min<int64_t>(selection, 5); ++i)
         questions.add(Value(QString::number(firstCode + i)));
 
-    const double baseline = bareLearnRowQuerySeconds(db.handle());
     const int64_t loadedBefore = MyLearnUtil::completionRecordsLoaded;
-    double total = 0;
+    double total = 0, baseline = 0;
     for (auto _ : state) {
         MyVector<Value> round{questions.get(0)};
         const auto start = Clock::now();
@@ -215,8 +216,9 @@ void BM_CompleteWrongAnswers(benchmark::State &state)
                                          false, false);
         total += secondsSince(start);
         benchmark::DoNotOptimize(round.size());
+        baseline += bareLearnRowQuerySeconds(db.handle());
     }
-    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    state.counters["ratio"] = total / baseline;
     state.counters["records"] =
         double(MyLearnUtil::completionRecordsLoaded - loadedBefore) / double(state.iterations());
 }

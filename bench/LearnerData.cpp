@@ -101,14 +101,16 @@ void BM_LearningStep(benchmark::State &state)
             db.setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
             db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
         });
-        total += secondsSince(start);
+        const double step = secondsSince(start);
+        state.SetIterationTime(step);
+        total += step;
         baseline += bare.seconds();
         up = !up;
     }
     state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
     state.counters["ratio"] = total / baseline;
 }
-BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The text of the last statement the work ran, as SQLite saw it.
 QByteArray capturedSelect(sqlite3 *db, const std::function<void()> &work)
@@ -241,13 +243,15 @@ void BM_RecalculateCounters(benchmark::State &state)
         db.execSQL(u"UPDATE learncategory SET known=-1, checked=-1, example_checked=-1, word_count=-1"_s);
         const auto start = Clock::now();
         db.runInTransaction([] { MyLearnUtil::recalculateCategories(u"CUSTOM"_s); });
-        total += secondsSince(start);
+        const double round = secondsSince(start);
+        state.SetIterationTime(round);
+        total += round;
         baseline += bare.seconds();
     }
     state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
     state.counters["ratio"] = total / baseline;
     AppUtil::closeSysDataDb();
 }
-BENCHMARK(BM_RecalculateCounters)->ArgsProduct({bench::sizes({500}, 50)})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateCounters)->ArgsProduct({bench::sizes({500}, 50)})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

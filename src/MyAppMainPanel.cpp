@@ -35,31 +35,32 @@ MyAppMainPanel::~MyAppMainPanel()
 
 void MyAppMainPanel::start() { m_navigator->pushNamed(QStringLiteral("/module")); }
 
-// The pages of the later parts of the program replace their entry here as they are built.
+// The pages of the later parts of the program replace their entry here as they are built. The
+// titles are keys of the UI dictionary, so each stand-in page speaks the user's language.
 void MyAppMainPanel::addRoutes()
 {
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
         {u"/module", u"Modules"},
-        {u"/category", u"Own word lists"},
-        {u"/module_category", u"Word lists of a module"},
-        {u"/learn_start", u"Learning start"},
+        {u"/category", u"Own_word_lists"},
+        {u"/module_category", u"Module"},
+        {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
-        {u"/learn_choose", u"Choose"},
-        {u"/learn_write", u"Write"},
-        {u"/learn_pair", u"Pairs"},
-        {u"/learn_tell", u"Tell"},
-        {u"/learn_rec", u"Listen and repeat"},
-        {u"/search", u"Search in dictionaries"},
-        {u"/add_custom_category", u"Add to own word list"},
-        {u"/game_teacher", u"Group game"},
-        {u"/game_student", u"Group game"},
-        {u"/game_history", u"Game history"},
-        {u"/learn_message", u"Message"},
-        {u"/learn_countdown", u"Count-down"},
-        {u"/edit", u"Edit word list"},
-        {u"/download_shared", u"Shared word list"},
-        {u"/search_shared", u"Shared word lists"},
-        {u"/image_search", u"Picture search"},
+        {u"/learn_choose", u"Learn_by_choosing"},
+        {u"/learn_write", u"Learn_by_writing"},
+        {u"/learn_pair", u"Learn_by_pairing"},
+        {u"/learn_tell", u"Make_example_sentences"},
+        {u"/learn_rec", u"Recognizing_heard_words"},
+        {u"/search", u"Search_in_dictionaries"},
+        {u"/add_custom_category", u"Add_to_your_own_word_list"},
+        {u"/game_teacher", u"Create_a_group_game"},
+        {u"/game_student", u"Join_a_group_game"},
+        {u"/game_history", u"Game_history"},
+        {u"/learn_message", u"Start_page"},
+        {u"/learn_countdown", u"Ready_"},
+        {u"/edit", u"Edit"},
+        {u"/download_shared", u"Word_list"},
+        {u"/search_shared", u"Download_shared_word_lists_quizzes"},
+        {u"/image_search", u"Pick_image"},
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);

@@ -1,5 +1,6 @@
 #include "MyNotBuiltDialog.h"
 
+#include "MyAppMainPanel.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -28,17 +29,21 @@ void MyNotBuiltDialog::cancel()
     }));
 }
 
-Twin MyNotBuiltDialog::build(WidgetState &state)
+Twin MyNotBuiltDialog::build(WidgetState &widgetState)
 {
-    return LinearLayoutWidget(&state)
+    const QColor barColor = myAppMainPanel ? myAppMainPanel->actionBarColor : MyColor::MyBlue3;
+    const QString notBuilt = MyUtil::fordit2(QStringLiteral("This part of the program is not built yet."));
+    return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
-        .gravity(QStringLiteral("center"))
-        .children({TextViewWidget(&state).text(MyUtil::fordit2(m_title)).fontSize(20).layout_marginBottom(12),
-                   TextViewWidget(&state)
-                       .text(MyUtil::fordit2(QStringLiteral("This part of the program is not built yet.")))
-                       .fontSize(16)
-                       .layout_marginBottom(20),
-                   TextViewWidget(&state).textView(m_close).fontSize(18).padding(8)});
+        .children({m_topBar.build(state(), MyUtil::fordit2(m_title), barColor),
+                   LinearLayoutWidget(&widgetState)
+                       .isColumn(true)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(View::MATCH_PARENT)
+                       .gravity(QStringLiteral("center"))
+                       .children({TextViewWidget(&widgetState).text(notBuilt).fontSize(16)
+                                      .layout_marginBottom(20),
+                                  TextViewWidget(&widgetState).textView(m_close).fontSize(18).padding(8)})});
 }

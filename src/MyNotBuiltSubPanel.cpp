@@ -126,5 +126,5 @@ void MyNotBuiltSubPanel::fillStackSubPanelTitleLayout()
     if (look.more)
         shown.push_back(&MyAppMainPanel::otherMenu());
     // Pages without a top bar have no title either.
-    m_mainPanel.setTitleLayout(look.shown ? m_title : QString(), shown, look.color, look.shown);
+    m_mainPanel.setTitleLayout(look.shown ? MyUtil::fordit2(m_title) : QString(), shown, look.color, look.shown);
 }

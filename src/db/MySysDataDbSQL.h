@@ -260,6 +260,9 @@ public:
     // category_code, known, checked, example_checked and word_count, as the count above gives them
     // list by list.
     MyDataStorePtr getLearnCategoryCounts(const Text &moduleCode);
+    // The counters every list of the module has stored: category_code, known, checked,
+    // example_checked and word_count.
+    MyDataStorePtr getLearnCategoryStoredCounters(const Text &moduleCode);
 
     // --- learning state of words (learnword) and the list counters that follow it
 

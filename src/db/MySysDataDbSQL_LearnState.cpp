@@ -293,6 +293,15 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
 void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
                                                     int64_t checked, int64_t exampleChecked, int64_t wordCount)
 {
+    // A stored list whose counters differ takes them in one statement; a list that is not stored
+    // yet, or whose counters are right, goes the general way (which creates or leaves it).
+    execSQL(u"UPDATE learncategory SET known=?, checked=?, example_checked=?, word_count=?, modify_date=?,"
+            u" mod_up_id=0, mod_dev_id=0 WHERE module_code=? and category_code=? and (ifnull(known, 0)<>?"
+            u" or ifnull(checked, 0)<>? or ifnull(example_checked, 0)<>? or ifnull(word_count, 0)<>?)"_s,
+            {known, checked, exampleChecked, wordCount, dateTimeValue(Date()), moduleCode, categoryCode, known, checked,
+             exampleChecked, wordCount});
+    if (sqlite3_changes(handle()) > 0)
+        return;
     updateLearnCategoryIfChanged(moduleCode, categoryCode,
                                  {{u"known"_s, known},
                                   {u"checked"_s, checked},

@@ -177,6 +177,13 @@ int64_t MySysDataDbSQL::getLearnWordCountByWordParentModule(const Text &moduleCo
     return rows->getRowCount() > 0 ? rows->getLongValueAt2(0, 0).value_or(0) : 0;
 }
 
+MyDataStorePtr MySysDataDbSQL::getLearnCategoryStoredCounters(const Text &moduleCode)
+{
+    return query(u"SELECT category_code, known, checked, example_checked, word_count FROM learncategory "
+                 u"WHERE module_code=?"_s,
+                 {3, 1, 1, 1, 1}, {moduleCode});
+}
+
 MyDataStorePtr MySysDataDbSQL::getLearnWordCodesOfOtherModules(const Text &moduleCode)
 {
     return query(u"SELECT word_code FROM learnword WHERE module_code IS NOT ?"_s, {3}, {moduleCode});

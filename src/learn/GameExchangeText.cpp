@@ -6,10 +6,15 @@ using namespace Qt::StringLiterals;
 
 QString GameExchangeText::element(const QString &name, const Attributes &attributes)
 {
-    QString text = u'<' + name;
+    qsizetype size = name.size() + 4;
     for (const auto &[attribute, value] : attributes)
-        text += u' ' + attribute + u"=\""_s + value + u'"';
-    return text + u" />\n"_s;
+        size += attribute.size() + value.size() + 4;
+    QString text;
+    text.reserve(size);
+    text.append(u'<').append(name);
+    for (const auto &[attribute, value] : attributes)
+        text.append(u' ').append(attribute).append(u"=\"").append(value).append(u'"');
+    return text.append(u" />\n");
 }
 
 QString GameExchangeText::base64InName(const std::optional<QString> &text)

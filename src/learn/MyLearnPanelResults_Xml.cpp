@@ -16,24 +16,41 @@ const QString firstAnswerPrefix = u"first_answer"_s;
 
 QString base64(const std::optional<QString> &text) { return MyUtilBase64::officialStringToBase64(text); }
 
-int64_t number(const MyHtmlElement &element, const QString &name)
-{
-    const std::optional<QString> value = element.getAttributeValue(name);
-    return value ? MyUtilConvert::stringToInt(Value(*value)) : 0;
-}
+int64_t number(const std::optional<QString> &text) { return text ? MyUtilConvert::stringToInt(Value(*text)) : 0; }
 
-// The text names no answer count; the highest wrong-answer number of a question element would,
-// and without one a question has the usual four options.
-int64_t answerCountOf(const MyHtmlElement &element)
-{
-    int64_t highest = 0;
-    for (const MyHtmlElementAttribute &attribute : element.attr) {
-        const QStringView name(attribute.name);
-        if (name.size() > 5 && name.startsWith(u"word1", Qt::CaseInsensitive))
-            highest = std::max(highest, MyUtilConvert::stringToInt(Value(name.mid(5).toString())));
+// One result element, its attributes read in one pass; names are compared without regard to case
+// and the first attribute of a name counts.
+struct ResultElement {
+    std::optional<QString> wordCode, maxTime, time, faults;
+    QList<std::pair<QString, QString>> firstAnswers;  // the name after the prefix, the value
+    int64_t highestWordNumber = 0;
+
+    explicit ResultElement(const MyHtmlElement &element)
+    {
+        for (const MyHtmlElementAttribute &attribute : element.attr) {
+            const QStringView name(attribute.name);
+            const auto keep = [&](std::optional<QString> &field, QStringView wanted) {
+                if (name.compare(wanted, Qt::CaseInsensitive) != 0)
+                    return false;
+                if (!field)
+                    field = attribute.value;
+                return true;
+            };
+            if (keep(wordCode, u"word_code") || keep(maxTime, u"maxtime_millisec") || keep(time, u"time_millisec")
+                || keep(faults, u"fault_count"))
+                continue;
+            if (name.startsWith(firstAnswerPrefix, Qt::CaseInsensitive))
+                firstAnswers.append({attribute.name.mid(firstAnswerPrefix.size()), attribute.value});
+            else if (name.size() > 5 && name.startsWith(u"word1", Qt::CaseInsensitive))
+                highestWordNumber =
+                    std::max(highestWordNumber, MyUtilConvert::stringToInt(Value(name.mid(5).toString())));
+        }
     }
-    return highest > 0 ? highest : 4;
-}
+
+    // The text names no answer count; the highest wrong-answer number of a question element would,
+    // and without one a question has the usual four options.
+    int64_t answerCount() const { return highestWordNumber > 0 ? highestWordNumber : 4; }
+};
 
 } // namespace
 
@@ -79,18 +96,16 @@ void MyLearnPanelResults::setXML(const std::optional<QString> &base64Text, const
         if (!element->isStart || element->tagName.compare(u"gameresultrow"_s, Qt::CaseInsensitive) != 0)
             continue;
         try {
-            const std::optional<QString> code =
-                MyUtilBase64::officialBase64ToString(element->getAttributeValue(u"word_code"_s));
-            const int64_t limit = number(*element, u"maxtime_millisec"_s);
-            for (const MyHtmlElementAttribute &attribute : element->attr) {
-                if (!attribute.name.startsWith(firstAnswerPrefix, Qt::CaseInsensitive))
-                    continue;
-                const QString paired = GameExchangeText::textFromName(attribute.name.mid(firstAnswerPrefix.size()));
+            const ResultElement result(*element);
+            const std::optional<QString> code = MyUtilBase64::officialBase64ToString(result.wordCode);
+            for (const auto &[pairedInName, answer] : result.firstAnswers) {
+                const QString paired = GameExchangeText::textFromName(pairedInName);
                 setFirstAnswerWordCode(code, mode == u"LEARNPAIR"_s ? std::optional(paired) : std::nullopt,
-                                       MyUtilBase64::officialBase64ToString(attribute.value));
+                                       MyUtilBase64::officialBase64ToString(answer));
             }
-            addResult(code, answerCountOf(*element), limit > 0 ? limit : getDefaultMaxTimeMillisec(mode),
-                      number(*element, u"time_millisec"_s), number(*element, u"fault_count"_s));
+            const int64_t limit = number(result.maxTime);
+            addResult(code, result.answerCount(), limit > 0 ? limit : getDefaultMaxTimeMillisec(mode),
+                      number(result.time), number(result.faults));
         } catch (...) {
             MyUtil::errorLog2(u"Game result"_s, u"A result element that does not decode is skipped: "_s
                                   + element->tagSource.left(200), std::current_exception(), std::nullopt);

@@ -94,7 +94,7 @@ void storeWhenChanged(MySysDataDbSQL &db, const QString &moduleCode, const std::
 
 void recalculateModuleLists(MySysDataDbSQL &db, const QString &moduleCode, const MyDataStore &fileLists)
 {
-    const auto stored = db.getLearnCategories(moduleCode, std::nullopt);
+    const auto stored = db.getLearnCategoryStoredCounters(moduleCode);
     const int64_t storedCode = stored->getColumnNumber(u"category_code"_s);
     stored->sort2(storedCode);
     const CountsByList counts = countsByList(db, moduleCode);
@@ -116,7 +116,7 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
     }
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (*moduleCode == custom) {
-        const auto lists = db.getLearnCategories(custom, std::nullopt);
+        const auto lists = db.getLearnCategoryStoredCounters(custom);
         const CountsByList counts = countsByList(db, custom);
         for (int64_t row = 0; row < lists->getRowCount(); ++row)
             storeWhenChanged(db, custom, lists->getStringValueAt(row, u"category_code"_s), storedCounters(*lists, row),

@@ -9,7 +9,6 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
-#include "util/MyException.h"
 #include "util/MyUtilArray.h"
 #include "util/MyUtilDate.h"
 
@@ -128,17 +127,15 @@ private:
         return rows.getStringValueAt2(row, column).value_or(QString()).startsWith(m_today);
     }
 
-    // A word whose module file lacks it cannot be shown; it is passed over.
+    // A module word that no open module file holds cannot be shown; it is passed over.
     static std::shared_ptr<MyWordData> loadRecord(const QString &code)
     {
-        try {
-            auto record = std::make_shared<MyWordData>(code);
-            record->initFull();
-            ++MyLearnUtil::completionRecordsLoaded;
-            return record;
-        } catch (const MyException &) {
+        auto record = std::make_shared<MyWordData>(code);
+        if (!record->wordDb && MyLearnUtil::isNumericWordCode(Value(code)))
             return nullptr;
-        }
+        record->initFull();
+        ++MyLearnUtil::completionRecordsLoaded;
+        return record;
     }
 
     void consider(int pass, const std::shared_ptr<MyWordData> &record)

@@ -13,10 +13,9 @@
 #include "util/MyException.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
-#include "util/MyUtilString.h"
 #include "util/System.h"
 
-#include <QDebug>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -138,7 +137,9 @@ QCoro::Task<> MyPlayMp3::pausePlay()
         listener->pausePlayPlus();
     stopSpeaking();
     if (m_pendingClip) {
-        // Paused before it loaded: the delayed load does nothing, and a start plays it.
+        // Paused before it loaded: the delayed load does nothing, and a start plays it; as after
+        // a paused clip, no step follows its end.
+        cancel(mediaThread);
         ++m_clipNumber;
         m_pausedClip = std::exchange(m_pendingClip, std::nullopt);
         pausedInFile = true;
@@ -349,6 +350,9 @@ int64_t MyPlayMp3::mediaPlayer_getDuration() const
 
 void MyPlayMp3::createTTS()
 {
+    // The engines are toolkit objects: they go with the application, not with the statics.
+    static const bool forgottenAtExit = (qAddPostRoutine(forgetTTS), true);
+    Q_UNUSED(forgottenAtExit);
     try {
         if (!cache1TTS)
             cache1TTS = makeTts();

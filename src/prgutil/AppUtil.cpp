@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/MyLanguageUtil.h"
+#include "util/File_.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilBase64.h"
@@ -37,6 +38,13 @@ std::unique_ptr<MySysDataDbSQL> openOrCreate(const QString &path)
     if (QFileInfo::exists(path))
         return std::make_unique<MySysDataDbSQL>(path, false);
     try {
+        // Made empty first, so the file is its owner's only (it holds the e-mail and the password
+        // hash) and a start stopped in the creation finds an empty file, which it creates anew.
+        File_::mkdirs(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            throw MyFileSystemError(u"The database file cannot be created: "_s + file.errorString());
+        file.close();
         auto db = std::make_unique<MySysDataDbSQL>(path, true);
         db->createDb();
         return db;

@@ -11,6 +11,8 @@
 #include "util/MyUtilFile.h"
 #include "util/MyUtilSort.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 // --- data folders
@@ -144,10 +146,16 @@ void MyDbUtil::openDatabases2()
         File_::mkdirs(folder);
     for (const QString &name : File_::list(folder)) {
         const QString lower = name.toLower();
-        if (lower.endsWith(u".wl"_s))
-            registerFile(folder + u'/' + name, false);
-        else if (lower.endsWith(u".wdic"_s))
-            registerFile(folder + u'/' + name, true);
+        const bool dictionary = lower.endsWith(u".wdic"_s);
+        if (!dictionary && !lower.endsWith(u".wl"_s))
+            continue;
+        const QString path = folder + u'/' + name;
+        // A FIFO or a device named like a module would block the start in its open.
+        if (!QFileInfo(path).isFile()) {
+            MyUtil::errorLog(std::make_exception_ptr(MyFileSystemError(u"Not a regular file, skipped: "_s + path)));
+            continue;
+        }
+        registerFile(path, dictionary);
     }
     sortKind(moduleDbV, moduleCodeV);
     sortKind(dictDbV, dictCodeV);

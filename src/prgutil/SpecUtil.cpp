@@ -90,6 +90,16 @@ QString SpecUtil::getDeviceId(bool withRandomId, bool withHostName)
     return parts.join(u'-');
 }
 
+QString SpecUtil::getHtmlDeviceId()
+{
+    try {
+        return MyUtil::getURLEncoded(getDeviceId());
+    } catch (...) {
+        MyUtil::msgError(std::current_exception());
+        return QString();
+    }
+}
+
 // --- view sizes and corners
 
 void SpecUtil::setLayoutWidthHeight(View &view, int64_t width, int64_t height)

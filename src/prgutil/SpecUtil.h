@@ -4,11 +4,13 @@
 #include "uiutilandroid/ImageSource.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MyStackSubPanel;
 class ProgressBar;
@@ -31,6 +33,9 @@ public:
     // The installation number (withRandomId), the computer's host name (withHostName), both joined
     // by "-", or "" with neither.
     static QString getDeviceId(bool withRandomId = false, bool withHostName = false);
+    // The device identifier for a request address, URL-encoded; "" after a failure, which goes to
+    // the error box.
+    static QString getHtmlDeviceId();
 
     // --- view sizes and corners
     // Both size fields of the model at once: MATCH_PARENT, WRAP_CONTENT or pixels.
@@ -47,6 +52,12 @@ public:
     static double getScreenHeightInDp(const QWidget *context);
     static int getScreenWidthInPxMin(const QWidget *context);
     static int getScreenHeightInPxMax(const QWidget *context);
+    // Back to the size before any measurement (tests).
+    static void forgetLastScreenSize()
+    {
+        s_lastScreenWidth = 800;
+        s_lastScreenHeight = 600;
+    }
     // False only when the window of context (else of the current UI context) is wider than high.
     static bool isPortraitScreenOrientation(const QWidget *context = nullptr);
     // Handheld screen-size classes: never on the desktop.
@@ -55,6 +66,26 @@ public:
     static bool isMin5Inch() { return false; }
     static bool isMin7Inch() { return false; }
     static bool isMin10Inch() { return false; }
+
+    // --- icon size
+    // The text size of icon-like list entries: 16 scaled by the factor of the "ICONSIZE" level.
+    // The setting is read at the first call and kept for the run.
+    static int getIconFontSize();
+    // Reads "ICONSIZE" (default "DEFAULT") and keeps its level and factor.
+    static void initIconRelativeSize();
+    // "-5" to "+5" give their numbers; "DEFAULT" the level of the screen-size class (-3 on the
+    // desktop); any other text its integer value, 0 for no number.
+    static int getIconRelativeSize2(const QString &setting);
+    // Forgets the level read, so the next getIconFontSize reads the setting again (tests).
+    static void forgetIconSize() { s_iconSizeLevel.reset(); }
+
+    // --- the main window's action bar (used when the main window is next built)
+    static void showActionBar();
+    static void hideActionBar();
+    // The main window's bar colour; without one, the program's blue.
+    static void setActionBarColorResource(const std::optional<QColor> &color = std::nullopt);
+    // The height of a page's top bar, at least 30.
+    static int getActionBarHeightInPx();
 
     // --- pictures of the assets and in memory
     // The asset picture of name: "images/" goes in front of a name without a folder, ".png" after
@@ -105,6 +136,8 @@ public:
                                   QRgb backgroundColor);
 
 private:
+    inline static std::optional<int> s_iconSizeLevel;
+    inline static double s_iconSizeFactor = 1.0;
     inline static int s_lastScreenWidth = 800;
     inline static int s_lastScreenHeight = 600;
 };

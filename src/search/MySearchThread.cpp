@@ -6,6 +6,7 @@
 #include "db/MyWordLearningDbFile.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "search/MySearchHitMap.h"
 #include "search/MySearchSubPanel.h"
 #include "search/MySearchThreadInterface.h"
 #include "search/MySearchWordIndex.h"
@@ -14,8 +15,6 @@
 #include "util/MyUtilString.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,8 +44,9 @@ void checkStopFlag(const bool &stop)
         throw Stopped{};
 }
 
-using Weights = std::unordered_map<int64_t, int64_t>; // word-table row -> weight
-using RowSet = std::unordered_set<int64_t>;
+using Weights = MySearchHitMap; // word-table row -> weight
+// Rows named whole by a token; the weights are not used.
+using RowSet = MySearchHitMap;
 using RankedHits = std::vector<std::pair<int64_t, int64_t>>; // (weight, row), best first
 
 struct FileHits {
@@ -117,9 +117,9 @@ private:
         for (qsizetype i = 0; i < rows.size(); ++i) {
             checkStopFlag(m_job.stop);
             // A later index row overwrites the weight of the same word.
-            map.insert_or_assign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT);
+            map.insertOrAssign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT);
             if (exactWords)
-                exactWords->insert(rows[i]);
+                exactWords->insertOrAssign(rows[i], 0);
         }
     }
 
@@ -131,18 +131,12 @@ private:
     int64_t m_lengths;
 };
 
-void keepCommon(Weights &into, const Weights &other)
-{
-    std::erase_if(into, [&other](const auto &entry) { return !other.contains(entry.first); });
-}
-
 // The best maxHits + 1 entries by weight, then row (all of them without a maximum).
 RankedHits rank(const Weights &map, int64_t maxHits)
 {
     RankedHits hits;
     hits.reserve(map.size());
-    for (const auto &[row, weight] : map)
-        hits.emplace_back(weight, row);
+    map.forEach([&hits](int64_t row, int64_t weight) { hits.emplace_back(weight, row); });
     const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : hits.size();
     if (hits.size() > keep) {
         std::nth_element(hits.begin(), hits.begin() + qsizetype(keep), hits.end());
@@ -300,13 +294,13 @@ MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
             if (i == 0) {
                 hits = std::move(tokenHits);
             } else {
-                keepCommon(hits.words, tokenHits.words);
-                keepCommon(hits.examples, tokenHits.examples);
+                hits.words.keepCommon(tokenHits.words);
+                hits.examples.keepCommon(tokenHits.examples);
             }
         }
         if (const auto code = wordCodeQuery(toSearch); code && query.tokens.size() > 0)
             if (const int64_t row = file->getWordCodeRowID(*code); row >= 0)
-                hits.words.insert_or_assign(row, 0);
+                hits.words.insertOrAssign(row, 0);
         RankedHits words = rank(hits.words, maxHits);
         checkStop();
         if (exact)

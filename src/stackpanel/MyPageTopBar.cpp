@@ -33,11 +33,12 @@ Twin MyPageTopBar::build(MyStackSubPanelState &state, const QString &title, cons
     if (m_ownLeading || state.canGoBack()) {
         if (!m_ownLeading)
             leading.onClickListener = [page = &state] { page->goBack(); };
-        items.push_back(TextViewWidget(&state).textView(leading).fontSize(26).color(white).paddingRight(16));
+        items.push_back(
+            TextViewWidget(&state).textView(leading).fontSize(leadingFontSize).color(white).paddingRight(16));
     }
     items.push_back(TextViewWidget(&state)
                         .text(title)
-                        .fontSize(20)
+                        .fontSize(titleFontSize)
                         .color(white)
                         .layout_width(View::MATCH_PARENT)
                         .layout_gravity(u"center_vertical"_s));
@@ -48,8 +49,9 @@ Twin MyPageTopBar::build(MyStackSubPanelState &state, const QString &title, cons
         .linearLayout(bar)
         .isColumn(false)
         .layout_width(View::MATCH_PARENT)
+        .minHeight(preferredHeight)
         .backgroundColor(color.rgba())
-        .padding(12)
+        .padding(padding)
         .gravity(u"center_vertical"_s)
         .children(std::move(items));
 }

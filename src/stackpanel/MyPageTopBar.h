@@ -22,6 +22,9 @@ public:
     // The button in the arrow's place, shown on every page (the side drawer's menu button).
     void setLeadingButton(const QString &symbol, std::function<void()> action);
 
+    // The height of every page's bar, as tall as its tools need and no lower for a bare title.
+    static constexpr int preferredHeight = 56;
+
     Twin build(MyStackSubPanelState &state, const QString &title, const QColor &color, bool visible = true,
                std::vector<Twin> tools = {});
 
@@ -29,5 +32,9 @@ public:
     TextView leading;
 
 private:
+    static constexpr int padding = 12;
+    static constexpr int leadingFontSize = 26;
+    static constexpr int titleFontSize = 20;
+
     bool m_ownLeading = false;
 };

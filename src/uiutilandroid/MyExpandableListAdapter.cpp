@@ -1,6 +1,7 @@
 #include "uiutilandroid/MyExpandableListAdapter.h"
 
 #include "prgutil/FontProperty.h"
+#include "prgutil/SpecUtil.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyException.h"
@@ -37,18 +38,25 @@ Twin MyExpandableListAdapter::getGroupView(int64_t group, WidgetState *state)
     const auto title = getGroupTitle(group);
     if (!title)
         throw MyStateError(QStringLiteral("MyExpandableListAdapter: group %1 has no title").arg(group));
-    return TextViewWidget(state).text(*title).color(resolvedColor(groupTextColor));
+    return TextViewWidget(state)
+        .text(*title)
+        .color(resolvedColor(groupTextColor))
+        .fontSize(SpecUtil::getIconFontSize());
 }
 
 Twin MyExpandableListAdapter::getChildView(int64_t group, int64_t child, WidgetState *state)
 {
     const QRgb color = resolvedColor(childTextColor);
+    const int fontSize = SpecUtil::getIconFontSize();
     return LinearLayoutWidget(state)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .paddingLeft(childIndent)
         .paddingTop(rowPadding)
         .paddingBottom(rowPadding)
-        .children({TextViewWidget(state).text(getChildTitle(group, child)).color(color),
-                   TextViewWidget(state).text(getChildSubTitle(group, child).value_or(QString())).color(color)});
+        .children({TextViewWidget(state).text(getChildTitle(group, child)).color(color).fontSize(fontSize),
+                   TextViewWidget(state)
+                       .text(getChildSubTitle(group, child).value_or(QString()))
+                       .color(color)
+                       .fontSize(fontSize)});
 }

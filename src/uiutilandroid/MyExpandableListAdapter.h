@@ -40,9 +40,11 @@ public:
     // Every group goes, and its children with it.
     void removeAll() { groupDS->removeAllRows(); }
 
-    // The group title as plain text in the group colour; a group without title is a state error.
+    // The group title as plain text in the group colour at the icon text size; a group without
+    // title is a state error.
     virtual Twin getGroupView(int64_t group, WidgetState *state);
-    // Title and second line ("" when unset) in the child colour, with no tap action.
+    // Title and second line ("" when unset) in the child colour at the icon text size, with no
+    // tap action.
     virtual Twin getChildView(int64_t group, int64_t child, WidgetState *state);
 
 protected:

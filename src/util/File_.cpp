@@ -44,7 +44,15 @@ QStringList File_::list(const QString &path)
 
 bool File_::mkdirs(const QString &path)
 {
-    if (!QDir().mkpath(path))
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    const QString target = QDir::cleanPath(info.absoluteFilePath());
+    const QString parent = QFileInfo(target).path();
+    if (parent != target)
+        mkdirs(parent);
+    // New folders are their owner's only: the data folder holds the account's e-mail and password hash.
+    if (!QDir().mkdir(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(target).isDir())
         fail(QStringLiteral("Creation of directory failed"), path);
     return true;
 }

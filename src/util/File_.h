@@ -14,7 +14,8 @@ public:
     static bool isDirectory(const QString &path);
     // The entry names of the folder, not recursive, in the file system's order.
     static QStringList list(const QString &path);
-    // Creates the folder and its missing parents; an existing folder is no error.
+    // Creates the folder and its missing parents, each readable by its owner only; an existing
+    // folder is no error and keeps its permissions.
     static bool mkdirs(const QString &path);
     // Deletes a file, a link or an empty folder; true also when nothing was there.
     static bool deleteCompat(const QString &path);

@@ -32,22 +32,6 @@ int64_t bigEndian64(const uint8_t *p)
 
 [[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
 
-void seekTo(QFile &handle, int64_t position)
-{
-    if (!handle.isOpen() || !handle.seek(position))
-        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName());
-}
-
-void readExactly(QFile &handle, uint8_t *into, int64_t size)
-{
-    const int64_t got = handle.read(reinterpret_cast<char *>(into), size);
-    if (got < 0)
-        throw MyFileSystemError(QStringLiteral("Cannot read the file ") + handle.fileName() + QStringLiteral(": ") +
-                                handle.errorString());
-    if (got < size)
-        endOfFile();
-}
-
 // A settings field or the property count: any of the integer codes.
 int64_t integerField(const MyVector<Value> &record, qsizetype field, const char *what)
 {
@@ -116,15 +100,14 @@ bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, 
     m_state->readOnly = true;
     m_handles = std::make_unique<MyDataStoreFileWriterVariables>(*this, first);
 
-    QFile headerFile(path);
-    if (!headerFile.open(QIODevice::ReadOnly))
-        throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") +
-                                headerFile.errorString());
-    const int64_t fileSize = headerFile.size();
+    // The header comes through the file's own handle, so a table costs no further opening.
+    if (!m_handles->rWriterDataFile || !m_handles->rWriterDataFile->isOpen())
+        throw MyFileSystemError(QStringLiteral("The table file is closed: ") + path);
+    MyDataStoreFileHandle &file = *m_handles->rWriterDataFile;
+    const int64_t fileSize = file.size();
     if (offset < 0 || offset > fileSize)
         damaged(QStringLiteral("table offset %1 outside the file of %2 bytes").arg(offset).arg(fileSize));
-    seekTo(headerFile, offset);
-    Header header = readHeader(headerFile, offset, fileSize);
+    Header header = readHeader(file, offset, fileSize);
     fillOwner(header);
 
     const MyVector<Value> &settings = *header.records[SETTINGS_RECORD - 1];
@@ -150,15 +133,16 @@ bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, 
     m_state->pointerStart = pointerStart;
     const int64_t next = pointerStart + pointerLength;
     m_state->nextTableOffset = next >= fileSize ? -1 : next;
+    // Every read is positional, so one handle serves the data and the pointer area.
     if (!first)
-        m_handles->rWriterDataPointerFile = std::make_shared<MyDataStoreFileHandle>(path);
+        m_handles->rWriterDataPointerFile = m_handles->rWriterDataFile;
     return true;
 }
 
-MyDataStoreFile::Header MyDataStoreFile::readHeader(QFile &file, int64_t offset, int64_t fileSize)
+MyDataStoreFile::Header MyDataStoreFile::readHeader(MyDataStoreFileHandle &file, int64_t offset, int64_t fileSize)
 {
     std::array<uint8_t, SIGNATURE_SIZE> signature{};
-    readExactly(file, signature.data(), SIGNATURE_SIZE);
+    file.readAt(offset, signature.data(), SIGNATURE_SIZE);
     const std::array<uint8_t, SIGNATURE_SIZE> expected = {SIGNATURE_0, SIGNATURE_1, SIGNATURE_2};
     for (int i = 0; i < SIGNATURE_SIZE; ++i)
         if (signature[size_t(i)] != expected[size_t(i)])
@@ -168,13 +152,13 @@ MyDataStoreFile::Header MyDataStoreFile::readHeader(QFile &file, int64_t offset,
     int64_t position = offset + SIGNATURE_SIZE;
     int64_t last = PROPERTY_COUNT_RECORD;
     for (int64_t record = 1; record <= last; ++record) {
-        const int32_t length = readRowLength(file);
+        const int32_t length = readRowLength(file, position);
         if (length < 0)
             damaged(QStringLiteral("header record %1 has the length %2").arg(record).arg(length));
         if (length > fileSize - position - RECORD_LENGTH_SIZE)
             endOfFile();
         m_buffer.resize(size_t(length));
-        readExactly(file, m_buffer.data(), length);
+        file.readAt(position + RECORD_LENGTH_SIZE, m_buffer.data(), length);
         MyDataStoreFileReadConvert convert(*m_state);
         convert.step1(m_buffer.data(), length);
         header.records.push_back(convert.result);
@@ -219,10 +203,10 @@ void MyDataStoreFile::fillOwner(Header &header)
     }
 }
 
-int32_t MyDataStoreFile::readRowLength(QFile &handle)
+int32_t MyDataStoreFile::readRowLength(MyDataStoreFileHandle &handle, int64_t position)
 {
     std::array<uint8_t, RECORD_LENGTH_SIZE> b{};
-    readExactly(handle, b.data(), RECORD_LENGTH_SIZE);
+    handle.readAt(position, b.data(), RECORD_LENGTH_SIZE);
     return bigEndian32(b.data());
 }
 

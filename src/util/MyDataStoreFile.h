@@ -7,7 +7,6 @@
 #include "util/MyVector.h"
 #include "util/Value.h"
 
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -55,8 +54,8 @@ public:
     RowPtr readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
     void addCache(int64_t index, RowPtr row);
 
-    // A 4-byte big-endian length at the handle's position.
-    static int32_t readRowLength(QFile &handle);
+    // A 4-byte big-endian length at the position.
+    static int32_t readRowLength(MyDataStoreFileHandle &handle, int64_t position);
     int64_t getDataRowPos(MyDataStoreFileHandle &pointer, int64_t index);
     PointerEntry pointerV_elementAt(MyDataStoreFileHandle &pointer, int64_t index);
     PointerEntry readDataPointer(MyDataStoreFileHandle &pointer, int64_t index);
@@ -87,7 +86,7 @@ public:
 
 private:
     struct Header;
-    Header readHeader(QFile &file, int64_t offset, int64_t fileSize);
+    Header readHeader(MyDataStoreFileHandle &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
     [[noreturn]] static void refuseWrite();
 

@@ -107,6 +107,9 @@ void MyDataStoreFileHandle::readAt(int64_t position, uint8_t *into, int64_t size
 {
     if (!isOpen())
         throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + fileName());
+    // An empty record has nothing to copy, and its buffer may have no storage at all.
+    if (size == 0)
+        return;
     if (!m_map)
         return readPositioned(position, into, size);
     if (position < 0 || size < 0 || position > m_mapSize || size > m_mapSize - position)

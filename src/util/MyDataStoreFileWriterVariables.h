@@ -12,7 +12,7 @@
 class MyDataStoreFile;
 class MyDataStoreFileGlobalVariables;
 
-// The two read handles of one table and its one-row cache. The tables of one file share the
+// The read handles of one table and its one-row cache. The tables of one file share the
 // handles of the file's first table, so closing any of them closes the file for all.
 class MyDataStoreFileWriterVariables {
 public:

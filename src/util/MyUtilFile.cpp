@@ -17,7 +17,9 @@ namespace {
 void writeAll(const QByteArray &bytes, const QString &path, QIODevice::OpenMode mode)
 {
     QFile file(path);
-    if (!file.open(mode))
+    // The program's files hold private data (the error log names the account); a new one is its
+    // owner's only.
+    if (!file.open(mode, QFile::ReadOwner | QFile::WriteOwner))
         fail(QStringLiteral("Cannot open file"), file);
     if (file.write(bytes) != bytes.size() || !file.flush())
         fail(QStringLiteral("Write failed"), file);

@@ -26,12 +26,20 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,9 +135,17 @@ private:
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
 {
     startSplashApp();
+    QWidget &splash = currentSplashApp()->window();
     QList<bool> databaseAtPaint;
-    PaintRecorder recorder(currentSplashApp()->window(),
-                           [this, &databaseAtPaint] { databaseAtPaint.append(QFile::exists(sysDataDbPath())); });
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the first splash for a person to look at.
+    const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR");
+    PaintRecorder recorder(splash, [this, &databaseAtPaint, &splash, pictures] {
+        databaseAtPaint.append(QFile::exists(sysDataDbPath()));
+        if (!pictures.isEmpty() && databaseAtPaint.size() == 1)
+            QMetaObject::invokeMethod(
+                &splash, [&splash, pictures] { splash.grab().save(QDir(pictures).filePath(u"splash.png"_qs)); },
+                Qt::QueuedConnection);
+    });
     ASSERT_TRUE(spinUntil([] { return myAppMainPanel || currentSplashApp()->errorMessage(); }));
     ASSERT_FALSE(databaseAtPaint.isEmpty()) << "the splash was never painted";
     EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
@@ -356,4 +372,56 @@ TEST_F(StartupTest, ADroppedTableIsMadeAgainAndTheRestIsKept)
     EXPECT_EQ(db.query(u"SELECT count(*) FROM blog"_qs, {1})->getLongValueAt2(0, 0), 0);
     EXPECT_EQ(db.query(u"SELECT count(*) FROM learnword WHERE word_code='W1'"_qs, {1})->getLongValueAt2(0, 0), 1);
     EXPECT_EQ(storedProperty(u"WINDOW_WIDTH"_qs), u"1000.0"_qs);
+}
+
+// Opening a FIFO for reading waits for a writer. Should the start block on it, a writer comes
+// after a few seconds, so the test fails on its time instead of hanging.
+TEST_F(StartupTest, AFifoNamedLikeAModuleIsSkippedAndLogged)
+{
+    QDir().mkpath(MyDbUtil::getDatabasePath());
+    const QString fifo = MyDbUtil::getDatabasePath() + u"/X.wl"_qs;
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> started = false;
+    std::thread rescue([&] {
+        for (int waited = 0; !started; waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (waited < 5000)
+                continue;
+            const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    const qint64 elapsed = clock.elapsed();
+    started = true;
+    rescue.join();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_LT(elapsed, 2000) << "a start takes well under a second; the margin is for loaded machines";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    QFile log(MyUtil::getErrorLogName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u"Not a regular file, skipped: "_qs + fifo));
+}
+
+// The data folder holds the account's e-mail and password hash: nothing in it is for other users.
+TEST_F(StartupTest, AFirstStartCreatesItsFilesForItsOwnerOnly)
+{
+    const mode_t saved = umask(022);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    MyUtil::errorLog(std::make_exception_ptr(MyException(u"logged"_qs)));
+    umask(saved);
+    const auto mode = [](const QString &path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    for (const QString &folder : {MyDbUtil::getDataDirModePath(), MyDbUtil::getConfigPath(), MyDbUtil::getImagePath(),
+                                  MyDbUtil::getImagePathForSync(true), MyDbUtil::getCachePath(),
+                                  MyDbUtil::getImageCachePath(), MyDbUtil::getDatabasePath()})
+        EXPECT_EQ(mode(folder), 0700) << folder.toStdString();
+    for (const QString &file : {sysDataDbPath(), MyUtil::getErrorLogName()})
+        EXPECT_EQ(mode(file), 0600) << file.toStdString();
 }

@@ -1,23 +1,23 @@
-// The About page as a person uses it in the main window: the chooser, the delete button, the back
-// arrow and Escape, all pressed through the window.
+// The About page as a person uses it in the main window: the chooser, the delete button and the
+// Ok button, all pressed through the window (the back arrow and Escape: PageBackArrowTest).
 
 #include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/ShellFixture.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "support/AlertDriver.h"
 #include "support/TableFileFixture.h"
+#include "support/UiLanguage.h"
 #include "uiutilandroid/DropDownElement.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,18 +30,9 @@ protected:
         ShellFixture::SetUp();
         folder = MyDbUtil::getDatabasePath();
         QDir().mkpath(folder);
-        main->window().resize(800, 600);
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        showWindow();
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.runDue();
-            QApplication::processEvents();
-        }
-    }
     void openAbout()
     {
         AppUIUtil::openAboutPanel();
@@ -53,19 +44,6 @@ protected:
     {
         const auto pages = main->navigator().pageRoutes();
         return std::dynamic_pointer_cast<MyAboutDialog>(pages.back()->page());
-    }
-    void click(QWidget *target)
-    {
-        QTest::mouseClick(main->window().windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(&main->window(), target->rect().center()));
-        settle();
-    }
-    QWidget *visibleLabel(const QString &text) const
-    {
-        for (QLabel *label : main->window().findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible())
-                return label;
-        return nullptr;
     }
     QComboBox *chooser() const { return main->window().findChild<DropDownElement *>()->comboBox(); }
     // The widget that shows the model.
@@ -90,14 +68,13 @@ TEST_F(AboutPageWindow, ChoosingAModuleShowsItsPageAndItsDeleteButtonDeletesIt)
     openAbout();
     ASSERT_FALSE(deleteButtonShown()) << "hidden while the program is chosen";
 
-    chooser()->setFocus();
-    QTest::keyClick(chooser(), Qt::Key_Down);
+    UserInput::key(chooser(), Qt::Key_Down);
     settle();
     EXPECT_EQ(page()->chosenCode(), u"B1"_qs);
     EXPECT_TRUE(page()->getLicenseText().contains(u"<b>B1</b>"_qs));
     ASSERT_TRUE(deleteButtonShown());
 
-    click(deleteButton());
+    tap(deleteButton());
     AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Yes"_qs));
     settle();
     EXPECT_FALSE(QFile::exists(folder + u"/B1.wl"_qs));
@@ -107,31 +84,59 @@ TEST_F(AboutPageWindow, ChoosingAModuleShowsItsPageAndItsDeleteButtonDeletesIt)
     EXPECT_FALSE(deleteButtonShown());
 }
 
-TEST_F(AboutPageWindow, TheBackArrowClosesThePage)
-{
-    openAbout();
-    QWidget *arrow = visibleLabel(u"\u2190"_qs);
-    ASSERT_TRUE(arrow) << "the About page shows the back arrow in its bar";
-    click(arrow);
-    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
-    EXPECT_EQ(page(), nullptr);
-}
-
-TEST_F(AboutPageWindow, EscapeClosesThePage)
-{
-    openAbout();
-    QTest::keyClick(&main->window(), Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
-}
-
 TEST_F(AboutPageWindow, TheOkButtonClosesThePage)
 {
     openAbout();
     QWidget *ok = frameOf(page()->okButton);
     ASSERT_TRUE(ok);
-    click(ok);
+    tap(ok);
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }
+
+struct LookCase {
+    const char *language;
+    QSize size;
+};
+
+class AboutPageLook : public AboutPageWindow, public ::testing::WithParamInterface<LookCase> {
+protected:
+    void TearDown() override
+    {
+        ProgramState::setProgramStarted(false);
+        forgetUiLanguage();
+        AboutPageWindow::TearDown();
+    }
+};
+
+TEST_P(AboutPageLook, TheLicenceWrapsInsideItsColumnWithNothingCut)
+{
+    ProgramState::setProgramStarted(true);
+    useUiLanguage(QString::fromLatin1(GetParam().language));
+    showWindow(GetParam().size);
+    openAbout();
+    const QWidget *text = frameOf(page()->aboutTextView);
+    ASSERT_TRUE(text);
+    const auto *label = qobject_cast<const QLabel *>(static_cast<const TwinFrame *>(text)->elementWidget());
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->width(), 550);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    // The text stands in the middle of the window, as the 550 wide column does.
+    const int left = label->mapTo(&main->window(), QPoint()).x();
+    const int right = main->window().width() - (left + label->width());
+    EXPECT_NEAR(left, right, 40);
+
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        main->window().grab().save(QDir(dir).filePath(u"about-%1-%2x%3.png"_qs.arg(QLatin1String(GetParam().language))
+                                                          .arg(GetParam().size.width())
+                                                          .arg(GetParam().size.height())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AboutPageLook,
+                         ::testing::Values(LookCase{"hu", QSize(800, 600)}, LookCase{"hu", QSize(1920, 1080)},
+                                           LookCase{"en", QSize(800, 600)}, LookCase{"en", QSize(1920, 1080)}),
+                         [](const auto &info) {
+                             return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/AlertDriver.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TableFileFixture.h"
+#include "support/UiLanguage.h"
 #include "support/VirtualScheduler.h"
 #include "util/MyUtil.h"
 
@@ -69,6 +70,41 @@ TEST_F(AboutTest, TheChooserListsTheProgramThenTheModulesByCode)
     EXPECT_EQ(page.deleteButton.visibility, View::GONE);
     EXPECT_TRUE(page.getLicenseText().contains(QStringLiteral("v10.0a")));
 }
+
+struct LicenceCase {
+    const char *language;
+    const char *firstParagraph;
+};
+
+class AboutLicence : public AboutTest, public ::testing::WithParamInterface<LicenceCase> {
+protected:
+    void TearDown() override
+    {
+        forgetUiLanguage();
+        AboutTest::TearDown();
+    }
+};
+
+// Each paragraph is one line of the file, so the page wraps it at its own width.
+TEST_P(AboutLicence, TheLicenceShowsAsWholeParagraphsInTheUiLanguage)
+{
+    useUiLanguage(QString::fromLatin1(GetParam().language));
+    MyAboutDialog page;
+    page.loadForm();
+    QString body = page.getLicenseText();
+    body.remove(u"<html><body>"_qs).remove(u"</body></html>"_qs);
+    while (body.endsWith(u"<br>"_qs))
+        body.chop(4);
+    const QStringList paragraphs = body.split(u"<br><br>"_qs).mid(2);
+    ASSERT_EQ(paragraphs.size(), 4) << body.toStdString();
+    EXPECT_TRUE(paragraphs[0].startsWith(QString::fromUtf8(GetParam().firstParagraph)));
+    for (const QString &paragraph : paragraphs)
+        EXPECT_FALSE(paragraph.contains(u"<br>"_qs)) << paragraph.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutLicence,
+                         ::testing::Values(LicenceCase{"hu", "A Lexora szabadon"}, LicenceCase{"en", "Lexora is free"}),
+                         [](const auto &info) { return std::string(info.param.language); });
 
 TEST_F(AboutTest, DeletingAModuleRemovesExactlyItsOwnFiles)
 {

@@ -5,7 +5,6 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
-#include "util/MyUtilDate.h"
 
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
@@ -115,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, UpdateOfferTest,
 
 TEST_F(UpdateCheckTest, TheQuestionOffersTheDownloadOrAReminder)
 {
+    const ScopedTimeZone zone("UTC");
     runCheck(offer("10.1.0"));
     QDialog *box = AlertDriver::top();
     EXPECT_EQ(AlertDriver::title(box), u"A new app version can be downloaded");
@@ -127,8 +127,7 @@ TEST_F(UpdateCheckTest, TheQuestionOffersTheDownloadOrAReminder)
 
     runCheck(offer("10.1.0"));
     AlertDriver::press(AlertDriver::top(), u"Remind later"_qs);
-    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs),
-              MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
+    EXPECT_EQ(storedProperty(u"QUESTION_APPUPDATE"_qs), u"2023-11-14 22:13:20"_qs) << "now, in local time";
     runCheck(offer("10.1.0"));
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }

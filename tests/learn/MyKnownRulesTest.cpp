@@ -121,4 +121,17 @@ TEST_F(LevelTest, DownResetsTheCheckedTimeOrClearsKnown)
     EXPECT_FALSE(MyKnownRules::levelDown(u"W==3"_s));
 }
 
+TEST_F(LevelTest, ATableOfAnotherColumnOrderIsReadByItsOwnColumns)
+{
+    put(u"W==1"_s, 2, 10, 20);
+    EXPECT_EQ(MyKnownRules::getBoxNumberDS(*wordRow(u"W==1"_s), 0), 4);
+    MyDataStore other;
+    for (const char16_t *column : {u"checked_count", u"checked_datetime", u"known_datetime", u"displayed_datetime"})
+        other.addColumn(QString::fromUtf16(column), MyDataStore::Kind::Text);
+    other.addRowWithNulls();
+    other.setValueAt2(Value(u"2024-04-01 10:00:00"_s), 0, 2);
+    EXPECT_EQ(MyKnownRules::getBoxNumberDS(other, 0), 2) << "known, never checked";
+    EXPECT_EQ(MyKnownRules::getBoxNumberDS(*wordRow(u"W==1"_s), 0), 4);
+}
+
 } // namespace

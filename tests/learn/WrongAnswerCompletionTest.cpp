@@ -170,4 +170,13 @@ TEST_F(WrongAnswerCompletionTest, AQuizItemTakesQuizItemsOfItsListThenTheRoundsQ
     EXPECT_EQ(codes(list), (QStringList{u"W==Q==1"_s, u"W==Q==2"_s, u"W==Q==3"_s})) << "no module word";
 }
 
+TEST_F(WrongAnswerCompletionTest, AModuleWordNoOpenFileHoldsIsPassedOver)
+{
+    putModule(u"B1"_s, numbered(2001, 2002));
+    db->setLearnWord2(u"B1"_s, u"2999"_s, {}, Date(), 0, 0);
+    addEntry(u"B1/C1"_s, u"2999"_s);
+    QStringList found = complete(3, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s});
+    EXPECT_EQ(found, (QStringList{u"2001"_s, u"2002"_s}));
+}
+
 } // namespace

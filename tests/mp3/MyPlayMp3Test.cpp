@@ -2,6 +2,7 @@
 
 #include "mp3/WaitAndPlayNextThread.h"
 #include "platform/QtSpeechEngine.h"
+#include "prgutil/ProgramState.h"
 #include "support/AlertDriver.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
@@ -21,6 +22,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray clip("ID3 clip");
+
+// Texts in the UI language, as in the running program, for the life of the object.
+struct TranslatedTexts {
+    TranslatedTexts() { ProgramState::setProgramStarted(true); }
+    ~TranslatedTexts() { ProgramState::setProgramStarted(false); }
+};
 
 class ScriptPlayer : public ScriptFixture {
 protected:
@@ -210,6 +217,11 @@ TEST_F(ScriptPlayer, APauseBeforeTheClipLoadsPlaysItAtTheNextStart)
     scheduler.advance(200);
     EXPECT_EQ(audioEvents(u" play "_s).size(), 1);
     EXPECT_TRUE(player.mediaPlayer_isPlaying());
+    scheduler.advance(3000);
+    EXPECT_EQ(page.stepTimes.size(), 1) << "as after a paused clip, nothing asks for a step";
+    player.startOrPausePlay();
+    EXPECT_TRUE(page.headIsMark());
+    EXPECT_EQ(page.stepTimes.size(), 2);
 }
 
 TEST_F(ScriptPlayer, WithoutASoundDeviceOnlyThePlayersFirstFailureIsShown)
@@ -240,6 +252,20 @@ TEST_F(ScriptFixture, APlayerWithoutAudioPlayerShowsOneBoxAndGoesOn)
     EXPECT_TRUE(page.headIsMark());
     EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 2100, 4200}));
     EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
+}
+
+TEST_F(ScriptFixture, WatchersAndDelayedStepsOfAClosedPageEndQuietly)
+{
+    for (const Value &item : {Value(u"WAIT:500"_s), Value(clip), Value(u"SPEAK:HU\talma"_s)}) {
+        auto page = std::make_unique<ScriptPage>(scheduler, u".test.mp3"_s, u".test2.mp3"_s);
+        page->queue({item, ScriptPage::mark()});
+        page->player->startAndPlayNext();
+        scheduler.advance(50);
+        page.reset();
+        scheduler.advance(5000);
+    }
+    EXPECT_TRUE(audio.log.filter(u" play "_s).isEmpty()) << "no clip loads for a player that is gone";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 
 // --- speech
@@ -281,6 +307,15 @@ TEST_F(ScriptPlayer, OneEnginesCompletionDoesNotEndTheOthersText)
     EXPECT_EQ(other.stepTimes, (QList<int64_t>{0, 1600}));
 }
 
+TEST_F(ScriptPlayer, SpeechThatNeverStartsGivesUpAfterAbout2Seconds)
+{
+    speech.startAfterMs.reset();
+    page.queue({u"SPEAK:HU\talma"_s, ScriptPage::mark()});
+    player.startAndPlayNext();
+    scheduler.advance(3000);
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 2100}));
+}
+
 TEST_F(ScriptPlayer, ASpeakItemWithoutTabIsSkipped)
 {
     page.queue({u"SPEAK:HU alma"_s, ScriptPage::mark()});
@@ -317,11 +352,15 @@ TEST_F(ScriptPlayer, AMissingLanguageIsShownOnceAndTheScriptGoesOnAfterASecond)
     window.resize(800, 600);
     window.show();
     UiContext::setCurrent(std::make_shared<UiContext>(std::weak_ptr<UiNavigator>(), &window));
+    const TranslatedTexts translated;
     page.queue({u"SPEAK:FR\tpomme"_s, u"SPEAK:FR\tpoire"_s, ScriptPage::mark()});
     player.startAndPlayNext();
     scheduler.advance(100);
     ASSERT_TRUE(MyMessageBar::current());
     EXPECT_TRUE(MyMessageBar::current()->text().contains(u"Language: FR"_s));
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the message for a person to look at.
+    if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        window.grab().save(QDir(dir).filePath(u"missing-language.png"_s));
     scheduler.advance(4000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scheduler.advance(200);

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
-#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -148,10 +147,7 @@ protected:
     void SetUp() override
     {
         DrawerTest::SetUp();
-        main->window().resize(800, 600);
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
-        settle();
+        showWindow();
     }
     void TearDown() override
     {
@@ -161,18 +157,6 @@ protected:
         DrawerTest::TearDown();
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.runDue();
-            QApplication::processEvents();
-        }
-    }
-    void click(QWidget *target, QPoint at)
-    {
-        QTest::mouseClick(main->window().windowHandle(), Qt::LeftButton, {}, target->mapTo(&main->window(), at));
-        settle();
-    }
     QWidget *drawer() const { return main->window().findChild<QWidget *>(u"slidingMenu"_qs); }
     bool drawerOpen() const { return drawer() && drawer()->isVisible(); }
     void openDrawerWithTheMenuButton()
@@ -182,11 +166,13 @@ protected:
             if (label->text() == u"\u2630"_qs && label->isVisible())
                 menuButton = label;
         ASSERT_TRUE(menuButton);
-        click(menuButton, menuButton->rect().center());
+        tap(menuButton);
         ASSERT_TRUE(drawerOpen());
     }
     // Turns the mouse wheel over the drawer until the whole row is in sight, as a person scrolls
-    // to the lower entries of a small window.
+    // to the lower entries of a small window. A wheel event made by a test is not handed on to
+    // the parents of the row it lands on, as the system's own is, so it goes where the system's
+    // would end: to the drawer's scrolling area.
     void scrollIntoView(QWidget *row)
     {
         QScrollArea *area = nullptr;
@@ -194,14 +180,15 @@ protected:
             area = qobject_cast<QScrollArea *>(up);
         ASSERT_TRUE(area);
         QWidget *viewport = area->viewport();
-        for (int turn = 0; turn < 20 && row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); ++turn) {
+        const auto below = [&] { return row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); };
+        for (int turn = 0; turn < 20 && below(); ++turn) {
             const QPointF at = viewport->rect().center();
             QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &wheel);
             settle();
         }
-        ASSERT_LE(row->mapTo(viewport, QPoint(0, row->height())).y(), viewport->height());
+        ASSERT_FALSE(below());
     }
     // The tappable row of an entry, found by its text as shown.
     TwinFrame *entryRow(const QString &command)
@@ -252,7 +239,7 @@ protected:
 TEST_F(DrawerThroughTheWindow, TheMenuButtonOpensTheDrawerAndTheBarrierClosesIt)
 {
     openDrawerWithTheMenuButton();
-    click(&main->window(), QPoint(main->window().width() - 20, main->window().height() / 2));
+    tapAt(&main->window(), QPoint(main->window().width() - 20, main->window().height() / 2));
     EXPECT_FALSE(drawerOpen());
     EXPECT_EQ(main->navigator().pageRoutes().size(), 1u);
 }
@@ -265,7 +252,7 @@ TEST_F(DrawerThroughTheWindow, ACaptionDoesNothingWhenPressed)
         if (label->textSpan().toPlainText() == u"Tools"_qs)
             caption = label;
     ASSERT_TRUE(caption);
-    click(caption, caption->rect().center());
+    tap(caption);
     EXPECT_TRUE(drawerOpen());
     EXPECT_TRUE(outcome().isEmpty());
 }
@@ -276,7 +263,7 @@ TEST_F(DrawerThroughTheWindow, TheLanguageRowStoresTheChoiceAndOffersTheRestart)
     openDrawerWithTheMenuButton();
     TwinFrame *row = entryRow(u".LANGUAGE"_qs);
     ASSERT_TRUE(row);
-    click(row, row->rect().center());
+    tap(row);
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()),
               (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs, MyUtil::fordit2(u"Cancel"_qs)}));
@@ -321,15 +308,15 @@ TEST_P(DrawerEntry, APressAnywhereOnTheRowClosesTheDrawerAndRunsTheCommandOnce)
     scrollIntoView(row);
     switch (spot) {
     case Spot::Text:
-        click(row, QPoint(row->width() / 2, row->height() / 2));
+        tapAt(row, QPoint(row->width() / 2, row->height() / 2));
         break;
     case Spot::Icon: {
         QWidget *icon = row->childFrames().at(0);
-        click(icon, icon->rect().center());
+        tap(icon);
         break;
     }
     case Spot::RightEnd:
-        click(row, QPoint(row->width() - 3, row->height() / 2));
+        tapAt(row, QPoint(row->width() - 3, row->height() / 2));
         break;
     }
     EXPECT_FALSE(drawerOpen());

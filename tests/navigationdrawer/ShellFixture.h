@@ -5,7 +5,11 @@
 #include "download/MyDownloadSite.h"
 #include "prgutil/MyDbUtil.h"
 #include "support/SysDataDbFixture.h"
+#include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
+
+#include <QMainWindow>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +30,31 @@ protected:
         MyDbUtil::resetRegistry();
         SysDataDbFixture::TearDown();
     }
+    // Shows the main window at the size a new user gets it, ready for real input.
+    void showWindow(QSize size = QSize(800, 600))
+    {
+        main->window().resize(size);
+        main->window().show();
+        main->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        settle();
+    }
+    // Runs what is due on virtual time and the rebuilds and layouts it causes.
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            scheduler.runDue();
+            UserInput::settle();
+        }
+    }
+    // A press through the window, and what it leads to.
+    void tapAt(QWidget *target, QPoint at)
+    {
+        UserInput::tapAt(target, at);
+        settle();
+    }
+    void tap(QWidget *target) { tapAt(target, target->rect().center()); }
+
     // The route the stand-in page at index stands for.
     QString routeAt(int index) const
     {

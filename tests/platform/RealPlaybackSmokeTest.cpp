@@ -1,5 +1,13 @@
+#include "learn/MyLearnUtil.h"
+#include "mp3/MyPlayMp3.h"
+#include "mp3/MyPlayMp3Interface.h"
 #include "platform/QtAudioPlayer.h"
+#include "prgutil/MyDbUtil.h"
+#include "util/File_.h"
 #include "platform/QtSpeechEngine.h"
+
+#include "util/MyException.h"
+#include "util/MyTask.h"
 
 #include "support/SpinUntil.h"
 
@@ -110,10 +118,17 @@ TEST_F(RealPlaybackSmokeTest, PlaysAClipToItsEnd)
 
 TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent)
 {
-    QtSpeechEngine engine;
+    std::optional<QtSpeechEngine> made;
+    try {
+        made.emplace();
+    } catch (const MyException &e) {
+        GTEST_SKIP() << "no speech engine: " << e.message().toStdString();
+    }
+    QtSpeechEngine &engine = *made;
+    if (!engine.languages().contains(u"hu"_s))
+        GTEST_SKIP() << "no Hungarian voice: speech-dispatcher with espeak-ng is missing";
     QList<SpeechEngine::Event> events;
     engine.setListener([&](SpeechEngine::Event event) { events.append(event); });
-    ASSERT_TRUE(engine.languages().contains(u"hu"_s)) << engine.languages().join(u' ').toStdString();
     for (const auto &[language, text] : {std::pair{u"hu"_s, u"alma"_s}, std::pair{u"en"_s, u"apple"_s}}) {
         events.clear();
         engine.setLanguage(language);
@@ -124,6 +139,41 @@ TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent
         EXPECT_EQ(events, (QList{SpeechEngine::Event::Started, SpeechEngine::Event::Completed}));
         EXPECT_LT(clock.elapsed(), QtSpeechEngine::speakingBoundMs(text)) << "ended by the bound, not the engine";
     }
+}
+
+// The script player on the program's own seams: a clip, Hungarian and English speech, each
+// step asked for by its watcher.
+class RealScript : public MyPlayMp3Interface {
+public:
+    void startPlayPlus() override {}
+    void playNextPlus() override
+    {
+        ++steps;
+        MyLearnUtil::interpretNextPlayOperation(*player);
+    }
+    void pausePlayPlus() override {}
+    void stopPlayPlus() override {}
+
+    int steps = 0;
+    std::shared_ptr<MyPlayMp3> player = std::make_shared<MyPlayMp3>(this, u".testSmoke1.mp3"_s, u".testSmoke2.mp3"_s);
+};
+
+TEST_F(RealPlaybackSmokeTest, AScriptRunsToItsEndOnTheProgramsSeams)
+{
+    File_::mkdirs(MyDbUtil::getUserHomePath());
+    QTemporaryDir dir;
+    writeTone(dir.filePath(u"tone.wav"_s));
+    QFile tone(dir.filePath(u"tone.wav"_s));
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    RealScript script;
+    for (const Value &item : {Value(tone.readAll()), Value(u"SPEAK:HU\talma"_s), Value(u"SPEAK:EN\tapple"_s),
+                              Value(u"MARK"_s)})
+        script.player->operationV.add(item);
+    script.player->startAndPlayNext();
+    EXPECT_TRUE(spinUntil([&] { return script.steps == 4; }, 30'000)) << "steps taken: " << script.steps;
+    EXPECT_EQ(script.player->operationV.toString(), u"[MARK]"_s);
+    detach(script.player->stopPlay());
+    script.player->deleteTestFiles();
 }
 
 } // namespace

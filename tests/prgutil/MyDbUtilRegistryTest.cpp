@@ -1,6 +1,8 @@
 #include "db/MyWordLearningDbFile.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "util/MyDataStore.h"
+#include "util/MyDataStoreFile.h"
 #include "util/MyErrorPath.h"
 #include "util/MyException.h"
 
@@ -150,6 +152,25 @@ TEST_F(RegistryTest, ReleasingAFileClearsOnlyItsOwnKindsEntry)
     EXPECT_THROW(file->getWordCodeRowID(QStringLiteral("1")), MyException) << "the released file is closed";
     MyDbUtil::openDatabases();
     EXPECT_EQ(codesOf(MyDbUtil::getDbs()), QStringList({QStringLiteral("A1"), QStringLiteral("D")}));
+}
+
+TEST_F(RegistryTest, AFileReplacedAfterItsReleaseIsReadAfreshNeverThroughTheOldMap)
+{
+    const QString module = put(QStringLiteral("A1.wl"), moduleDescription(QStringLiteral("A1"), {QStringLiteral("1")}));
+    const auto old = MyDbUtil::getDbFromFileName(module);
+    const auto handle = MyDataStoreFile::of(*old->englishWordTable()).handleSet()->rWriterDataFile;
+    ASSERT_TRUE(handle->isMapped());
+    const QString replacement =
+        put(QStringLiteral("A1.wl.part"), moduleDescription(QStringLiteral("A1"), {QStringLiteral("2")}));
+    MyDbUtil::releaseDbFile(module);
+    EXPECT_FALSE(handle->isMapped());
+    EXPECT_FALSE(handle->isOpen());
+    ASSERT_TRUE(QFile::remove(module) && QFile::rename(replacement, module));
+    MyDbUtil::openDatabases();
+    const auto fresh = MyDbUtil::getWordDb(QStringLiteral("A1"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getWordCodeRowID(QStringLiteral("1")), -1);
+    EXPECT_EQ(fresh->getWordCodeRowID(QStringLiteral("2")), 0);
 }
 
 TEST_F(RegistryTest, AMissingFolderIsCreatedAndGivesAnEmptyRegistry)

@@ -92,31 +92,41 @@ TEST(SpecUtilImage, ColoursGoRoundBySeven)
 
 struct PictureCase {
     const char *testName;
-    QString actual;
+    QString (*name)();  // the call under test, made inside the test
     const char *expected;
 };
 
 class PictureTable : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(PictureTable, NamesThePicture) { EXPECT_EQ(GetParam().actual, QString::fromLatin1(GetParam().expected)); }
+TEST_P(PictureTable, NamesThePicture) { EXPECT_EQ(GetParam().name(), QString::fromLatin1(GetParam().expected)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PictureTable,
     ::testing::Values(
-        PictureCase{"FlagOfUpperCaseEnglish", AppUtil::getFlagImageName(QStringLiteral("EN")), "flag_en_us"},
-        PictureCase{"FlagOfUnknownCode", AppUtil::getFlagImageName(QStringLiteral("xx")), "icon_empty"},
-        PictureCase{"FlagOfNoCode", AppUtil::getFlagImageName(std::nullopt), "icon_empty"},
-        PictureCase{"HuFlagOfEmpty", *AppUtil::getHuFlagImageResource(QString()).assetKey(), "images/flag_hu.png"},
-        PictureCase{"EnFlagOfNull", *AppUtil::getEnFlagImageResource(std::nullopt).assetKey(), "images/flag_en_us.png"},
-        PictureCase{"CategoryExactCaseOnly", AppUIUtil::getCategoryImageName(QStringLiteral("family")),
+        PictureCase{"FlagOfUpperCaseEnglish", [] { return QString(AppUtil::getFlagImageName(QStringLiteral("EN"))); },
+                    "flag_en_us"},
+        PictureCase{"FlagOfUnknownCode", [] { return QString(AppUtil::getFlagImageName(QStringLiteral("xx"))); },
+                    "icon_empty"},
+        PictureCase{"FlagOfNoCode", [] { return QString(AppUtil::getFlagImageName(std::nullopt)); }, "icon_empty"},
+        PictureCase{"HuFlagOfEmpty", [] { return QString(*AppUtil::getHuFlagImageResource(QString()).assetKey()); },
+                    "images/flag_hu.png"},
+        PictureCase{"EnFlagOfNull", [] { return QString(*AppUtil::getEnFlagImageResource(std::nullopt).assetKey()); },
+                    "images/flag_en_us.png"},
+        PictureCase{"CategoryExactCaseOnly",
+                    [] { return QString(AppUIUtil::getCategoryImageName(QStringLiteral("family"))); },
                     "category_other.jpg"},
-        PictureCase{"CategoryOwnName", AppUIUtil::getCategoryImageName(QStringLiteral("FAMILY")), "category_family.jpg"},
-        PictureCase{"CategoryWithSpace", AppUIUtil::getCategoryImageName(QStringLiteral("VALLALKOZASI FORMAK")),
+        PictureCase{"CategoryOwnName",
+                    [] { return QString(AppUIUtil::getCategoryImageName(QStringLiteral("FAMILY"))); },
+                    "category_family.jpg"},
+        PictureCase{"CategoryWithSpace",
+                    [] { return QString(AppUIUtil::getCategoryImageName(QStringLiteral("VALLALKOZASI FORMAK"))); },
                     "category_businessforms.jpg"},
-        PictureCase{"CategoryAll", *AppUIUtil::getCategoryResId(QString()).assetKey(), "images/category_all.jpg"},
-        PictureCase{"KnownAboveTop", AppUIUtil::getKnownCheckedImageName(9), "icon_learn_known_5"},
-        PictureCase{"KnownZero", AppUIUtil::getKnownCheckedImageName(0), "icon_learn_known"},
-        PictureCase{"KnownNegative", AppUIUtil::getKnownCheckedImageName(-1), "icon_empty"}),
+        PictureCase{"CategoryAll", [] { return QString(*AppUIUtil::getCategoryResId(QString()).assetKey()); },
+                    "images/category_all.jpg"},
+        PictureCase{"KnownAboveTop", [] { return QString(AppUIUtil::getKnownCheckedImageName(9)); },
+                    "icon_learn_known_5"},
+        PictureCase{"KnownZero", [] { return QString(AppUIUtil::getKnownCheckedImageName(0)); }, "icon_learn_known"},
+        PictureCase{"KnownNegative", [] { return QString(AppUIUtil::getKnownCheckedImageName(-1)); }, "icon_empty"}),
     [](const auto &info) { return std::string(info.param.testName); });
 
 } // namespace

@@ -82,6 +82,10 @@ int checkTheRun(const char *self)
 
 } // namespace
 
+// Font configuration is freed by Qt's own teardown, which exit() skips; what it keeps then is the
+// system library's, not the program's.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--run") == 0)

@@ -3,9 +3,11 @@
 #include "StackFixture.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
+#include "prgutil/TranslateHelper.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/TestName.h"
+#include "support/UserInput.h"
 #include "util/MyException.h"
 
 #include <QApplication>
@@ -32,7 +34,13 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     for (const char *route : routes)
         main.navigator().pushNamed(QString::fromLatin1(route));
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
-    EXPECT_EQ(main.title, QStringLiteral("Picture search"));
+    EXPECT_EQ(main.title, QStringLiteral("Pick_image"));
+    // Every page a user can reach speaks the user's language.
+    for (int i = 0; i < main.getStackSubPanelCount(); ++i) {
+        const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(TranslateHelper::dictionary_hu().contains(page->title())) << page->title().toStdString();
+    }
 }
 
 TEST(MainPanel, AnUnknownRouteOpensNothing)
@@ -106,22 +114,22 @@ TEST_P(BackCommands, GoThroughTheGuard)
 
 namespace {
 
+// The mouse's back button, pressed over the page through the window.
 void sendMouseBack(MyAppMainPanel &main)
 {
     QWidget *target = main.window().centralWidget();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::BackButton,
-                      Qt::BackButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
+    QTest::mouseClick(main.window().windowHandle(), Qt::BackButton, {}, target->mapTo(&main.window(), QPoint(5, 5)));
 }
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Window, BackCommands,
-    ::testing::Values(BackCommandCase{"Escape", [](MyAppMainPanel &main) { QTest::keyClick(&main.window(), Qt::Key_Escape); }},
+    ::testing::Values(BackCommandCase{"Escape",
+                                      [](MyAppMainPanel &main) { UserInput::key(&main.window(), Qt::Key_Escape); }},
                       BackCommandCase{"Alt+Left",
                                       [](MyAppMainPanel &main) {
-                                          QTest::keyClick(&main.window(), Qt::Key_Left, Qt::AltModifier);
+                                          UserInput::key(&main.window(), Qt::Key_Left, Qt::AltModifier);
                                       }},
                       BackCommandCase{"mouse back button", sendMouseBack}),
     [](const auto &info) { return testName(info.param.name); });
@@ -143,7 +151,7 @@ TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
         if (label->text() == QStringLiteral("\u2190") && label->isVisible())
             arrow = label;
     ASSERT_NE(arrow, nullptr);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, arrow->mapTo(&window, arrow->rect().center()));
+    UserInput::tap(arrow);
     EXPECT_EQ(main->getStackSubPanelCount(), 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"M:fill", "M:orientation", "M:check", "M:check", "M:activate"}));
 }

@@ -1,5 +1,6 @@
 #include "StackFixture.h"
 
+#include "support/UserInput.h"
 #include "util/UiContext.h"
 #include "util/UiContext_.h"
 
@@ -51,14 +52,14 @@ TEST_F(Overlays, ABarrierClickPopsOnlyADismissibleOverlay)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QLabel *fixed = showOverlay({.barrierDismissible = false});
-    QTest::mouseClick(fixed->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    UserInput::tapAt(fixed->parentWidget(), QPoint(5, 5));
     EXPECT_FALSE(main->navigator().topRoute()->isPageRoute());
     main->navigator().pop();
 
     QLabel *loose = showOverlay();
-    QTest::mouseClick(loose, Qt::LeftButton);
+    UserInput::tap(loose);
     EXPECT_FALSE(main->navigator().topRoute()->isPageRoute()) << "a click on the content keeps it";
-    QTest::mouseClick(loose->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    UserInput::tapAt(loose->parentWidget(), QPoint(5, 5));
     EXPECT_TRUE(main->navigator().topRoute()->isPageRoute());
 }
 

@@ -10,6 +10,7 @@
 #include "stackpanel/MyNavigator.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
+#include "support/UserInput.h"
 #include "uiutilandroid/ImageButton.h"
 #include "util/MyHashMap.h"
 
@@ -93,7 +94,7 @@ protected:
     {
         QAbstractButton *widget = shownButton(button);
         ASSERT_TRUE(widget);
-        QTest::mouseClick(widget, Qt::LeftButton);
+        UserInput::tap(widget);
         scheduler.advance(200);
         settle();
     }

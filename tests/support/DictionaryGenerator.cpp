@@ -71,7 +71,7 @@ private:
         QSet<QString> known(seeds.begin(), seeds.end());
         while (words.size() < size) {
             QString word;
-            const int64_t parts = 1 + below(4);
+            const int64_t parts = 1 + below(6);
             for (int64_t i = 0; i < parts; ++i)
                 word += syllables[below(syllables.size())];
             if (uniform() < accentShare)

@@ -7,6 +7,7 @@
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/MyLanguageUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
@@ -50,6 +51,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
     static void forgetWhatTheProgramKeeps()
     {
         MyUtil::forgetHostNames();
+        SpecUtil::forgetIconSize();
         FontProperty::clearProgramColors();
         TranslateHelper::removeInstalledEntries();
         MyLanguageUtil::setLanguageSettingReader(nullptr);
@@ -57,6 +59,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyLanguageUtil::resetLocaleLanguage();
         MyModuleCategorySubCategory::setNameLookup({});
         MySyncDisplayThread::setRunning(false);
+        SpecUtil::forgetLastScreenSize();
+        SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyWebPictures::clear();

@@ -68,13 +68,20 @@ void UserInput::longPress(QWidget *target, VirtualScheduler &time)
 
 void UserInput::scroll(QWidget *target, int notches)
 {
-    QWindow *window = windowOf(target);
-    if (!window)
+    if (!windowOf(target))
         return;
-    const QPointF at = inWindow(target, target->rect().center());
-    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window, &wheel);
+    // The widget under the point gets the wheel first; each that does not take it passes it to its
+    // parent, as with the window system's wheel events (an event sent by hand is not passed on).
+    QWidget *top = target->window();
+    const QPoint at = inWindow(target, target->rect().center());
+    QWidget *receiver = top->childAt(at);
+    for (QWidget *w = receiver ? receiver : top; w; w = w->parentWidget()) {
+        QWheelEvent wheel(w->mapFrom(top, QPointF(at)), top->mapToGlobal(QPointF(at)), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted() || w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
+            break;
+    }
     settle();
 }
 

@@ -22,7 +22,8 @@ void longPress(QWidget *target, VirtualScheduler &time);
 void pressAt(QWidget *target, QPoint at);
 void releaseAt(QWidget *target, QPoint at);
 
-// Wheel notches over the centre of target; a positive count scrolls down.
+// Wheel notches over the centre of target, to the widget there and on up its parents until one
+// takes them, as the window system passes them; a positive count scrolls down.
 void scroll(QWidget *target, int notches);
 
 // Keys go to the widget that has the focus in target's window; target takes it first.

@@ -5,6 +5,7 @@
 #include "support/AlertDriver.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
+#include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "textstyle/MyRichTextLabel.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -95,7 +96,7 @@ protected:
     // An alert over a page may use the height of the program window.
     double screenHeight() const { return window.height(); }
 
-    void clickOutside(QDialog *alert) { QTest::mouseClick(alert->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3)); }
+    void clickOutside(QDialog *alert) { UserInput::tapAt(alert->parentWidget(), QPoint(3, 3)); }
 
     QTemporaryDir logDir;
     VirtualScheduler *scheduler = nullptr;
@@ -200,7 +201,7 @@ TEST_F(AlertOverPage, ClickOutsideOrEscapeClosesWithoutRunningAButton)
         alert.show();
         QDialog *shown = AlertDriver::top();
         ASSERT_TRUE(shown);
-        QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(2, 2));
+        UserInput::tapAt(shown, QPoint(2, 2));
         ASSERT_EQ(AlertDriver::openAlerts().size(), 1) << "a click on the dialog keeps it";
         escape ? AlertDriver::escape(shown) : clickOutside(shown);
         EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
@@ -240,7 +241,7 @@ TEST_F(AlertOverPage, ErrorBoxesComeOneAfterTheOtherHoweverTheyClose)
     clickOutside(box);
     ASSERT_TRUE(box = next()) << "a click outside moves the queue on";
     EXPECT_EQ(AlertDriver::message(box), u"Exception: three\n"_s);
-    QTest::keyClick(box, Qt::Key_Escape);
+    UserInput::key(box, Qt::Key_Escape);
     ASSERT_TRUE(box = next()) << "Escape moves the queue on";
     EXPECT_EQ(AlertDriver::message(box), u"Exception: four\n"_s);
 }

@@ -8,7 +8,6 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/RadioButton.h"
 #include "uiutilandroid/RadioButtonWidget.h"
-#include "util/MyColor.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +137,9 @@ TEST(ChoiceRow, BoxAndMarkColoursFollowTheGivenColour)
 {
     const QRgb dark = 0xFF333333;
     EXPECT_EQ(ChoiceRow::fillColor(dark, true), dark);
-    EXPECT_EQ(ChoiceRow::fillColor(dark, false), QRgb(MyColor::darker(dark)) | 0xFF000000u);
-    EXPECT_EQ(ChoiceRow::checkMarkColor(dark), QRgb(MyColor::toBrightThird(dark)) | 0xFF000000u);
-    EXPECT_EQ(ChoiceRow::checkMarkColor(0xFFEEEEEE), QRgb(MyColor::toDarkThird(0xFFEEEEEE)) | 0xFF000000u);
+    EXPECT_EQ(ChoiceRow::fillColor(dark, false), 0xFF151515u) << "thirty darker";
+    EXPECT_EQ(ChoiceRow::checkMarkColor(dark), 0xFFABABABu) << "lifted by thirties into the bright third";
+    EXPECT_EQ(ChoiceRow::checkMarkColor(0xFFEEEEEE), 0xFF3A3A3Au) << "lowered by thirties into the dark third";
     EXPECT_FALSE(ChoiceRow::fillColor(std::nullopt, true));
 }
 

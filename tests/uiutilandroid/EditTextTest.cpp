@@ -10,7 +10,6 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TextViewWidget.h"
-#include "util/MyColor.h"
 #include "util/MyTimer.h"
 
 #include <QApplication>
@@ -164,8 +163,8 @@ TEST(EditTextWidget, HintSuggestionsKeyboardAndSizeFollowModelThenAttributes)
     EditText model;
     model.hint = QStringLiteral("Search");
     EXPECT_EQ(EditTextWidget(model, nullptr).effectiveHintColor(), 0xFFDDDDDDu);
-    EXPECT_EQ(EditTextWidget(model, nullptr).color(MyColor::MyGray2.rgba()).effectiveHintColor(),
-              QRgb(MyColor::toBrightThird(MyColor::MyGray2.rgba())) | 0xFF000000u);
+    EXPECT_EQ(EditTextWidget(model, nullptr).color(0xFF555555).effectiveHintColor(), 0xFFAFAFAFu)
+        << "a dark text colour gives a hint lifted into the bright third";
     EXPECT_FALSE(EditTextWidget(model, nullptr).isPassword(true).suggestions());
     EXPECT_TRUE(EditTextWidget(model, nullptr).isPassword(true).enableSuggestions(true).suggestions());
     EXPECT_EQ(EditTextWidget(model, nullptr).maxLines(1).effectiveKeyboardType(), EditText::KeyboardType::Text);

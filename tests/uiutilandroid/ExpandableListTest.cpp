@@ -2,6 +2,8 @@
 
 #include "PageFixture.h"
 #include "UserInput.h"
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUtil.h"
 #include "support/ConsoleCapture.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/MyExpandableListView.h"
@@ -121,6 +123,22 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
         EXPECT_EQ(model.partsShown(page, g), 2u);
     auto *title = qobject_cast<QLabel *>(model.header(page, 0)->childFrames().at(0)->elementWidget());
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
+}
+
+TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
+{
+    AppUtil::getSysDataDb().setDbParameter(QStringLiteral("ICONSIZE"), QStringLiteral("+5"));
+    ExpandablePage model(1, 1);
+    model.list.expandAllGroups();
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    const TwinFrame *group = model.area(page)->rowFrame(0)->childFrames().at(0);
+    const TwinFrame *child = group->childFrames().at(1)->childFrames().at(0);
+    QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
+    for (const TwinFrame *line : child->childFrames())
+        texts.append(line->elementWidget());
+    ASSERT_EQ(texts.size(), 3);
+    for (const QWidget *text : texts)
+        EXPECT_EQ(text->font().pixelSize(), 20);
 }
 
 TEST(ExpandableList, ManyGroupsOpenMakingOnlyTheGroupsInView)

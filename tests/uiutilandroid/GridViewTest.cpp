@@ -118,11 +118,7 @@ TEST(GridView, AListenerRegisteredAtEveryLoadRunsOncePerScrollAndTheEndIsTheMaxi
     model.load();
     PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(800, 600));
     LazyRowArea *area = model.area(page);
-    const QPointF at = area->viewport()->rect().center();
-    QWheelEvent notch(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(area->viewport(), &notch);
-    page.settle();
+    UserInput::scroll(area, 1);  // over the tiles, which pass it on to the list
     EXPECT_EQ(model.scrolled, 1);
     EXPECT_EQ(model.grid.getScrollY(), area->verticalScrollBar()->value());
 

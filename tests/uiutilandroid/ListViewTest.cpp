@@ -44,17 +44,6 @@ struct ListPage {
     LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
 };
 
-// To the list's viewport: a wheel event sent by hand is not passed on from the row under the
-// pointer to the viewport, as the window system's are.
-void wheel(PageFixture &page, QWidget *target, int notches)
-{
-    const QPoint at = target->rect().center();
-    QWheelEvent event(QPointF(at), target->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-    page.settle();
-}
-
 QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget())->text(); }
 
 TEST(ListView, TenThousandRowsOpenAskingOnlyForTheRowsInView)
@@ -69,7 +58,7 @@ TEST(ListView, TenThousandRowsOpenAskingOnlyForTheRowsInView)
     EXPECT_LE(model.adapter->calls, 2 * 15);
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 10000 * rowHeight - 300);
 
-    wheel(page, area->viewport(), 5);
+    UserInput::scroll(area, 5);  // over the rows, which pass it on to the list
     EXPECT_GT(area->verticalScrollBar()->value(), 0);
     EXPECT_LT(*model.adapter->asked.rbegin(), 40);
 
@@ -102,7 +91,7 @@ TEST(ListView, ARebuildShowsNewAdapterContentAndKeepsThePosition)
     ListPage model(100);
     PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
     LazyRowArea *area = model.area(page);
-    wheel(page, area->viewport(), 3);
+    UserInput::scroll(area, 3);
     const int position = area->verticalScrollBar()->value();
     ASSERT_GT(position, 0);
     const int64_t firstInView = position / rowHeight;

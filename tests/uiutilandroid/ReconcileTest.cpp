@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "UserInput.h"
 #include "support/AlertDriver.h"
+#include "support/ConsoleCapture.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
@@ -208,9 +209,18 @@ TEST(Rebuild, ScrollToBringsTheListBackToTheTopAfterTheNextFrame)
     page.settle();
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
+    // Not shown: the jump has nothing to move and reports nothing.
+    VirtualScheduler &time = installVirtualScheduler();
+    ConsoleCapture console;
+    area->verticalScrollBar()->setValue(400);
     page.host->hide();
     scroll->scrollTo();
-    page.settle();  // not shown: nothing happens and nothing is reported
+    page.settle();
+    time.advance(MyErrorPath::boxDelayMs);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 400);
+    EXPECT_EQ(scroll->scrollController->offset(), 400);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(u'\n').toStdString();
 }
 
 TEST(Rebuild, ModelListChildrenBuildTheirOwnTwins)

@@ -147,12 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorPlusTest,
 
 TEST(MyColorTest, ThirdsMoveInStepsOfThirty)
 {
-    const int64_t light = Color_::rgb(200, 200, 200);
-    const int64_t dark = MyColor::toDarkThird(light);
-    EXPECT_LE(MyColor::getColorAverage(dark), 85);
-    EXPECT_EQ(dark, MyColor::darker(MyColor::darker(MyColor::darker(MyColor::darker(light)))));
+    EXPECT_EQ(MyColor::toDarkThird(Color_::rgb(200, 200, 200)), Color_::rgb(80, 80, 80)) << "four steps down";
     EXPECT_EQ(MyColor::toDarkThird(Color_::rgb(80, 80, 80)), Color_::rgb(80, 80, 80));
-    EXPECT_GE(MyColor::getColorAverage(MyColor::toBrightThird(Color_::rgb(60, 60, 60))), 170);
+    EXPECT_EQ(MyColor::toDarkThird(Color_::rgb(238, 238, 238)), Color_::rgb(58, 58, 58)) << "at most six steps";
+    EXPECT_EQ(MyColor::toBrightThird(Color_::rgb(60, 60, 60)), Color_::rgb(180, 180, 180)) << "four steps up";
     EXPECT_EQ(MyColor::toBrightThird(Color_::rgb(180, 180, 180)), Color_::rgb(180, 180, 180));
 }
 

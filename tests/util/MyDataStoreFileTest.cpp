@@ -264,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"wrong first byte", [] { return patched(oneTable(), 0, "P"); }, "Unsupported file format. b[0]:P"},
         DamageCase{"wrong third byte", [] { return patched(oneTable(), 2, "\x02"); }, "Unsupported file format. b[2]:\x02"},
         DamageCase{"empty file", [] { return QByteArray(); }, "EOF"},
+        // Found by the fuzzer: empty records copied nothing into a buffer without storage.
+        DamageCase{"empty header records up to the end", [] { return QByteArray("SU\x01", 3) + QByteArray(8, '\0'); },
+                   "EOF"},
         DamageCase{"cut after a complete header record", [] { return oneTable().left(3 + 4 + 6); }, "EOF"},
         DamageCase{"cut inside a record body", [] { return oneTable().left(3 + 4 + 5); }, "EOF"},
         DamageCase{"negative record length", [] { return patched(oneTable(), 3, QByteArray(4, '\xFF')); },

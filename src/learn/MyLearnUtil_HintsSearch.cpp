@@ -3,6 +3,8 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "search/MySearchSubPanel.h"
+#include "search/MySearchableTextParts.h"
+#include "uiutil/MyAlert.h"
 #include "util/MyHTMLParser.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -74,6 +76,18 @@ QString MyLearnUtil::getExampleWithOnlyStartCharacters2(const QString &text, boo
     for (const QString &token : MyUtilString::tokenizeWithDelims(plain))
         appendHintOfToken(hint, token, commonWords, moreHints);
     return hint;
+}
+
+void MyLearnUtil::opearation_SEARCH_DIALOG(MyPlayMp3 &player, bool enToHu, const QString &text)
+{
+    if (player.isPlaying())
+        detach(player.pausePlay());
+    MyAlert alert(MyUtil::fordit2(u"Special_operations"_s));
+    for (const QString &part : MySearchableTextParts::getSearchableParts(enToHu, text))
+        alert.addButtonWithImage(MyUtil::fordit2(u"Search"_s) + u": "_s + part,
+                                 [enToHu, part] { opearation_SEARCH(enToHu, part); });
+    alert.addCancelButton();
+    alert.show();
 }
 
 void MyLearnUtil::opearation_SEARCH(bool enToHu, const QString &text)
