@@ -247,6 +247,27 @@ TEST_F(SysPropertiesTest, UnnamedEmptyOwnListsGoOnlyWhenComingFromOldVersions)
     EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted WHERE table_unique_code LIKE '%EMPTY%'"_qs), 1);
 }
 
+// The recalculation inside a migration passes its failure on; the migration reports it and goes on.
+TEST_F(SysPropertiesTest, AFailingRecountInAMigrationIsReportedAndTheMigrationGoesOn)
+{
+    AppUtil::initSysProperties();
+    addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs);
+    addOwnList(u"HOLDS"_qs, u"N"_qs, u"Holds"_qs);
+    db().setLearnWord(u"W==1"_qs, Date());
+    db().setLearnCategoryDetail(u"CUSTOM"_qs, u"HOLDS"_qs, u"W==1"_qs, 1, std::nullopt, 0, 0);
+    for (const char16_t *change : {u"INSERT", u"UPDATE"})
+        db().execSQL(u"CREATE TRIGGER refuse_"_qs + QString::fromUtf16(change) + u" BEFORE "_qs
+                     + QString::fromUtf16(change)
+                     + u" ON learncategory WHEN NEW.category_code='HOLDS' BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    lastStartedBy(u"8.5.0"_qs);
+    restart();
+    EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE category_code='EMPTY'"_qs), 0);
+    EXPECT_EQ(storedProperty(u"MIGRATION_DONE_8.6.0"_qs), u"Y"_qs);
+    QFile log(tempPath(u"errorlog.txt"_qs));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("refused"));
+}
+
 TEST_F(SysPropertiesTest, EveryStartRecountsTheOwnLists)
 {
     AppUtil::initSysProperties();
