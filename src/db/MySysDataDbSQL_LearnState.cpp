@@ -366,8 +366,10 @@ void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
 {
     // NOT EXISTS, not NOT IN: one null word code among the entries would make NOT IN match nothing.
     // The "+" keeps the planner on the word-code index: through the module index every word would
-    // walk all own-list entries.
-    const auto rows = query(u"SELECT word_code FROM learnword WHERE word_code like 'W==%' and ifnull(checked_count, 0)=0"
+    // walk all own-list entries. The two ranges are the codes that like 'W==%' matches (it ignores
+    // the case of the W); unlike the like they use the index, so the module words are not scanned.
+    const auto rows = query(u"SELECT word_code FROM learnword WHERE (word_code >= 'W==' and word_code < 'W=>'"
+                            u" or word_code >= 'w==' and word_code < 'w=>') and ifnull(checked_count, 0)=0"
                             u" and NOT EXISTS (SELECT 1 FROM learncategory_detail d WHERE +d.module_code='CUSTOM'"
                             u" and d.word_code=learnword.word_code)"_s,
                             {3});

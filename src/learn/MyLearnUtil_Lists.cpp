@@ -156,10 +156,11 @@ void removeFromList(const Text &categoryCode, const Text &wordCode)
     db().deleteLearnWordsUnusedCustom();
 }
 
+// The list's name is the learner's (or a shared list's) text: shown as it is, never as markup.
 QString listToast(const QString &what, const Text &categoryName)
 {
     return MyUtil::fordit2(what) + u"<br>"_s + MyUtil::fordit2(u"Word_list"_s) + u": "_s
-           + categoryName.value_or(QString());
+           + categoryName.value_or(QString()).toHtmlEscaped();
 }
 
 // The new-list dialog is not part of the program yet; its stand-in keeps the receiver it will

@@ -27,10 +27,12 @@ namespace {
 
 using FormFields = std::vector<std::pair<QString, QString>>;
 
+// Never destroyed by a static destructor: that runs after the application object is gone, when
+// the connections of an aborted request can no longer be torn down.
 QNetworkAccessManager &network()
 {
-    static QNetworkAccessManager manager;
-    return manager;
+    static auto *manager = new QNetworkAccessManager;
+    return *manager;
 }
 
 // The query's pairs as they stand (no decoding); a later name replaces an earlier value. A

@@ -247,6 +247,27 @@ TEST_F(SysPropertiesTest, UnnamedEmptyOwnListsGoOnlyWhenComingFromOldVersions)
     EXPECT_EQ(count(u"SELECT count(*) FROM sync_deleted WHERE table_unique_code LIKE '%EMPTY%'"_qs), 1);
 }
 
+// The recalculation inside a migration passes its failure on; the migration reports it and goes on.
+TEST_F(SysPropertiesTest, AFailingRecountInAMigrationIsReportedAndTheMigrationGoesOn)
+{
+    AppUtil::initSysProperties();
+    addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs);
+    addOwnList(u"HOLDS"_qs, u"N"_qs, u"Holds"_qs);
+    db().setLearnWord(u"W==1"_qs, Date());
+    db().setLearnCategoryDetail(u"CUSTOM"_qs, u"HOLDS"_qs, u"W==1"_qs, 1, std::nullopt, 0, 0);
+    for (const char16_t *change : {u"INSERT", u"UPDATE"})
+        db().execSQL(u"CREATE TRIGGER refuse_"_qs + QString::fromUtf16(change) + u" BEFORE "_qs
+                     + QString::fromUtf16(change)
+                     + u" ON learncategory WHEN NEW.category_code='HOLDS' BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    lastStartedBy(u"8.5.0"_qs);
+    restart();
+    EXPECT_EQ(count(u"SELECT count(*) FROM learncategory WHERE category_code='EMPTY'"_qs), 0);
+    EXPECT_EQ(storedProperty(u"MIGRATION_DONE_8.6.0"_qs), u"Y"_qs);
+    QFile log(tempPath(u"errorlog.txt"_qs));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("refused"));
+}
+
 TEST_F(SysPropertiesTest, EveryStartRecountsTheOwnLists)
 {
     AppUtil::initSysProperties();
@@ -301,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
     Installed, DaysFromTheFirstInstallation,
     ::testing::Values(
         DayCountCase{"the same day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 1, 23, 0), 0},
-        DayCountCase{"a second short of a day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 2, 9, 59, 59), 0},
+        DayCountCase{"a second short of a day", u"2024-01-01 10:00:00",
+                     Date::fromDateAndTime(2024, 1, 2, 9, 59, 59), 0},
         DayCountCase{"a whole day", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 2, 10, 0), 1},
         DayCountCase{"a month later", u"2024-01-01 10:00:00", Date::fromDateAndTime(2024, 1, 31, 12, 0), 30},
         DayCountCase{"a stored day without a time", u"2024-01-01", Date::fromDateAndTime(2024, 1, 11), 10},
@@ -323,11 +345,11 @@ struct GateCase {
     const char16_t *below;
     const char16_t *above;
     void (*seed)();
-    bool (*ran)();  // whether the migration's change is there
+    bool (*ran)();  // whether the migration's change is there; none: only its mark shows it
 };
 
 class MigrationGates : public SysPropertiesTest, public ::testing::WithParamInterface<GateCase> {};
-using F = SysPropertiesTest;
+using Fixture = SysPropertiesTest;  // the helpers the table uses
 
 TEST_P(MigrationGates, RunFromVersionsUpToTheirGate)
 {
@@ -340,7 +362,9 @@ TEST_P(MigrationGates, RunFromVersionsUpToTheirGate)
         c.seed();
         lastStartedBy(last);
         restart();
-        EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
+        if (c.ran) {
+            EXPECT_EQ(c.ran(), runs) << "last started by " << last.toStdString();
+        }
         EXPECT_EQ(storedProperty(mark).has_value(), runs) << "last started by " << last.toStdString();
     }
 }
@@ -350,34 +374,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GateCase{"module dates out of range go", u"6.6.0", u"6.5.9", u"6.6.1",
                  [] {
-                     F::db().execSQL(u"INSERT OR REPLACE INTO download_detail (id, module_code, module_date) "
-                                  u"VALUES (1, 'A1', '2040-01-01')"_qs);
+                     Fixture::db().execSQL(u"INSERT OR REPLACE INTO download_detail (id, module_code, module_date) "
+                                           u"VALUES (1, 'A1', '2040-01-01')"_qs);
                  },
-                 [] { return F::count(u"SELECT count(*) FROM download_detail"_qs) == 0; }},
+                 [] { return Fixture::count(u"SELECT count(*) FROM download_detail"_qs) == 0; }},
         GateCase{"old repeat counts go", u"7.5.0", u"7.4.9", u"7.5.1",
-                 [] { F::db().setDbParameter(u"LEARNPAIR_REPEATENWORDCOUNT"_qs, u"3"_qs); },
-                 [] { return !F::storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs); }},
-        // Its recount shows only on module lists; the mark tells that it ran.
-        GateCase{"every list is recounted", u"8.0.0", u"7.9.9", u"8.0.1", [] {},
-                 [] { return F::storedProperty(u"MIGRATION_DONE_8.0.0"_qs).has_value(); }},
+                 [] { Fixture::db().setDbParameter(u"LEARNPAIR_REPEATENWORDCOUNT"_qs, u"3"_qs); },
+                 [] { return !Fixture::storedProperty(u"LEARNPAIR_REPEATENWORDCOUNT"_qs); }},
+        // Its recount shows only on the lists of installed modules; every start recounts own lists.
+        GateCase{"every list is recounted", u"8.0.0", u"7.9.9", u"8.0.1", [] {}, nullptr},
         GateCase{"unnamed empty own lists go", u"8.6.0", u"8.5.9", u"8.6.1",
-                 [] { F::addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs); },
-                 [] { return F::count(u"SELECT count(*) FROM learncategory WHERE category_code='EMPTY'"_qs) == 0; }},
+                 [] { Fixture::addOwnList(u"EMPTY"_qs, u"N"_qs, u""_qs); },
+                 [] {
+                     return Fixture::count(u"SELECT count(*) FROM learncategory WHERE category_code='EMPTY'"_qs) == 0;
+                 }},
         GateCase{"the stored password becomes a hash", u"9.8.0", u"9.7.9", u"9.8.1",
-                 [] { F::db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"s3cret"_qs)); },
-                 [] { return !F::storedProperty(u"USERPW"_qs); }},
+                 [] { Fixture::db().setDbParameter(u"USERPW"_qs, MyRegWeb::getEncryptedEmailPassword(u"s3cret"_qs)); },
+                 [] { return !Fixture::storedProperty(u"USERPW"_qs); }},
         GateCase{"words without a list move", u"11.2.0", u"11.1.9", u"11.2.1",
                  [] {
-                     F::db().execSQL(u"DELETE FROM learncategory_detail"_qs);
-                     F::db().execSQL(u"DELETE FROM learncategory"_qs);
-                     F::addOwnList(u"T"_qs, u"N"_qs);
-                     F::db().setDbParameter(u"LAST_SEARCH_CATEGORY_TO_ADD"_qs, u"T"_qs);
-                     F::addListlessWord(u"W==1"_qs, 1);
+                     Fixture::db().execSQL(u"DELETE FROM learncategory_detail"_qs);
+                     Fixture::db().execSQL(u"DELETE FROM learncategory"_qs);
+                     Fixture::addOwnList(u"T"_qs, u"N"_qs);
+                     Fixture::db().setDbParameter(u"LAST_SEARCH_CATEGORY_TO_ADD"_qs, u"T"_qs);
+                     Fixture::addListlessWord(u"W==1"_qs, 1);
                  },
-                 [] { return F::entriesOf(u"T"_qs).size() == 1; }},
+                 [] { return Fixture::entriesOf(u"T"_qs).size() == 1; }},
         GateCase{"quiz flags of true become Y", u"11.9.0", u"11.8.9", u"11.9.1",
-                 [] { F::db().execSQL(u"DELETE FROM learncategory"_qs); F::addOwnList(u"Q1"_qs, u"true"_qs); },
-                 [] { return F::count(u"SELECT count(*) FROM learncategory WHERE is_quiz='Y'"_qs) == 1; }}),
+                 [] {
+                     Fixture::db().execSQL(u"DELETE FROM learncategory"_qs);
+                     Fixture::addOwnList(u"Q1"_qs, u"true"_qs);
+                 },
+                 [] { return Fixture::count(u"SELECT count(*) FROM learncategory WHERE is_quiz='Y'"_qs) == 1; }}),
     [](const auto &info) { return testName(info.param.name); });
 
 } // namespace

@@ -200,14 +200,20 @@ TEST_F(LearnStateTest, CleanUpRemovesExactlyTheUnusedOwnWords)
     db->setLearnWordExt(u"W==unused"_s, nullptr);
     // An own entry without a word code must not make the clean-up find nothing.
     db->execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code) VALUES ('CUSTOM', 'L1', NULL)"_s);
+    // A module word is never an own word; the code prefix of own words is matched in either case.
+    db->execSQL(u"INSERT INTO learnword (word_code, module_code, checked_count) VALUES ('123', 'A1', 0),"
+                u" ('W=>1', 'CUSTOM', 0), ('w==lower', 'CUSTOM', 0)"_s);
 
     db->deleteLearnWordsUnusedCustom();
+    EXPECT_TRUE(db->isLearnWordExists(u"123"_s));
+    EXPECT_TRUE(db->isLearnWordExists(u"W=>1"_s));
+    EXPECT_FALSE(db->isLearnWordExists(u"w==lower"_s));
     EXPECT_TRUE(db->isLearnWordExists(u"W==inlist"_s));
     EXPECT_TRUE(db->isLearnWordExists(u"W==checked"_s));
     EXPECT_FALSE(db->isLearnWordExists(u"W==unused"_s));
     EXPECT_FALSE(db->isLearnWordExtExists(u"W==unused"_s));
     EXPECT_EQ(texts(u"SELECT table_name || ':' || table_unique_code FROM sync_deleted ORDER BY 1"_s),
-              (QStringList{u"learnword:W==unused"_s, u"learnwordext:W==unused"_s}));
+              (QStringList{u"learnword:W==unused"_s, u"learnword:w==lower"_s, u"learnwordext:W==unused"_s}));
 }
 
 TEST_F(LearnStateTest, RecalculatedCountersAreWrittenOnlyWhenTheyDiffer)

@@ -179,6 +179,14 @@ TEST_F(UpdateCheckTest, WithoutANetworkTheCheckOnlyWritesTheLog)
     EXPECT_TRUE(errorLog().contains(u"Exception: "_qs));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 // The peak resident memory since the last reset, in kB (the kernel's high-water mark).
 qint64 residentPeakKb()
 {
@@ -207,7 +215,9 @@ TEST_F(UpdateCheckTest, AHugeReplyFailsAsDamagedWithoutBeingHeldInMemory)
     ASSERT_GT(before, 0);
     runCheck();
     const qint64 grownKb = residentPeakKb() - before;
-    EXPECT_LT(grownKb, replyBytes / 1024 / 4) << "the reply must not be read into memory";
+    // The address sanitizer holds freed blocks back for a while, so there every chunk read counts.
+    const qint64 boundKb = replyBytes / 1024 / (underAddressSanitizer ? 1 : 4);
+    EXPECT_LT(grownKb, boundKb) << "the reply must not be read into memory";
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_TRUE(AlertDriver::message(AlertDriver::top()).contains(u"Damaged reply from"_qs));
     EXPECT_TRUE(errorLog().contains(u"Damaged reply from "_qs + m_server.url(u""_qs) +

@@ -1,5 +1,9 @@
 #include "learn/MyLearnUtil.h"
 
+#include "MyAppMainPanel.h"
+#include "textstyle/MyRichTextLabel.h"
+#include "uiutil/MyMessageBar.h"
+
 #include "learn/LearnModuleFixture.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyLearnUtil_categoryCustomChooser_MyCategoryNewDialogInterface.h"
@@ -12,6 +16,7 @@
 #include "support/TestName.h"
 
 #include <QDialog>
+#include <QMainWindow>
 #include <QFile>
 #include <QPixmap>
 
@@ -145,6 +150,19 @@ TEST_F(OwnListsTest, TheToggleAddsAtTheEndAndThenRemovesWithTombstones)
     EXPECT_EQ(texts(u"SELECT table_unique_code FROM sync_deleted WHERE table_name='learncategory_detail'"_s),
               QStringList{u"CUSTOM|L|"_s + code});
     EXPECT_EQ(scalar(u"SELECT word_count FROM learncategory WHERE category_code='L'"_s), 4);
+}
+
+TEST_F(OwnListsTest, TheMessageShowsTheListNameAsItIs)
+{
+    MyAppMainPanel main;
+    main.start();
+    ownList(u"L"_s, u"<b>Birds</b>"_s);
+    MyLearnUtil::saveOrRemoveCustomCategoryItem(u"L"_s, u"<b>Birds</b>"_s, {}, u"owl"_s, u"bagoly"_s, {}, {}, {});
+    scheduler->advance(100);
+    const auto *bar = main.window().findChild<MyRichTextLabel *>(QString::fromLatin1(MyMessageBar::objectName));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->textSpan().toPlainText(),
+              u"The_word_has_been_added_to_this_word_list_\nWord_list: <b>Birds</b>"_s);
 }
 
 TEST_F(OwnListsTest, AQuizCodeWithoutItsQuizTextIsStoredAsAnOwnWord)
