@@ -18,6 +18,13 @@ inline std::vector<int64_t> sizes(std::initializer_list<int64_t> full, int64_t s
     return std::vector<int64_t>(full);
 }
 
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Mean wall time of one call, for ratios measured inside a benchmark.
 template <typename F> double secondsPerCall(F &&f, int calls)
 {

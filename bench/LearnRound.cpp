@@ -2,6 +2,7 @@
 // same run: the word order against std::sort of its keys, wrong-answer completion against one bare
 // query of 400 learning rows, a session save against one bare commit, and the game texts against
 // Base64 of the same bytes.
+#include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
 #include "db/MySysDataDbSQL.h"
@@ -14,69 +15,23 @@
 #include "util/MyDataStore.h"
 #include "util/MyUtilBase64.h"
 
-#include "support/FixedEnvironment.h"
 #include "support/TableFileFixture.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// A fresh data folder with the system database of AppUtil in it.
-class BenchHome {
-public:
-    BenchHome()
-    {
-        installFixedEnvironment().setHomeFolder(m_dir.path());
-        MyDbUtil::resetPaths();
-        MyDbUtil::resetRegistry();
-        AppUtil::closeSysDataDb();
-        QDir().mkpath(MyDbUtil::getDatabasePath());
-    }
-    ~BenchHome()
-    {
-        AppUtil::closeSysDataDb();
-        MyDbUtil::resetRegistry();
-        MyDbUtil::resetPaths();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-void inserted(MySysDataDbSQL &db, const char *sql, int64_t count,
-              const std::function<void(sqlite3_stmt *, int64_t)> &bind)
-{
-    db.runInTransaction([&] {
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr);
-        for (int64_t i = 0; i < count; ++i) {
-            bind(stmt, i);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-    });
-}
-
-void bindText(sqlite3_stmt *stmt, int position, const QByteArray &text)
-{
-    sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-}
+using bench::Clock;
+using bench::bindText;
+using bench::secondsSince;
 
 // --- word order
 
@@ -141,7 +96,7 @@ void putModule(MySysDataDbSQL &db, const QString &module, int64_t firstCode, int
     }
     writeTableFile(MyDbUtil::getDatabasePath() + u'/' + module + u".wl"_s, d);
     const QByteArray moduleBytes = module.toUtf8();
-    inserted(db,
+    bench::insertRows(db,
              "INSERT INTO learnword (word_code, module_code, displayed, displayed_datetime, known_datetime, "
              "checked_count, mod_up_id, mod_dev_id) VALUES (?, ?, ?, ?, ?, 0, 0, 0)",
              words, [&](sqlite3_stmt *stmt, int64_t i) {
@@ -160,7 +115,7 @@ void putModule(MySysDataDbSQL &db, const QString &module, int64_t firstCode, int
     // Every word in the list "ALL"; the selections "S5", "S50" and "S500" hold the first words.
     for (const int64_t size : {words, int64_t(5), int64_t(50), int64_t(500)}) {
         const QByteArray list = size == words ? QByteArray("ALL") : "S" + QByteArray::number(size);
-        inserted(db,
+        bench::insertRows(db,
                  "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num, mod_up_id, "
                  "mod_dev_id) VALUES (?, ?, ?, 1, 0, 0)",
                  std::min(size, words), [&](sqlite3_stmt *stmt, int64_t i) {
@@ -196,7 +151,7 @@ void BM_CompleteWrongAnswers(benchmark::State &state)
     const int64_t selection = state.range(1);
     const bool worst = state.range(2) != 0;
     const int64_t moduleWords = bench::smallRun() ? 600 : 20000;
-    BenchHome home;
+    bench::DataFolder home;
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const QString module = worst ? u"B2"_s : u"B1"_s;
     const int64_t firstCode = worst ? 200000 : 100000;
@@ -270,7 +225,7 @@ void setAll(MyLearnProperties &session, bool flip)
 
 void BM_SaveParameters(benchmark::State &state)
 {
-    BenchHome home;
+    bench::DataFolder home;
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const double baseline = bareCommitSeconds(db.handle());
     MyLearnProperties session;

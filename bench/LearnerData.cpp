@@ -1,6 +1,7 @@
 // The learner-data operations whose cost grows with the data: a learning step over the lists that
 // hold the word, a word selection over many rows and entries, and a counter recalculation. Each is
 // stated against a bare single-row SQLite commit (or a bare index scan) on the same disk.
+#include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
 #include "support/FixedEnvironment.h"
@@ -25,9 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using bench::Clock;
+using bench::secondsSince;
 
 // One bare autocommitted single-row write on the same disk: the price of one commit. The disk's
 // sync cost drifts while other work loads the machine, so each round times one beside its work.
@@ -57,25 +57,8 @@ private:
     int m_value = 0;
 };
 
-// Rows inserted through one prepared statement inside one transaction.
-void insertRows(MySysDataDbSQL &db, const char *sql, int64_t count, const std::function<void(sqlite3_stmt *, int64_t)> &bind)
-{
-    db.runInTransaction([&] {
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr);
-        for (int64_t i = 0; i < count; ++i) {
-            bind(stmt, i);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-    });
-}
-
-void bindText(sqlite3_stmt *stmt, int position, const QByteArray &text)
-{
-    sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-}
+using bench::bindText;
+using bench::insertRows;
 
 QByteArray wordCode(int64_t i) { return "W==" + QByteArray::number(i); }
 QByteArray listCode(int64_t i) { return "L" + QByteArray::number(i); }

@@ -14,10 +14,7 @@
 
 namespace {
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 // Scanning and opening a databases folder of n module files (each with an ITEM table, a word
 // table of 1,000 words and a category table), against opening each file and reading its first

@@ -33,9 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using bench::Clock;
+using bench::secondsSince;
 
 // The English word entries (TYPE 1 and 2) of a dictionary in an SQLite table.
 class SqliteEntries {

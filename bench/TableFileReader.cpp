@@ -42,10 +42,7 @@ QString writeWordTable(const QTemporaryDir &dir, int64_t n, bool withTexts)
     return path;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 // Reading and decoding every row through the reader, against a memcpy of the file's bytes.
 void BM_DecodeEveryRow(benchmark::State &state)
