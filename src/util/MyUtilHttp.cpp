@@ -105,38 +105,54 @@ QString connectionFailureText(const QString &detail, const QString &url)
 // Replies are read as they arrive, so the limit holds before the data is in memory.
 constexpr qint64 readBufferBytes = 256 * 1024;
 
-// The one deadline of a request over all its attempts: when it passes, the attempt in flight is
-// aborted and no other one starts.
-class RequestDeadline {
+// Aborts the watched reply when its delay passes; starting it again restarts the delay.
+class AbortTimer {
 public:
-    explicit RequestDeadline(int64_t ms) : m_ms(ms)
+    AbortTimer() = default;
+    ~AbortTimer() { stop(); }
+    AbortTimer(const AbortTimer &) = delete;
+    AbortTimer &operator=(const AbortTimer &) = delete;
+
+    void watch(QNetworkReply *reply) { m_reply = reply; }
+    void start(int64_t ms)
     {
+        stop();
         m_timer = PlatformRegistry::scheduler().postDelayed(
             [this] {
                 m_timer.reset();
-                m_passed = true;
+                m_fired = true;
                 if (m_reply)
                     m_reply->abort();
             },
             ms);
     }
-    ~RequestDeadline()
+    void stop()
     {
         if (m_timer)
             PlatformRegistry::scheduler().cancel(*m_timer);
+        m_timer.reset();
     }
-    RequestDeadline(const RequestDeadline &) = delete;
-    RequestDeadline &operator=(const RequestDeadline &) = delete;
+    bool fired() const { return m_fired; }
 
-    void watch(QNetworkReply *reply) { m_reply = reply; }
-    bool passed() const { return m_passed; }
+private:
+    std::optional<Scheduler::TimerId> m_timer;
+    QPointer<QNetworkReply> m_reply;
+    bool m_fired = false;
+};
+
+// The one deadline of a request over all its attempts: when it passes, the attempt in flight is
+// aborted and no other one starts.
+class RequestDeadline {
+public:
+    explicit RequestDeadline(int64_t ms) : m_ms(ms) { m_timer.start(ms); }
+
+    void watch(QNetworkReply *reply) { m_timer.watch(reply); }
+    bool passed() const { return m_timer.fired(); }
     int64_t ms() const { return m_ms; }
 
 private:
     int64_t m_ms;
-    std::optional<Scheduler::TimerId> m_timer;
-    QPointer<QNetworkReply> m_reply;
-    bool m_passed = false;
+    AbortTimer m_timer;
 };
 
 // Reads one reply as it arrives and aborts it when no data moves for the no-data time-out (every
@@ -145,6 +161,7 @@ class ReplyReader {
 public:
     ReplyReader(QNetworkReply *reply, int64_t maxBytes) : m_reply(reply), m_maxBytes(maxBytes)
     {
+        m_silence.watch(reply);
         reply->setReadBufferSize(readBufferBytes);
         const auto restart = [this] { arm(); };
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, restart);
@@ -158,14 +175,14 @@ public:
     }
     ~ReplyReader()
     {
-        disarm();
+        m_silence.stop();
         if (m_reply)
             m_reply->disconnect();
     }
     ReplyReader(const ReplyReader &) = delete;
     ReplyReader &operator=(const ReplyReader &) = delete;
 
-    bool silent() const { return m_silent; }
+    bool silent() const { return m_silence.fired(); }
     bool tooLarge() const { return m_tooLarge; }
     // The whole body once the reply finished.
     QByteArray takeBody()
@@ -197,30 +214,12 @@ private:
         m_body.clear();
         m_reply->abort();
     }
-    void arm()
-    {
-        disarm();
-        m_timer = PlatformRegistry::scheduler().postDelayed(
-            [this] {
-                m_timer.reset();
-                m_silent = true;
-                if (m_reply)
-                    m_reply->abort();
-            },
-            MyUtilHttp::noDataTimeoutMs);
-    }
-    void disarm()
-    {
-        if (m_timer)
-            PlatformRegistry::scheduler().cancel(*m_timer);
-        m_timer.reset();
-    }
+    void arm() { m_silence.start(MyUtilHttp::noDataTimeoutMs); }
 
     QPointer<QNetworkReply> m_reply;
     int64_t m_maxBytes;
     QByteArray m_body;
-    std::optional<Scheduler::TimerId> m_timer;
-    bool m_silent = false;
+    AbortTimer m_silence;
     bool m_tooLarge = false;
 };
 
