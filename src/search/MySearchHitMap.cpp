@@ -46,13 +46,13 @@ void MySearchHitMap::reserve(size_t rows)
 void MySearchHitMap::keepCommon(const MySearchHitMap &other)
 {
     MySearchHitMap kept;
-    forEach([&](int64_t row, int64_t weight, bool wholeWord) {
-        if (other.m_size == 0)
-            return;
-        const size_t slot = other.slotOf(row);
-        if (other.m_used[slot])
-            kept.insertOrAssign(row, weight, wholeWord || other.m_used[slot] == WHOLE_WORD);
-    });
+    // An empty other has no slots to probe, and nothing in common.
+    if (other.m_size > 0)
+        forEach([&](int64_t row, int64_t weight, bool wholeWord) {
+            const size_t slot = other.slotOf(row);
+            if (other.m_used[slot])
+                kept.insertOrAssign(row, weight, wholeWord || other.m_used[slot] == WHOLE_WORD);
+        });
     *this = std::move(kept);
 }
 

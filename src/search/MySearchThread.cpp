@@ -284,6 +284,7 @@ MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
     auto results = std::make_shared<MySearchDataStore>();
     checkStop();
     searchOwnWords(query, *results);
+    const std::optional<QString> wordCode = query.tokens.size() > 0 ? wordCodeQuery(toSearch) : std::nullopt;
     for (const MyDbUtil::DbPtr &file : MyDbUtil::getDbs(inExternalDictionaries)) {
         checkStop();
         if (!file->englishWordIndexTable()) {
@@ -302,8 +303,8 @@ MySearchDataStorePtr MySearchThread::searchOnce(const Query &query)
                 hits.examples.keepCommon(tokenHits.examples);
             }
         }
-        if (const auto code = wordCodeQuery(toSearch); code && query.tokens.size() > 0)
-            if (const int64_t row = file->getWordCodeRowID(*code); row >= 0)
+        if (wordCode)
+            if (const int64_t row = file->getWordCodeRowID(*wordCode); row >= 0)
                 hits.words.insertOrAssign(row, 0);
         RankedHits words = rank(hits.words, maxHits);
         checkStop();
