@@ -9,6 +9,7 @@
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
+#include "util/MyUtilString.h"
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int maxParts = 9;
-
-bool isEmptyText(const std::optional<QString> &text) { return !text || text->isEmpty(); }
 
 std::optional<QString> withoutStars(const std::optional<QString> &text)
 {
@@ -91,17 +90,17 @@ QString MyWordData::toString() const { return wordCode.value_or(QString()); }
 void MyWordData::myInit()
 {
     Text moduleCode = wordDb ? wordDb->getDbModuleCode() : std::nullopt;
-    if (isEmptyText(wordCode) && wordDb && rowId != -1)
+    if (MyUtilString::isEmptyText(wordCode) && wordDb && rowId != -1)
         wordCode = wordDb->getWordCode(rowId);
-    if (isEmptyText(moduleCode) && !isEmptyText(wordCode))
+    if (MyUtilString::isEmptyText(moduleCode) && !MyUtilString::isEmptyText(wordCode))
         moduleCode = MyLearnUtil::getDbFileWordModuleCode(wordCode, true);
-    if (!wordDb && !isEmptyText(moduleCode)) {
+    if (!wordDb && !MyUtilString::isEmptyText(moduleCode)) {
         wordDb = MyDbUtil::getWordDb(moduleCode);
         if (!wordDb)
             throw MyException(MyUtil::fordit2(u"No_files_are_downloaded_for_the_selected_module_"_s) + u" ("_s
                               + *moduleCode + u'/' + wordCode.value_or(QString()) + u')');
     }
-    if (rowId == -1 && wordDb && !isEmptyText(wordCode)) {
+    if (rowId == -1 && wordDb && !MyUtilString::isEmptyText(wordCode)) {
         rowId = wordDb->getWordCodeRowID(*wordCode);
         if (rowId == -1)
             throw MyException(u"Can not find this word: "_s + *wordCode);
@@ -136,9 +135,9 @@ void MyWordData::initTextWord()
         huWord = own->getStringValueAt(0, u"word2"_s);
         quizXml = own->getStringValueAt(0, u"quiz_xml"_s);
     }
-    if (isEmptyText(enWord))
+    if (MyUtilString::isEmptyText(enWord))
         enWord = brWord;
-    else if (withBr && !isEmptyText(brWord))
+    else if (withBr && !MyUtilString::isEmptyText(brWord))
         enWord = *enWord + u"<br><small>(Br: "_s + *brWord + u")</small>"_s;
     enWord = withoutStars(enWord);
     brWord = withoutStars(brWord);
@@ -223,7 +222,7 @@ void MyWordData::initImg()
         pack.close();
     } else if (const auto own = ownWordRow(wordCode)) {
         const auto address = own->getStringValueAt(0, u"image_url"_s);
-        if (!isEmptyText(address))
+        if (!MyUtilString::isEmptyText(address))
             imageV->add(Value(*address));
     }
 }
@@ -245,7 +244,7 @@ void MyWordData::readPictures(MyWordLearningDbFile &pack)
 int MyWordData::getImageCount(const Text &code)
 {
     const Text moduleCode = MyLearnUtil::getDbFileWordModuleCode(code, false);
-    if (isEmptyText(moduleCode))
+    if (MyUtilString::isEmptyText(moduleCode))
         return 0;
     const auto db = MyDbUtil::getWordDb(moduleCode);
     if (!db)
@@ -279,7 +278,7 @@ MyWordData::Text MyWordData::getHu()
 
 MyWordData::Text MyWordData::getModule_code() const { return wordDb ? wordDb->getDbModuleCode() : std::nullopt; }
 
-bool MyWordData::isQuizWord() const { return !isEmptyText(quizXml); }
+bool MyWordData::isQuizWord() const { return !MyUtilString::isEmptyText(quizXml); }
 
 bool MyWordData::hasImage(qsizetype index) const { return imageV && imageV->size() > index; }
 

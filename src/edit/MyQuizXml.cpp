@@ -4,15 +4,10 @@
 #include "edit/MyQuizElementText.h"
 #include "learn/MyLearnUtil.h"
 #include "util/MyUtilConvert.h"
+#include "util/MyUtilString.h"
 
 using namespace Qt::StringLiterals;
 using Text = MyQuizXml::Text;
-
-namespace {
-
-bool isEmptyText(const Text &text) { return !text || text->isEmpty(); }
-
-} // namespace
 
 void MyQuizXml::clear()
 {
@@ -37,11 +32,11 @@ void MyQuizXml::setQuizXml(const Text &quizXml, const Text &enText, const Text &
                        Element::decoded(*tag, u"image"_s), Element::decoded(*tag, u"image_author"_s));
         }
     }
-    if (isEmptyText(quizXml)) {
+    if (MyUtilString::isEmptyText(quizXml)) {
         setGood(1, true);
-        if (!isEmptyText(enText))
+        if (!MyUtilString::isEmptyText(enText))
             setText(0, enText);
-        if (!isEmptyText(huText))
+        if (!MyUtilString::isEmptyText(huText))
             setText(1, huText);
     }
     bool anyGood = false;
@@ -55,7 +50,7 @@ QString MyQuizXml::getQuizXml()
 {
     using Element = MyQuizElementText;
     initWord_code();
-    QString xml = isEmptyText(word_code)
+    QString xml = MyUtilString::isEmptyText(word_code)
                       ? Element::element(u"quizrow"_s, {{u"time"_s, Element::encoded(time)}})
                       : Element::element(u"quizrow"_s, {{u"time"_s, Element::encoded(time)},
                                                         {u"word_code"_s, Element::encoded(word_code)}});
@@ -75,7 +70,7 @@ QString MyQuizXml::getQuizXml()
 void MyQuizXml::initWord_code()
 {
     word_code.reset();
-    if (!isEmptyText(text(0)) && !isEmptyText(text(1)))
+    if (!MyUtilString::isEmptyText(text(0)) && !MyUtilString::isEmptyText(text(1)))
         word_code = MyLearnUtil::getMatchingWordCode(text(0), text(1));
 }
 
@@ -91,7 +86,7 @@ bool MyQuizXml::good(int slot) const
     return found != goodHashMap.end() && found->second;
 }
 
-bool MyQuizXml::isFilled(int slot) const { return !isEmptyText(text(slot)) || !isEmptyText(image_url(slot)); }
+bool MyQuizXml::isFilled(int slot) const { return !MyUtilString::isEmptyText(text(slot)) || !MyUtilString::isEmptyText(image_url(slot)); }
 
 void MyQuizXml::setText(int slot, const Text &value) { textHashMap[slot] = value; }
 
@@ -140,6 +135,6 @@ std::shared_ptr<MyWordData> MyQuizXml::getMyWordData(const Text &wordCode, int s
         return nullptr;
     const Text picture = image_url(slot);
     return MyWordData::fromQuiz(wordCode.value_or(QString()) + u'/' + QString::number(slot), u"*"_s,
-                                text(slot).value_or(QString()), isEmptyText(picture) ? Value() : Value(picture),
+                                text(slot).value_or(QString()), MyUtilString::isEmptyText(picture) ? Value() : Value(picture),
                                 std::nullopt);
 }

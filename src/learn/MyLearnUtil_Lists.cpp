@@ -32,8 +32,6 @@ namespace {
 
 const QString custom = u"CUSTOM"_s;
 
-bool isEmptyText(const Text &text) { return !text || text->isEmpty(); }
-
 MySysDataDbSQL &db() { return AppUtil::getSysDataDb(); }
 
 QString deviceNumber()
@@ -116,11 +114,11 @@ Text sourceOf(const Text &word, const Text &meaning)
 Text codeToAdd(const Text &wordCode, const Text &word, const Text &meaning, const Text &quizXml)
 {
     Text code = wordCode;
-    if (MyLearnUtil::isCustomGeneratedQuizCode(code) && isEmptyText(quizXml))
+    if (MyLearnUtil::isCustomGeneratedQuizCode(code) && MyUtilString::isEmptyText(quizXml))
         code.reset();
-    if (isEmptyText(code) || (!MyLearnUtil::isNumericWordCode(Value(code)) && !MyLearnUtil::isCustomGeneratedCode(code)))
+    if (MyUtilString::isEmptyText(code) || (!MyLearnUtil::isNumericWordCode(Value(code)) && !MyLearnUtil::isCustomGeneratedCode(code)))
         code = MyLearnUtil::generateWordCode(word, meaning, false);
-    if (isEmptyText(code))
+    if (MyUtilString::isEmptyText(code))
         throw MyException(u"A word without a code and without texts cannot be added to a word list"_s);
     return code;
 }
@@ -138,7 +136,7 @@ void addToList(const Text &categoryCode, const Text &wordCode, const Text &word,
         db().setLearnCategoryDetail(custom, categoryCode, code, orderNum, std::nullopt, 0, 0);
         return;
     }
-    if (isEmptyText(imageUrl)) {
+    if (MyUtilString::isEmptyText(imageUrl)) {
         const auto stored = db().getLearnWordExts(code);
         if (stored && stored->getRowCount() > 0) {
             imageUrl = stored->getStringValueAt(0, u"image_url"_s);
@@ -177,9 +175,9 @@ void openNewCategoryDialog(const std::shared_ptr<MyCategoryNewDialogInterface> &
 
 Text MyLearnUtil::getCategoryName(const Text &moduleCode, const Text &categoryCode)
 {
-    if (isEmptyText(categoryCode))
+    if (MyUtilString::isEmptyText(categoryCode))
         return MyUtil::fordit2(u"All_words"_s);
-    if (const Text name = fileCategoryName(moduleCode, *categoryCode); !isEmptyText(name))
+    if (const Text name = fileCategoryName(moduleCode, *categoryCode); !MyUtilString::isEmptyText(name))
         return name;
     return db().getLearnCategoryName(moduleCode, categoryCode);
 }
@@ -230,7 +228,7 @@ QString MyLearnUtil::getConvertedGeneratedWord(const QString &text)
 
 Text MyLearnUtil::generateWordCode(const Text &word, const Text &meaning, bool quiz)
 {
-    if (isEmptyText(word) && isEmptyText(meaning))
+    if (MyUtilString::isEmptyText(word) && MyUtilString::isEmptyText(meaning))
         return std::nullopt;
     const QString texts = codePart(word) + u"=="_s + codePart(meaning);
     QString code = quiz ? u"W==Q=="_s + deviceNumber() + u'-' + randomNumber() + u"=="_s + texts
@@ -260,7 +258,7 @@ QString MyLearnUtil::getNewCategoryCode()
 
 Text MyLearnUtil::getMatchingWordCode(const Text &word, const Text &meaning)
 {
-    if (isEmptyText(word) && isEmptyText(meaning))
+    if (MyUtilString::isEmptyText(word) && MyUtilString::isEmptyText(meaning))
         return std::nullopt;
     if (meaning) {
         const auto hits = searchHits(word);
@@ -279,7 +277,7 @@ Text MyLearnUtil::getMatchingWordCode(const Text &word, const Text &meaning)
 
 std::shared_ptr<MyWordData> MyLearnUtil::getSourceWordData(const Text &word, const Text &meaning)
 {
-    if (isEmptyText(word) && isEmptyText(meaning))
+    if (MyUtilString::isEmptyText(word) && MyUtilString::isEmptyText(meaning))
         return nullptr;
     const QString wanted = MyUtilString::trim(meaning.value_or(QString())).toLower();
     const auto hits = searchHits(word);
@@ -318,7 +316,7 @@ void MyLearnUtil::saveOrRemoveCustomCategoryItem(const Text &categoryCode, const
 {
     bool added = false;
     db().runInTransaction([&] {
-        added = isEmptyText(wordCode) || db().getLearnCategoryDetailCount(custom, categoryCode, wordCode) == 0;
+        added = MyUtilString::isEmptyText(wordCode) || db().getLearnCategoryDetailCount(custom, categoryCode, wordCode) == 0;
         if (added) {
             addToList(categoryCode, wordCode, word, meaning, imageUrl, imageAuthor, quizXml);
             recalculateAllCategories(custom, false);
@@ -336,10 +334,10 @@ void MyLearnUtil::addToCustomCategory(const Text &categoryCode, const Text &cate
                                       const Text &word, const Text &meaning, const Text &imageUrl,
                                       const Text &imageAuthor, const Value &)
 {
-    if (isEmptyText(wordCode) && isEmptyText(word) && isEmptyText(meaning))
+    if (MyUtilString::isEmptyText(wordCode) && MyUtilString::isEmptyText(word) && MyUtilString::isEmptyText(meaning))
         return;
     Text wordText = word, meaningText = meaning, quizXml;
-    if (!isEmptyText(wordCode) && isEmptyText(word) && isEmptyText(meaning)) {
+    if (!MyUtilString::isEmptyText(wordCode) && MyUtilString::isEmptyText(word) && MyUtilString::isEmptyText(meaning)) {
         MyWordData record(wordCode);
         record.initTextWord();
         record.initTextToVector();
@@ -362,7 +360,7 @@ void MyLearnUtil::categoryCustomChooser(const Text &wordCode, const Text &word, 
     const int64_t codeColumn = lists->getColumnNumber(u"category_code"_s);
     const int64_t nameColumn = lists->getColumnNumber(u"name"_s);
     // A code no entry has, so that no list is marked for a word without a code.
-    const Text member = isEmptyText(wordCode) ? Text(u"*TEMP*"_s) : wordCode;
+    const Text member = MyUtilString::isEmptyText(wordCode) ? Text(u"*TEMP*"_s) : wordCode;
     for (int64_t row = 0; row < lists->getRowCount(); ++row) {
         const Text code = lists->getStringValueAt(row, codeColumn);
         QString caption = lists->getStringValueAt(row, nameColumn).value_or(QString());

@@ -1,6 +1,7 @@
 #include "learn/MyModuleCategorySubCategory.h"
 
 #include "util/MyException.h"
+#include "util/MyUtilString.h"
 
 #include <QDebug>
 
@@ -11,8 +12,6 @@ MyModuleCategorySubCategory::NameLookup &nameLookup()
     static MyModuleCategorySubCategory::NameLookup lookup;
     return lookup;
 }
-
-bool isEmptyText(const MyModuleCategorySubCategory::Text &text) { return !text || text->isEmpty(); }
 
 } // namespace
 
@@ -37,7 +36,7 @@ void MyModuleCategorySubCategory::add(Text moduleCode, Text categoryCode, Text c
 MyModuleCategorySubCategory::Text MyModuleCategorySubCategory::categoryName() const
 {
     const Text stored = first(m_categoryNameV);
-    if (size() == 0 || !isEmptyText(stored) || !nameLookup().categoryName)
+    if (size() == 0 || !MyUtilString::isEmptyText(stored) || !nameLookup().categoryName)
         return stored;
     try {
         return nameLookup().categoryName(moduleCode(), categoryCode());
@@ -60,13 +59,13 @@ QString MyModuleCategorySubCategory::getTitle(qsizetype) const
 {
     QString title;
     const Text module = moduleCode();
-    if (!isEmptyText(module) && *module != u"CUSTOM") {
+    if (!MyUtilString::isEmptyText(module) && *module != u"CUSTOM") {
         const auto &moduleName = nameLookup().moduleName;
         title += (moduleName ? moduleName(*module) : *module) + QStringLiteral(" / ");
     }
     title += categoryName().value_or(QString());
     const Text sub = subCategoryCode();
-    if (!isEmptyText(sub))
+    if (!MyUtilString::isEmptyText(sub))
         title += QStringLiteral(" / ") + *sub;
     return title;
 }

@@ -20,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isEmptyText(const std::optional<QString> &text) { return !text || text->isEmpty(); }
-
 void toConsole(const QString &text) { qDebug().noquote() << text; }
 
 QString logRecord(const QString &title, const QString &message, std::exception_ptr exception,
@@ -55,7 +53,7 @@ void MyErrorPath::msgError2(std::optional<QString> title, std::optional<QString>
                             std::optional<QString> stackTrace)
 {
     try {
-        if (!isEmptyText(title) && isEmptyText(message) && !exception) {
+        if (!MyUtilString::isEmptyText(title) && MyUtilString::isEmptyText(message) && !exception) {
             message = title;
             title = QString();
         }

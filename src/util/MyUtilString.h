@@ -16,6 +16,8 @@ class MyUtilString {
 public:
     // Unicode White_Space or the byte-order mark U+FEFF.
     static bool isWhiteSpace(QChar c);
+    // Unset or "": the two ways a stored text can say "nothing".
+    static bool isEmptyText(const std::optional<QString> &text) { return !text || text->isEmpty(); }
     // The project trimming: white space as above off both ends.
     static QString trim(const QString &text);
 
