@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchSizes.h"
+
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -65,6 +68,51 @@ inline void insertRows(MySysDataDbSQL &db, const char *sql, int64_t count,
 inline void bindText(sqlite3_stmt *stmt, int position, const QByteArray &text)
 {
     sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// One bare autocommitted single-row write on the same disk: the price of one commit. The disk's
+// sync cost drifts while other work loads the machine, so each round times one beside its work.
+class BareCommit {
+public:
+    explicit BareCommit(sqlite3 *db)
+    {
+        sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &m_stmt, nullptr);
+    }
+    ~BareCommit() { sqlite3_finalize(m_stmt); }
+    BareCommit(const BareCommit &) = delete;
+    BareCommit &operator=(const BareCommit &) = delete;
+
+    double seconds()
+    {
+        const auto start = Clock::now();
+        sqlite3_bind_int(m_stmt, 1, ++m_value);
+        sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        return secondsSince(start);
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_value = 0;
+};
+
+// Mean time of one bare prepared query, every result row stepped through: a baseline.
+inline double bareQuerySeconds(sqlite3 *db, const char *sql, int calls = 5)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    const int lastColumn = sqlite3_column_count(stmt) - 1;
+    const double seconds = bench::secondsPerCall(
+        [&] {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int64(stmt, lastColumn));
+            sqlite3_reset(stmt);
+        },
+        calls);
+    sqlite3_finalize(stmt);
+    return seconds;
 }
 
 } // namespace bench

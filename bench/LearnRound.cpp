@@ -184,24 +184,6 @@ BENCHMARK(BM_CompleteWrongAnswers)
 
 // --- session save
 
-double bareCommitSeconds(sqlite3 *db)
-{
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &stmt, nullptr);
-    int i = 0;
-    const double seconds = bench::secondsPerCall(
-        [&] {
-            sqlite3_bind_int(stmt, 1, ++i);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        },
-        20);
-    sqlite3_finalize(stmt);
-    return seconds;
-}
-
 // Every setting away from its default, alternating between two values, so each save writes 28 rows.
 void setAll(MyLearnProperties &session, bool flip)
 {
@@ -227,7 +209,11 @@ void BM_SaveParameters(benchmark::State &state)
 {
     bench::DataFolder home;
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    const double baseline = bareCommitSeconds(db.handle());
+    bench::BareCommit bare(db.handle());
+    double baseline = 0;
+    for (int i = 0; i < 20; ++i)
+        baseline += bare.seconds();
+    baseline /= 20;
     MyLearnProperties session;
     bool flip = false;
     double total = 0;

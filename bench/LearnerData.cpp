@@ -29,34 +29,7 @@ namespace {
 using bench::Clock;
 using bench::secondsSince;
 
-// One bare autocommitted single-row write on the same disk: the price of one commit. The disk's
-// sync cost drifts while other work loads the machine, so each round times one beside its work.
-class BareCommit {
-public:
-    explicit BareCommit(sqlite3 *db)
-    {
-        sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS bench_commit (id INTEGER PRIMARY KEY, v INTEGER)", nullptr,
-                     nullptr, nullptr);
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO bench_commit VALUES (1, ?)", -1, &m_stmt, nullptr);
-    }
-    ~BareCommit() { sqlite3_finalize(m_stmt); }
-    BareCommit(const BareCommit &) = delete;
-    BareCommit &operator=(const BareCommit &) = delete;
-
-    double seconds()
-    {
-        const auto start = Clock::now();
-        sqlite3_bind_int(m_stmt, 1, ++m_value);
-        sqlite3_step(m_stmt);
-        sqlite3_reset(m_stmt);
-        return secondsSince(start);
-    }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-    int m_value = 0;
-};
-
+using bench::BareCommit;
 using bench::bindText;
 using bench::insertRows;
 

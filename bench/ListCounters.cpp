@@ -38,26 +38,9 @@ void fillOwnLists(MySysDataDbSQL &db, int64_t lists, int64_t entries)
                       });
 }
 
-// The baseline: the same aggregate as one bare prepared query, every result row stepped through.
-double bareQuerySeconds(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    const int lastColumn = sqlite3_column_count(stmt) - 1;
-    const double seconds = bench::secondsPerCall(
-        [&] {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_int64(stmt, lastColumn));
-            sqlite3_reset(stmt);
-        },
-        5);
-    sqlite3_finalize(stmt);
-    return seconds;
-}
-
 double groupedCountSeconds(sqlite3 *db)
 {
-    return bareQuerySeconds(db, "SELECT d.category_code, count(w.known_datetime), count(w.checked_datetime), count(*) "
+    return bench::bareQuerySeconds(db, "SELECT d.category_code, count(w.known_datetime), count(w.checked_datetime), count(*) "
                                 "FROM learncategory_detail d JOIN learnword w ON w.word_code = d.word_code WHERE "
                                 "d.module_code='CUSTOM' GROUP BY d.category_code");
 }
@@ -85,7 +68,7 @@ BENCHMARK(BM_RecalculateAllCategories)
 
 double statSumSeconds(sqlite3 *db)
 {
-    return bareQuerySeconds(db, "SELECT sum(day_time_sec_learn), sum(day_time_sec_check) FROM learn_stat");
+    return bench::bareQuerySeconds(db, "SELECT sum(day_time_sec_learn), sum(day_time_sec_check) FROM learn_stat");
 }
 
 // 200 lists in 5 modules, their daily statistics over as many days as the row count needs; every

@@ -38,21 +38,6 @@ QString moduleDescription(const QString &code, const QString &version, int64_t w
     return d;
 }
 
-double bareCountSeconds(sqlite3 *db)
-{
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM learnword WHERE module_code='A1M0'", -1, &stmt, nullptr);
-    const double seconds = bench::secondsPerCall(
-        [&] {
-            sqlite3_step(stmt);
-            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
-            sqlite3_reset(stmt);
-        },
-        50);
-    sqlite3_finalize(stmt);
-    return seconds;
-}
-
 // The check of every installed module that is in line, per module.
 void BM_CheckModules(benchmark::State &state)
 {
@@ -66,7 +51,8 @@ void BM_CheckModules(benchmark::State &state)
     }
     for (const QString &code : codes)
         MyLearnUtil::checkAndUpdateCurrentDb(code, true);
-    const double baseline = bareCountSeconds(folder.db().handle());
+    const double baseline =
+        bench::bareQuerySeconds(folder.db().handle(), "SELECT count(*) FROM learnword WHERE module_code='A1M0'", 50);
     double total = 0;
     for (auto _ : state) {
         total += bench::secondsPerCall(
