@@ -51,6 +51,12 @@ MyVector<Value> voicesOrTexts(const MyWordData::Sounds &voices, const MyWordData
     return items;
 }
 
+// The recording of the US word, else the word to speak.
+Value enWordVoice(const MyWordData &word, const QString &prefix)
+{
+    return word.enWordMp3 ? Value(*word.enWordMp3) : Value(prefix + word.enWord.value_or(QString()));
+}
+
 using ReplayItems = std::function<MyVector<Value>(MyWordData &word, const QString &prefix)>;
 
 // The steps every replay shares: interrupt the script, then put the items and "STOP" at the head
@@ -150,11 +156,7 @@ void MyLearnUtil::operation_PLAY_EN_WORD(const QString &language, MyPlayMp3 &pla
                                          const std::shared_ptr<MyWordData> &word, bool withBr)
 {
     replay(language, u"en"_s, player, word, [withBr](MyWordData &word, const QString &prefix) {
-        MyVector<Value> items;
-        if (word.enWordMp3)
-            items.add(*word.enWordMp3);
-        else
-            items.add(prefix + word.enWord.value_or(QString()));
+        MyVector<Value> items{enWordVoice(word, prefix)};
         if (withBr && word.brWordMp3)
             items.add(*word.brWordMp3);
         return items;
@@ -267,7 +269,7 @@ MyVector<Value> MyLearnUtil::getReplaceOperationV(MyLearnProperties &settings, M
     if (begins(u"ADD_OPERATION_WAIT_BETWEEN_EN_HU_EXAMPLES") || begins(u"ADD_OPERATION_WAIT_BETWEEN_HU_HU_EXAMPLES"))
         return waitItems(settings.waitBetweenDiZeExamples);
     if (begins(u"ADD_OPERATION_US_WORD_VOICE"))
-        return {word.enWordMp3 ? Value(*word.enWordMp3) : Value(enPrefix() + word.enWord.value_or(QString()))};
+        return {enWordVoice(word, enPrefix())};
     if (begins(u"ADD_OPERATION_BR_WORD_VOICE"))
         return {word.brWordMp3 ? Value(*word.brWordMp3) : Value(get_ENGB_SpeakStr() + word.brWord.value_or(QString()))};
     if (begins(u"ADD_OPERATION_US_WORD_IN_HU_VOICE"))

@@ -3,13 +3,6 @@
 #include "mp3/MyPlayMp3.h"
 #include "util/MyTask.h"
 
-namespace {
-
-constexpr int64_t stepMs = 100;
-constexpr int64_t startBoundMs = 2000;
-
-} // namespace
-
 QCoro::Task<> CheckMediaPlayerCompletedThread::start()
 {
     const auto keep = shared_from_this();

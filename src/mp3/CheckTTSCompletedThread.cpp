@@ -2,13 +2,6 @@
 
 #include "util/MyTask.h"
 
-namespace {
-
-constexpr int64_t stepMs = 100;
-constexpr int64_t startBoundMs = 2000;
-
-} // namespace
-
 QCoro::Task<> CheckTTSCompletedThread::start()
 {
     const auto keep = shared_from_this();

@@ -16,24 +16,13 @@
 #include "util/System.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int64_t loadDelayMs = 100;
-
-// Clears a flag when the scope ends, also by an error.
-class FlagScope {
-public:
-    explicit FlagScope(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 template <typename Watcher> void cancel(std::shared_ptr<Watcher> &watcher)
 {
@@ -95,7 +84,7 @@ void MyPlayMp3::playNext()
     }
     // A step may close the page that owns the player; the loop still ends on a live object.
     const std::shared_ptr<MyPlayMp3> keep = weak_from_this().lock();
-    const FlagScope running(m_inPlayNext);
+    const QScopedValueRollback running(m_inPlayNext, true);
     do {
         m_playNextAgain = false;
         if (!stopped && listener)

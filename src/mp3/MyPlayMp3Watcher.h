@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class MyPlayMp3;
@@ -15,6 +16,10 @@ public:
     bool cancelled = false;
 
 protected:
+    // The poll step of a watcher, and how long it waits for its item to start.
+    static constexpr int64_t stepMs = 100;
+    static constexpr int64_t startBoundMs = 2000;
+
     // The item is over: unless cancelled, forgets this watcher in the player and, unless the
     // player is stopped, asks for the next step.
     void finish();

@@ -12,7 +12,7 @@ QCoro::Task<> WaitAndPlayNextThread::run()
     // When the steps take longer than asked, the wait ends at the first look after its time.
     const int64_t deadline = System::currentTimeMillis() + millis;
     while (!cancelled) {
-        const int64_t step = std::min<int64_t>(100, millis);
+        const int64_t step = std::min(stepMs, millis);
         millis -= step;
         if (step > 0)
             co_await delay(step);

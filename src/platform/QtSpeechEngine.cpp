@@ -25,11 +25,7 @@ QtSpeechEngine::QtSpeechEngine()
     m_current = m_backends.front().get();
 }
 
-QtSpeechEngine::~QtSpeechEngine()
-{
-    if (m_bound)
-        PlatformRegistry::scheduler().cancel(*m_bound);
-}
+QtSpeechEngine::~QtSpeechEngine() { cancelBound(); }
 
 QStringList QtSpeechEngine::localeNames(const QLocale &locale)
 {
@@ -73,8 +69,7 @@ void QtSpeechEngine::setLanguage(const QString &language)
 void QtSpeechEngine::say(const QString &text)
 {
     m_current->say(text);
-    if (m_bound)
-        PlatformRegistry::scheduler().cancel(*m_bound);
+    cancelBound();
     m_bound = PlatformRegistry::scheduler().postDelayed([this] { endBound(); }, speakingBoundMs(text));
 }
 
@@ -90,9 +85,7 @@ void QtSpeechEngine::stateChanged(QTextToSpeech::State state)
     }
     if ((state == QTextToSpeech::Ready || state == QTextToSpeech::Error) && m_speaking) {
         m_speaking = false;
-        if (m_bound)
-            PlatformRegistry::scheduler().cancel(*m_bound);
-        m_bound.reset();
+        cancelBound();
         if (m_listener)
             m_listener(Event::Completed);
     }
@@ -111,4 +104,11 @@ void QtSpeechEngine::endBound()
     m_speaking = false;
     if (m_listener)
         m_listener(Event::Completed);
+}
+
+void QtSpeechEngine::cancelBound()
+{
+    if (m_bound)
+        PlatformRegistry::scheduler().cancel(*m_bound);
+    m_bound.reset();
 }

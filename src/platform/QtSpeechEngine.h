@@ -34,6 +34,7 @@ public:
 private:
     void stateChanged(QTextToSpeech::State state);
     void endBound();
+    void cancelBound();
 
     std::vector<std::unique_ptr<QTextToSpeech>> m_backends;  // speech-dispatcher first
     QTextToSpeech *m_current = nullptr;

@@ -158,7 +158,7 @@ TEST_F(ScriptPlayer, APauseInAClipResumesItAndThenWaitsForTheNextStart)
     EXPECT_TRUE(player.pausedInFile);
     scheduler.advance(300);
     player.startOrPausePlay();
-    EXPECT_TRUE(audioEvents(u"resume"_s).size() == 1);
+    EXPECT_EQ(audioEvents(u"resume"_s).size(), 1);
     scheduler.advance(3000);
     EXPECT_FALSE(player.mediaPlayer_isPlaying()) << "the clip played to its end";
     EXPECT_EQ(page.stepTimes.size(), 1) << "nothing asks for a step after a resumed clip";

@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-void FakeAudio::record(int id, const QString &event)
-{
-    log.append(QStringLiteral("p%1 %2").arg(id).arg(event));
-    times.append(scheduler->nowMs());
-}
-
 FakeAudioPlayer::FakeAudioPlayer(FakeAudio &audio, int id) : m_audio(audio), m_id(id), m_clip(audio.next) {}
 
 FakeAudioPlayer::~FakeAudioPlayer()

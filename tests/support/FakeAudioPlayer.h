@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/AudioPlayer.h"
-
-#include <QStringList>
+#include "support/FakeDeviceRecord.h"
 
 #include <memory>
 #include <optional>
@@ -10,7 +9,7 @@
 class VirtualScheduler;
 
 // What the fake players made from now on do, and what all of them did.
-struct FakeAudio {
+struct FakeAudio : FakeDeviceRecord {
     struct Clip {
         int64_t lengthMs = 1000;
         int64_t startAfterMs = 0;
@@ -21,16 +20,10 @@ struct FakeAudio {
         QString error;
     };
     Clip next;
-    bool createFails = false;
-    int created = 0;
-    // "p<n> <event>" per event, in order: play <file name>, playing, error, pause, resume, stop,
-    // release, destroyed.
-    QStringList log;
-    // Times (virtual ms) of the events, aligned with log.
-    QList<int64_t> times;
-    VirtualScheduler *scheduler = nullptr;
 
-    void record(int id, const QString &event);
+    // Logs "p<n> <event>": play <file name>, playing, error, pause, resume, stop, release,
+    // destroyed.
+    void record(int id, const QString &event) { FakeDeviceRecord::record(u'p', id, event); }
 };
 
 // A player on virtual time: it starts playing startAfterMs after play(), its position runs with

@@ -5,12 +5,6 @@
 #include "support/VirtualScheduler.h"
 #include "util/MyException.h"
 
-void FakeSpeech::record(int id, const QString &event)
-{
-    log.append(QStringLiteral("e%1 %2").arg(id).arg(event));
-    times.append(scheduler->nowMs());
-}
-
 void FakeSpeechEngine::setLanguage(const QString &language)
 {
     if (!m_speech.languages.contains(language, Qt::CaseInsensitive))

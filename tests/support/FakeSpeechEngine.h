@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/SpeechEngine.h"
+#include "support/FakeDeviceRecord.h"
 
-#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -11,7 +11,7 @@
 class VirtualScheduler;
 
 // What the fake engines made from now on do, and what all of them did.
-struct FakeSpeech {
+struct FakeSpeech : FakeDeviceRecord {
     QStringList languages{QStringLiteral("en-US"), QStringLiteral("hu")};
     // The start event this long after say(); never when unset.
     std::optional<int64_t> startAfterMs = 100;
@@ -19,14 +19,9 @@ struct FakeSpeech {
     int64_t completeAfterMs = 500;
     // Whether stop() reports the completion of the text it ends.
     bool stopCompletes = false;
-    bool createFails = false;
-    int created = 0;
-    // "e<n> <event>" per event, in order: language <code>, say <text>, started, completed, stop.
-    QStringList log;
-    QList<int64_t> times;
-    VirtualScheduler *scheduler = nullptr;
 
-    void record(int id, const QString &event);
+    // Logs "e<n> <event>": language <code>, say <text>, started, completed, stop.
+    void record(int id, const QString &event) { FakeDeviceRecord::record(u'e', id, event); }
 };
 
 // An engine on virtual time with a settable language list and speaking time.
