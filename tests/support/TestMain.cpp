@@ -1,5 +1,6 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
@@ -63,6 +64,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
     }
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "learn/MyLearnProperties.h"
+#include "learn/MyModuleCategorySubCategory.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// What the learning start screen hands an exercise page once the page is open: the session, the
+// selection and the flags it sets for this run only. Each exercise page implements the receiver
+// and puts its newest object into the slot of its route when it is built, so the start screen
+// (and the count-down page, which restarts a waiting page's player) never names the page classes.
+struct MyLearnExerciseStart {
+    std::shared_ptr<MyLearnProperties> session;
+    std::optional<MyModuleCategorySubCategory> selection;
+    bool guidedMode = false;
+    bool carMode = false;
+};
+
+class MyLearnExerciseHandOver {
+public:
+    virtual ~MyLearnExerciseHandOver() = default;
+
+    // The stand-alone start of the page on the handed session and selection.
+    virtual void startFromLearnStart(const MyLearnExerciseStart &start) = 0;
+    // Plays on after a message or count-down page closed above it; pages without a player ignore it.
+    virtual void restartPlayerAfterCountDown() {}
+
+    // The newest page object of a route ("/play", "/learn_choose", ...), or none once it is gone.
+    static std::shared_ptr<MyLearnExerciseHandOver> current(const QString &route)
+    {
+        const auto found = pages().find(route);
+        return found == pages().end() ? nullptr : found->second.lock();
+    }
+    static void setCurrent(const QString &route, const std::shared_ptr<MyLearnExerciseHandOver> &page)
+    {
+        pages()[route] = page;
+    }
+    // Tests start each case with empty slots.
+    static void forgetAll() { pages().clear(); }
+
+private:
+    static std::map<QString, std::weak_ptr<MyLearnExerciseHandOver>> &pages()
+    {
+        static std::map<QString, std::weak_ptr<MyLearnExerciseHandOver>> table;
+        return table;
+    }
+};
