@@ -1,4 +1,7 @@
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
@@ -64,6 +67,10 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyModuleSubPanel::forgetKept();
+        MyCategorySubPanel::forgetKept();
+        MyModuleCategorySubPanel::forgetKept();
+        MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
     }
