@@ -453,9 +453,9 @@ Twin MyCategoryNewDialog::build(WidgetState &s)
                              .gravity(u"center_horizontal"_s)
                              .layout_marginTop(10)
                              .layout_marginBottom(15)
-                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).fontSize(18)
+                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba()).fontSize(18)
                                             .layout_marginRight(20),
-                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).fontSize(18)});
+                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
     return LinearLayoutWidget(&s)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)

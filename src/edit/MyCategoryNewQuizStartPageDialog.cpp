@@ -1,6 +1,7 @@
 #include "edit/MyCategoryNewQuizStartPageDialog.h"
 
 #include "MyAppMainPanel.h"
+#include "learn/MyListsAssets.h"
 #include "downloadimage/MyImageDownload.h"
 #include "edit/MyCategoryNewQuizStartPageDialogInterface.h"
 #include "edit/MyCategoryNewQuizStartPageDialog_MyImageSearchSelectDialogInterface.h"
@@ -38,6 +39,7 @@ MyCategoryNewQuizStartPageDialog::MyCategoryNewQuizStartPageDialog(
     : myCategoryNewQuizStartPageDialogInterface(std::move(receiver)), imageTmpFileName(startPage.image_tmpfilename),
       imageTmpData(startPage.image_tmpdata), imageUrl(startPage.image_url), imageAuthor(startPage.image_author)
 {
+    registerListsAssets();
     titleEdit.id = u"titleEditText"_s;
     descriptionEdit.id = u"descriptionEditText"_s;
     cancelButton.id = u"cancelButton"_s;
@@ -184,9 +186,9 @@ Twin MyCategoryNewQuizStartPageDialog::build(WidgetState &s)
                              .gravity(u"center_horizontal"_s)
                              .layout_marginTop(10)
                              .layout_marginBottom(15)
-                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).fontSize(18)
+                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba()).fontSize(18)
                                             .layout_marginRight(20),
-                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).fontSize(18)});
+                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
     return LinearLayoutWidget(&s)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)

@@ -1,6 +1,7 @@
 #include "learn/MyCategorySubPanel.h"
 
 #include "MyAppMainPanel.h"
+#include "learn/MyListsAssets.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordLearningDbFile.h"
 #include "edit/MyCategoryNewDialog.h"
@@ -53,6 +54,7 @@ struct ListRow {
 
 MyCategorySubPanel::MyCategorySubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel)
 {
+    registerListsAssets();
     selectButton.id = u"selectButton"_s;
     selectButton.setVisibility(View::GONE);
     listFrame.id = u"categoryListFrame"_s;
@@ -381,6 +383,7 @@ Twin MyCategorySubPanel::build(WidgetState &s)
     frameChildren.push_back(ButtonWidget(&s)
                                 .button(selectButton)
                                 .buttonStyle(u"blue"_s)
+                                .color(0xFFFFFFFF)
                                 .drawableLeft(SpecUtil::getAssetImage(u"next_arrow"_s))
                                 .fontSize(18)
                                 .layout_gravity(u"bottom|right"_s)

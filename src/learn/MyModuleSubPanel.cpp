@@ -1,6 +1,7 @@
 #include "learn/MyModuleSubPanel.h"
 
 #include "MyAppMainPanel.h"
+#include "learn/MyListsAssets.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
@@ -46,6 +47,7 @@ QString textOf(const char16_t *text, bool translated)
 
 MyModuleSubPanel::MyModuleSubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel)
 {
+    registerListsAssets();
     scrollView.id = u"moduleScrollView"_s;
     m_topBar.setLeadingButton(u"\u2630"_s, [] { AppUIUtil::openSlidingMenu(); });
 }
