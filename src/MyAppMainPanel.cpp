@@ -1,6 +1,8 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyLearnCountDownSubPanel.h"
+#include "learn/MyLearnMessageSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -55,8 +57,6 @@ void MyAppMainPanel::addRoutes()
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
-        {u"/learn_message", u"Start_page"},
-        {u"/learn_countdown", u"Ready_"},
         {u"/edit", u"Edit"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
@@ -71,6 +71,12 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/learn_message"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnMessageSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_countdown"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnCountDownSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
