@@ -10,11 +10,14 @@
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
 #include "learn/MyCategoryChooserInterface.h"
+#include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
+#include "learn/MyModuleCategorySubCategory.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
+#include "util/MyObjectBox.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -216,6 +219,38 @@ void AppUIUtil::openAndLoadGameStudentSubPanel(int64_t gameId)
         push(u"/game_student"_s,
              arguments({{u"game_id"_s, Value(static_cast<long long>(gameId))}, {u"againstComputerOpponents"_s, false}}));
     });
+}
+
+void AppUIUtil::startLearnStartSubPanel(const MyModuleCategorySubCategory &selection)
+{
+    const QString moduleCode = selection.moduleCode().value_or(QString());
+    const Action open = guarded([selection] {
+        startLearnStartSubPanel2(selection, std::make_shared<MyLearnProperties>(), nullptr, false);
+    });
+    if (moduleCode == u"CUSTOM"_s) {
+        // Own lists need no server: a base-data download that is given up or cannot be made
+        // leaves what is installed, and the page opens with it.
+        runWithDownloadCheck(open, open, u"MIN"_s, true);
+        return;
+    }
+    if (!MyDbUtil::getWordDb(moduleCode)) {
+        MyUtil::msgError2(MyUtil::fordit2(u"No_files_are_downloaded_for_the_selected_module_"_s) + u" "_s + moduleCode);
+        return;
+    }
+    open();
+}
+
+void AppUIUtil::startLearnStartSubPanel2(const MyModuleCategorySubCategory &selection,
+                                         std::shared_ptr<MyLearnProperties> learnProperties,
+                                         Action goToParametersPanelSaveRunnable, bool guidedMode)
+{
+    push(u"/learn_start"_s,
+         arguments({{u"moduleCategorySubCategory"_s,
+                     MyObjectBox<MyModuleCategorySubCategory>::of(std::make_shared<MyModuleCategorySubCategory>(selection))},
+                    {u"learnProperties"_s, MyObjectBox<MyLearnProperties>::of(std::move(learnProperties))},
+                    {u"goToParametersPanelSaveRunnable"_s,
+                     goToParametersPanelSaveRunnable ? MyRunnable::of(std::move(goToParametersPanelSaveRunnable)) : Value()},
+                    {u"guidedMode"_s, guidedMode}}));
 }
 
 void AppUIUtil::openLearnPlaySubPanel(Action runAfterOpen) { pushWithRunAfterOpen(u"/play"_s, std::move(runAfterOpen)); }
