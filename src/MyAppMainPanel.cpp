@@ -3,6 +3,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyLearnCountDownSubPanel.h"
 #include "learn/MyLearnMessageSubPanel.h"
+#include "learn/MyLearnStartSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -45,7 +46,6 @@ void MyAppMainPanel::addRoutes()
         {u"/module", u"Modules"},
         {u"/category", u"Own_word_lists"},
         {u"/module_category", u"Module"},
-        {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
@@ -71,6 +71,9 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnStartSubPanel>(*this);
+    });
     m_navigator->setRoute(u"/learn_message"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyLearnMessageSubPanel>(*this);
     });
