@@ -17,6 +17,7 @@
 #include "util/MyHashMap.h"
 
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QTest>
 
 #include <memory>
@@ -130,12 +131,28 @@ protected:
                 return frame;
         return nullptr;
     }
+    // Brings the model's widget into view in its scrolling column (the wheel would turn the combo
+    // boxes it passes over), then presses it.
     void tap(const View &model)
     {
         QWidget *widget = frameOf(model);
         ASSERT_TRUE(widget) << model.id.toStdString();
+        if (!inView(widget)) {
+            QWidget *area = widget->parentWidget();
+            while (area && !qobject_cast<QScrollArea *>(area))
+                area = area->parentWidget();
+            ASSERT_TRUE(area) << model.id.toStdString() << " is out of view and does not scroll";
+            static_cast<QScrollArea *>(area)->ensureWidgetVisible(widget);
+            settle();
+            widget = frameOf(model);
+            ASSERT_TRUE(widget && inView(widget)) << model.id.toStdString();
+        }
         UserInput::tap(widget);
         settle();
+    }
+    bool inView(QWidget *widget) const
+    {
+        return widget->visibleRegion().contains(widget->rect().center());
     }
     static bool shown(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
 
