@@ -2,6 +2,9 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
+#include "learn/MyLearnCountDownSubPanel.h"
+#include "learn/MyLearnMessageSubPanel.h"
+#include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
@@ -76,7 +79,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
@@ -88,8 +90,6 @@ void MyAppMainPanel::addRoutes()
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
-        {u"/learn_message", u"Start_page"},
-        {u"/learn_countdown", u"Ready_"},
         {u"/edit", u"Edit"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
@@ -104,6 +104,15 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnStartSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_message"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnMessageSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_countdown"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnCountDownSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.

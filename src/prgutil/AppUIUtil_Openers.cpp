@@ -274,6 +274,28 @@ void AppUIUtil::startLearnStartSubPanel2(const MyModuleCategorySubCategory &sele
                     {u"guidedMode"_s, guidedMode}}));
 }
 
+void AppUIUtil::openGameTeacherSubPanel(const MyModuleCategorySubCategory &selection,
+                                        const std::optional<Date> &expirationDateTime, bool againstComputerOpponents,
+                                        const std::optional<QString> &categoryImageUrl,
+                                        const std::optional<QString> &categoryLang1,
+                                        const std::optional<QString> &categoryLang2,
+                                        const std::optional<QString> &categoryIsQuiz,
+                                        const std::optional<QString> &categoryQuizHeaderXml,
+                                        const Value::VectorPtr &playItemWordCodeV)
+{
+    push(u"/game_teacher"_s,
+         arguments({{u"moduleCategorySubCategory"_s,
+                     MyObjectBox<MyModuleCategorySubCategory>::of(std::make_shared<MyModuleCategorySubCategory>(selection))},
+                    {u"expirationDateTime"_s, expirationDateTime ? Value(*expirationDateTime) : Value()},
+                    {u"againstComputerOpponents"_s, againstComputerOpponents},
+                    {u"category_image_url"_s, categoryImageUrl},
+                    {u"category_lang1"_s, categoryLang1},
+                    {u"category_lang2"_s, categoryLang2},
+                    {u"category_is_quiz"_s, categoryIsQuiz},
+                    {u"category_quiz_header_xml"_s, categoryQuizHeaderXml},
+                    {u"playItemWordCodeV"_s, playItemWordCodeV ? Value(playItemWordCodeV) : Value()}}));
+}
+
 void AppUIUtil::openLearnPlaySubPanel(Action runAfterOpen) { pushWithRunAfterOpen(u"/play"_s, std::move(runAfterOpen)); }
 
 void AppUIUtil::openLearnChooseSubPanel(Action runAfterOpen)
