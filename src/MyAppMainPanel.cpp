@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "edit/MyCategoryEditSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -57,7 +58,6 @@ void MyAppMainPanel::addRoutes()
         {u"/game_history", u"Game_history"},
         {u"/learn_message", u"Start_page"},
         {u"/learn_countdown", u"Ready_"},
-        {u"/edit", u"Edit"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
         {u"/image_search", u"Pick_image"},
@@ -71,10 +71,16 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
-void MyAppMainPanel::mustRefreshAll() { refreshAll = true; }
+void MyAppMainPanel::mustRefreshAll()
+{
+    refreshAll = true;
+    if (const auto editor = MyCategoryEditSubPanel::current())
+        editor->mustRefresh = true;
+}
 
 void MyAppMainPanel::pausePlay()
 {

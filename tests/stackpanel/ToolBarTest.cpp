@@ -192,31 +192,39 @@ TEST_F(ToolBarTest, SearchOpensTheSearchPageOnceAndBringsItForwardTheSecondTime)
 
 TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
 {
-    int saved = 0;
+    int added = 0;
     int menus = 0;
-    const auto editorOnTop = [](const MyAppMainPanel &panel) {
-        const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(panel.getLastStackSubPanel());
-        return top && top->routeName() == u"/edit"_qs;
+    const auto onTop = [](const QString &route) {
+        return [route](const MyAppMainPanel &panel) {
+            const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(panel.getLastStackSubPanel());
+            return top && top->routeName() == route;
+        };
     };
-    MyAppMainPanel::specMenuCommands.push_back({editorOnTop, [&saved] { ++saved; }});
-    MyAppMainPanel::otherMenuCommands.push_back({editorOnTop, [&menus] { ++menus; }});
+    const size_t specCommands = MyAppMainPanel::specMenuCommands.size();
+    const size_t otherCommands = MyAppMainPanel::otherMenuCommands.size();
+    MyAppMainPanel::specMenuCommands.push_back({onTop(u"/category"_qs), [&added] { ++added; }});
+    MyAppMainPanel::otherMenuCommands.push_back({onTop(u"/play"_qs), [&menus] { ++menus; }});
 
-    // Pages without a command of their own: a press does nothing.
+    // A page without a command of its own: a press does nothing.
+    open(u"/download_shared"_qs);
+    press(More);
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    EXPECT_EQ(added + menus, 0);
+    main->navigator().maybePop();
+    settle();
+
     open(u"/category"_qs);
     press(Add);
     main->navigator().maybePop();
     settle();
     open(u"/play"_qs);
     press(More);
-    EXPECT_EQ(main->getStackSubPanelCount(), 2);
-    EXPECT_EQ(saved + menus, 0);
-
-    open(u"/edit"_qs);
-    press(Add);
-    press(More);
-    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(added, 1);
     EXPECT_EQ(menus, 1);
-    EXPECT_EQ(main->getStackSubPanelCount(), 3);
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    // The counters die with this test; so do their commands.
+    MyAppMainPanel::specMenuCommands.resize(specCommands);
+    MyAppMainPanel::otherMenuCommands.resize(otherCommands);
 }
 
 TEST_F(ToolBarTest, SitsAtTheRightEndOfTheBarWithoutOverlapping)
