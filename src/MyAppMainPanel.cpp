@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "edit/MyCategoryEditSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnCountDownSubPanel.h"
 #include "learn/MyLearnMessageSubPanel.h"
@@ -90,7 +91,6 @@ void MyAppMainPanel::addRoutes()
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
-        {u"/edit", u"Edit"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
         {u"/image_search", u"Pick_image"},
@@ -113,6 +113,7 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/learn_countdown"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyLearnCountDownSubPanel>(*this);
     });
+    m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
@@ -125,6 +126,8 @@ void MyAppMainPanel::mustRefreshAll()
         page->mustRefresh = true;
     if (const auto page = MyModuleCategorySubPanel::kept())
         page->mustRefresh = true;
+    if (const auto editor = MyCategoryEditSubPanel::current())
+        editor->mustRefresh = true;
 }
 
 void MyAppMainPanel::pausePlay()

@@ -3,6 +3,7 @@
 #include "platform/DesktopUrlLauncher.h"
 #include "platform/MailLinkShare.h"
 #include "platform/QtClipboard.h"
+#include "platform/QtFilePicker.h"
 #include "platform/QtAudioPlayer.h"
 #include "platform/QtProcessExit.h"
 #include "platform/QtScheduler.h"
@@ -32,6 +33,7 @@ struct PlatformRegistry::Seams {
     std::unique_ptr<Share> share;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ProcessExit> processExit;
+    std::unique_ptr<FilePicker> filePicker;
     std::unique_ptr<WindowManager> windowManager;
     AudioPlayerFactory audioPlayers;
     SpeechEngineFactory speechEngines;
@@ -80,6 +82,10 @@ void PlatformRegistry::setProcessExit(std::unique_ptr<ProcessExit> processExit)
 {
     seams().processExit = std::move(processExit);
 }
+
+FilePicker &PlatformRegistry::filePicker() { return orProgram<QtFilePicker>(seams().filePicker); }
+
+void PlatformRegistry::setFilePicker(std::unique_ptr<FilePicker> picker) { seams().filePicker = std::move(picker); }
 
 WindowManager &PlatformRegistry::windowManager() { return orProgram<QtWindowManager>(seams().windowManager); }
 

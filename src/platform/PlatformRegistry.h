@@ -8,6 +8,7 @@
 class Clipboard;
 class Clock;
 class Environment;
+class FilePicker;
 class ProcessExit;
 class RandomSource;
 class Scheduler;
@@ -42,6 +43,9 @@ public:
 
     static ProcessExit &processExit();
     static void setProcessExit(std::unique_ptr<ProcessExit> processExit);
+
+    static FilePicker &filePicker();
+    static void setFilePicker(std::unique_ptr<FilePicker> picker);
 
     static WindowManager &windowManager();
     static void setWindowManager(std::unique_ptr<WindowManager> windowManager);

@@ -202,35 +202,32 @@ TEST_F(ToolBarTest, SearchOpensTheSearchPageOnceAndBringsItForwardTheSecondTime)
 
 TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
 {
-    int saved = 0;
     int menus = 0;
-    const auto editorOnTop = [](const MyAppMainPanel &panel) {
-        const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(panel.getLastStackSubPanel());
-        return top && top->routeName() == u"/edit"_qs;
+    const auto onTop = [](const QString &route) {
+        return [route](const MyAppMainPanel &panel) {
+            const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(panel.getLastStackSubPanel());
+            return top && top->routeName() == route;
+        };
     };
-    MyAppMainPanel::specMenuCommands.push_back({editorOnTop, [&saved] { ++saved; }});
-    MyAppMainPanel::otherMenuCommands.push_back({editorOnTop, [&menus] { ++menus; }});
+    const size_t otherCommands = MyAppMainPanel::otherMenuCommands.size();
+    MyAppMainPanel::otherMenuCommands.push_back({onTop(u"/download_shared"_qs), [&menus] { ++menus; }});
 
-    // The own lists' add button makes a new list; pages without a command of their own: a press
-    // does nothing.
+    // The own lists' add button makes a new list; the command of another page does not run.
     open(u"/category"_qs);
     press(Add);
     EXPECT_TRUE(std::dynamic_pointer_cast<MyCategoryNewDialog>(main->navigator().pageRoutes().back()->page()));
+    EXPECT_EQ(menus, 0);
     main->navigator().maybePop();
     settle();
     main->navigator().maybePop();
     settle();
-    open(u"/play"_qs);
-    press(More);
-    EXPECT_EQ(main->getStackSubPanelCount(), 2);
-    EXPECT_EQ(saved + menus, 0);
 
-    open(u"/edit"_qs);
-    press(Add);
+    open(u"/download_shared"_qs);
     press(More);
-    EXPECT_EQ(saved, 1);
     EXPECT_EQ(menus, 1);
-    EXPECT_EQ(main->getStackSubPanelCount(), 3);
+    EXPECT_EQ(main->getStackSubPanelCount(), 2);
+    // The counter dies with this test; so does its command.
+    MyAppMainPanel::otherMenuCommands.resize(otherCommands);
 }
 
 TEST_F(ToolBarTest, SitsAtTheRightEndOfTheBarWithoutOverlapping)

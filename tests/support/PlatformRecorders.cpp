@@ -40,3 +40,8 @@ RecordingProcessExit &installRecordingProcessExit()
 {
     return install<RecordingProcessExit, ProcessExit>(&PlatformRegistry::setProcessExit);
 }
+
+RecordingFilePicker &installRecordingFilePicker()
+{
+    return install<RecordingFilePicker, FilePicker>(&PlatformRegistry::setFilePicker);
+}

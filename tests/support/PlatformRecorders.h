@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clipboard.h"
+#include "platform/FilePicker.h"
 #include "platform/ProcessExit.h"
 #include "platform/Share.h"
 #include "platform/UrlLauncher.h"
@@ -48,7 +49,20 @@ public:
     QList<int> codes;
 };
 
+// Answers every choice with the file set here (nothing: given up) and counts the choices.
+class RecordingFilePicker : public FilePicker {
+public:
+    QCoro::Task<std::optional<QString>> pickOneFile() override
+    {
+        ++choices;
+        co_return answer;
+    }
+    std::optional<QString> answer;
+    int choices = 0;
+};
+
 RecordingUrlLauncher &installRecordingUrlLauncher();
 RecordingShare &installRecordingShare();
 RecordingClipboard &installRecordingClipboard();
 RecordingProcessExit &installRecordingProcessExit();
+RecordingFilePicker &installRecordingFilePicker();

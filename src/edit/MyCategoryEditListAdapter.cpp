@@ -1,0 +1,64 @@
+#include "edit/MyCategoryEditListAdapter.h"
+
+#include "edit/MyCategoryEditHeaderLayout.h"
+#include "edit/MyCategoryEditItemLayout.h"
+#include "edit/MyCategoryEditItemLayoutInterface.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
+#include "util/MyUtil.h"
+
+void MyCategoryEditListAdapter::myInit(MyCategoryEditDataStorePtr table,
+                                       MyCategoryEditHeaderLayoutInterface *headerListener,
+                                       MyCategoryEditItemLayoutInterface *itemListener, bool editable)
+{
+    m_table = std::move(table);
+    m_headerListener = headerListener;
+    m_itemListener = itemListener;
+    m_editable = editable;
+    m_shown.clear();
+}
+
+int64_t MyCategoryEditListAdapter::getCount() const { return m_table->getRowCount() + 1; }
+
+Twin MyCategoryEditListAdapter::getView(int64_t position, WidgetState *state)
+{
+    try {
+        return makeView(position, state);
+    } catch (...) {
+        m_shown.erase(position);
+        MyUtil::msgError(std::current_exception());
+        return LinearLayoutWidget(state);
+    }
+}
+
+Twin MyCategoryEditListAdapter::makeView(int64_t position, WidgetState *state)
+{
+    if (position == 0) {
+        auto header = std::make_shared<MyCategoryEditHeaderLayout>(state);
+        header->myLayoutInit(m_headerListener, m_editable);
+        header->myValueInit();
+        m_shown[position] = header;
+        return header->widget(state);
+    }
+    if (position < 1 || position > m_table->getRowCount())
+        return LinearLayoutWidget(state);
+    auto item = std::make_shared<MyCategoryEditItemLayout>(state);
+    const auto *listener = m_itemListener;
+    item->myLayoutInit(false, listener ? m_itemListener->getCategoryHeaderLangEn() : std::nullopt,
+                       listener ? m_itemListener->getCategoryHeaderLangHu() : std::nullopt,
+                       listener ? m_itemListener->getCategoryHeaderIsQuiz() : std::nullopt, m_itemListener, false);
+    item->myValueInit(m_table, position - 1);
+    m_shown[position] = item;
+    return item->widget(state);
+}
+
+std::shared_ptr<MyCategoryEditHeaderLayout> MyCategoryEditListAdapter::shownHeader() const
+{
+    const auto found = m_shown.find(0);
+    return found == m_shown.end() ? nullptr : std::dynamic_pointer_cast<MyCategoryEditHeaderLayout>(found->second);
+}
+
+std::shared_ptr<MyCategoryEditItemLayout> MyCategoryEditListAdapter::shownItem(int64_t position) const
+{
+    const auto found = m_shown.find(position);
+    return found == m_shown.end() ? nullptr : std::dynamic_pointer_cast<MyCategoryEditItemLayout>(found->second);
+}
