@@ -1,6 +1,8 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyLearnRecognizerSubPanel.h"
+#include "learn/MyLearnTellSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -48,8 +50,6 @@ void MyAppMainPanel::addRoutes()
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
         {u"/learn_pair", u"Learn_by_pairing"},
-        {u"/learn_tell", u"Make_example_sentences"},
-        {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -71,10 +71,20 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(MyLearnTellSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnTellSubPanel>(*this);
+    });
+    m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
-void MyAppMainPanel::mustRefreshAll() { refreshAll = true; }
+void MyAppMainPanel::mustRefreshAll()
+{
+    refreshAll = true;
+    MyLearnExerciseSubPanel::markAllForRefresh();
+}
 
 void MyAppMainPanel::pausePlay()
 {

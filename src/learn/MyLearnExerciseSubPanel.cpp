@@ -72,6 +72,12 @@ MyLearnExerciseSubPanel::MyLearnExerciseSubPanel(MyAppMainPanel &mainPanel, QStr
     : mainPanel(mainPanel), learnProperties(std::make_shared<MyLearnProperties>()),
       learnPanelInputs(std::make_shared<MyLearnPanelInputs>()), m_route(std::move(route))
 {
+    // The drawings of the study pages live in their own resource file of the static library.
+    static const bool drawingsRegistered = [] {
+        Q_INIT_RESOURCE(study);
+        return true;
+    }();
+    (void)drawingsRegistered;
     playStopButton.id = u"playStopButton"_s;
     playStopButton.setImageResource(SpecUtil::getAssetImage(u"icon_play_play.png"_s));
     try {
