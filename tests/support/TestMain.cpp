@@ -1,6 +1,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
@@ -65,6 +66,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
+        MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
     }
 };
