@@ -12,7 +12,10 @@
 #include "prgutil/MyDbUtil.h"
 #include "util/File_.h"
 
+#include "uiutilandroid/TwinFrame.h"
+
 #include "support/FakeAudioPlayer.h"
+#include "support/QtPrinters.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/TableFileFixture.h"
 #include "support/UserInput.h"
@@ -83,7 +86,8 @@ protected:
         QList<std::pair<QString, QString>> voices;  // (code, part), sorted as the pack index wants
         QList<std::pair<QString, QString>> pictures;
         for (const StudyWord &w : words) {
-            d += QStringLiteral("row \"%1\" \"T1\" \"%2\" \"\" %3 %4 null %5\n")
+            // The module keeps its English examples in the British column.
+            d += QStringLiteral("row \"%1\" \"T1\" \"%2\" \"\" %3 null %4 %5\n")
                      .arg(w.code, w.en, quoted(w.hu), quoted(w.usExample), quoted(w.huExample));
             if (w.withVoices) {
                 voices += {w.code, QStringLiteral("US_WORD")};
@@ -199,8 +203,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
         settle();
     }
-    // The realised widget of a view model, found by its id.
-    QWidget *widget(const QString &id) const { return main->window().findChild<QWidget *>(id); }
+    // The realised widget of a view model, or null.
+    QWidget *widgetOf(const View &model) const
+    {
+        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
+            if (frame->model() == &model && frame->isVisible())
+                return frame;
+        return nullptr;
+    }
 
     // The page's queue, clips as their text.
     static QStringList queue(const MyLearnExerciseSubPanel &page)
