@@ -5,7 +5,9 @@
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnCountDownSubPanel.h"
 #include "learn/MyLearnMessageSubPanel.h"
+#include "learn/MyLearnRecognizerSubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
+#include "learn/MyLearnTellSubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
@@ -84,8 +86,6 @@ void MyAppMainPanel::addRoutes()
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
         {u"/learn_pair", u"Learn_by_pairing"},
-        {u"/learn_tell", u"Make_example_sentences"},
-        {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -114,6 +114,12 @@ void MyAppMainPanel::addRoutes()
         return std::make_shared<MyLearnCountDownSubPanel>(*this);
     });
     m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
+    m_navigator->setRoute(MyLearnTellSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnTellSubPanel>(*this);
+    });
+    m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
@@ -128,6 +134,7 @@ void MyAppMainPanel::mustRefreshAll()
         page->mustRefresh = true;
     if (const auto editor = MyCategoryEditSubPanel::current())
         editor->mustRefresh = true;
+    MyLearnExerciseSubPanel::markAllForRefresh();
 }
 
 void MyAppMainPanel::pausePlay()

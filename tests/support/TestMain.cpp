@@ -4,6 +4,7 @@
 #include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
@@ -72,6 +73,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyModuleCategorySubPanel::forgetKept();
         MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
+        MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
     }
 };
