@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyLearnChooseSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -45,9 +46,6 @@ void MyAppMainPanel::addRoutes()
         {u"/module_category", u"Module"},
         {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
-        {u"/learn_choose", u"Learn_by_choosing"},
-        {u"/learn_write", u"Learn_by_writing"},
-        {u"/learn_pair", u"Learn_by_pairing"},
         {u"/learn_tell", u"Make_example_sentences"},
         {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
@@ -71,10 +69,17 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/learn_choose"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnChooseSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
-void MyAppMainPanel::mustRefreshAll() { refreshAll = true; }
+void MyAppMainPanel::mustRefreshAll()
+{
+    refreshAll = true;
+    MyLearnExerciseSubPanel::markAllForRefresh();
+}
 
 void MyAppMainPanel::pausePlay()
 {

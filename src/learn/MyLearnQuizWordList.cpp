@@ -1,25 +1,13 @@
 #include "learn/MyLearnQuizWordList.h"
 
-#include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnProperties.h"
-#include "prgutil/AppUtil.h"
 #include "util/MyDataStore.h"
 
 #include <algorithm>
 
 namespace {
-
-MyLearnWordStates statesOf(const MyLearnProperties &session)
-{
-    MyLearnWordStates states;
-    states.known = session.displayKnown;
-    states.notKnown = session.displayUnknown;
-    states.checked = session.displayChecked;
-    states.exampleDone = session.displayCheckedExample;
-    return states;
-}
 
 void cutFromFront(MyDataStore &rows, int64_t limit)
 {
@@ -37,15 +25,14 @@ bool hasCodeOf(const MyVector<Value> &options, const std::optional<QString> &cod
 
 } // namespace
 
-MyVector<QString> MyLearnQuizWordList::loadStandalone(MyLearnProperties &session, const Rules &rules)
+MyVector<QString> MyLearnQuizWordList::roundWordCodes(const MyLearnProperties &session, MyDataStore &rows,
+                                                      const Rules &rules)
 {
-    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory,
-                                                                       std::nullopt, statesOf(session), true, 0);
     if (rules.pictureRule)
-        applyPictureRule(*rows, session.displayUnknownCount, &MyWordData::getImageCount);
+        applyPictureRule(rows, session.displayUnknownCount, &MyWordData::getImageCount);
     if (rules.cutToCount && session.displayUnknownCount > 0)
-        cutFromFront(*rows, session.displayUnknownCount);
-    return session.makePlayItemWordCodeV(*rows);
+        cutFromFront(rows, session.displayUnknownCount);
+    return session.makePlayItemWordCodeV(rows);
 }
 
 void MyLearnQuizWordList::applyPictureRule(MyDataStore &rows, int64_t displayUnknownCount,

@@ -26,9 +26,8 @@ public:
         bool cutToCount = false;
     };
 
-    // The selection's learning rows filtered by the session's display flags, through the rules,
-    // as the round's ordered word codes.
-    static MyVector<QString> loadStandalone(MyLearnProperties &session, const Rules &rules);
+    // The round's ordered word codes of the session's learning rows, through the rules.
+    static MyVector<QString> roundWordCodes(const MyLearnProperties &session, MyDataStore &rows, const Rules &rules);
 
     // Walking from the last row, drops rows whose word has no picture while more than
     // min(limit, 20) rows are left, then cuts rows from the front to the limit; a limit below 1
