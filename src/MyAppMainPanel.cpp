@@ -2,6 +2,7 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
+#include "learn/MyLearnPairSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -71,6 +72,9 @@ void MyAppMainPanel::addRoutes()
     }
     m_navigator->setRoute(u"/learn_choose"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnChooseSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_pair"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnPairSubPanel>(*this);
     });
 }
 

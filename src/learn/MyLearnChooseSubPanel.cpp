@@ -176,37 +176,7 @@ void MyLearnChooseSubPanel::replayAfterSettings()
     playMp3->startAndPlayNext();
 }
 
-// --- stepping
-
-void MyLearnChooseSubPanel::loadNext()
-{
-    scorePopup.hideScorePopupWindow();
-    const int64_t n = learnPanelInputs->wordCodeV->size();
-    const bool stepOn = takeStepToNextWord();
-    if (!stepOn && curPlayItemIndex >= 0) {
-        fillCurPlayList(curPlayItemIndex, curMeaningIndex);
-        playMp3->playNext();
-        return;
-    }
-    int64_t index = curPlayItemIndex;
-    int64_t meaning = 0;
-    if (std::exchange(previousRequested, false)) {
-        --index;
-    } else {
-        const qsizetype meanings = curWordData && curWordData->huWordV ? curWordData->huWordV->size() : 0;
-        if (learnProperties->gameMode || index < 0 || curMeaningIndex + 1 >= meanings)
-            ++index;
-        else
-            meaning = curMeaningIndex + 1;
-    }
-    if (index < 0 || index > n - 1) {
-        detach(rePlay());
-        return;
-    }
-    fillCurPlayList(index, meaning);
-    playMp3->playNext();
-    m_sizes.fillCurProgressBar(n, index + 1, playThenGoBack);
-}
+// --- a word
 
 bool MyLearnChooseSubPanel::fillCurPlayList(int64_t index, int64_t meaningIndex)
 {

@@ -80,11 +80,11 @@ protected:
     void loadPanel3() override { loadLearnChoosePanel3(); }
     void replayAfterSettings() override;
     MyVector<QString> roundWordCodes() override;
-    void loadNext() override;
     bool interpretQuizToken(const QString &token) override;
     void timeIsUp() override;
     void reportSkippedWord() override { reportNotAnswered(last4MyWordDataV.size()); }
-    void updateWordKnownImageView() override { m_sizes.updateWordKnownImageView(curWordCode); }
+    bool setUpWord(int64_t index, int64_t meaningIndex) override { return fillCurPlayList(index, meaningIndex); }
+    MyLearnExerciseSizes &sizes() override { return m_sizes; }
 
 private:
     std::shared_ptr<MyWordData> option(qsizetype i) const;

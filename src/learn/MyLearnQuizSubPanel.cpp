@@ -91,6 +91,37 @@ bool MyLearnQuizSubPanel::interpretOwnToken(const QString &token)
     return interpretQuizToken(token);
 }
 
+void MyLearnQuizSubPanel::loadNext()
+{
+    scorePopup.hideScorePopupWindow();
+    const bool stepOn = takeStepToNextWord();
+    if (!stepOn && curPlayItemIndex >= 0) {
+        if (setUpWord(curPlayItemIndex, curMeaningIndex))
+            playMp3->playNext();
+        return;
+    }
+    int64_t index = curPlayItemIndex;
+    int64_t meaning = 0;
+    if (std::exchange(previousRequested, false)) {
+        --index;
+    } else {
+        const qsizetype meanings = curWordData && curWordData->huWordV ? curWordData->huWordV->size() : 0;
+        if (learnProperties->gameMode || index < 0 || !asksEachMeaning() || curMeaningIndex + 1 >= meanings)
+            ++index;
+        else
+            meaning = curMeaningIndex + 1;
+    }
+    const int64_t count = learnPanelInputs->wordCodeV->size();
+    if (index < 0 || index >= count) {
+        detach(rePlay());
+        return;
+    }
+    if (!setUpWord(index, meaning))
+        return;
+    playMp3->playNext();
+    sizes().fillCurProgressBar(count, index + 1, playThenGoBack);
+}
+
 void MyLearnQuizSubPanel::startEmbeddedQuiz(std::shared_ptr<MyLearnProperties> properties,
                                             std::shared_ptr<MyLearnPanelInputs> inputs,
                                             std::shared_ptr<MyLearnPanelResults> results,

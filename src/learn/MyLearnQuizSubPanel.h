@@ -1,5 +1,6 @@
 #pragma once
 
+#include "learn/MyLearnExerciseSizes.h"
 #include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyQuizCountdown.h"
 #include "learn/MyQuizScorePopup.h"
@@ -51,6 +52,15 @@ protected:
     // A token of the screen itself; true when it was taken.
     virtual bool interpretQuizToken(const QString &token) = 0;
     virtual void timeIsUp() = 0;
+    // Sets up the word at index with the meaning asked; false when the page went back instead.
+    virtual bool setUpWord(int64_t index, int64_t meaningIndex) = 0;
+    // Choose and Pair ask a word once per meaning outside a game; Write once.
+    virtual bool asksEachMeaning() const { return true; }
+    virtual MyLearnExerciseSizes &sizes() = 0;
+    void updateWordKnownImageView() override { sizes().updateWordKnownImageView(curWordCode); }
+    // The next-word step: the same word again (WITHSTEPTONEXTWORD off), the previous word, the
+    // next meaning or the next word; past either end of the list the run ends or starts again.
+    void loadNext() override;
 
     // The embedded start with the round's collector and the batch's results.
     void startEmbeddedQuiz(std::shared_ptr<MyLearnProperties> properties, std::shared_ptr<MyLearnPanelInputs> inputs,
