@@ -3,6 +3,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
 #include "learn/MyLearnPairSubPanel.h"
+#include "learn/MyLearnWriteSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -75,6 +76,9 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(u"/learn_pair"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPairSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_write"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnWriteSubPanel>(*this);
     });
 }
 
