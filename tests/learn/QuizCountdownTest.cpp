@@ -19,7 +19,6 @@ protected:
         MyQuizCountdown::setMonotonicClock([this] { return scheduler->nowMs(); });
         countdown.timeIsUp = [this] { ++timeUps; };
     }
-    void TearDown() override { MyQuizCountdown::setMonotonicClock({}); }
 
     QString shown() const { return countdown.timerTextView.getText().value_or(QString()); }
     double bar() const { return countdown.timerProgressBar.value.value_or(-1); }

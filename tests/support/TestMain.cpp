@@ -1,7 +1,10 @@
+#include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "learn/MyQuizCountdown.h"
+#include "uiutilandroid/ImageButton.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
@@ -65,6 +68,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
+        MyAppMainPanel::otherMenu().tooltipText.reset();
+        MyQuizCountdown::setMonotonicClock({});
         MyWebPictures::clear();
     }
 };
