@@ -4,6 +4,8 @@
 #include "learn/MyLearnChooseSubPanel.h"
 #include "learn/MyLearnPairSubPanel.h"
 #include "learn/MyLearnWriteSubPanel.h"
+#include "learn/MyLearnRecognizerSubPanel.h"
+#include "learn/MyLearnTellSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -48,8 +50,6 @@ void MyAppMainPanel::addRoutes()
         {u"/module_category", u"Module"},
         {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
-        {u"/learn_tell", u"Make_example_sentences"},
-        {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -79,6 +79,12 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(u"/learn_write"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnWriteSubPanel>(*this);
+    });
+    m_navigator->setRoute(MyLearnTellSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnTellSubPanel>(*this);
+    });
+    m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
     });
 }
 

@@ -21,6 +21,8 @@
 #include "util/MyUtil.h"
 #include "util/MyUtilEquality.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,6 +74,12 @@ MyLearnExerciseSubPanel::MyLearnExerciseSubPanel(MyAppMainPanel &mainPanel, QStr
     : mainPanel(mainPanel), learnProperties(std::make_shared<MyLearnProperties>()),
       learnPanelInputs(std::make_shared<MyLearnPanelInputs>()), m_route(std::move(route))
 {
+    // The drawings of the study pages live in their own resource file of the static library.
+    static const bool drawingsRegistered = [] {
+        Q_INIT_RESOURCE(study);
+        return true;
+    }();
+    (void)drawingsRegistered;
     playStopButton.id = u"playStopButton"_s;
     playStopButton.setImageResource(SpecUtil::getAssetImage(u"icon_play_play.png"_s));
     try {
@@ -95,19 +103,30 @@ void MyLearnExerciseSubPanel::markAllForRefresh()
             page->mustRefresh = true;
 }
 
+namespace {
+
+bool isExercisePageOnTop(const MyAppMainPanel &main) { return topExercisePage(main) != nullptr; }
+
+void runExercisePageMenu()
+{
+    if (myAppMainPanel)
+        if (MyLearnExerciseSubPanel *page = topExercisePage(*myAppMainPanel))
+            page->operation_OTHER_MENU();
+}
+
+} // namespace
+
+// Once in the tool bar's list, also after a test emptied it.
 void MyLearnExerciseSubPanel::registerMenuButton()
 {
-    static const bool registered = [] {
-        MyAppMainPanel::otherMenuCommands.push_back(
-            {[](const MyAppMainPanel &main) { return topExercisePage(main) != nullptr; },
-             [] {
-                 if (myAppMainPanel)
-                     if (MyLearnExerciseSubPanel *page = topExercisePage(*myAppMainPanel))
-                         page->operation_OTHER_MENU();
-             }});
-        return true;
-    }();
-    (void)registered;
+    using IsOnTop = bool (*)(const MyAppMainPanel &);
+    auto &commands = MyAppMainPanel::otherMenuCommands;
+    const bool registered = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &c) {
+        const IsOnTop *target = c.isOnTop.target<IsOnTop>();
+        return target && *target == &isExercisePageOnTop;
+    });
+    if (!registered)
+        commands.push_back({&isExercisePageOnTop, &runExercisePageMenu});
 }
 
 // --- panel stack

@@ -35,7 +35,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
         main.navigator().pushNamed(QString::fromLatin1(route));
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
     EXPECT_EQ(main.title, QStringLiteral("Pick_image"));
-    // Every page a user can reach speaks the user's language.
+    // Every stand-in page a user can reach speaks the user's language; built pages title themselves.
     for (int i = 0; i < main.getStackSubPanelCount(); ++i) {
         const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
         if (!page)

@@ -2,6 +2,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "learn/MyQuizCountdown.h"
 #include "uiutilandroid/ImageButton.h"
@@ -70,6 +71,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
+        MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
     }
 };
