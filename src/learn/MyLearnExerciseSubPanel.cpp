@@ -237,11 +237,15 @@ void MyLearnExerciseSubPanel::startFromLearnStart(const MyLearnExerciseStart &st
     loadStandalone(start.selection ? *start.selection : learnProperties->moduleCategorySubCategory);
 }
 
+MyDataStorePtr MyLearnExerciseSubPanel::getRoundRows(const MyLearnProperties &session)
+{
+    return AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(), displayFilters(session),
+                                                  true, 0);
+}
+
 MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session)
 {
-    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(),
-                                                                       displayFilters(session), true, 0);
-    return session.makePlayItemWordCodeV(*rows);
+    return session.makePlayItemWordCodeV(*getRoundRows(session));
 }
 
 void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory &selection)
@@ -253,7 +257,7 @@ void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory 
     curWordCode = QString();
     playMp3->operationV.removeAllElements();
     learnPanelInputs->clear();
-    for (const QString &code : getRoundWordCodes(*learnProperties))
+    for (const QString &code : roundWordCodes())
         learnPanelInputs->wordCodeV->add(code);
     if (!learnPanelInputs->wordCodeV->empty()) {
         loadPanel3();

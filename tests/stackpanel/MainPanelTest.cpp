@@ -47,7 +47,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
         const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
         // Built pages take their titles from their own texts.
         if (!page)
-            continue;
+            continue; // a built page shows its own translated texts
         EXPECT_TRUE(TranslateHelper::dictionary_hu().contains(page->title())) << page->title().toStdString();
     }
 }
