@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -44,7 +45,6 @@ void MyAppMainPanel::addRoutes()
         {u"/category", u"Own_word_lists"},
         {u"/module_category", u"Module"},
         {u"/learn_start", u"Word_learning_startup_screen"},
-        {u"/play", u"Learn"},
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
         {u"/learn_pair", u"Learn_by_pairing"},
@@ -71,10 +71,18 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
-void MyAppMainPanel::mustRefreshAll() { refreshAll = true; }
+void MyAppMainPanel::mustRefreshAll()
+{
+    refreshAll = true;
+    if (const auto play = MyLearnPlaySubPanel::instance())
+        play->mustRefresh = true;
+}
 
 void MyAppMainPanel::pausePlay()
 {

@@ -218,11 +218,11 @@ void MyLearnExerciseSubPanel::startFromLearnStart(const MyLearnExerciseStart &st
     loadStandalone(start.selection ? *start.selection : learnProperties->moduleCategorySubCategory);
 }
 
-MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session)
+MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session, bool thin)
 {
     const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(),
                                                                        displayFilters(session), true, 0);
-    return session.makePlayItemWordCodeV(*rows);
+    return session.makePlayItemWordCodeV(*rows, thin);
 }
 
 void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory &selection)

@@ -40,13 +40,13 @@ void MyLearnPlayDriver::reset()
     repeat5Running = false;
 }
 
-void MyLearnPlayDriver::leaveBatch(qsizetype index)
+void MyLearnPlayDriver::leaveBatch(int64_t index)
 {
     if (!repeat5Running)
         repeat5IndexV.removeObject(index);
 }
 
-void MyLearnPlayDriver::addToBatch(qsizetype index) { repeat5IndexV.addUnique(index); }
+void MyLearnPlayDriver::addToBatch(int64_t index) { repeat5IndexV.addUnique(index); }
 
 bool MyLearnPlayDriver::fallAsleep()
 {
@@ -71,8 +71,8 @@ void MyLearnPlayDriver::loadNext()
             return;
         }
     }
-    const qsizetype current = m_host.curPlayItemIndex();
-    if (!session.withStepToNextWord && current >= 0) {
+    const int64_t current = m_host.curPlayItemIndex();
+    if (!m_host.takeStepToNextWord() && current >= 0) {
         if (m_host.fillCurPlayList(current))
             m_host.player().playNext();
         return;
@@ -101,7 +101,7 @@ bool MyLearnPlayDriver::closeBatch()
     if (repeat5IndexV.size() < batchSize && (repeat5IndexV.empty() || !atLast))
         return false;
     repeat5WordCodeV = {};
-    for (const qsizetype index : repeat5IndexV)
+    for (const int64_t index : repeat5IndexV)
         repeat5WordCodeV.add(m_host.wordCodes().get(index));
     if (session.withRepeat5) {
         repeat5Running = true;
@@ -114,7 +114,7 @@ bool MyLearnPlayDriver::closeBatch()
 
 void MyLearnPlayDriver::stepToWord()
 {
-    qsizetype &index = m_host.curPlayItemIndex();
+    int64_t &index = m_host.curPlayItemIndex();
     if (m_host.session().withRepeat5 && repeat5Running) {
         if (!m_host.fillCurPlayList(repeat5IndexV.get(0)))
             return;
@@ -146,7 +146,7 @@ void MyLearnPlayDriver::stepToWord()
 
 // From the third word on the next step goes through the event loop, so a long run of words that
 // play nothing neither deepens the stack nor holds up the window.
-void MyLearnPlayDriver::advance(qsizetype index)
+void MyLearnPlayDriver::advance(int64_t index)
 {
     MyPlayMp3 &player = m_host.player();
     if (index < 2) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -22,11 +23,13 @@ public:
         virtual ~Host() = default;
         virtual MyLearnProperties &session() = 0;
         virtual MyPlayMp3 &player() = 0;
-        virtual qsizetype &curPlayItemIndex() = 0;
+        virtual int64_t &curPlayItemIndex() = 0;
         virtual bool &previousRequested() = 0;
         virtual const MyVector<QString> &wordCodes() = 0;
+        // WITHSTEPTONEXTWORD, or a Next waiting to move on (taken once).
+        virtual bool takeStepToNextWord() = 0;
         // Builds the word's script; false when the session fell asleep.
-        virtual bool fillCurPlayList(qsizetype index) = 0;
+        virtual bool fillCurPlayList(int64_t index) = 0;
         virtual void rePlay() = 0;
         // A word built to nothing: the screen says so and closes.
         virtual void noMoreWords() = 0;
@@ -47,9 +50,9 @@ public:
     // A fresh start: no batch, no replay.
     void reset();
     // The word leaves the batch unless a replay runs.
-    void leaveBatch(qsizetype index);
+    void leaveBatch(int64_t index);
 
-    MyVector<qsizetype> repeat5IndexV;
+    MyVector<int64_t> repeat5IndexV;
     bool repeat5Running = false;
     MyVector<QString> repeat5WordCodeV;
     MyVector<QString> variedGameV;
@@ -64,8 +67,8 @@ public:
 private:
     bool closeBatch();
     void stepToWord();
-    void addToBatch(qsizetype index);
-    void advance(qsizetype index);
+    void addToBatch(int64_t index);
+    void advance(int64_t index);
 
     Host &m_host;
 };

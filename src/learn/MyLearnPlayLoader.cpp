@@ -2,6 +2,7 @@
 
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyKnownRules.h"
+#include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyLearnProperties.h"
 #include "prgutil/AppUtil.h"
 #include "util/MyDataStore.h"
@@ -60,18 +61,6 @@ MyLearnPlayLoader::Choice MyLearnPlayLoader::choose(int64_t all, int64_t koc, co
     if (!choice.check)
         choice.kept.clear();
     return choice;
-}
-
-MyLearnWordStates MyLearnPlayLoader::sessionStates(const MyLearnProperties &session)
-{
-    MyLearnWordStates states;
-    if (session.displayUnknown != session.displayKnown) {
-        states.known = session.displayKnown;
-        states.notKnown = session.displayUnknown;
-    }
-    states.checked = session.displayChecked;
-    states.exampleDone = session.displayCheckedExample;
-    return states;
 }
 
 std::optional<MyLearnPlayLoader::TodayCounts> MyLearnPlayLoader::readToday(const MyLearnProperties &session)
@@ -140,6 +129,6 @@ MyLearnPlayLoader::Loaded MyLearnPlayLoader::load(MyLearnProperties &session, bo
         }
     }
     if (!rows)
-        rows = db.getLearnWords3(session.moduleCategorySubCategory, std::nullopt, sessionStates(session), true, 0);
-    return {session.makePlayItemWordCodeV(*rows, learnNew), learnNew};
+        return {MyLearnExerciseSubPanel::getRoundWordCodes(session, learnNew), learnNew};
+    return {session.makePlayItemWordCodeV(*rows), learnNew};
 }

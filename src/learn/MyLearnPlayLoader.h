@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/MyLearnWordStates.h"
 #include "util/MyVector.h"
 
 #include <QString>
@@ -52,8 +51,6 @@ public:
     static Choice choose(int64_t all, int64_t koc, const std::optional<TodayCounts> &today,
                          const std::function<std::vector<Candidate>()> &readCandidates);
 
-    // The rows the session's display settings select.
-    static MyLearnWordStates sessionStates(const MyLearnProperties &session);
     // Loads the word list for the session's selection; guided sessions get their mode and its
     // guided settings first.
     static Loaded load(MyLearnProperties &session, bool guided);
