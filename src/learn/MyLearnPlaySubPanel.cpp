@@ -25,6 +25,17 @@
 
 using namespace Qt::StringLiterals;
 
+// The page's own drawings live in a resource file of their own, which a static library must
+// register before the first of them is read.
+static void registerPlayPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(play);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
@@ -57,6 +68,7 @@ MyLearnPlaySubPanel::MyLearnPlaySubPanel(MyAppMainPanel &mainPanel)
                {&enWord.knownImageView, &huWord.knownImageView},
                &playCountProgressBar})
 {
+    registerPlayPictures();
     playCountTextView.setText(u"1 / 25"_s);
     messageTextView.setText(u" "_s);
     imageImageView.image = SpecUtil::getAssetImage(u"icon_learn_unknown.png"_s);

@@ -113,10 +113,13 @@ void MyLearnPlaySubPanel::addButtonsLayout(bool portrait)
     for (LinearLayout *layout : {&buttonsLinearLayout, &controlLinearLayout0, &controlLinearLayout1})
         layout->layout_width = width;
     topLinearLayout.layout_marginRight = sideMargin + (portrait ? 0 : landscapeControlStrip);
-    redraw();
 }
 
-void MyLearnPlaySubPanel::changeOrientation(bool portrait) { addButtonsLayout(portrait); }
+void MyLearnPlaySubPanel::changeOrientation(bool portrait)
+{
+    addButtonsLayout(portrait);
+    redraw();
+}
 
 Twin MyLearnPlaySubPanel::buildDisc(WidgetState &state, ImageButton &button, int64_t size, const QString &id)
 {
@@ -131,10 +134,10 @@ Twin MyLearnPlaySubPanel::buildDisc(WidgetState &state, ImageButton &button, int
                        .layout_height(size),
                    ImageButtonWidget(&state)
                        .imageButton(button)
-                       .tooltipText(button.id)
-                       .layout_width(size)
-                       .layout_height(size)
-                       .padding(size / 5)});
+                       .tint(MyColor::MyWhite1.rgba())
+                       .layout_width(size * 3 / 5)
+                       .layout_height(size * 3 / 5)
+                       .layout_gravity(u"center"_s)});
 }
 
 Twin MyLearnPlaySubPanel::getButtonsPortraitLayout(WidgetState &state)
@@ -199,6 +202,9 @@ Twin MyLearnPlaySubPanel::buildCard(WidgetState &state, Card &card, const QStrin
 
 Twin MyLearnPlaySubPanel::build(WidgetState &state)
 {
+    // The window may have been turned (resized) since the last build.
+    if (const bool portrait = SpecUtil::isPortraitScreenOrientation(&mainPanel.window()); portrait != m_portrait)
+        addButtonsLayout(portrait);
     const Twin statusRow = FrameLayoutWidget(&state)
                                .layout_width(View::MATCH_PARENT)
                                .layout_height(25)

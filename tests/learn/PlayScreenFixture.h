@@ -13,6 +13,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "support/FakeAudioPlayer.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/SettableClock.h"
 #include "support/SysDataDbFixture.h"
@@ -116,8 +117,14 @@ protected:
             UserInput::settle();
         }
     }
-    // The widget of a view id on the shown page.
-    QWidget *widget(const QString &id) const { return main->window().findChild<QWidget *>(id); }
+    // The widget that shows the model.
+    QWidget *frameOf(const View &model) const
+    {
+        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
+            if (frame->model() == &model)
+                return frame;
+        return nullptr;
+    }
 
     int64_t displayedCount(const QString &word)
     {
