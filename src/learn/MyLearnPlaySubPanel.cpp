@@ -171,6 +171,7 @@ void MyLearnPlaySubPanel::loadLearnPlaySubPanel(const MyModuleCategorySubCategor
     playMp3->operationV.removeAllElements();
     learnPanelInputs->clear();
     driver.reset();
+    m_passPlayedSomething = false;
     m_wordCodes = MyLearnPlayLoader::load(*learnProperties, guidedLearn).wordCodes;
     for (const QString &code : m_wordCodes)
         learnPanelInputs->wordCodeV->add(Value(code));
@@ -279,7 +280,14 @@ void MyLearnPlaySubPanel::noMoreWords()
     detach(stopAndGoBack(false));
 }
 
-void MyLearnPlaySubPanel::rePlay() { detach(MyLearnExerciseSubPanel::rePlay()); }
+void MyLearnPlaySubPanel::rePlay()
+{
+    if (!playThenGoBack && !m_passPlayedSomething) {
+        noMoreWords();
+        return;
+    }
+    detach(MyLearnExerciseSubPanel::rePlay());
+}
 
 void MyLearnPlaySubPanel::fillCurProgressBar()
 {
@@ -323,6 +331,8 @@ void MyLearnPlaySubPanel::interpretStep()
     if (learnProperties->isLearn())
         knownImageButton.setVisibility(driver.repeat5Running || isKnown() ? View::INVISIBLE : View::VISIBLE);
     const Value &head = queue.elementAt(0);
+    if (!head.isText() || startsWith(head.toText(), u"WAIT") || startsWith(head.toText(), u"SPEAK"))
+        m_passPlayedSomething = true;
     if (head.isText() && head.toText() == u"DISPLAYED"_s) {
         queue.removeAt(0);
         recordDisplayed();
@@ -342,6 +352,7 @@ void MyLearnPlaySubPanel::recordDisplayed()
 
 void MyLearnPlaySubPanel::showLine(Card &card, const QString &html)
 {
+    m_passPlayedSomething = true;
     card.layout.setVisibility(View::VISIBLE);
     card.textView.setTextSpanned(MyDocument::fromHtmlWithTextView(html, card.textView));
 }

@@ -153,5 +153,8 @@ private:
     MyPageTopBar m_topBar;
     MyLearnExerciseSizes m_sizes;
     MyVector<QString> m_wordCodes;
+    // Whether this pass through the word list showed or played anything: a list that plays
+    // nothing ends instead of restarting for ever.
+    bool m_passPlayedSomething = false;
     bool m_portrait = true;
 };
