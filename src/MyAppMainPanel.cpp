@@ -7,10 +7,11 @@
 #include "learn/MyLearnCountDownSubPanel.h"
 #include "learn/MyLearnMessageSubPanel.h"
 #include "learn/MyLearnPairSubPanel.h"
-#include "learn/MyLearnWriteSubPanel.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnRecognizerSubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyLearnTellSubPanel.h"
+#include "learn/MyLearnWriteSubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
@@ -85,7 +86,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/play", u"Learn"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -128,6 +128,8 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
+    m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
 }
 
@@ -144,6 +146,8 @@ void MyAppMainPanel::mustRefreshAll()
     if (const auto editor = MyCategoryEditSubPanel::current())
         editor->mustRefresh = true;
     MyLearnExerciseSubPanel::markAllForRefresh();
+    if (const auto play = MyLearnPlaySubPanel::instance())
+        play->mustRefresh = true;
 }
 
 void MyAppMainPanel::pausePlay()

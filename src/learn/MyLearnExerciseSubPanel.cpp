@@ -243,9 +243,9 @@ MyDataStorePtr MyLearnExerciseSubPanel::getRoundRows(const MyLearnProperties &se
                                                   true, 0);
 }
 
-MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session)
+MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session, bool thin)
 {
-    return session.makePlayItemWordCodeV(*getRoundRows(session));
+    return session.makePlayItemWordCodeV(*getRoundRows(session), thin);
 }
 
 void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory &selection)

@@ -76,8 +76,8 @@ public:
     // Sets the refresh mark of the newest object of every exercise screen.
     static void markAllForRefresh();
     // The word codes of a stand-alone round: the session's rows by its display filters, in
-    // playing order and cut to its size.
-    static MyVector<QString> getRoundWordCodes(const MyLearnProperties &session);
+    // playing order and cut to its size; thin as the word order takes it.
+    static MyVector<QString> getRoundWordCodes(const MyLearnProperties &session, bool thin = false);
     // The session's learning rows by its display filters, in display order.
     static std::shared_ptr<MyDataStore> getRoundRows(const MyLearnProperties &session);
     // Makes every screen's player; tests put in one that fails. Empty: the program's player.

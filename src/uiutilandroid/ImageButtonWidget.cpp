@@ -56,6 +56,8 @@ void ImageButtonWidget::realiseElement(TwinFrame &frame, Reconciler &) const
     const auto tooltip = m_imageButton && m_imageButton->tooltipText ? m_imageButton->tooltipText : m_tooltipText;
     button->setToolTip(tooltip.value_or(QString()));
     button->setEnabled(isEnabled());
+    // With a long press the frame takes the mouse, so that a held press does not also click.
+    button->setAttribute(Qt::WA_TransparentForMouseEvents, m_imageButton && m_imageButton->onLongClickListener);
     QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
     if (View::Handler handler = clickHandler())
         QObject::connect(button, &QAbstractButton::clicked, button,
