@@ -4,6 +4,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchAddToCustomCategorySubPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/ImageButton.h"
@@ -51,7 +52,6 @@ void MyAppMainPanel::addRoutes()
         {u"/learn_tell", u"Make_example_sentences"},
         {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
-        {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
@@ -71,6 +71,11 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/add_custom_category"_s, [this](const MyRouteArguments &) {
+        auto page = std::make_shared<MySearchAddToCustomCategorySubPanel>(this);
+        AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
+        return page;
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
