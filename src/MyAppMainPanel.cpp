@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -60,7 +61,6 @@ void MyAppMainPanel::addRoutes()
         {u"/edit", u"Edit"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
-        {u"/image_search", u"Pick_image"},
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);
@@ -76,6 +76,8 @@ void MyAppMainPanel::addRoutes()
         AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
         return page;
     });
+    m_navigator->setRoute(u"/image_search"_s,
+                          [this](const MyRouteArguments &) { return std::make_shared<MyImageSearchSubPanel>(this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.

@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyLanguageUtil.h"
+#include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilHttp.h"
@@ -82,4 +83,16 @@ bool MySearchSharedThread::displayErrorMsgError(const QString &reply)
         return false;
     MyUtil::msgError2(*message);
     return true;
+}
+
+void MySearchSharedThread::displayRequestFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const MyIoException &) {
+        MyUtil::msgError2(MyUtil::fordit2(u"Please_check_your_internet_connection_and_try_it_again_"_s) + u"\n\n"_s
+                          + MyUtil::getExceptionMessage(failure));
+    } catch (...) {
+        MyUtil::msgError(failure);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 // What every request to the sync server shares: text values travel as Base64 of their UTF-8
@@ -18,6 +19,9 @@ public:
     // True when the reply is an error page or holds an "ERROR:" line, which has then been shown in
     // an error box; false when the reply may be read.
     static bool displayErrorMsgError(const QString &reply);
+    // A failed request: a broken connection as the translated "check your internet connection"
+    // text, two line breaks and its own text; any other error in the standard error box.
+    static void displayRequestFailure(std::exception_ptr failure);
     // The message displayErrorMsgError shows for the reply, or none for a reply that may be read.
     static std::optional<QString> errorMessage(const QString &reply);
 };

@@ -1,5 +1,6 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
@@ -66,6 +67,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyNotBuiltSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
+        MyImageSearchDownload::clearCache();
     }
 };
 
