@@ -1,6 +1,7 @@
 #include "downloadimage/MyImageSearchResultAdapter.h"
 
 #include "downloadimage/MyImageSearchItemLayout.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "util/MyUtil.h"
 
 MyImageSearchResultAdapter::MyImageSearchResultAdapter(MyImageSearchSubPanel &search)
@@ -17,7 +18,8 @@ int64_t MyImageSearchResultAdapter::getCount() const { return table->getRowCount
 Twin MyImageSearchResultAdapter::getView(int64_t position, WidgetState *state)
 {
     auto cell = std::make_shared<MyImageSearchItemLayout>(state, m_search);
-    if (position < getCount()) {
+    // A closed search may still be drawn once more; it fetches nothing then.
+    if (position < getCount() && !m_search.isClosed()) {
         try {
             cell->myValueInit(*table, position);
         } catch (...) {

@@ -61,6 +61,7 @@ QString MyImageSearchSelectDialog::completedFileName(const QString &fileName_, c
         return fileName_;
     QBuffer buffer;
     buffer.setData(downloaded);
+    buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
     return format.isEmpty() ? fileName_ : fileName_ + u'.' + QString::fromLatin1(format);
 }

@@ -237,6 +237,26 @@ void MyImageSearchSubPanel::applyPage(const MyImageSearchDataStorePtr &page, con
     }
     rowsLoaded += page->getRowCount();
     repaint();
+    if (page->getRowCount() == pageSize)
+        MyUtil::postDelayed(
+            [self = weak_from_this()] {
+                if (const auto page = std::static_pointer_cast<MyImageSearchSubPanel>(self.lock()))
+                    page->continueWhileTheGridFits();
+            },
+            fitCheckDelayMs);
+}
+
+void MyImageSearchSubPanel::continueWhileTheGridFits()
+{
+    if (isClosed() || isRequestRunning())
+        return;
+    try {
+        // A wide window shows a whole page without a scroll bar, so no scroll would ever page on.
+        if (imageSearchGridView.getScrollMaxPosition() <= nearEndPx)
+            operation_START_SEARCH(false);
+    } catch (const MyStateError &) {
+        // The grid is not shown (the page is covered or closing).
+    }
 }
 
 void MyImageSearchSubPanel::operation_SEARCH_CONTINUE()

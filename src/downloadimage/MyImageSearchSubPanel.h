@@ -29,6 +29,8 @@ public:
     static constexpr int pageSize = 40;
     static constexpr int64_t nextPageGapMs = 500;
     static constexpr int nearEndPx = 30;
+    // After a full page, how long the grid is given to lay out before it is measured.
+    static constexpr int64_t fitCheckDelayMs = 100;
     // What a search reply may take.
     static constexpr int64_t maxReplyBytes = int64_t(16) << 20;
     // The name the picture service is shown by.
@@ -83,6 +85,8 @@ private:
     QCoro::Task<> request(QString query, bool newSearch, uint64_t number);
     void applyPage(const MyImageSearchDataStorePtr &page, const QString &query);
     void repaint();
+    // The next page at once while the grid shows all it has without scrolling.
+    void continueWhileTheGridFits();
     // Empties the previews once the search that filled them closes.
     void forgetPreviews();
 
