@@ -7,15 +7,14 @@
 
 #include <optional>
 
-// The receiver of a picture chosen in the picture search, called once per confirmed choice after
-// the preview and the search have closed. It is held in a Value as the route argument
-// "imageSelectRunnable". The file name is "Pixa-" + the picture's id + "." + its extension; the
-// bytes are the picture as downloaded; the author is null when the server gave none.
+// The receiver of a picture chosen in the picture search: the pending file name ("Pixa-" + id +
+// "." + extension), the bytes, the picture's web address and the author credit, once.
 class MyImageSearchSelectDialogInterface : public MyObject {
 public:
     using Text = std::optional<QString>;
 
-    virtual void resultOfMyImageSearchSelectDialogInterface(const QString &fileName, const QByteArray &bytes,
-                                                            const QString &webAddress, const Text &author) = 0;
+    virtual void resultOfMyImageSearchSelectDialogInterface(const Text &tmpFileName,
+                                                            const std::optional<QByteArray> &tmpData,
+                                                            const Text &imageUrl, const Text &author) = 0;
     QString toString() const override { return QStringLiteral("MyImageSearchSelectDialogInterface"); }
 };

@@ -5,8 +5,8 @@
 #include "util/MyUtil.h"
 
 void MyImageSearchSubPanel_operation_SELECT_ITEM_MyImageSearchSelectDialogInterface::
-    resultOfMyImageSearchSelectDialogInterface(const QString &fileName, const QByteArray &bytes,
-                                               const QString &webAddress, const Text &author)
+    resultOfMyImageSearchSelectDialogInterface(const Text &fileName, const std::optional<QByteArray> &bytes,
+                                               const Text &webAddress, const Text &author)
 {
     MyUtil::runReportingErrors([&] {
         const auto receiver = m_search->imageSelectRunnable;

@@ -16,8 +16,8 @@ public:
         : m_search(std::move(search))
     {
     }
-    void resultOfMyImageSearchSelectDialogInterface(const QString &fileName, const QByteArray &bytes,
-                                                    const QString &webAddress, const Text &author) override;
+    void resultOfMyImageSearchSelectDialogInterface(const Text &fileName, const std::optional<QByteArray> &bytes,
+                                                    const Text &webAddress, const Text &author) override;
 
 private:
     std::shared_ptr<MyImageSearchSubPanel> m_search;

@@ -15,8 +15,8 @@ public:
         : m_owner(std::move(owner))
     {
     }
-    void resultOfMyImageSearchSelectDialogInterface(const QString &fileName, const QByteArray &bytes,
-                                                    const QString &webAddress, const Text &author) override;
+    void resultOfMyImageSearchSelectDialogInterface(const Text &fileName, const std::optional<QByteArray> &bytes,
+                                                    const Text &webAddress, const Text &author) override;
 
 private:
     std::weak_ptr<MySearchAddToCustomCategorySubPanel> m_owner;

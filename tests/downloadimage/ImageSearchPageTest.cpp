@@ -59,12 +59,12 @@ QByteArray png(QSize size, QRgb colour)
 QString b64(const QString &text) { return MyUtilBase64::officialStringToBase64(text); }
 
 struct RecordingReceiver : MyImageSearchSelectDialogInterface {
-    void resultOfMyImageSearchSelectDialogInterface(const QString &fileName, const QByteArray &bytes,
-                                                    const QString &webAddress, const Text &author) override
+    void resultOfMyImageSearchSelectDialogInterface(const Text &fileName, const std::optional<QByteArray> &bytes,
+                                                    const Text &webAddress, const Text &author) override
     {
         ++calls;
-        got = {fileName, webAddress, author.value_or(u"<null>"_s)};
-        gotBytes = bytes;
+        got = {fileName.value_or(u"<null>"_s), webAddress.value_or(u"<null>"_s), author.value_or(u"<null>"_s)};
+        gotBytes = bytes.value_or(QByteArray());
         pagesOnTopWhenCalled = int(myAppMainPanel->navigator().pageRoutes().size());
     }
     int calls = 0;
