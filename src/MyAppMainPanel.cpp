@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
@@ -17,6 +18,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchAddToCustomCategorySubPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/ImageButton.h"
@@ -87,13 +89,11 @@ void MyAppMainPanel::addRoutes()
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
         {u"/search", u"Search_in_dictionaries"},
-        {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
-        {u"/image_search", u"Pick_image"},
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);
@@ -131,6 +131,13 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
+    m_navigator->setRoute(u"/add_custom_category"_s, [this](const MyRouteArguments &) {
+        auto page = std::make_shared<MySearchAddToCustomCategorySubPanel>(this);
+        AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
+        return page;
+    });
+    m_navigator->setRoute(u"/image_search"_s,
+                          [this](const MyRouteArguments &) { return std::make_shared<MyImageSearchSubPanel>(this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.

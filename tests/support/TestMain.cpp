@@ -4,6 +4,7 @@
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
@@ -80,6 +81,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyQuizCountdown::setMonotonicClock({});
         MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
+        MyImageSearchDownload::clearCache();
     }
 };
 
