@@ -4,6 +4,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchSubPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/ImageButton.h"
@@ -50,7 +51,6 @@ void MyAppMainPanel::addRoutes()
         {u"/learn_pair", u"Learn_by_pairing"},
         {u"/learn_tell", u"Make_example_sentences"},
         {u"/learn_rec", u"Recognizing_heard_words"},
-        {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
@@ -71,10 +71,16 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/search"_s, [this](const MyRouteArguments &) { return MySearchSubPanel::create(*this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
-void MyAppMainPanel::mustRefreshAll() { refreshAll = true; }
+void MyAppMainPanel::mustRefreshAll()
+{
+    refreshAll = true;
+    if (MySearchSubPanel *search = MySearchSubPanel::mySearchSubPanel)
+        search->mustRefresh = true;
+}
 
 void MyAppMainPanel::pausePlay()
 {

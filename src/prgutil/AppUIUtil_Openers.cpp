@@ -13,6 +13,7 @@
 #include "learn/MyLearnUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchSubPanel.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
 #include "util/MyRunnable.h"
@@ -50,10 +51,12 @@ void pushWithRunAfterOpen(const QString &route, Action runAfterOpen)
     push(route, arguments({{u"runAfterOpen"_s, MyRunnable::of(std::move(runAfterOpen))}}));
 }
 
-// Until their screens exist, the single-instance pages are the stand-ins of their routes; the
-// stacked page and the kept object are found by route.
+// The single-instance pages not built yet are the stand-ins of their routes; the stacked page
+// and the kept object are found by route.
 MyStackMainPanel::Page stackedPage(const QString &route)
 {
+    if (route == u"/search"_s)
+        return myAppMainPanel->getStackSubPanelByClass<MySearchSubPanel>();
     for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
         const auto page = myAppMainPanel->getStackSubPanel(i);
         if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page); standIn && standIn->routeName() == route)
@@ -72,7 +75,9 @@ Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = n
         myAppMainPanel->closeStackSubPanelsAfter(page.get());
         return Forwarded::Stacked;
     }
-    if (const auto kept = MyNotBuiltSubPanel::kept(route)) {
+    const MyStackMainPanel::Page kept =
+        route == u"/search"_s ? MyStackMainPanel::Page(MySearchSubPanel::kept()) : MyNotBuiltSubPanel::kept(route);
+    if (kept) {
         SpecUtil::showCustomPanel(kept);
         return Forwarded::Kept;
     }
@@ -176,7 +181,12 @@ void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
     checkedOpen(true, [action, focus] {
         // The first opening: the page is set up, focused, then the caller's search runs.
         const Action runAfterOpen = [action, focus] {
+            MySearchSubPanel *page = MySearchSubPanel::mySearchSubPanel;
+            if (page && !MySearchSubPanel::isDictionaryInstalled())
+                page->operation_set_searchInExternalDictionariesCheckBox_checked(false);
             MyUtil::post(guarded([action, focus] {
+                if (MySearchSubPanel *shown = MySearchSubPanel::mySearchSubPanel; shown && focus)
+                    shown->searchEditTextX.requestFocus();
                 if (focus)
                     SpecUtil::showKeyboard(nullptr);
                 if (action)

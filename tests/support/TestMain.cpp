@@ -10,6 +10,7 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
+#include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
@@ -64,6 +65,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MySearchSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
     }
