@@ -13,6 +13,7 @@ class MyCategoryChooserInterface;
 class MyDownloadSite;
 class MyNavigationDrawerManager;
 class MyObject;
+class MySearchAddToCustomCategorySubPanel;
 
 // The shell's operations: the start-up steps, the window's geometry and the program's exit;
 // for screens, the openers of every page, the download check before opening, the side drawer with
@@ -85,6 +86,8 @@ public:
                                                       const std::optional<QString> &wordCode,
                                                       const std::optional<QString> &word,
                                                       const std::optional<QString> &meaning);
+    // The add-to-own-list page the route table built last, where its opener finds it.
+    inline static std::weak_ptr<MySearchAddToCustomCategorySubPanel> mySearchAddToCustomCategorySubPanel;
 
     // --- download check before opening
     // Makes sure the site's catalogue is recent enough (forced: refreshed today by this version)

@@ -13,6 +13,7 @@
 #include "learn/MyLearnUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchAddToCustomCategorySubPanel.h"
 #include "search/MySearchSubPanel.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
@@ -296,6 +297,8 @@ void AppUIUtil::openSearchAddToCustomCategorySubPanel(std::shared_ptr<MyCategory
         MyLearnUtil::categoryCustomChooser(wordCode, word, meaning, std::make_shared<AddToChosenList>(std::move(listener)));
         return;
     }
-    // The add-to-list page is not part of the program yet; its stand-in shows.
-    push(u"/add_custom_category"_s);
+    pushWithRunAfterOpen(u"/add_custom_category"_s, [listener, categoryCode, wordCode, word, meaning] {
+        if (const auto page = mySearchAddToCustomCategorySubPanel.lock())
+            page->loadSearchAddToCustomCategorySubPanel(listener, categoryCode, wordCode, word, meaning);
+    });
 }

@@ -1,5 +1,6 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
@@ -68,6 +69,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MySearchSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
+        MyImageSearchDownload::clearCache();
     }
 };
 
