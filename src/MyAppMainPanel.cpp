@@ -19,6 +19,7 @@
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "search/MySearchAddToCustomCategorySubPanel.h"
+#include "search/MySearchSubPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/ImageButton.h"
@@ -88,7 +89,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/search", u"Search_in_dictionaries"},
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
@@ -131,6 +131,7 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
+    m_navigator->setRoute(u"/search"_s, [this](const MyRouteArguments &) { return MySearchSubPanel::create(*this); });
     m_navigator->setRoute(u"/add_custom_category"_s, [this](const MyRouteArguments &) {
         auto page = std::make_shared<MySearchAddToCustomCategorySubPanel>(this);
         AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
@@ -155,6 +156,8 @@ void MyAppMainPanel::mustRefreshAll()
     MyLearnExerciseSubPanel::markAllForRefresh();
     if (const auto play = MyLearnPlaySubPanel::instance())
         play->mustRefresh = true;
+    if (MySearchSubPanel *search = MySearchSubPanel::mySearchSubPanel)
+        search->mustRefresh = true;
 }
 
 void MyAppMainPanel::pausePlay()

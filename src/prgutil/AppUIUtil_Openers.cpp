@@ -18,6 +18,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "search/MySearchAddToCustomCategorySubPanel.h"
+#include "search/MySearchSubPanel.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
 #include "util/MyObjectBox.h"
@@ -201,21 +202,27 @@ void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
     checkedOpen(true, [action, focus] {
         // The first opening: the page is set up, focused, then the caller's search runs.
         const Action runAfterOpen = [action, focus] {
+            MySearchSubPanel *page = MySearchSubPanel::mySearchSubPanel;
+            if (page && !MySearchSubPanel::isDictionaryInstalled())
+                page->operation_set_searchInExternalDictionariesCheckBox_checked(false);
             MyUtil::post(guarded([action, focus] {
+                if (MySearchSubPanel *shown = MySearchSubPanel::mySearchSubPanel; shown && focus)
+                    shown->searchEditTextX.requestFocus();
                 if (focus)
                     SpecUtil::showKeyboard(nullptr);
                 if (action)
                     action();
             }));
         };
-        switch (bringForward(u"/search"_s, arguments({{u"runAfterOpen"_s, MyRunnable::of(runAfterOpen)}}))) {
+        const SinglePage searchPage = pageOfClass<MySearchSubPanel>();
+        switch (bringForward(searchPage, u"/search"_s, arguments({{u"runAfterOpen"_s, MyRunnable::of(runAfterOpen)}}))) {
         case Forwarded::Kept:
             if (action)
                 action();
             break;
         case Forwarded::Stacked:
             // The caller asked for a search: run it on the page now in front.
-            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(standIn(u"/search"_s).stacked().get()))
+            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(searchPage.stacked().get()))
                 MyUtil::post(guarded(action));
             break;
         case Forwarded::None:

@@ -141,6 +141,29 @@ void MyDbUtil::openDatabases() { getInstance().openDatabases2(); }
 void MyDbUtil::openDatabases2()
 {
     closeDatabases();
+    std::map<QString, DbPtr> none;
+    scanFolder(none);
+}
+
+void MyDbUtil::reopenDatabasesKeepingFiles()
+{
+    MyDbUtil &r = getInstance();
+    std::map<QString, DbPtr> open;
+    for (const MyVector<DbPtr> *files : {&r.moduleDbV, &r.dictDbV})
+        for (const DbPtr &file : *files)
+            if (file)
+                open.emplace(file->getFilePath(), file);
+    r.moduleCodeV = {};
+    r.moduleDbV = {};
+    r.dictCodeV = {};
+    r.dictDbV = {};
+    r.scanFolder(open);
+    for (const auto &entry : open)
+        entry.second->close();
+}
+
+void MyDbUtil::scanFolder(std::map<QString, DbPtr> &reusable)
+{
     const QString folder = getDatabasePath();
     if (!File_::existsCompat(folder))
         File_::mkdirs(folder);
@@ -153,6 +176,12 @@ void MyDbUtil::openDatabases2()
         // A FIFO or a device named like a module would block the start in its open.
         if (!QFileInfo(path).isFile()) {
             MyUtil::errorLog(std::make_exception_ptr(MyFileSystemError(u"Not a regular file, skipped: "_s + path)));
+            continue;
+        }
+        if (const auto found = reusable.find(path); found != reusable.end()) {
+            (dictionary ? dictCodeV : moduleCodeV).add(found->second->getDbModuleCode());
+            (dictionary ? dictDbV : moduleDbV).add(found->second);
+            reusable.erase(found);
             continue;
         }
         registerFile(path, dictionary);

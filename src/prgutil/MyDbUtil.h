@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,9 @@ public:
     // Closes everything and scans the folder again; a damaged file is reported and skipped, a
     // module that needs a newer program is skipped silently.
     void openDatabases2();
+    // Scans the folder again like openDatabases, but a file still there keeps its open object,
+    // so word records that covered pages hold on it go on reading; only files gone are closed.
+    static void reopenDatabasesKeepingFiles();
     void closeDatabases();
     // The modules in registry order, then the dictionaries when asked for.
     static MyVector<DbPtr> getDbs(bool withDictionaries = true);
@@ -83,6 +87,9 @@ public:
 
 private:
     void registerFile(const QString &path, bool dictionary);
+    // Registers every module file of the folder, reusing the open object of a path in reusable
+    // (which keeps only the ones not reused).
+    void scanFolder(std::map<QString, DbPtr> &reusable);
     static void sortKind(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes);
     static bool releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path);
     static QString packFilePath(const QString &name, const QString &extension);

@@ -1,10 +1,11 @@
 #include "MyAppMainPanel.h"
-#include "db/MySysDataDbSQL.h"
-#include "prgutil/AppUtil.h"
 #include "MyNotBuiltSubPanel.h"
+#include "db/MySysDataDbSQL.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnUtil.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/ProgramState.h"
+#include "search/MySearchSubPanel.h"
 
 #include "support/AlertDriver.h"
 #include "support/QtPrinters.h"
@@ -36,30 +37,28 @@ protected:
         main->window().resize(800, 600);
         main->window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
-        MyLearnUtil::searchSubPanelSearch = [this](bool enToHu, const QString &text) {
-            searches.append((enToHu ? u"en-hu "_s : u"hu-en "_s) + text);
-        };
     }
     void TearDown() override
     {
-        MyLearnUtil::searchSubPanelSearch = nullptr;
         ProgramState::setProgramStarted(false);
         main.reset();
         MyDownloadSite::forgetSites();
         MyDbUtil::resetRegistry();
         SysDataDbFixture::TearDown();
     }
-    QString topRoute() const
+    // The direction and query the search page on top searched, or "" when it is not on top.
+    QString searchOnTop() const
     {
-        const auto page = main->getStackSubPanel(main->getStackSubPanelCount() - 1);
-        return std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page)->routeName();
+        const auto page = std::dynamic_pointer_cast<MySearchSubPanel>(main->getLastStackSubPanel());
+        if (!page)
+            return QString();
+        return (page->dizeSearch ? u"en-hu "_s : u"hu-en "_s) + page->searchEditTextX.getText();
     }
 
     VirtualScheduler &scheduler = installVirtualScheduler();
     FakeAudio &audio = installFakeAudio(scheduler);
     FakeSpeech &speech = installFakeSpeech(scheduler);
     std::unique_ptr<MyAppMainPanel> main;
-    QStringList searches;
 };
 
 TEST_F(SearchDialog, PausesTheScriptAndSearchesTheChosenPart)
@@ -81,8 +80,7 @@ TEST_F(SearchDialog, PausesTheScriptAndSearchesTheChosenPart)
               (QStringList{u"Search: the"_s, u"Search: dogs"_s, u"Search: ran"_s, u"Search: sat"_s, u"Cancel"_s}));
     AlertDriver::press(alert, u"Search: dogs"_s);
     scheduler.advance(1000);
-    EXPECT_EQ(topRoute(), u"/search"_s);
-    EXPECT_EQ(searches, QStringList{u"en-hu dogs"_s});
+    EXPECT_EQ(searchOnTop(), u"en-hu dogs"_s);
     EXPECT_TRUE(page.player->stopped) << "the paused script stays paused";
     EXPECT_TRUE(page.headIsMark());
 }
@@ -95,7 +93,7 @@ TEST_F(SearchDialog, ATextWithoutSearchablePartsOffersCancelOnly)
     EXPECT_EQ(AlertDriver::buttons(alert), QStringList{u"Cancel"_s});
     AlertDriver::press(alert, u"Cancel"_s);
     scheduler.advance(1000);
-    EXPECT_TRUE(searches.isEmpty());
+    EXPECT_EQ(main->getStackSubPanelCount(), 1);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 

@@ -226,6 +226,8 @@ protected:
     {
         if (dynamic_cast<MyAboutDialog *>(&page))
             return u"About"_qs;
+        if (dynamic_cast<MySearchSubPanel *>(&page))
+            return u"/search"_qs;
         const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
         if (!standIn)
             return u"?"_qs;

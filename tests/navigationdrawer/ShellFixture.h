@@ -4,6 +4,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "prgutil/MyDbUtil.h"
+#include "search/MySearchSubPanel.h"
 #include "support/SysDataDbFixture.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
@@ -55,10 +56,13 @@ protected:
     }
     void tap(QWidget *target) { tapAt(target, target->rect().center()); }
 
-    // The route the stand-in page at index stands for.
+    // The route of the page at index: a stand-in's, or the search page's.
     QString routeAt(int index) const
     {
-        return std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main->getStackSubPanel(index))->routeName();
+        const auto page = main->getStackSubPanel(index);
+        if (std::dynamic_pointer_cast<MySearchSubPanel>(page))
+            return QStringLiteral("/search");
+        return std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page)->routeName();
     }
     QString topRoute() const { return routeAt(main->getStackSubPanelCount() - 1); }
 

@@ -8,6 +8,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
+#include "search/MySearchSubPanel.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/TestName.h"

@@ -18,6 +18,7 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
+#include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
@@ -76,6 +77,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyCategorySubPanel::forgetKept();
         MyModuleCategorySubPanel::forgetKept();
         MyCategorySubPanel::loadCategoryEdit = nullptr;
+        MySearchSubPanel::forgetKept();
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});

@@ -1,0 +1,71 @@
+// The search page searches at every key and groups the hits by module; the direction flag and
+// the settings row's check boxes search again.
+
+#include "SearchPageFixture.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SearchPageTyping : public SearchPageFixture {};
+
+TEST_F(SearchPageTyping, KeysSearchAndGroupOwnWordsModulesThenDictionaries)
+{
+    open();
+    EXPECT_EQ(groups(), QStringList{u"Settings"_s});
+    EXPECT_EQ(page()->searchCommentLinearLayout.visibility, View::VISIBLE);
+
+    type(u"m"_s);
+    EXPECT_EQ(groups(), QStringList{u"Settings"_s}) << "one letter: no search, no count";
+
+    type(u"a"_s);
+    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Own (2)"_s, u"Starter words (2)"_s,
+                                      u"Business (1)"_s, u"External_dictionary: Post office (1)"_s,
+                                      u"External_dictionary: Big dictionary (2)"_s, u"count: Hit_s_: 8"_s}));
+    EXPECT_EQ(page()->searchCommentLinearLayout.visibility, View::GONE) << "the hint goes with the first result";
+    EXPECT_EQ(MySearchItemStartLayout::searchCategoryLinearLayout_visibility, View::VISIBLE);
+
+    // Deleting the text searches nothing: the list stays.
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(queryField()->text(), QString());
+    EXPECT_EQ(groups(), QStringList{u"Settings"_s}) << "the one-letter step emptied it";
+}
+
+TEST_F(SearchPageTyping, AnEmptyQueryLeavesTheListWhenTheLastLetterGoes)
+{
+    open();
+    type(u"map"_s);
+    const QStringList found = groups();
+    ASSERT_EQ(found.size(), 3) << found.join(u" | ").toStdString();
+    page()->operation_CLEAR();
+    settle();
+    EXPECT_EQ(groups(), found);
+}
+
+TEST_F(SearchPageTyping, TheDirectionFlagFlipsAndSearchesOnlyAQuery)
+{
+    open();
+    tap(page()->dizeSearchImageButton);
+    EXPECT_FALSE(page()->dizeSearch);
+    EXPECT_EQ(groups(), QStringList{u"Settings"_s}) << "nothing searched for an empty query";
+    EXPECT_EQ(page()->searchCommentLinearLayout.visibility, View::VISIBLE);
+
+    type(u"t\u00e9rk\u00e9p"_s);
+    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Starter words (1)"_s, u"count: Hit_s_: 1"_s}));
+    EXPECT_TRUE(adapter().sourceDS->getRowCount() == 1);
+}
+
+TEST_F(SearchPageTyping, ACheckBoxOfTheSettingsRowSearchesAgain)
+{
+    open();
+    type(u"tea"_s);
+    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"count: Hit_s_: 0"_s}));
+    tap(adapter().mySearchItemStartLayout->searchInExampleSentencesCheckBox);
+    EXPECT_TRUE(MySearchSubPanel::searchInExampleSentences);
+    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Starter words (1)"_s, u"count: Hit_s_: 1"_s}));
+}
+
+} // namespace
