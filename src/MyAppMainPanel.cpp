@@ -128,6 +128,7 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
+    });
     m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
