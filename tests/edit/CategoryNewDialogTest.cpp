@@ -82,6 +82,37 @@ TEST_F(CategoryNewDialogTest, ANewListIsNamedTodayAndSavedAsTheFirstListOfTheDev
     EXPECT_NE(topPage(), dialog) << "closed before the result was reported";
 }
 
+TEST_F(CategoryNewDialogTest, AStoredLanguageQuizOpensAsOneAndKeepsItsLanguagesAndStartPage)
+{
+    MySysDataDbSQL::LearnCategoryValues values;
+    values.name = u"Capitals"_qs;
+    values.lang1 = u"de"_qs;
+    values.lang2 = u"fr"_qs;
+    values.isQuiz = u"Y"_qs;
+    values.primaryTag = u"LANGUAGES"_qs;
+    MyQuizHeaderXml header;
+    header.title = u"Cities"_qs;
+    header.description = u"Where is it?"_qs;
+    values.quizHeaderXml = header.getQuizHeaderXml();
+    db->setLearnCategory2(u"CUSTOM"_qs, u"CODE0_7"_qs, values);
+    open(u"CODE0_7"_qs);
+    EXPECT_EQ(dialog->title, u"Modify word list word list"_qs);
+    EXPECT_TRUE(dialog->languageQuizRadio.isChecked());
+    EXPECT_FALSE(dialog->wordListRadio.isChecked());
+    right();
+    EXPECT_TRUE(label(u"de (de)"_qs));
+    EXPECT_TRUE(label(u"fr (fr)"_qs));
+    EXPECT_TRUE(label(u"Start page (Cities)"_qs));
+    EXPECT_TRUE(button(u"Modify"_qs));
+    right();
+    later();
+    EXPECT_EQ(ownLists(), QStringList{u"CODE0_7 Capitals Y"_qs});
+    MyQuizHeaderXml saved;
+    saved.setQuizHeaderXml(db->getLearnCategories(u"CUSTOM"_qs, u"CODE0_7"_qs)->getStringValueAt(0, u"quiz_header_xml"_qs));
+    EXPECT_EQ(saved.title, u"Cities"_qs);
+    EXPECT_EQ(reported->results, QStringList{u"CODE0_7 Capitals"_qs});
+}
+
 TEST_F(CategoryNewDialogTest, ALanguageQuizWithoutATagTakesLanguages)
 {
     open();
