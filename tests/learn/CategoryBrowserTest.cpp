@@ -9,6 +9,7 @@
 #include "learn/MyModuleCategorySubCategory.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/AlertDriver.h"
+#include "support/TableFileFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
 #include "uiutilandroid/ImageButton.h"
@@ -186,6 +187,19 @@ TEST_F(CategoryBrowserTest, AModuleWithoutAFileIsRefusedAndThePageKeepsItsConten
     later(1000);
     ASSERT_FALSE(AlertDriver::openAlerts().isEmpty());
     EXPECT_EQ(AlertDriver::message(AlertDriver::top()), u"No files are downloaded for the selected module. B2"_qs);
+}
+
+// Own lists may hold words of any word-list module, so each is brought in line; dictionaries hold
+// no learning rows and are left alone.
+TEST_F(CategoryBrowserTest, OwnListsReconcileTheWordListModulesOnly)
+{
+    install({u"XY"_qs, u"1.0"_qs, {u"1"_qs}, {{u"C1"_qs, u"Cats"_qs}}, {{u"C1"_qs, u"1"_qs, 1}}});
+    writeTableFile(MyDbUtil::getDatabasePath() + u"/DI.wdic"_qs, moduleDescription(u"DI"_qs, {u"1"_qs, u"2"_qs}));
+    MyDbUtil::resetRegistry();
+    openOwnLists();
+    EXPECT_TRUE(setting(u"REFRESH_VERSION_XY"_qs));
+    EXPECT_FALSE(setting(u"REFRESH_VERSION_DI"_qs));
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learncategory WHERE module_code='DI'"_qs), 0);
 }
 
 struct TimeCase {
