@@ -4,6 +4,7 @@
 #include "db/MyLearnWordStates.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
 #include "learn/MyLearnStartAssets.h"
 #include "learn/MyLearnUtil.h"
@@ -73,7 +74,7 @@ Opener openerOf(const QString &route)
     static const std::pair<const char16_t *, Opener> openers[] = {
         {u"/learn_write", &AppUIUtil::openLearnWriteSubPanel}, {u"/learn_choose", &AppUIUtil::openLearnChooseSubPanel},
         {u"/learn_pair", &AppUIUtil::openLearnPairSubPanel},   {u"/learn_tell", &AppUIUtil::openLearnTellSubPanel},
-        {u"/learn_rec", &AppUIUtil::openLearnRecognizerSubPanel}, {u"/edit", &AppUIUtil::openCategoryEditSubPanel},
+        {u"/learn_rec", &AppUIUtil::openLearnRecognizerSubPanel},
     };
     for (const auto &[name, opener] : openers)
         if (route == QStringView(name))
@@ -243,7 +244,7 @@ std::vector<MyLearnStartSubPanel::PageButton> MyLearnStartSubPanel::modeButtons(
             {&learnButton, u"start_learn_repeat"_s},
             {&learnExampleButton, u"start_learn_example"_s},
             {&learnWriteButton, u"start_learn_write"_s},
-            {&learnChooseButton, u"start_learn_choose"_s},
+            {&learnChooseButton, u"learnstart_mode_choose"_s},
             {&learnPairButton, u"start_learn_pair"_s},
             {&learnTellButton, u"start_learn_tell"_s},
             {&learnRecognizerWordButton, u"start_learn_speak"_s},
@@ -400,7 +401,12 @@ void MyLearnStartSubPanel::selectLearnCheck()
 void MyLearnStartSubPanel::selectEdit()
 {
     m_mainPanel.goBack();
-    openScreen(u"/edit"_s, {nullptr, learnProperties->moduleCategorySubCategory, false, false});
+    const QString moduleCode = learnProperties->firstModuleCode().value_or(QString());
+    const QString categoryCode = learnProperties->firstCategoryCode().value_or(QString());
+    AppUIUtil::openCategoryEditSubPanel([moduleCode, categoryCode] {
+        if (MyCategorySubPanel::loadCategoryEdit)
+            MyCategorySubPanel::loadCategoryEdit(moduleCode, categoryCode);
+    });
 }
 
 void MyLearnStartSubPanel::openScreen(const QString &route, const MyLearnExerciseStart &start)
@@ -444,7 +450,8 @@ void MyLearnStartSubPanel::operation_OTHER_MENU()
             alert.addButtonWithImage(tr(u"Modify_the_name_of_word_list"_s), [this] {
                 guardedAction([this] {
                     m_mainPanel.goBack();
-                    openScreen(u"/category"_s, {nullptr, learnProperties->moduleCategorySubCategory, false, false});
+                    if (const auto ownLists = MyCategorySubPanel::kept())
+                        ownLists->modifyCategoryNameInDialog(learnProperties->firstCategoryCode());
                 });
             });
             alert.addButtonWithImage(tr(u"Delete_word_list"_s), [this] { guardedAction([this] { deleteCategoryWithDialog(); }); });

@@ -10,9 +10,11 @@
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
 #include "learn/MyCategoryChooserInterface.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "learn/MyModuleSubPanel.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutil/MyProgressDialog.h"
@@ -53,34 +55,53 @@ void pushWithRunAfterOpen(const QString &route, Action runAfterOpen)
     push(route, arguments({{u"runAfterOpen"_s, MyRunnable::of(std::move(runAfterOpen))}}));
 }
 
-// Until their screens exist, the single-instance pages are the stand-ins of their routes; the
-// stacked page and the kept object are found by route.
-MyStackMainPanel::Page stackedPage(const QString &route)
+// A page kind that exists once: its stacked page and its kept object. Pages whose screens are
+// not built yet are the stand-ins of their routes.
+struct SinglePage {
+    std::function<MyStackMainPanel::Page()> stacked;
+    std::function<std::shared_ptr<MyStackSubPanel>()> kept;
+};
+
+SinglePage standIn(const QString &route)
 {
-    for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
-        const auto page = myAppMainPanel->getStackSubPanel(i);
-        if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page); standIn && standIn->routeName() == route)
-            return page;
-    }
-    return nullptr;
+    return {[route]() -> MyStackMainPanel::Page {
+                for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
+                    const auto page = myAppMainPanel->getStackSubPanel(i);
+                    if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page);
+                        standIn && standIn->routeName() == route)
+                        return page;
+                }
+                return nullptr;
+            },
+            [route] { return MyNotBuiltSubPanel::kept(route); }};
+}
+
+template <typename T> SinglePage pageOfClass()
+{
+    return {[] { return myAppMainPanel->getStackSubPanelByClass(typeid(T)); }, [] { return T::kept(); }};
 }
 
 enum class Forwarded { None, Stacked, Kept, Pushed };
 
-Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
+Forwarded bringForward(const SinglePage &kind, const QString &route, MyRouteArguments routeArguments = nullptr)
 {
     if (!myAppMainPanel)
         return Forwarded::None;
-    if (const auto page = stackedPage(route)) {
+    if (const auto page = kind.stacked()) {
         myAppMainPanel->closeStackSubPanelsAfter(page.get());
         return Forwarded::Stacked;
     }
-    if (const auto kept = MyNotBuiltSubPanel::kept(route)) {
+    if (const auto kept = kind.kept()) {
         SpecUtil::showCustomPanel(kept);
         return Forwarded::Kept;
     }
     push(route, std::move(routeArguments));
     return Forwarded::Pushed;
+}
+
+Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
+{
+    return bringForward(standIn(route), route, std::move(routeArguments));
 }
 
 void pause()
@@ -153,11 +174,11 @@ private:
 
 } // namespace
 
-void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(u"/module"_s); }
+void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(pageOfClass<MyModuleSubPanel>(), u"/module"_s); }
 
 void AppUIUtil::openAndLoadCategorySubPanel()
 {
-    bringForward(u"/category"_s, arguments({{u"module_code"_s, u"CUSTOM"_s}}));
+    bringForward(pageOfClass<MyCategorySubPanel>(), u"/category"_s, arguments({{u"module_code"_s, u"CUSTOM"_s}}));
 }
 
 void AppUIUtil::openAndLoadModuleCategorySubPanel(const QString &moduleCode)
@@ -193,7 +214,7 @@ void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
             break;
         case Forwarded::Stacked:
             // The caller asked for a search: run it on the page now in front.
-            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(stackedPage(u"/search"_s).get()))
+            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(standIn(u"/search"_s).stacked().get()))
                 MyUtil::post(guarded(action));
             break;
         case Forwarded::None:
