@@ -6,6 +6,7 @@
 #include "downloadimage/MyImageDownload.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
+#include "learn/MyLearnHeaderPicture.h"
 #include "learn/MyLearnStartAssets.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
@@ -195,16 +196,6 @@ void MyLearnStartSubPanel::loadStartSubPanel()
 
 QString MyLearnStartSubPanel::getTitleStr() const { return learnProperties->moduleCategorySubCategory.getTitle(); }
 
-QSize MyLearnStartSubPanel::headerPictureSize()
-{
-    if (SpecUtil::isPortraitScreenOrientation()) {
-        const int width = SpecUtil::getScreenWidthInPxMin(nullptr);
-        return {width, int(width / 1.9)};
-    }
-    const int width = SpecUtil::getScreenHeightInPxMax(nullptr);
-    return {width, int(width / 3.8)};
-}
-
 Date MyLearnStartSubPanel::homeworkDeadline(const Date &now)
 {
     return Date::fromDateAndTime(now.year(), now.month(), now.day() + 10, 23, 59, 59);
@@ -212,7 +203,7 @@ Date MyLearnStartSubPanel::homeworkDeadline(const Date &now)
 
 void MyLearnStartSubPanel::fillPictureHeader()
 {
-    const QSize size = headerPictureSize();
+    const QSize size = MyLearnHeaderPicture::size(*this);
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     const auto categoryCode = learnProperties->firstCategoryCode();
