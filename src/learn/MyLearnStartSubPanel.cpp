@@ -209,9 +209,11 @@ void MyLearnStartSubPanel::fillPictureHeader()
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     const auto categoryCode = learnProperties->firstCategoryCode();
-    if (categoryImageUrl.value_or(QString()).isEmpty())
+    if (categoryImageUrl.value_or(QString()).isEmpty()) {
+        // The built-in pictures are square drawings: shown whole in the middle of the header.
+        SpecUtil::setLayoutWidthHeight(imageImageView, size.height(), size.height());
         imageImageView.image = AppUIUtil::getCategoryResId(categoryCode);
-    else
+    } else
         MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, AppUIUtil::getCategoryResId(categoryCode),
                                               size.width(), size.height(), &state());
     categoryItemTitleTextView.setText(getTitleStr());
@@ -546,10 +548,8 @@ Twin MyLearnStartSubPanel::buildPictureHeader(WidgetState &state)
         .children({LinearLayoutWidget(&state)
                        .linearLayout(imageLinearLayout)
                        .layout_gravity(u"center_horizontal"_s)
-                       .children({ImageViewWidget(&state)
-                                      .imageView(imageImageView)
-                                      .fit(categoryImageUrl.value_or(QString()).isEmpty() ? ImageViewWidget::Fit::Contain
-                                                                                          : ImageViewWidget::Fit::Cover)}),
+                       .gravity(u"center"_s)
+                       .children({ImageViewWidget(&state).imageView(imageImageView)}),
                    TextViewWidget(&state)
                        .textView(categoryItemTitleTextView)
                        .fontSize(22)

@@ -100,7 +100,11 @@ TEST_P(LearnStartLook, ParametersWithOtherSettingsOpen)
     keepPicture(u"learn-parameters"_s);
     QWidget *order = frameOf(page->parameters.abcOrderRadioButton);
     ASSERT_TRUE(order);
-    main->window().findChild<QScrollArea *>()->ensureWidgetVisible(order, 0, 200);
+    QWidget *area = order->parentWidget();
+    while (area && !qobject_cast<QScrollArea *>(area))
+        area = area->parentWidget();
+    ASSERT_TRUE(area);
+    static_cast<QScrollArea *>(area)->ensureWidgetVisible(order, 0, 200);
     settle();
     keepPicture(u"learn-parameters-order"_s);
 }
