@@ -25,8 +25,7 @@ class MyLearnExerciseHandOver {
 public:
     virtual ~MyLearnExerciseHandOver() = default;
 
-    // The stand-alone start of the page on the handed session and selection; the list editor
-    // ("/edit") opens the selection's first list.
+    // The stand-alone start of the page on the handed session and selection.
     virtual void startFromLearnStart(const MyLearnExerciseStart &start) = 0;
     // Plays on after a message or count-down page closed above it; pages without a player ignore it.
     virtual void restartPlayerAfterCountDown() {}

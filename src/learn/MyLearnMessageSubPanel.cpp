@@ -2,6 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyLearnHeaderPicture.h"
 #include "learn/MyLearnStartAssets.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -55,16 +56,6 @@ MyLearnMessageSubPanel::MyLearnMessageSubPanel(MyAppMainPanel &mainPanel)
     descriptionTextView.setText(u"Message"_s);
 }
 
-QSize MyLearnMessageSubPanel::pictureSize()
-{
-    if (SpecUtil::isPortraitScreenOrientation()) {
-        const int width = SpecUtil::getScreenWidthInPxMin(nullptr);
-        return {width, int(width / 1.9)};
-    }
-    const int width = SpecUtil::getScreenHeightInPxMax(nullptr);
-    return {width, int(width / 3.8)};
-}
-
 void MyLearnMessageSubPanel::loadLearnMessageMainLayout()
 {
     const MyRouteArguments arguments = state().arguments();
@@ -73,7 +64,7 @@ void MyLearnMessageSubPanel::loadLearnMessageMainLayout()
     const auto imageUrl = textArgument(arguments, u"image_url"_s);
     fillStackSubPanelTitleLayout();
 
-    const QSize size = pictureSize();
+    const QSize size = MyLearnHeaderPicture::size(*this);
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     if (imageUrl.value_or(QString()).isEmpty())

@@ -6,7 +6,6 @@
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/TextView.h"
 
-#include <QSize>
 
 // The start page of a quiz list, shown before the Choose page plays it: a picture, a title, a
 // description and a Continue button that closes the page.
@@ -20,9 +19,6 @@ public:
     Twin build(WidgetState &state) override;
     QCoro::Task<> closeSubPanel() override;
 
-    // The picture area: the shorter window side wide and 1.9 times less high in portrait, the
-    // longer side and 3.8 times less in landscape, whole pixels.
-    static QSize pictureSize();
 
     LinearLayout imageLinearLayout;
     ImageView imageImageView;

@@ -4,7 +4,9 @@
 #include "db/MyLearnWordStates.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
+#include "learn/MyLearnHeaderPicture.h"
 #include "learn/MyLearnStartAssets.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
@@ -73,7 +75,7 @@ Opener openerOf(const QString &route)
     static const std::pair<const char16_t *, Opener> openers[] = {
         {u"/learn_write", &AppUIUtil::openLearnWriteSubPanel}, {u"/learn_choose", &AppUIUtil::openLearnChooseSubPanel},
         {u"/learn_pair", &AppUIUtil::openLearnPairSubPanel},   {u"/learn_tell", &AppUIUtil::openLearnTellSubPanel},
-        {u"/learn_rec", &AppUIUtil::openLearnRecognizerSubPanel}, {u"/edit", &AppUIUtil::openCategoryEditSubPanel},
+        {u"/learn_rec", &AppUIUtil::openLearnRecognizerSubPanel},
     };
     for (const auto &[name, opener] : openers)
         if (route == QStringView(name))
@@ -98,6 +100,8 @@ QString screenOf(const QString &mode)
 }
 
 bool visible(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
+
+constexpr int gameCardWidth = 530;
 
 } // namespace
 
@@ -194,16 +198,6 @@ void MyLearnStartSubPanel::loadStartSubPanel()
 
 QString MyLearnStartSubPanel::getTitleStr() const { return learnProperties->moduleCategorySubCategory.getTitle(); }
 
-QSize MyLearnStartSubPanel::headerPictureSize()
-{
-    if (SpecUtil::isPortraitScreenOrientation()) {
-        const int width = SpecUtil::getScreenWidthInPxMin(nullptr);
-        return {width, int(width / 1.9)};
-    }
-    const int width = SpecUtil::getScreenHeightInPxMax(nullptr);
-    return {width, int(width / 3.8)};
-}
-
 Date MyLearnStartSubPanel::homeworkDeadline(const Date &now)
 {
     return Date::fromDateAndTime(now.year(), now.month(), now.day() + 10, 23, 59, 59);
@@ -211,13 +205,15 @@ Date MyLearnStartSubPanel::homeworkDeadline(const Date &now)
 
 void MyLearnStartSubPanel::fillPictureHeader()
 {
-    const QSize size = headerPictureSize();
+    const QSize size = MyLearnHeaderPicture::size(*this);
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     const auto categoryCode = learnProperties->firstCategoryCode();
-    if (categoryImageUrl.value_or(QString()).isEmpty())
+    if (categoryImageUrl.value_or(QString()).isEmpty()) {
+        // The built-in pictures are square drawings: shown whole in the middle of the header.
+        SpecUtil::setLayoutWidthHeight(imageImageView, size.height(), size.height());
         imageImageView.image = AppUIUtil::getCategoryResId(categoryCode);
-    else
+    } else
         MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, AppUIUtil::getCategoryResId(categoryCode),
                                               size.width(), size.height(), &state());
     categoryItemTitleTextView.setText(getTitleStr());
@@ -243,7 +239,7 @@ std::vector<MyLearnStartSubPanel::PageButton> MyLearnStartSubPanel::modeButtons(
             {&learnButton, u"start_learn_repeat"_s},
             {&learnExampleButton, u"start_learn_example"_s},
             {&learnWriteButton, u"start_learn_write"_s},
-            {&learnChooseButton, u"start_learn_choose"_s},
+            {&learnChooseButton, u"learnstart_mode_choose"_s},
             {&learnPairButton, u"start_learn_pair"_s},
             {&learnTellButton, u"start_learn_tell"_s},
             {&learnRecognizerWordButton, u"start_learn_speak"_s},
@@ -400,7 +396,12 @@ void MyLearnStartSubPanel::selectLearnCheck()
 void MyLearnStartSubPanel::selectEdit()
 {
     m_mainPanel.goBack();
-    openScreen(u"/edit"_s, {nullptr, learnProperties->moduleCategorySubCategory, false, false});
+    const QString moduleCode = learnProperties->firstModuleCode().value_or(QString());
+    const QString categoryCode = learnProperties->firstCategoryCode().value_or(QString());
+    AppUIUtil::openCategoryEditSubPanel([moduleCode, categoryCode] {
+        if (MyCategorySubPanel::loadCategoryEdit)
+            MyCategorySubPanel::loadCategoryEdit(moduleCode, categoryCode);
+    });
 }
 
 void MyLearnStartSubPanel::openScreen(const QString &route, const MyLearnExerciseStart &start)
@@ -444,7 +445,8 @@ void MyLearnStartSubPanel::operation_OTHER_MENU()
             alert.addButtonWithImage(tr(u"Modify_the_name_of_word_list"_s), [this] {
                 guardedAction([this] {
                     m_mainPanel.goBack();
-                    openScreen(u"/category"_s, {nullptr, learnProperties->moduleCategorySubCategory, false, false});
+                    if (const auto ownLists = MyCategorySubPanel::kept())
+                        ownLists->modifyCategoryNameInDialog(learnProperties->firstCategoryCode());
                 });
             });
             alert.addButtonWithImage(tr(u"Delete_word_list"_s), [this] { guardedAction([this] { deleteCategoryWithDialog(); }); });
@@ -546,6 +548,7 @@ Twin MyLearnStartSubPanel::buildPictureHeader(WidgetState &state)
         .children({LinearLayoutWidget(&state)
                        .linearLayout(imageLinearLayout)
                        .layout_gravity(u"center_horizontal"_s)
+                       .gravity(u"center"_s)
                        .children({ImageViewWidget(&state).imageView(imageImageView)}),
                    TextViewWidget(&state)
                        .textView(categoryItemTitleTextView)
@@ -624,19 +627,22 @@ Twin MyLearnStartSubPanel::buildGameCard(WidgetState &state, LinearLayout &card,
         .layout_marginBottom(10)
         .children({ImageViewWidget(&state)
                        .image(SpecUtil::getAssetImage(picture))
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(160),
+                       .fit(ImageViewWidget::Fit::Contain)
+                       .layout_width(gameCardWidth - 24)
+                       .layout_height(180),
                    ButtonWidget(&state)
                        .button(button)
                        .buttonStyle(u"orange"_s)
+                       .color(MyColor::MyWhite4.rgba())
                        .fontSize(17)
                        .layout_marginTop(10)
                        .layout_gravity(u"center_horizontal"_s),
                    TextViewWidget(&state)
                        .text(tr(text))
+                       .maxLines(8)
                        .fontSize(15)
                        .color(MyColor::MyGray1.rgba())
-                       .layout_width(View::MATCH_PARENT)
+                       .layout_width(gameCardWidth - 24)
                        .layout_marginTop(8)});
 }
 
@@ -645,7 +651,7 @@ Twin MyLearnStartSubPanel::buildMyContextGame(WidgetState &state)
     const Twin cards =
         LinearLayoutWidget(&state)
             .isColumn(true)
-            .layout_width(550)
+            .layout_width(gameCardWidth + 20)
             .padding(10)
             .layout_gravity(u"center_horizontal"_s)
             .children(
@@ -660,12 +666,6 @@ Twin MyLearnStartSubPanel::buildMyContextGame(WidgetState &state)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
         .backgroundImage(u"images/learnstart_background_game.svg"_s)
-        .children({buildAppBar(state, true), ScrollViewWidget({LinearLayoutWidget(&state)
-                                                                    .isColumn(true)
-                                                                    .layout_width(View::MATCH_PARENT)
-                                                                    .gravity(u"center_horizontal"_s)
-                                                                    .children({cards})},
-                                                               &state)
-                                                  .layout_width(View::MATCH_PARENT)
-                                                  .layout_height(View::MATCH_PARENT)});
+        .children({buildAppBar(state, true),
+                   ScrollViewWidget({cards}, &state).layout_width(View::MATCH_PARENT).layout_height(View::MATCH_PARENT)});
 }

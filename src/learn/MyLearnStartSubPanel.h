@@ -11,7 +11,6 @@
 #include "uiutilandroid/TextView.h"
 #include "util/Date.h"
 
-#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -90,9 +89,6 @@ public:
     void setCurTitle(QString title) { curTitle = std::move(title); }
     void setPanelType(Text type) { panelType = std::move(type); }
 
-    // The picture header: the shorter window side wide and 1.9 times less high in portrait, the
-    // longer side and 3.8 times less in landscape.
-    static QSize headerPictureSize();
     // The deadline of a homework made at now: ten days later at 23:59:59.
     static Date homeworkDeadline(const Date &now);
 

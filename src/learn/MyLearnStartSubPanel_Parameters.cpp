@@ -167,7 +167,8 @@ Twin MyLearnStartSubPanel::buildMyContextParameters(WidgetState &state)
               checkBox(state, p.hideHuTextCheckBox), checkBox(state, p.withRepeat5CheckBox),
               checkBox(state, p.withGame5CheckBox)}),
         card(state, p.isExampleCheckLinearLayout, {checkBox(state, p.isExampleCheckCheckBox)}),
-        ButtonWidget(&state).button(p.otherButton).fontSize(textSize).layout_width(View::MATCH_PARENT)
+        ButtonWidget(&state).button(p.otherButton).fontSize(textSize).color(MyColor::MyWhite4.rgba())
+            .layout_width(View::MATCH_PARENT)
             .layout_marginTop(6).layout_marginBottom(6),
     });
     const Twin otherCards = LinearLayoutWidget(&state).linearLayout(p.myCollapseLinearLayout).isColumn(true)
@@ -236,6 +237,7 @@ Twin MyLearnStartSubPanel::buildMyContextParameters(WidgetState &state)
                                      ButtonWidget(&state)
                                          .button(p.startPlayButton)
                                          .fontSize(18)
+                                         .color(MyColor::MyWhite4.rgba())
                                          .fontWeight(QFont::Bold)
                                          .layout_width(View::MATCH_PARENT)
                                          .layout_marginTop(8)

@@ -83,10 +83,11 @@ TEST_P(LearnParametersModes, ShowOnlyWhatServesTheMode)
     EXPECT_EQ(items.join(u' '), c.repeatItems);
     // What the models hide the screen does not show, and the cards left it does.
     for (View *view : p.allViews()) {
-        if (hidden.contains(view->id))
+        if (hidden.contains(view->id)) {
             EXPECT_FALSE(frameOf(*view)) << view->id.toStdString();
-        else if (dynamic_cast<LinearLayout *>(view))
+        } else if (dynamic_cast<LinearLayout *>(view)) {
             EXPECT_TRUE(frameOf(*view)) << view->id.toStdString();
+        }
     }
 }
 

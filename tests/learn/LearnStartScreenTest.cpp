@@ -4,6 +4,7 @@
 
 #include "LearnStartFixture.h"
 
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "support/AlertDriver.h"
 #include "support/TestName.h"
@@ -280,13 +281,16 @@ TEST_F(LearnStartScreen, LearnAndCheckLetsPlayGuideWithItsOwnSession)
 TEST_F(LearnStartScreen, EditOpensTheEditorOnTheList)
 {
     makeList(u"CUSTOM/L1"_s);
-    const auto editor = record(u"/edit"_s);
+    QStringList loaded;
+    MyCategorySubPanel::loadCategoryEdit = [&loaded](const QString &module, const QString &category) {
+        loaded += module + u'/' + category;
+    };
     MyLearnStartSubPanel *page = openStart(list(u"CUSTOM"_s, u"L1"_s));
     tap(page->selectEditButton);
     open();
+    MyCategorySubPanel::loadCategoryEdit = nullptr;
     EXPECT_EQ(topRoute(), u"/edit"_s);
-    ASSERT_EQ(editor->starts.size(), 1u);
-    EXPECT_EQ(editor->starts[0].selection->categoryCode(), u"L1"_s);
+    EXPECT_EQ(loaded, QStringList{u"CUSTOM/L1"_s});
 }
 
 struct GameCase {

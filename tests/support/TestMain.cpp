@@ -12,6 +12,7 @@
 #include "uiutilandroid/ImageButton.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
+#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -78,6 +79,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyModuleCategorySubPanel::forgetKept();
         MyCategorySubPanel::loadCategoryEdit = nullptr;
         MySearchSubPanel::forgetKept();
+        AppUIUtil::myLearnStartSubPanel = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
