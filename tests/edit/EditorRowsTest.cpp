@@ -62,6 +62,14 @@ TEST_F(EditorRows, AModuleWordShowsItsModulesTextsAndBadgeAndNoPictureSlot)
     EXPECT_EQ(row->searchModuleImageView.image, SpecUtil::getAssetImage(u"image_b1"_qs));
     EXPECT_FALSE(frameOf(row->imageLinearLayout)) << "a module word without a picture has no picture slot";
     EXPECT_FALSE(fieldOf(row->enSearchWordEditText)->isEnabled()) << "read-only in the list";
+
+    // Opened and OK'd unchanged, it stays the module word.
+    tap(fieldOf(row->enSearchWordEditText));
+    pass();
+    ASSERT_TRUE(dialog());
+    pressOk();
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(editor()->categoryDS->text(0, MyCategoryEditDataStore::WORD_CODE), u"1001"_qs);
 }
 
 TEST_F(EditorRows, AWordCheckedThreeTimesShowsTheThirdKnownIconAnUnknownOneNone)
