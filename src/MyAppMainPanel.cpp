@@ -2,6 +2,12 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyLearnCountDownSubPanel.h"
+#include "learn/MyLearnMessageSubPanel.h"
+#include "learn/MyLearnStartSubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -30,21 +36,50 @@ MyAppMainPanel::~MyAppMainPanel()
 {
     m_navigator.reset();
     MyNotBuiltSubPanel::forgetKept();
+    MyModuleSubPanel::forgetKept();
+    MyCategorySubPanel::forgetKept();
+    MyModuleCategorySubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
 
 void MyAppMainPanel::start() { m_navigator->pushNamed(QStringLiteral("/module")); }
 
+namespace {
+
+bool ownListsOnTop(const MyAppMainPanel &main) { return main.isStackSubPanelOfClassLastOpened<MyCategorySubPanel>(); }
+
+void newOwnList()
+{
+    if (const auto page = MyCategorySubPanel::kept())
+        page->newCategoryNameInDialog();
+}
+
+// The add button makes a new list while the own lists are on top; added once, however many main
+// windows were made.
+void addOwnListCommand()
+{
+    auto &commands = MyAppMainPanel::specMenuCommands;
+    const bool added = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &command) {
+        const auto target = command.run.target<void (*)()>();
+        return target && *target == &newOwnList;
+    });
+    if (!added)
+        commands.push_back({&ownListsOnTop, &newOwnList});
+}
+
+} // namespace
+
 // The pages of the later parts of the program replace their entry here as they are built. The
 // titles are keys of the UI dictionary, so each stand-in page speaks the user's language.
 void MyAppMainPanel::addRoutes()
 {
+    m_navigator->setRoute(u"/module"_s, [this](const MyRouteArguments &) { return MyModuleSubPanel::create(*this); });
+    m_navigator->setRoute(u"/category"_s, [this](const MyRouteArguments &) { return MyCategorySubPanel::create(*this); });
+    m_navigator->setRoute(u"/module_category"_s,
+                          [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
+    addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/module", u"Modules"},
-        {u"/category", u"Own_word_lists"},
-        {u"/module_category", u"Module"},
-        {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
@@ -56,8 +91,6 @@ void MyAppMainPanel::addRoutes()
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
-        {u"/learn_message", u"Start_page"},
-        {u"/learn_countdown", u"Ready_"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
         {u"/image_search", u"Pick_image"},
@@ -71,13 +104,29 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnStartSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_message"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnMessageSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_countdown"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyLearnCountDownSubPanel>(*this);
+    });
     m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
+    MyCategoryEditSubPanel::installListLoader();
 }
 
 // The single-instance pages add their own reload flags here as they are built.
 void MyAppMainPanel::mustRefreshAll()
 {
     refreshAll = true;
+    if (const auto page = MyModuleSubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyCategorySubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyModuleCategorySubPanel::kept())
+        page->mustRefresh = true;
     if (const auto editor = MyCategoryEditSubPanel::current())
         editor->mustRefresh = true;
 }

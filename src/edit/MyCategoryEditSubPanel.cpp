@@ -4,6 +4,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "edit/MyCategoryEditListAdapter.h"
 #include "edit/MyCategoryEditNewRowDialog.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnUtil.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
@@ -79,6 +80,14 @@ std::shared_ptr<MyCategoryEditSubPanel> MyCategoryEditSubPanel::create(MyAppMain
     auto page = std::make_shared<MyCategoryEditSubPanel>(mainPanel);
     s_current = page;
     return page;
+}
+
+void MyCategoryEditSubPanel::installListLoader()
+{
+    MyCategorySubPanel::loadCategoryEdit = [](const QString &module, const QString &category) {
+        if (const auto editor = current())
+            editor->loadCategoryEditSubPanel(module, category.isEmpty() ? Text() : Text(category));
+    };
 }
 
 void MyCategoryEditSubPanel::addTopPageCommands()

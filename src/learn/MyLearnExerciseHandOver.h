@@ -29,6 +29,16 @@ public:
     virtual void startFromLearnStart(const MyLearnExerciseStart &start) = 0;
     // Plays on after a message or count-down page closed above it; pages without a player ignore it.
     virtual void restartPlayerAfterCountDown() {}
+    // The search page ("/search"): lists the words of one list that pass the four include flags.
+    virtual void loadModuleWordList(const std::optional<QString> &moduleCode, const std::optional<QString> &categoryCode,
+                                    const std::optional<QString> &subCategoryCode, bool known, bool unknown,
+                                    bool checked, bool unchecked)
+    {
+        (void)moduleCode, (void)categoryCode, (void)subCategoryCode, (void)known, (void)unknown, (void)checked,
+            (void)unchecked;
+    }
+    // The search page: an own list was renamed or deleted, so its target-list button is read again.
+    virtual void refreshSearchCategoryToAddButtonText() {}
 
     // The newest page object of a route ("/play", "/learn_choose", ...), or none once it is gone.
     static std::shared_ptr<MyLearnExerciseHandOver> current(const QString &route)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uiutilandroid/ImageSource.h"
+#include "util/Value.h"
 
 #include <QString>
 
@@ -11,6 +12,10 @@
 
 class MyCategoryChooserInterface;
 class MyDownloadSite;
+class Date;
+class MyLearnProperties;
+class MyLearnStartSubPanel;
+class MyModuleCategorySubCategory;
 class MyNavigationDrawerManager;
 class MyObject;
 
@@ -63,6 +68,25 @@ public:
     static void openAndLoadSearchSharedSubPanel();
     static void openAndLoadGameHistorySubPanel();
     static void openAndLoadGameStudentSubPanel(int64_t gameId = 0);
+    // The learning start screen for the selection with new session settings. Own lists open after
+    // the base-data check whatever its outcome; a module without an installed file gets an error
+    // box and opens nothing.
+    static void startLearnStartSubPanel(const MyModuleCategorySubCategory &selection);
+    // The route arguments: "moduleCategorySubCategory" and "learnProperties" (read them with
+    // MyObjectBox), "goToParametersPanelSaveRunnable" (a MyRunnable, or none), "guidedMode".
+    static void startLearnStartSubPanel2(const MyModuleCategorySubCategory &selection,
+                                         std::shared_ptr<MyLearnProperties> learnProperties,
+                                         Action goToParametersPanelSaveRunnable, bool guidedMode = false);
+    // The teacher game with the selection; no deadline makes a live game, a date a homework open
+    // until then. The nine route arguments in the order of the parameters.
+    static void openGameTeacherSubPanel(const MyModuleCategorySubCategory &selection,
+                                        const std::optional<Date> &expirationDateTime, bool againstComputerOpponents,
+                                        const std::optional<QString> &categoryImageUrl,
+                                        const std::optional<QString> &categoryLang1,
+                                        const std::optional<QString> &categoryLang2,
+                                        const std::optional<QString> &categoryIsQuiz,
+                                        const std::optional<QString> &categoryQuizHeaderXml,
+                                        const Value::VectorPtr &playItemWordCodeV);
     static void openLearnPlaySubPanel(Action runAfterOpen);
     static void openLearnChooseSubPanel(Action runAfterOpen);
     static void openLearnWriteSubPanel(Action runAfterOpen);
@@ -85,6 +109,9 @@ public:
                                                       const std::optional<QString> &wordCode,
                                                       const std::optional<QString> &word,
                                                       const std::optional<QString> &meaning);
+
+    // The newest learning start screen, filled by its constructor; the menu button reaches it.
+    inline static MyLearnStartSubPanel *myLearnStartSubPanel = nullptr;
 
     // --- download check before opening
     // Makes sure the site's catalogue is recent enough (forced: refreshed today by this version)

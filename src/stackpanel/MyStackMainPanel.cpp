@@ -1,5 +1,6 @@
 #include "stackpanel/MyStackMainPanel.h"
 
+#include "learn/MyLearnStartSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "util/MyException.h"
@@ -32,6 +33,14 @@ MyStackMainPanel::Page MyStackMainPanel::getStackSubPanelByClass(const std::type
         if (typeid(*page) == type)
             return page;
     return nullptr;
+}
+
+// The shell asks for the start screen by name: its menu button serves that page. The top page
+// decides, so a second start screen opened over a first one gets the button too.
+bool MyStackMainPanel::isMyLearnStartSubPanelLastOpened() const
+{
+    const Page top = getLastStackSubPanel();
+    return top && typeid(*top) == typeid(MyLearnStartSubPanel);
 }
 
 void MyStackMainPanel::closeStackSubPanel(int index, bool ask)

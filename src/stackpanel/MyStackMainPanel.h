@@ -42,6 +42,9 @@ public:
         return page && isLastStackSubPanel(page.get());
     }
 
+    // True when a learning start screen is on the stack and is its top page.
+    bool isMyLearnStartSubPanelLastOpened() const;
+
     // Closes the page at index after asking it (when ask is set); it must be the top page.
     void closeStackSubPanel(int index, bool ask = true);
     // Closes the top page; the bottom page is never closed so.

@@ -3,12 +3,15 @@
 
 #include "navigationdrawer/ShellFixture.h"
 
+#include "edit/MyCategoryNewDialog.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
 #include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
 #include "support/QtPrinters.h"
+#include "support/TableFileFixture.h"
 #include "support/TestName.h"
 #include "support/UserInput.h"
 #include "uiutilandroid/ImageButton.h"
@@ -120,6 +123,13 @@ TEST_P(PageLooks, ShowTheirButtonsAndBar)
         arguments = std::make_shared<MyHashMap<QString, Value>>();
         arguments->put(u"module_code"_qs, QString::fromUtf16(look.moduleCode));
     }
+    if (look.moduleCode && QStringView(look.moduleCode) != u"CUSTOM") {
+        // A module's lists show only once its file is installed.
+        ASSERT_TRUE(QDir().mkpath(MyDbUtil::getDatabasePath()));
+        const QString code = QString::fromUtf16(look.moduleCode);
+        writeTableFile(MyDbUtil::getDatabasePath() + u"/"_qs + code + u".wl"_qs, moduleDescription(code, {u"1"_qs}));
+        MyDbUtil::resetRegistry();
+    }
     open(QString::fromUtf16(look.route), arguments);
     EXPECT_EQ(shownButtons(), look.buttons);
     for (Button button : {Download, Add, Search, More})
@@ -192,7 +202,6 @@ TEST_F(ToolBarTest, SearchOpensTheSearchPageOnceAndBringsItForwardTheSecondTime)
 
 TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
 {
-    int added = 0;
     int menus = 0;
     const auto onTop = [](const QString &route) {
         return [route](const MyAppMainPanel &panel) {
@@ -200,30 +209,24 @@ TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
             return top && top->routeName() == route;
         };
     };
-    const size_t specCommands = MyAppMainPanel::specMenuCommands.size();
     const size_t otherCommands = MyAppMainPanel::otherMenuCommands.size();
-    MyAppMainPanel::specMenuCommands.push_back({onTop(u"/category"_qs), [&added] { ++added; }});
-    MyAppMainPanel::otherMenuCommands.push_back({onTop(u"/play"_qs), [&menus] { ++menus; }});
+    MyAppMainPanel::otherMenuCommands.push_back({onTop(u"/download_shared"_qs), [&menus] { ++menus; }});
 
-    // A page without a command of its own: a press does nothing.
-    open(u"/download_shared"_qs);
-    press(More);
-    EXPECT_EQ(main->getStackSubPanelCount(), 2);
-    EXPECT_EQ(added + menus, 0);
-    main->navigator().maybePop();
-    settle();
-
+    // The own lists' add button makes a new list; the command of another page does not run.
     open(u"/category"_qs);
     press(Add);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MyCategoryNewDialog>(main->navigator().pageRoutes().back()->page()));
+    EXPECT_EQ(menus, 0);
     main->navigator().maybePop();
     settle();
-    open(u"/play"_qs);
+    main->navigator().maybePop();
+    settle();
+
+    open(u"/download_shared"_qs);
     press(More);
-    EXPECT_EQ(added, 1);
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(main->getStackSubPanelCount(), 2);
-    // The counters die with this test; so do their commands.
-    MyAppMainPanel::specMenuCommands.resize(specCommands);
+    // The counter dies with this test; so does its command.
     MyAppMainPanel::otherMenuCommands.resize(otherCommands);
 }
 

@@ -1,9 +1,13 @@
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
+#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -64,6 +68,11 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyModuleSubPanel::forgetKept();
+        MyCategorySubPanel::forgetKept();
+        MyModuleCategorySubPanel::forgetKept();
+        MyCategorySubPanel::loadCategoryEdit = nullptr;
+        AppUIUtil::myLearnStartSubPanel = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
     }

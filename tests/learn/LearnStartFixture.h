@@ -1,0 +1,162 @@
+#pragma once
+
+#include "MyAppMainPanel.h"
+#include "MyNotBuiltSubPanel.h"
+#include "db/LearnerDbFixture.h"
+#include "download/MyDownloadSite.h"
+#include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnProperties.h"
+#include "learn/MyLearnStartSubPanel.h"
+#include "prgutil/AppUIUtil.h"
+#include "prgutil/MyDbUtil.h"
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyStackSubPanelState.h"
+#include "support/UserInput.h"
+#include "support/VirtualScheduler.h"
+#include "uiutilandroid/TwinFrame.h"
+#include "util/MyHashMap.h"
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// What a page that is not part of the program yet would get from the start screen: every start
+// and list request it was handed, for the route it stands in for.
+class RecordingHandOver : public MyLearnExerciseHandOver {
+public:
+    void startFromLearnStart(const MyLearnExerciseStart &start) override { starts.push_back(start); }
+    void loadModuleWordList(const std::optional<QString> &moduleCode, const std::optional<QString> &categoryCode,
+                            const std::optional<QString> &, bool known, bool unknown, bool checked,
+                            bool unchecked) override
+    {
+        wordLists.push_back(QStringLiteral("%1/%2 %3%4%5%6")
+                                .arg(moduleCode.value_or(QString()), categoryCode.value_or(QString()))
+                                .arg(int(known))
+                                .arg(int(unknown))
+                                .arg(int(checked))
+                                .arg(int(unchecked)));
+    }
+    void refreshSearchCategoryToAddButtonText() override { ++refreshes; }
+
+    std::vector<MyLearnExerciseStart> starts;
+    QStringList wordLists;
+    int refreshes = 0;
+};
+
+// The main window on virtual time over a fresh learner database, with the module list at the
+// bottom and helpers that open the learning start screen and find its controls on the screen.
+class LearnStartFixture : public LearnerDbFixture {
+protected:
+    void SetUp() override
+    {
+        LearnerDbFixture::SetUp();
+        main = std::make_unique<MyAppMainPanel>();
+        main->start();
+        settle();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        MyDownloadSite::forgetSites();
+        MyDbUtil::resetRegistry();
+        LearnerDbFixture::TearDown();
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            scheduler.runDue();
+            UserInput::settle();
+        }
+    }
+    // Lets the 200 ms of an opener pass.
+    void open()
+    {
+        scheduler.advance(200);
+        settle();
+    }
+    void showWindow(QSize size = QSize(800, 600))
+    {
+        main->window().resize(size);
+        main->window().show();
+        main->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        settle();
+    }
+
+    static MyModuleCategorySubCategory list(const QString &module, const QString &category,
+                                            const QString &name = QStringLiteral("Colours"),
+                                            const std::optional<QString> &sub = std::nullopt)
+    {
+        return MyModuleCategorySubCategory(module, category, name, sub);
+    }
+    // The start screen for the selection, as the category browser or an exercise screen opens it.
+    MyLearnStartSubPanel *openStart(const MyModuleCategorySubCategory &selection,
+                                    std::shared_ptr<MyLearnProperties> session = std::make_shared<MyLearnProperties>(),
+                                    AppUIUtil::Action function = nullptr, bool guided = false)
+    {
+        AppUIUtil::startLearnStartSubPanel2(selection, std::move(session), std::move(function), guided);
+        open();
+        return AppUIUtil::myLearnStartSubPanel;
+    }
+    std::shared_ptr<RecordingHandOver> record(const QString &route)
+    {
+        auto page = std::make_shared<RecordingHandOver>();
+        MyLearnExerciseHandOver::setCurrent(route, page);
+        recorders.push_back(page);
+        return page;
+    }
+
+    bool startScreenOnTop() const { return main->isMyLearnStartSubPanelLastOpened(); }
+    // The route the stand-in page on top stands for; "" for a built page.
+    QString topRoute() const
+    {
+        const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main->getLastStackSubPanel());
+        return page ? page->routeName() : QString();
+    }
+    Value topArgument(const QString &key) const
+    {
+        const auto arguments = main->getLastStackSubPanel()->state().arguments();
+        return arguments && arguments->containsKey(key) ? arguments->get(key) : Value();
+    }
+
+    // The shown widget of a model, or null.
+    QWidget *frameOf(const View &model) const
+    {
+        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
+            if (frame->model() == &model && frame->isVisible())
+                return frame;
+        return nullptr;
+    }
+    // Brings the model's widget into view in its scrolling column (the wheel would turn the combo
+    // boxes it passes over), then presses it.
+    void tap(const View &model)
+    {
+        QWidget *widget = frameOf(model);
+        ASSERT_TRUE(widget) << model.id.toStdString();
+        if (!inView(widget)) {
+            QWidget *area = widget->parentWidget();
+            while (area && !qobject_cast<QScrollArea *>(area))
+                area = area->parentWidget();
+            ASSERT_TRUE(area) << model.id.toStdString() << " is out of view and does not scroll";
+            static_cast<QScrollArea *>(area)->ensureWidgetVisible(widget);
+            settle();
+            widget = frameOf(model);
+            ASSERT_TRUE(widget && inView(widget)) << model.id.toStdString();
+        }
+        UserInput::tap(widget);
+        settle();
+    }
+    bool inView(QWidget *widget) const
+    {
+        return widget->visibleRegion().contains(widget->rect().center());
+    }
+    static bool shown(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
+
+    VirtualScheduler &scheduler = installVirtualScheduler();
+    std::unique_ptr<MyAppMainPanel> main;
+    std::vector<std::shared_ptr<RecordingHandOver>> recorders;
+};
