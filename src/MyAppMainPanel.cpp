@@ -140,6 +140,7 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(u"/image_search"_s,
                           [this](const MyRouteArguments &) { return std::make_shared<MyImageSearchSubPanel>(this); });
+    MyCategoryEditSubPanel::installListLoader();
 }
 
 // The single-instance pages add their own reload flags here as they are built.

@@ -203,6 +203,7 @@ Twin MyCategoryEditHeaderLayout::build(WidgetState &state)
                            .children({ImageViewWidget(&state)
                                           .imageView(imageImageView)
                                           .image(SpecUtil::getAssetImage(u"icon_newimage.png"_s))
+                                          .fit(ImageViewWidget::Fit::Contain)
                                           .layout_width(225)
                                           .layout_height(150)
                                           .layout_gravity(u"center"_s),
@@ -213,10 +214,11 @@ Twin MyCategoryEditHeaderLayout::build(WidgetState &state)
                                           .maxLines(4)
                                           .gravity(u"center"_s)
                                           .layout_gravity(u"center"_s)})});
-    const auto stateButton = [&state](Button &button, const QString &style) {
+    const auto stateButton = [&state](Button &button, const QString &style, QRgb textColor) {
         return ButtonWidget(&state)
             .button(button)
             .buttonStyle(style)
+            .color(textColor)
             .fontSize(17)
             .layout_marginTop(6)
             .layout_gravity(u"center_horizontal"_s);
@@ -238,6 +240,6 @@ Twin MyCategoryEditHeaderLayout::build(WidgetState &state)
                                            newCategoryDescriptionEditText),
                                   labelled(u"newCategoryFolderTextView"_s, tr(u"Folder_name_"_s),
                                            newCategoryFolderNameEditText),
-                                  picture, stateButton(sharedStateButton, u"lightgray"_s),
-                                  stateButton(shareButton, u"gray"_s)})});
+                                  picture, stateButton(sharedStateButton, u"lightgray"_s, MyColor::MyGray1.rgba()),
+                                  stateButton(shareButton, u"gray"_s, 0xFFFFFFFFu)})});
 }

@@ -388,6 +388,7 @@ Twin MyCategoryEditItemLayout::build(WidgetState &state)
                              .children({ImageViewWidget(&state)
                                             .imageView(imageImageView)
                                             .image(SpecUtil::getAssetImage(u"category_animals.jpg"_s))
+                                            .fit(ImageViewWidget::Fit::Contain)
                                             .layout_width(70)
                                             .layout_height(70)});
     return LinearLayoutWidget(&state)

@@ -6,6 +6,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStatefulWidgetState.h"
+#include "stackpanel/MyStatefulWidgetTwin.h"
 #include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ComboBoxWidget.h"
 #include "uiutilandroid/ImageButtonWidget.h"
@@ -294,6 +295,15 @@ void MyCategoryEditItemQuizLayout::operation_IMAGE_INFORMATION(int slot)
 
 void MyCategoryEditItemQuizLayout::operation_DELETE_IMAGE(int slot) { fileChanged(slot, {}, {}, {}, {}); }
 
+// A slot spans the form's width, so its text field takes what its buttons leave.
+Twin MyCategoryEditItemQuizLayout::slotWidget(int slot, WidgetState &state)
+{
+    Layout_category_edit_item_quiz_subitem &part = subitem(slot);
+    if (!part.state)
+        part.createState();
+    return MyStatefulWidgetTwin(&state, part).layout_width(View::MATCH_PARENT);
+}
+
 Twin MyCategoryEditItemQuizLayout::build(WidgetState &state)
 {
     std::vector<Twin> children{
@@ -303,7 +313,7 @@ Twin MyCategoryEditItemQuizLayout::build(WidgetState &state)
             .layout_marginBottom(6)
             .children({ComboBoxWidget(questionTypeMyComboBox, &state).layout_width(160).layout_marginRight(10),
                        ComboBoxWidget(timeMyComboBox, &state).layout_width(160)}),
-        subitem(0).widget(&state), subitem(1).widget(&state),
+        slotWidget(0, state), slotWidget(1, state),
         LinearLayoutWidget(&state)
             .isColumn(true)
             .layout_width(View::MATCH_PARENT)
@@ -313,10 +323,11 @@ Twin MyCategoryEditItemQuizLayout::build(WidgetState &state)
                        ButtonWidget(&state)
                            .button(wrongAnswersButton)
                            .buttonStyle(u"cyan"_s)
+                           .color(0xFFFFFFFFu)
                            .fontSize(17)
                            .layout_marginTop(4)})};
     for (int slot = firstAnswerSlot; slot <= lastSlot; ++slot)
-        children.push_back(subitem(slot).widget(&state));
+        children.push_back(slotWidget(slot, state));
     children.push_back(ImageButtonWidget(&state)
                            .imageButton(addAnswerImageButton)
                            .image(SpecUtil::getAssetImage(u"icon_actionbar_add.png"_s))
@@ -325,8 +336,12 @@ Twin MyCategoryEditItemQuizLayout::build(WidgetState &state)
                            .layout_height(32)
                            .layout_marginTop(4));
     return LinearLayoutWidget(&state)
-        .linearLayout(mainLayout)
         .isColumn(true)
-        .layout_width(550)
-        .children(std::move(children));
+        .layout_width(View::MATCH_PARENT)
+        .gravity(u"center_horizontal"_s)
+        .children({LinearLayoutWidget(&state)
+                       .linearLayout(mainLayout)
+                       .isColumn(true)
+                       .layout_width(550)
+                       .children(std::move(children))});
 }

@@ -77,6 +77,7 @@ public:
 
 private:
     void setAnswersOpen(bool open);
+    Twin slotWidget(int slot, WidgetState &state);
     void rebuild();
     static bool hasPicture(const MyQuizXml &quiz, int slot);
 

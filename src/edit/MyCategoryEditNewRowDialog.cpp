@@ -8,6 +8,7 @@
 #include "learn/MyLearnUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
+#include "stackpanel/MyStatefulWidgetTwin.h"
 #include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewWidget.h"
@@ -157,12 +158,16 @@ void MyCategoryEditNewRowDialog::saveQuizRow()
 Twin MyCategoryEditNewRowDialog::build(WidgetState &state)
 {
     const QColor barColor = myAppMainPanel ? myAppMainPanel->actionBarColor : MyColor::MyBlue3;
-    const Twin form = m_quizForm ? m_quizForm->widget(&state) : m_card ? m_card->widget(&state) : Twin();
+    MyStatefulWidget *part = m_quizForm ? static_cast<MyStatefulWidget *>(m_quizForm.get()) : m_card.get();
+    if (part && !part->state)
+        part->createState();
+    const Twin form = part ? Twin(MyStatefulWidgetTwin(&state, *part).layout_width(View::MATCH_PARENT)) : Twin();
     const auto button = [&state](Button &model, const QString &id, const QString &style) {
         return ButtonWidget(&state)
             .button(model)
             .id(id)
             .buttonStyle(style)
+            .color(0xFFFFFFFFu)
             .fontSize(18)
             .layout_width(160)
             .layout_marginLeft(8)

@@ -4,6 +4,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "edit/MyCategoryEditListAdapter.h"
 #include "edit/MyCategoryEditNewRowDialog.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnUtil.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
@@ -24,6 +25,15 @@
 
 using namespace Qt::StringLiterals;
 using Table = MyCategoryEditDataStore;
+
+// The editor's own drawings are a resource file of their own, which a static library must
+// register; this file is linked whenever the editor is.
+static int registerEditorAssets()
+{
+    Q_INIT_RESOURCE(editor);
+    return 0;
+}
+static const int editorAssets = registerEditorAssets();
 
 namespace {
 
@@ -70,6 +80,14 @@ std::shared_ptr<MyCategoryEditSubPanel> MyCategoryEditSubPanel::create(MyAppMain
     auto page = std::make_shared<MyCategoryEditSubPanel>(mainPanel);
     s_current = page;
     return page;
+}
+
+void MyCategoryEditSubPanel::installListLoader()
+{
+    MyCategorySubPanel::loadCategoryEdit = [](const QString &module, const QString &category) {
+        if (const auto editor = current())
+            editor->loadCategoryEditSubPanel(module, category.isEmpty() ? Text() : Text(category));
+    };
 }
 
 void MyCategoryEditSubPanel::addTopPageCommands()
@@ -270,7 +288,12 @@ void MyCategoryEditSubPanel::fillStackSubPanelTitleLayout()
     m_mainPanel.setTitleLayout(title, {&save, &MyAppMainPanel::otherMenu()}, m_mainPanel.actionBarColor, true);
 }
 
-void MyCategoryEditSubPanel::changeOrientation(bool) { categoryItemsLinearLayout.layout_width = 550; }
+// Upright, the list is as wide as its 550 wide rows with the list's margins and scroll bar; across,
+// it takes the page's width and its rows stand in the middle.
+void MyCategoryEditSubPanel::changeOrientation(bool portrait)
+{
+    categoryItemsLinearLayout.layout_width = portrait ? 550 + 2 * 5 + 16 : View::MATCH_PARENT;
+}
 
 void MyCategoryEditSubPanel::checkRefreshSubPanel()
 {
@@ -335,6 +358,7 @@ Twin MyCategoryEditSubPanel::build(WidgetState &state)
     const Twin newButton = ButtonWidget(&state)
                                .button(addRowButton)
                                .buttonStyle(u"blue"_s)
+                               .color(0xFFFFFFFFu)
                                .drawableLeft(SpecUtil::getAssetImage(u"icon_actionbar_add"_s))
                                .drawableSize(24)
                                .fontSize(18)
@@ -352,6 +376,7 @@ Twin MyCategoryEditSubPanel::build(WidgetState &state)
                             .layout_height(View::MATCH_PARENT)
                             .backgroundColor(MyColor::MyWhite3.rgba())
                             .backgroundImage(u"images/category_edit_background.svg"_s)
+                            .gravity(u"center_horizontal"_s)
                             .children({FrameLayoutWidget(&state)
                                            .frameLayout(categoryItemsLinearLayout)
                                            .layout_width(View::MATCH_PARENT)

@@ -43,6 +43,9 @@ public:
     static std::shared_ptr<MyCategoryEditSubPanel> create(MyAppMainPanel &mainPanel);
     // The newest editor page while it lives, else null.
     static std::shared_ptr<MyCategoryEditSubPanel> current() { return s_current.lock(); }
+    // The own-list page and the start screen load their list into the editor they open through
+    // this loader, which the route table installs.
+    static void installListLoader();
 
     void initState() override;
     void loadCategoryEditSubPanel(const Text &moduleCode, const Text &categoryCode);

@@ -15,7 +15,6 @@
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilConvert.h"
-#include "util/MyUtilFile.h"
 #include "util/MyUtilString.h"
 
 using namespace Qt::StringLiterals;
@@ -180,13 +179,7 @@ QCoro::Task<> MyCategoryEditSubPanel::importFromCSV()
 void MyCategoryEditSubPanel::importFromCSV2(const QString &path)
 {
     MyUtil::runReportingErrors([&] {
-        // Read and split first: a file that cannot be read imports nothing.
-        const auto rows = MyCategoryEditTextImport::readRows(MyUtilFile::getFileInString(path));
-        for (const auto &[word, meaning] : rows) {
-            const int64_t row = categoryDS->addRowWithNulls();
-            categoryDS->set(row, Table::WORD1, word);
-            categoryDS->set(row, Table::WORD2, meaning);
-        }
+        MyCategoryEditTextImport::appendFile(path, *categoryDS);
         changed = true;
         rebuild();
     });

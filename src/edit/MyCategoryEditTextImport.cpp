@@ -1,5 +1,7 @@
 #include "edit/MyCategoryEditTextImport.h"
 
+#include "edit/MyCategoryEditDataStore.h"
+#include "util/MyUtilFile.h"
 #include "util/MyUtilString.h"
 
 using namespace Qt::StringLiterals;
@@ -32,4 +34,15 @@ QList<MyCategoryEditTextImport::Row> MyCategoryEditTextImport::readRows(const QS
         rows.append({unquoted(fields.elementAt(0)), unquoted(fields.elementAt(1))});
     }
     return rows;
+}
+
+int64_t MyCategoryEditTextImport::appendFile(const QString &path, MyCategoryEditDataStore &table)
+{
+    const QList<Row> rows = readRows(MyUtilFile::getFileInString(path));
+    for (const auto &[word, meaning] : rows) {
+        const int64_t row = table.addRowWithNulls();
+        table.set(row, MyCategoryEditDataStore::WORD1, word);
+        table.set(row, MyCategoryEditDataStore::WORD2, meaning);
+    }
+    return rows.size();
 }

@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <utility>
+
+class MyCategoryEditDataStore;
 
 // The rows of an own-list text file: one row per line, the word to study and its meaning in the
 // first two fields. The separator of the whole text is the tab when its first 500 characters hold
@@ -16,6 +19,9 @@ public:
 
     static QChar separatorOf(const QString &text);
     static QList<Row> readRows(const QString &text);
+    // Reads the UTF-8 file whole first (a file that cannot be read or is no UTF-8 imports
+    // nothing), then appends its rows to the editor's table; returns their number.
+    static int64_t appendFile(const QString &path, MyCategoryEditDataStore &table);
 
     static constexpr qsizetype separatorProbeLength = 500;
 };

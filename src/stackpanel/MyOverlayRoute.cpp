@@ -1,5 +1,6 @@
 #include "stackpanel/MyOverlayRoute.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +30,7 @@ private:
 } // namespace
 
 MyOverlayRoute::MyOverlayRoute(QWidget *content, UiNavigator::OverlayOptions options)
-    : m_content(content), m_options(std::move(options))
+    : m_content(content), m_options(std::move(options)), m_focusBefore(QApplication::focusWidget())
 {
 }
 
@@ -51,6 +52,9 @@ void MyOverlayRoute::popped()
 {
     if (m_widget)
         m_widget->hide();
+    // As a dialog gives the focus back to the field that had it.
+    if (m_focusBefore && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     if (m_options.onPopped)
         m_options.onPopped();
 }

@@ -3,6 +3,8 @@
 #include "stackpanel/MyRoute.h"
 #include "util/UiNavigator.h"
 
+#include <QPointer>
+
 // An overlay route (an alert, the drawer): its content sits over the page below on a dimming
 // barrier that covers the whole window and keeps clicks from the page.
 class MyOverlayRoute : public MyRoute {
@@ -20,4 +22,5 @@ public:
 private:
     QWidget *m_content;
     UiNavigator::OverlayOptions m_options;
+    QPointer<QWidget> m_focusBefore;
 };

@@ -16,6 +16,8 @@ void MyMessageBar::show(QWidget *window, const QString &text, int64_t durationMs
     const bool html = MyUtilString::isHtml(text);
     auto *bar = html ? new MyRichTextLabel(window) : new QLabel(window);
     bar->setObjectName(QLatin1String(objectName));
+    // Like a toast, the bar never takes a press meant for the page under it.
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->setWordWrap(true);
     bar->setAlignment(Qt::AlignCenter);
     bar->setStyleSheet(u"QLabel { color: white; background-color: rgba(50, 50, 50, 230); border-radius: 6px; "

@@ -2,6 +2,7 @@
 
 #include "MyNotBuiltDialog.h"
 #include "db/MySysDataDbSQL.h"
+#include "edit/MyCategoryEditHeaderLayout.h"
 #include "edit/MyCategoryEditItemLayout.h"
 #include "edit/MyCategoryEditListAdapter.h"
 #include "edit/MyCategoryEditNewRowDialog.h"
@@ -27,9 +28,10 @@
 // learner opens it (the base-data download given up, as without a server), and the widgets that
 // show its models.
 class EditorFixture : public ShellFixture {
-protected:
+public:
     using Words = QList<QPair<QString, QString>>;
 
+protected:
     void SetUp() override
     {
         ShellFixture::SetUp();

@@ -4,6 +4,7 @@
 
 #include "LearnStartFixture.h"
 
+#include "edit/MyCategoryEditSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "support/AlertDriver.h"
@@ -289,7 +290,7 @@ TEST_F(LearnStartScreen, EditOpensTheEditorOnTheList)
     tap(page->selectEditButton);
     open();
     MyCategorySubPanel::loadCategoryEdit = nullptr;
-    EXPECT_EQ(topRoute(), u"/edit"_s);
+    EXPECT_TRUE(main->isStackSubPanelOfClassLastOpened<MyCategoryEditSubPanel>());
     EXPECT_EQ(loaded, QStringList{u"CUSTOM/L1"_s});
 }
 
