@@ -1,4 +1,7 @@
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnExerciseSubPanel.h"
@@ -65,6 +68,10 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyModuleSubPanel::forgetKept();
+        MyCategorySubPanel::forgetKept();
+        MyModuleCategorySubPanel::forgetKept();
+        MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
