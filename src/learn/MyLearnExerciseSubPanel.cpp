@@ -246,8 +246,9 @@ void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory 
         loadPanel3();
         return;
     }
-    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
+    // Back first: the message would otherwise open above this page and go with it.
     detach(stopAndGoBack(true));
+    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
 }
 
 QCoro::Task<> MyLearnExerciseSubPanel::stopAndGoBack(bool ask)
