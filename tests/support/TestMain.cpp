@@ -1,3 +1,4 @@
+#include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
@@ -17,6 +18,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageButton.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
@@ -74,6 +76,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyLearnExerciseSubPanel::playerMaker = nullptr;
+        MyAppMainPanel::otherMenu().tooltipText.reset();
         MyWebPictures::clear();
     }
 };
