@@ -40,7 +40,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
         main.navigator().pushNamed(QString::fromLatin1(route));
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
     EXPECT_EQ(main.title, QStringLiteral("Pick_image - ") + MyImageSearchSubPanel::serviceName());
-    // Every page a user can reach speaks the user's language.
+    // Every stand-in page a user can reach speaks the user's language; built pages title themselves.
     // The first page and the pushed module list and two category browsers are built screens.
     EXPECT_TRUE(std::dynamic_pointer_cast<MyModuleSubPanel>(main.getStackSubPanel(1)));
     EXPECT_EQ(typeid(*main.getStackSubPanel(2)), typeid(MyCategorySubPanel));

@@ -23,6 +23,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageButton.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
@@ -84,6 +85,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
         MyLearnExerciseSubPanel::playerMaker = nullptr;
+        MyAppMainPanel::otherMenu().tooltipText.reset();
         MyWebPictures::clear();
         MyImageSearchDownload::clearCache();
     }
