@@ -84,7 +84,6 @@ MyLearnChooseSubPanel::MyLearnChooseSubPanel(MyAppMainPanel &mainPanel)
         SpecUtil::setLayoutWidthHeight(box.frame, 130, 130);
         SpecUtil::setLayoutWidthHeight(box.image, 130, 130);
     }
-    wireControls();
 }
 
 bool MyLearnChooseSubPanel::enHuMode() const { return learnProperties->dizeWordMode; }
@@ -154,6 +153,7 @@ void MyLearnChooseSubPanel::loadLearnChoosePanel3()
 {
     panelTitle = learnProperties->moduleCategorySubCategory.getTitle();
     fillStackSubPanelTitleLayout();
+    wireControls();
     for (Box &box : boxes)
         box.image.image = SpecUtil::getEmptyIcon();
     enWordKnownImageView.setVisibility(View::GONE);

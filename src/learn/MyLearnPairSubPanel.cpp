@@ -65,10 +65,7 @@ MyLearnPairSubPanel::MyLearnPairSubPanel(MyAppMainPanel &mainPanel)
         } else {
             SpecUtil::setLayoutWidthHeight(b.image, 30, 30);
         }
-        b.inner.onClickListener = whileOpen([this, code] { operation_MARK_PAIR(code); });
-        b.inner.onLongClickListener = whileOpen([this, code] { operation_MARK_PAIR_DIALOG(code); });
     }
-    playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
 }
 
 // --- starts
@@ -99,8 +96,13 @@ void MyLearnPairSubPanel::loadLearnPairPanel3()
 {
     panelTitle = learnProperties->moduleCategorySubCategory.getTitle();
     fillStackSubPanelTitleLayout();
-    for (Box &b : boxes)
+    for (const int code : MyPairBoard::boxCodes) {
+        Box &b = box(code);
         SpecUtil::setViewRoundedCorner(b.frame, 10);
+        b.inner.onClickListener = whileOpen([this, code] { operation_MARK_PAIR(code); });
+        b.inner.onLongClickListener = whileOpen([this, code] { operation_MARK_PAIR_DIALOG(code); });
+    }
+    playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
     showGameControls();
     changeOrientation(SpecUtil::isPortraitScreenOrientation());
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();

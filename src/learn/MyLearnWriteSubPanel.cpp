@@ -76,8 +76,15 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
         key.id = u"keyboard"_s + QString::number(i / keysPerRow + 1) + QString::number(i % keysPerRow + 1) + u"Button"_s;
         key.setText(QString(QChar(u'A' + i % keysPerRow)));
         key.buttonStyle = u"orange"_s;
-        key.onClickListener = whileOpen([this, i] { keyboardTypeInChar(i); });
     }
+}
+
+// --- starts
+
+void MyLearnWriteSubPanel::wireControls()
+{
+    for (int i = 0; i < MyWriteKeyboard::keyCount; ++i)
+        keyboardButtonV[size_t(i)].onClickListener = whileOpen([this, i] { keyboardTypeInChar(i); });
     playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
     enWordFlagImageButton.onClickListener = whileOpen([this] {
         if (!curWordData)
@@ -91,8 +98,6 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
             MyLearnUtil::operation_PLAY_HU_WORD(learnProperties->getLangHu(), *playMp3, curWordData, 0);
     });
 }
-
-// --- starts
 
 void MyLearnWriteSubPanel::loadLearnWriteSubPanel(const MyModuleCategorySubCategory &selection)
 {
@@ -112,6 +117,7 @@ void MyLearnWriteSubPanel::loadLearnWritePanel3()
 {
     panelTitle = learnProperties->moduleCategorySubCategory.getTitle();
     fillStackSubPanelTitleLayout();
+    wireControls();
     huWordKnownImageView.setVisibility(View::GONE);
     enWordKnownImageView.setVisibility(View::GONE);
     showGameControls();

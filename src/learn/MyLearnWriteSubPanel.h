@@ -66,6 +66,7 @@ protected:
     MyLearnExerciseSizes &sizes() override { return m_sizes; }
 
 private:
+    void wireControls();
     void queueWordScript(bool nothingToType);
     void addEnEnVoices(MyVector<Value> &script);
     void addHuEnVoices(MyVector<Value> &script);
