@@ -161,16 +161,16 @@ void MyLearnChooseSubPanel::loadLearnChoosePanel3()
     enWordFlagImageButton.setImageResource(enHuMode()
                                                ? AppUtil::getEnFlagImageResource(learnProperties->getLangEn())
                                                : AppUtil::getHuFlagImageResource(learnProperties->getLangHu()));
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnChooseSubPanel::replayAfterSettings()
 {
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex, curMeaningIndex);
     playMp3->startAndPlayNext();
@@ -204,8 +204,8 @@ bool MyLearnChooseSubPanel::fillCurPlayList(int64_t index, int64_t meaningIndex)
         box.layer.backgroundColor = transparent;
     pictureMode = enHuMode() && learnProperties->hideHuText && curWordData->hasImage(meaningIndex);
     init4MyWordData();
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeBoxSize(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeBoxSize(SpecUtil::isPortraitScreenOrientation(screen()));
     fillUpperImage(*curWordData);
     const int right = getOkLastWordDataIndex();
     for (int i = 0; i < 4; ++i) {
@@ -491,7 +491,7 @@ void MyLearnChooseSubPanel::changeBoxSize(bool portrait)
 {
     const bool upper = isUpperImageVisible() && imageLinearLayout.visibility != View::GONE;
     boxSize = MyLearnChooseBoxSize::changeBoxSize(
-        {SpecUtil::getScreenWidthInPxMin(nullptr), SpecUtil::getScreenHeightInPxMax(nullptr),
+        {SpecUtil::getScreenWidthInPxMin(screen()), SpecUtil::getScreenHeightInPxMax(screen()),
          SpecUtil::getActionBarHeightInPx()},
         {portrait, learnProperties->gameMode, enHuMode(), upper ? imageImageView.layout_height.value_or(0) : 0});
     for (Box &box : boxes) {
@@ -585,6 +585,7 @@ Twin MyLearnChooseSubPanel::build(WidgetState &state)
 {
     const Twin grid = LinearLayoutWidget(&state)
                           .isColumn(true)
+                          .layout_width(View::MATCH_PARENT)
                           .gravity(u"center_horizontal"_s)
                           .layout_marginTop(8)
                           .children({LinearLayoutWidget(&state).children({buildBox(state, 0), buildBox(state, 1)}),

@@ -104,14 +104,14 @@ void MyLearnPairSubPanel::loadLearnPairPanel3()
     }
     playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
     showGameControls();
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnPairSubPanel::replayAfterSettings()
 {
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex, curMeaningIndex);
     playMp3->startAndPlayNext();
@@ -391,7 +391,7 @@ void MyLearnPairSubPanel::changeOrientation(bool portrait)
     orientation2Space.setVisibility(portrait ? View::GONE : View::VISIBLE);
     orientation1LinearLayout.layout_height = portrait ? View::WRAP_CONTENT : View::MATCH_PARENT;
     boxSize = MyLearnPairBoxSize::changeOrientation(
-        {SpecUtil::getScreenWidthInPxMin(nullptr), SpecUtil::getScreenHeightInPxMax(nullptr),
+        {SpecUtil::getScreenWidthInPxMin(screen()), SpecUtil::getScreenHeightInPxMax(screen()),
          SpecUtil::getActionBarHeightInPx()},
         portrait, learnProperties->gameMode);
     for (Box &b : boxes)

@@ -16,6 +16,8 @@
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 
+#include <QMainWindow>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -190,13 +192,15 @@ bool MyLearnQuizSubPanel::hasEntry(const std::optional<MyVector<QString>> &texts
     return texts && index >= 0 && index < texts->size() && !texts->get(index).trimmed().isEmpty();
 }
 
+const QWidget *MyLearnQuizSubPanel::screen() const { return &mainPanel.window(); }
+
 WidgetState *MyLearnQuizSubPanel::pictureState() { return hasState() ? &state() : nullptr; }
 
 QString MyLearnQuizSubPanel::meaningText(const MyWordData &word, qsizetype meaning)
 {
     if (!word.huWordV || meaning < 0 || meaning >= word.huWordV->size())
         return QString();
-    return word.huWordV->get(meaning);
+    return MyWordData::getWordWithoutStartingNumbers(word.huWordV->get(meaning), true);
 }
 
 std::optional<Value> MyLearnQuizSubPanel::meaningVoice(MyWordData &word, qsizetype meaning)
@@ -251,6 +255,8 @@ Twin MyLearnQuizSubPanel::timerRow(WidgetState &state, int64_t rowHeight)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(rowHeight)
+        .layout_marginLeft(15)
+        .layout_marginRight(15)
         .gravity(u"center_vertical"_s)
         .children({FrameLayoutWidget(&state)
                        .frameLayout(timerFrameLayout)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class MyLearnPanelResults;
+class QWidget;
 class WidgetState;
 
 // What the three quiz screens (Choose, Pair, Write) share on top of the exercise frame: the
@@ -89,6 +90,8 @@ protected:
     // The word's meaning m, "" when it has none.
     static QString meaningText(const MyWordData &word, qsizetype meaning);
     static bool hasEntry(const std::optional<MyVector<QString>> &texts, qsizetype index);
+    // The window the sizes are measured on.
+    const QWidget *screen() const;
     // The current page's widget state for picture downloads; none before the page is shown.
     WidgetState *pictureState();
     // The counter text: "3/20", and "+" when the round is cut to DISPLAYUNKNOWNCOUNT.

@@ -123,16 +123,16 @@ void MyLearnWriteSubPanel::loadLearnWritePanel3()
     showGameControls();
     enWordFlagImageButton.setImageResource(AppUtil::getEnFlagImageResource(learnProperties->getLangEn()));
     huWordFlagImageButton.setImageResource(AppUtil::getHuFlagImageResource(learnProperties->getLangHu()));
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnWriteSubPanel::replayAfterSettings()
 {
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex);
     playMp3->startAndPlayNext();
@@ -276,9 +276,9 @@ bool MyLearnWriteSubPanel::interpretQuizToken(const QString &token)
 
 void MyLearnWriteSubPanel::keyboardButtonsInit()
 {
-    const bool portrait = SpecUtil::isPortraitScreenOrientation();
-    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(nullptr),
-                                         SpecUtil::getScreenHeightInPxMax(nullptr));
+    const bool portrait = SpecUtil::isPortraitScreenOrientation(screen());
+    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(screen()),
+                                         SpecUtil::getScreenHeightInPxMax(screen()));
     for (int i = 0; i < MyWriteKeyboard::keyCount; ++i) {
         Button &key = keyboardButtonV[size_t(i)];
         key.enabled = true;
@@ -417,8 +417,9 @@ void MyLearnWriteSubPanel::reportSkippedWord()
 void MyLearnWriteSubPanel::changeOrientation(bool portrait)
 {
     containerLinearLayout.orientation = portrait ? 1 : 0;
+    // Half the longer side, its side margins included, leaves the keyboard the other half.
     orientation1LinearLayout.layout_width =
-        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(nullptr) / 2;
+        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(screen()) / 2 - 30;
     keyboardButtonsInit();
     redraw();
 }
@@ -447,7 +448,9 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
         for (int i = row * keysPerRow; i < (row + 1) * keysPerRow; ++i)
             keys.push_back(ButtonWidget(&state)
                                .button(keyboardButtonV[size_t(i)])
-                               .fontSize(std::min(30.0, m_keySize * 0.6))
+                               .color(MyColor::MyWhite6.rgba())
+                               .fontWeight(QFont::Bold)
+                               .fontSize(std::min(30.0, m_keySize * 0.45))
                                .layout_marginLeft(i % keysPerRow == 0 ? 0 : 10));
         rows.push_back(LinearLayoutWidget(&state)
                            .layout_marginTop(10)
