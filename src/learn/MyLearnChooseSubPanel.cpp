@@ -53,9 +53,6 @@ MyLearnChooseSubPanel::MyLearnChooseSubPanel(MyAppMainPanel &mainPanel)
           {&enWordKnownImageView},
           &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     messageTextView.id = u"messageTextView"_s;
     messageTextView.setText(u" warning text "_s);
     enWordLinearLayout.id = u"enWordLinearLayout"_s;
@@ -491,8 +488,7 @@ void MyLearnChooseSubPanel::changeBoxSize(bool portrait)
 {
     const bool upper = isUpperImageVisible() && imageLinearLayout.visibility != View::GONE;
     boxSize = MyLearnChooseBoxSize::changeBoxSize(
-        {SpecUtil::getScreenWidthInPxMin(screen()), SpecUtil::getScreenHeightInPxMax(screen()),
-         SpecUtil::getActionBarHeightInPx()},
+        MyQuizScreenSides::of(screen()),
         {portrait, learnProperties->gameMode, enHuMode(), upper ? imageImageView.layout_height.value_or(0) : 0});
     for (Box &box : boxes) {
         SpecUtil::setLayoutWidthHeight(box.frame, boxSize.width, boxSize.height);
@@ -503,35 +499,6 @@ void MyLearnChooseSubPanel::changeBoxSize(bool portrait)
 }
 
 // --- the page
-
-Twin MyLearnChooseSubPanel::buildCounterRow(WidgetState &state)
-{
-    return LinearLayoutWidget(&state)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(25)
-        .gravity(u"center_vertical"_s)
-        .children({FrameLayoutWidget(&state)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(25)
-                       .children({ProgressBarWidget(&state)
-                                      .progressBar(playCountProgressBar)
-                                      .layout_width(View::MATCH_PARENT)
-                                      .layout_height(20)
-                                      .layout_gravity(u"center_vertical"_s),
-                                  TextViewWidget(&state)
-                                      .textView(playCountTextView)
-                                      .color(MyColor::MyWhite6.rgba())
-                                      .fontSize(15)
-                                      .fontWeight(QFont::Bold)
-                                      .layout_marginRight(6)
-                                      .layout_gravity(u"right|center_vertical"_s)}),
-                   ImageButtonWidget(&state)
-                       .imageButton(playStopButton)
-                       .tint(MyColor::MyGreen4.rgba())
-                       .layout_width(25)
-                       .layout_height(25)
-                       .layout_marginLeft(6)});
-}
 
 Twin MyLearnChooseSubPanel::buildPrompt(WidgetState &state)
 {
@@ -595,7 +562,7 @@ Twin MyLearnChooseSubPanel::build(WidgetState &state)
                             .layout_width(View::MATCH_PARENT)
                             .layout_marginLeft(15)
                             .layout_marginRight(15)
-                            .children({buildCounterRow(state),
+                            .children({counterRow(state),
                                        TextViewWidget(&state)
                                            .textView(messageTextView)
                                            .color(MyColor::MyRed3.rgba())

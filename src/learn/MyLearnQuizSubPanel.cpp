@@ -9,6 +9,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
+#include "uiutilandroid/ImageButtonWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -36,6 +37,9 @@ MyLearnQuizSubPanel::MyLearnQuizSubPanel(MyAppMainPanel &mainPanel, QString rout
       countdown(initialMaxTimeSec)
 {
     timerFrameLayout.id = u"timerFrameLayout"_s;
+    playCountProgressBar.id = u"playCountProgressBar"_s;
+    playCountTextView.id = u"playCountTextView"_s;
+    playCountTextView.setText(u"1 / 25"_s);
     countdown.timerProgressBar.id = u"timerProgressBar"_s;
     countdown.timerTextView.id = u"timerTextView"_s;
     countdown.timerTextView.setText(u"1 / 25"_s);
@@ -247,6 +251,35 @@ Twin MyLearnQuizSubPanel::withScorePopup(WidgetState &state, Twin body)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
         .children({body, popup});
+}
+
+Twin MyLearnQuizSubPanel::counterRow(WidgetState &state)
+{
+    return LinearLayoutWidget(&state)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(25)
+        .gravity(u"center_vertical"_s)
+        .children({FrameLayoutWidget(&state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(25)
+                       .children({ProgressBarWidget(&state)
+                                      .progressBar(playCountProgressBar)
+                                      .layout_width(View::MATCH_PARENT)
+                                      .layout_height(20)
+                                      .layout_gravity(u"center_vertical"_s),
+                                  TextViewWidget(&state)
+                                      .textView(playCountTextView)
+                                      .color(MyColor::MyWhite6.rgba())
+                                      .fontSize(15)
+                                      .fontWeight(QFont::Bold)
+                                      .layout_marginRight(6)
+                                      .layout_gravity(u"right|center_vertical"_s)}),
+                   ImageButtonWidget(&state)
+                       .imageButton(playStopButton)
+                       .tint(MyColor::MyGreen4.rgba())
+                       .layout_width(25)
+                       .layout_height(25)
+                       .layout_marginLeft(6)});
 }
 
 Twin MyLearnQuizSubPanel::timerRow(WidgetState &state, int64_t rowHeight)

@@ -6,6 +6,8 @@
 #include "learn/MyQuizScorePopup.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "uiutilandroid/FrameLayout.h"
+#include "uiutilandroid/ProgressBar.h"
+#include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
 
 #include <QCoro/QCoroTask>
@@ -35,6 +37,8 @@ public:
     MyQuizCountdown countdown;
     MyQuizScorePopup scorePopup;
     FrameLayout timerFrameLayout;
+    ProgressBar playCountProgressBar;
+    TextView playCountTextView;
 
     // In a game leaving asks first (with the lost-points sentence unless it is a practice run).
     bool canCloseSubPanel() override;
@@ -101,6 +105,8 @@ protected:
     Twin topBar(WidgetState &state);
     // The body with the score pop-up floating at its bottom.
     Twin withScorePopup(WidgetState &state, Twin body);
+    // The round's progress bar with the counter over its right end, and the start/stop button.
+    Twin counterRow(WidgetState &state);
     // The countdown row: the bar with the seconds over its right end.
     Twin timerRow(WidgetState &state, int64_t rowHeight);
     // The play button and the countdown row by game mode.

@@ -46,9 +46,6 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
                                           {&huWordKnownImageView, &enWordKnownImageView},
                                           &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     messageTextView.id = u"messageTextView"_s;
     messageTextView.setText(u" Warning text "_s);
     imageLinearLayout.id = u"imageLinearLayout"_s;
@@ -467,37 +464,12 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
 
 Twin MyLearnWriteSubPanel::build(WidgetState &state)
 {
-    const Twin status = LinearLayoutWidget(&state)
-                            .layout_width(View::MATCH_PARENT)
-                            .layout_height(25)
-                            .gravity(u"center_vertical"_s)
-                            .children({FrameLayoutWidget(&state)
-                                           .layout_width(View::MATCH_PARENT)
-                                           .layout_height(25)
-                                           .children({ProgressBarWidget(&state)
-                                                          .progressBar(playCountProgressBar)
-                                                          .layout_width(View::MATCH_PARENT)
-                                                          .layout_height(20)
-                                                          .layout_gravity(u"center_vertical"_s),
-                                                      TextViewWidget(&state)
-                                                          .textView(playCountTextView)
-                                                          .color(MyColor::MyWhite6.rgba())
-                                                          .fontSize(15)
-                                                          .fontWeight(QFont::Bold)
-                                                          .layout_marginRight(6)
-                                                          .layout_gravity(u"right|center_vertical"_s)}),
-                                       ImageButtonWidget(&state)
-                                           .imageButton(playStopButton)
-                                           .tint(MyColor::MyGreen4.rgba())
-                                           .layout_width(25)
-                                           .layout_height(25)
-                                           .layout_marginLeft(6)});
     const Twin column1 = LinearLayoutWidget(&state)
                              .linearLayout(orientation1LinearLayout)
                              .isColumn(true)
                              .layout_marginLeft(15)
                              .layout_marginRight(15)
-                             .children({status,
+                             .children({counterRow(state),
                                         TextViewWidget(&state)
                                             .textView(messageTextView)
                                             .color(MyColor::MyRed3.rgba())
