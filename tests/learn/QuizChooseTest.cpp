@@ -200,4 +200,19 @@ TEST_F(QuizChoose, ALongPressOnABoxOpensItsPicturesDialogAndATapStaysWithTheTapL
     EXPECT_FALSE(page->waitingForChoose);
 }
 
+
+TEST_F(QuizChoose, AStandaloneRunTakesTheListsWordsWithoutACollector)
+{
+    putModule(fiveWords());
+    showWindow();
+    const auto page = openQuiz<MyLearnChooseSubPanel>(u"/learn_choose"_s, [](MyLearnChooseSubPanel &p) {
+        p.startFromLearnStart(MyLearnExerciseStart{session(u"LEARNCHOOSE"_s), selection()});
+    });
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->learnPanelInputs->wordCodeV->size(), 5);
+    EXPECT_FALSE(page->learnPanelResults);
+    EXPECT_TRUE(page->waitingForChoose);
+    EXPECT_EQ(page->last4MyWordDataV.size(), 4) << "the options are completed from the list";
+}
+
 } // namespace
