@@ -1,11 +1,14 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
 #include "learn/MyLearnPairSubPanel.h"
 #include "learn/MyLearnWriteSubPanel.h"
 #include "learn/MyLearnRecognizerSubPanel.h"
 #include "learn/MyLearnTellSubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -34,20 +37,50 @@ MyAppMainPanel::~MyAppMainPanel()
 {
     m_navigator.reset();
     MyNotBuiltSubPanel::forgetKept();
+    MyModuleSubPanel::forgetKept();
+    MyCategorySubPanel::forgetKept();
+    MyModuleCategorySubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
 
 void MyAppMainPanel::start() { m_navigator->pushNamed(QStringLiteral("/module")); }
 
+namespace {
+
+bool ownListsOnTop(const MyAppMainPanel &main) { return main.isStackSubPanelOfClassLastOpened<MyCategorySubPanel>(); }
+
+void newOwnList()
+{
+    if (const auto page = MyCategorySubPanel::kept())
+        page->newCategoryNameInDialog();
+}
+
+// The add button makes a new list while the own lists are on top; added once, however many main
+// windows were made.
+void addOwnListCommand()
+{
+    auto &commands = MyAppMainPanel::specMenuCommands;
+    const bool added = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &command) {
+        const auto target = command.run.target<void (*)()>();
+        return target && *target == &newOwnList;
+    });
+    if (!added)
+        commands.push_back({&ownListsOnTop, &newOwnList});
+}
+
+} // namespace
+
 // The pages of the later parts of the program replace their entry here as they are built. The
 // titles are keys of the UI dictionary, so each stand-in page speaks the user's language.
 void MyAppMainPanel::addRoutes()
 {
+    m_navigator->setRoute(u"/module"_s, [this](const MyRouteArguments &) { return MyModuleSubPanel::create(*this); });
+    m_navigator->setRoute(u"/category"_s, [this](const MyRouteArguments &) { return MyCategorySubPanel::create(*this); });
+    m_navigator->setRoute(u"/module_category"_s,
+                          [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
+    addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/module", u"Modules"},
-        {u"/category", u"Own_word_lists"},
-        {u"/module_category", u"Module"},
         {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/play", u"Learn"},
         {u"/search", u"Search_in_dictionaries"},
@@ -92,6 +125,12 @@ void MyAppMainPanel::addRoutes()
 void MyAppMainPanel::mustRefreshAll()
 {
     refreshAll = true;
+    if (const auto page = MyModuleSubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyCategorySubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyModuleCategorySubPanel::kept())
+        page->mustRefresh = true;
     MyLearnExerciseSubPanel::markAllForRefresh();
 }
 

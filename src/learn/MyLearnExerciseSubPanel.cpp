@@ -15,7 +15,6 @@
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyDataStore.h"
-#include "util/MyHashMap.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -31,18 +30,6 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
 const QString exerciseRoutes[] = {u"/play"_s,        u"/learn_tell"_s, u"/learn_rec"_s,
                                   u"/learn_choose"_s, u"/learn_pair"_s, u"/learn_write"_s};
-
-// The settings page of the session's mode on the learning start screen, which edits the session
-// itself and runs afterSave once it stored the settings.
-void openLearnSettingsPage(const std::shared_ptr<MyLearnProperties> &session, const std::function<void()> &afterSave,
-                           bool guidedMode)
-{
-    (void)session;
-    auto arguments = std::make_shared<MyHashMap<QString, Value>>();
-    arguments->put(u"goToParametersPanelSaveRunnable"_s, MyRunnable::of(afterSave));
-    arguments->put(u"guidedMode"_s, guidedMode);
-    SpecUtil::pushNamedRouteLater(u"/learn_start"_s, arguments);
-}
 
 // The top page when it is the newest object of its exercise screen class.
 MyLearnExerciseSubPanel *topExercisePage(const MyAppMainPanel &main)
@@ -263,8 +250,9 @@ void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory 
         loadPanel3();
         return;
     }
-    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
+    // Back first: the message would otherwise open above this page and go with it.
     detach(stopAndGoBack(true));
+    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
 }
 
 QCoro::Task<> MyLearnExerciseSubPanel::stopAndGoBack(bool ask)
@@ -408,8 +396,11 @@ void MyLearnExerciseSubPanel::addWordMarkEntries(MyAlert &menu)
 void MyLearnExerciseSubPanel::operation_LEARN_PARAMETERS()
 {
     detach(playMp3->pausePlay());
-    openLearnSettingsPage(learnProperties, whileOpen([this] { detach(afterLearnParametersSaved()); }),
-                          settingsInGuidedMode());
+    // The start screen opens on the settings page of the session's mode and edits the session
+    // itself; it runs the step once it stored the settings and closed.
+    AppUIUtil::startLearnStartSubPanel2(learnProperties->moduleCategorySubCategory, learnProperties,
+                                        whileOpen([this] { detach(afterLearnParametersSaved()); }),
+                                        settingsInGuidedMode());
 }
 
 QCoro::Task<> MyLearnExerciseSubPanel::afterLearnParametersSaved()

@@ -192,6 +192,29 @@ TYPED_TEST(StudyFrame, AfterTheSettingsPageSavesTheWordReplaysWithTheNewSettings
     EXPECT_EQ(this->cell(this->wordRow(u"1"_s), "displayed").toInt(), shownBefore + 1) << "from its first item on";
 }
 
+TYPED_TEST(StudyFrame, TheMenuMarksANeverCheckedWordKnownAndUnknownAgain)
+{
+    const auto page = this->standalone();
+    const auto events = [this] {
+        return this->texts(u"SELECT last_operation FROM learn_stat WHERE module_code='T1'"_s);
+    };
+    this->menu(u"Known"_s);
+    EXPECT_TRUE(this->db->isLearnWordKnown(u"1"_s));
+    EXPECT_EQ(page->enWordKnownImageView.visibility, View::VISIBLE);
+    EXPECT_EQ(events(), QStringList{u"LEARN_KNOWN"_s});
+    this->menu(u"Unknown"_s);
+    EXPECT_FALSE(this->db->isLearnWordKnown(u"1"_s));
+    EXPECT_EQ(page->huWordKnownImageView.visibility, View::GONE);
+    EXPECT_EQ(events(), QStringList{u"LEARN_UNKNOWN"_s});
+
+    // A word that was ever checked has no mark entry.
+    this->db->execSQL(u"UPDATE learnword SET checked_count=1 WHERE word_code='1'"_s, {});
+    QDialog *alert = this->openMenu();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(AlertDriver::buttons(alert).contains(u"Known"_s));
+    AlertDriver::press(alert, u"Cancel"_s);
+}
+
 TYPED_TEST(StudyFrame, AnOlderObjectStillStackedIsNotReachedByTheLoadOrTheMenu)
 {
     const auto first = this->standalone();

@@ -70,7 +70,8 @@ protected:
     // Voices are clip bytes "<code>:<part>", so a queue tells which voice it holds.
     static QByteArray voice(const QString &code, const QString &part) { return (code + u':' + part).toUtf8(); }
 
-    void putModule(const QList<StudyWord> &words)
+    // With rows, every word gets a learning row in the list.
+    void putModule(const QList<StudyWord> &words, bool withRows = true)
     {
         QString d = QStringLiteral("table\nproperty DATASTORE_TYPE \"ITEM\"\nproperty DICT_TYPE \"T1\"\ncolumns KEY\n"
                                    "table\nproperty DATASTORE_TYPE \"ENGLISHWORD\"\n"
@@ -119,7 +120,8 @@ protected:
         writeTableFile(folder + QStringLiteral("T1_img.imgx"), pictureIndex + pictureBytes);
         MyDbUtil::openDatabases();
         for (const StudyWord &w : words)
-            addWord(w.code, {QStringLiteral("T1/L1")});
+            if (withRows)
+                addWord(w.code, {QStringLiteral("T1/L1")});
     }
     // A small drawing with its name on it, as PNG bytes.
     static QByteArray picture(const QString &name)

@@ -1,5 +1,8 @@
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "StackFixture.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
@@ -36,7 +39,11 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
     EXPECT_EQ(main.title, QStringLiteral("Pick_image"));
     // Every stand-in page a user can reach speaks the user's language; built pages title themselves.
-    for (int i = 0; i < main.getStackSubPanelCount(); ++i) {
+    // The first page and the pushed module list and two category browsers are built screens.
+    EXPECT_TRUE(std::dynamic_pointer_cast<MyModuleSubPanel>(main.getStackSubPanel(1)));
+    EXPECT_EQ(typeid(*main.getStackSubPanel(2)), typeid(MyCategorySubPanel));
+    EXPECT_EQ(typeid(*main.getStackSubPanel(3)), typeid(MyModuleCategorySubPanel));
+    for (int i = 4; i < main.getStackSubPanelCount(); ++i) {
         const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
         if (!page)
             continue; // a built page shows its own translated texts

@@ -1,5 +1,8 @@
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnExerciseSubPanel.h"
@@ -17,6 +20,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageButton.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
@@ -68,6 +72,10 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyModuleSubPanel::forgetKept();
+        MyCategorySubPanel::forgetKept();
+        MyModuleCategorySubPanel::forgetKept();
+        MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
