@@ -9,12 +9,15 @@
 #include "mp3/MyPlayMp3.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
+#include "uiutilandroid/ImageButtonWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
+
+#include <QMainWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,9 @@ MyLearnQuizSubPanel::MyLearnQuizSubPanel(MyAppMainPanel &mainPanel, QString rout
       countdown(initialMaxTimeSec)
 {
     timerFrameLayout.id = u"timerFrameLayout"_s;
+    playCountProgressBar.id = u"playCountProgressBar"_s;
+    playCountTextView.id = u"playCountTextView"_s;
+    playCountTextView.setText(u"1 / 25"_s);
     countdown.timerProgressBar.id = u"timerProgressBar"_s;
     countdown.timerTextView.id = u"timerTextView"_s;
     countdown.timerTextView.setText(u"1 / 25"_s);
@@ -190,13 +196,15 @@ bool MyLearnQuizSubPanel::hasEntry(const std::optional<MyVector<QString>> &texts
     return texts && index >= 0 && index < texts->size() && !texts->get(index).trimmed().isEmpty();
 }
 
+const QWidget *MyLearnQuizSubPanel::screen() const { return &mainPanel.window(); }
+
 WidgetState *MyLearnQuizSubPanel::pictureState() { return hasState() ? &state() : nullptr; }
 
 QString MyLearnQuizSubPanel::meaningText(const MyWordData &word, qsizetype meaning)
 {
     if (!word.huWordV || meaning < 0 || meaning >= word.huWordV->size())
         return QString();
-    return word.huWordV->get(meaning);
+    return MyWordData::getWordWithoutStartingNumbers(word.huWordV->get(meaning), true);
 }
 
 std::optional<Value> MyLearnQuizSubPanel::meaningVoice(MyWordData &word, qsizetype meaning)
@@ -245,12 +253,43 @@ Twin MyLearnQuizSubPanel::withScorePopup(WidgetState &state, Twin body)
         .children({body, popup});
 }
 
+Twin MyLearnQuizSubPanel::counterRow(WidgetState &state)
+{
+    return LinearLayoutWidget(&state)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(25)
+        .gravity(u"center_vertical"_s)
+        .children({FrameLayoutWidget(&state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(25)
+                       .children({ProgressBarWidget(&state)
+                                      .progressBar(playCountProgressBar)
+                                      .layout_width(View::MATCH_PARENT)
+                                      .layout_height(20)
+                                      .layout_gravity(u"center_vertical"_s),
+                                  TextViewWidget(&state)
+                                      .textView(playCountTextView)
+                                      .color(MyColor::MyWhite6.rgba())
+                                      .fontSize(15)
+                                      .fontWeight(QFont::Bold)
+                                      .layout_marginRight(6)
+                                      .layout_gravity(u"right|center_vertical"_s)}),
+                   ImageButtonWidget(&state)
+                       .imageButton(playStopButton)
+                       .tint(MyColor::MyGreen4.rgba())
+                       .layout_width(25)
+                       .layout_height(25)
+                       .layout_marginLeft(6)});
+}
+
 Twin MyLearnQuizSubPanel::timerRow(WidgetState &state, int64_t rowHeight)
 {
     return LinearLayoutWidget(&state)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(rowHeight)
+        .layout_marginLeft(15)
+        .layout_marginRight(15)
         .gravity(u"center_vertical"_s)
         .children({FrameLayoutWidget(&state)
                        .frameLayout(timerFrameLayout)

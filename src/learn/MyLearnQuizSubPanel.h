@@ -6,6 +6,8 @@
 #include "learn/MyQuizScorePopup.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "uiutilandroid/FrameLayout.h"
+#include "uiutilandroid/ProgressBar.h"
+#include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
 
 #include <QCoro/QCoroTask>
@@ -15,6 +17,7 @@
 #include <optional>
 
 class MyLearnPanelResults;
+class QWidget;
 class WidgetState;
 
 // What the three quiz screens (Choose, Pair, Write) share on top of the exercise frame: the
@@ -34,6 +37,8 @@ public:
     MyQuizCountdown countdown;
     MyQuizScorePopup scorePopup;
     FrameLayout timerFrameLayout;
+    ProgressBar playCountProgressBar;
+    TextView playCountTextView;
 
     // In a game leaving asks first (with the lost-points sentence unless it is a practice run).
     bool canCloseSubPanel() override;
@@ -89,6 +94,8 @@ protected:
     // The word's meaning m, "" when it has none.
     static QString meaningText(const MyWordData &word, qsizetype meaning);
     static bool hasEntry(const std::optional<MyVector<QString>> &texts, qsizetype index);
+    // The window the sizes are measured on.
+    const QWidget *screen() const;
     // The current page's widget state for picture downloads; none before the page is shown.
     WidgetState *pictureState();
     // The counter text: "3/20", and "+" when the round is cut to DISPLAYUNKNOWNCOUNT.
@@ -98,6 +105,8 @@ protected:
     Twin topBar(WidgetState &state);
     // The body with the score pop-up floating at its bottom.
     Twin withScorePopup(WidgetState &state, Twin body);
+    // The round's progress bar with the counter over its right end, and the start/stop button.
+    Twin counterRow(WidgetState &state);
     // The countdown row: the bar with the seconds over its right end.
     Twin timerRow(WidgetState &state, int64_t rowHeight);
     // The play button and the countdown row by game mode.

@@ -9,10 +9,17 @@
 
 namespace {
 
+// Keeps the last rows in one pass: removing thousands of rows one by one from the front would
+// shift the rest each time.
 void cutFromFront(MyDataStore &rows, int64_t limit)
 {
-    while (rows.getRowCount() > limit)
-        rows.removeRow(0);
+    const int64_t extra = rows.getRowCount() - limit;
+    if (extra <= 0)
+        return;
+    MyVector<MyDataStore::RowPtr> kept;
+    for (int64_t i = extra; i < rows.getRowCount(); ++i)
+        kept.add(rows.rows().get(i));
+    rows.rows() = std::move(kept);
 }
 
 bool hasCodeOf(const MyVector<Value> &options, const std::optional<QString> &code)

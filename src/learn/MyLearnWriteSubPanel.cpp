@@ -46,9 +46,6 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
                                           {&huWordKnownImageView, &enWordKnownImageView},
                                           &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     messageTextView.id = u"messageTextView"_s;
     messageTextView.setText(u" Warning text "_s);
     imageLinearLayout.id = u"imageLinearLayout"_s;
@@ -76,8 +73,15 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
         key.id = u"keyboard"_s + QString::number(i / keysPerRow + 1) + QString::number(i % keysPerRow + 1) + u"Button"_s;
         key.setText(QString(QChar(u'A' + i % keysPerRow)));
         key.buttonStyle = u"orange"_s;
-        key.onClickListener = whileOpen([this, i] { keyboardTypeInChar(i); });
     }
+}
+
+// --- starts
+
+void MyLearnWriteSubPanel::wireControls()
+{
+    for (int i = 0; i < MyWriteKeyboard::keyCount; ++i)
+        keyboardButtonV[size_t(i)].onClickListener = whileOpen([this, i] { keyboardTypeInChar(i); });
     playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
     enWordFlagImageButton.onClickListener = whileOpen([this] {
         if (!curWordData)
@@ -91,8 +95,6 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
             MyLearnUtil::operation_PLAY_HU_WORD(learnProperties->getLangHu(), *playMp3, curWordData, 0);
     });
 }
-
-// --- starts
 
 void MyLearnWriteSubPanel::loadLearnWriteSubPanel(const MyModuleCategorySubCategory &selection)
 {
@@ -112,21 +114,22 @@ void MyLearnWriteSubPanel::loadLearnWritePanel3()
 {
     panelTitle = learnProperties->moduleCategorySubCategory.getTitle();
     fillStackSubPanelTitleLayout();
+    wireControls();
     huWordKnownImageView.setVisibility(View::GONE);
     enWordKnownImageView.setVisibility(View::GONE);
     showGameControls();
     enWordFlagImageButton.setImageResource(AppUtil::getEnFlagImageResource(learnProperties->getLangEn()));
     huWordFlagImageButton.setImageResource(AppUtil::getHuFlagImageResource(learnProperties->getLangHu()));
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnWriteSubPanel::replayAfterSettings()
 {
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex);
     playMp3->startAndPlayNext();
@@ -270,9 +273,9 @@ bool MyLearnWriteSubPanel::interpretQuizToken(const QString &token)
 
 void MyLearnWriteSubPanel::keyboardButtonsInit()
 {
-    const bool portrait = SpecUtil::isPortraitScreenOrientation();
-    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(nullptr),
-                                         SpecUtil::getScreenHeightInPxMax(nullptr));
+    const bool portrait = SpecUtil::isPortraitScreenOrientation(screen());
+    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(screen()),
+                                         SpecUtil::getScreenHeightInPxMax(screen()));
     for (int i = 0; i < MyWriteKeyboard::keyCount; ++i) {
         Button &key = keyboardButtonV[size_t(i)];
         key.enabled = true;
@@ -411,8 +414,9 @@ void MyLearnWriteSubPanel::reportSkippedWord()
 void MyLearnWriteSubPanel::changeOrientation(bool portrait)
 {
     containerLinearLayout.orientation = portrait ? 1 : 0;
+    // Half the longer side, its side margins included, leaves the keyboard the other half.
     orientation1LinearLayout.layout_width =
-        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(nullptr) / 2;
+        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(screen()) / 2 - 30;
     keyboardButtonsInit();
     redraw();
 }
@@ -441,7 +445,9 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
         for (int i = row * keysPerRow; i < (row + 1) * keysPerRow; ++i)
             keys.push_back(ButtonWidget(&state)
                                .button(keyboardButtonV[size_t(i)])
-                               .fontSize(std::min(30.0, m_keySize * 0.6))
+                               .color(MyColor::MyWhite6.rgba())
+                               .fontWeight(QFont::Bold)
+                               .fontSize(std::min(30.0, m_keySize * 0.45))
                                .layout_marginLeft(i % keysPerRow == 0 ? 0 : 10));
         rows.push_back(LinearLayoutWidget(&state)
                            .layout_marginTop(10)
@@ -458,37 +464,12 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
 
 Twin MyLearnWriteSubPanel::build(WidgetState &state)
 {
-    const Twin status = LinearLayoutWidget(&state)
-                            .layout_width(View::MATCH_PARENT)
-                            .layout_height(25)
-                            .gravity(u"center_vertical"_s)
-                            .children({FrameLayoutWidget(&state)
-                                           .layout_width(View::MATCH_PARENT)
-                                           .layout_height(25)
-                                           .children({ProgressBarWidget(&state)
-                                                          .progressBar(playCountProgressBar)
-                                                          .layout_width(View::MATCH_PARENT)
-                                                          .layout_height(20)
-                                                          .layout_gravity(u"center_vertical"_s),
-                                                      TextViewWidget(&state)
-                                                          .textView(playCountTextView)
-                                                          .color(MyColor::MyWhite6.rgba())
-                                                          .fontSize(15)
-                                                          .fontWeight(QFont::Bold)
-                                                          .layout_marginRight(6)
-                                                          .layout_gravity(u"right|center_vertical"_s)}),
-                                       ImageButtonWidget(&state)
-                                           .imageButton(playStopButton)
-                                           .tint(MyColor::MyGreen4.rgba())
-                                           .layout_width(25)
-                                           .layout_height(25)
-                                           .layout_marginLeft(6)});
     const Twin column1 = LinearLayoutWidget(&state)
                              .linearLayout(orientation1LinearLayout)
                              .isColumn(true)
                              .layout_marginLeft(15)
                              .layout_marginRight(15)
-                             .children({status,
+                             .children({counterRow(state),
                                         TextViewWidget(&state)
                                             .textView(messageTextView)
                                             .color(MyColor::MyRed3.rgba())

@@ -40,8 +40,6 @@ public:
     bool waitingForWrite = false;
     std::array<Button, MyWriteKeyboard::keyCount> keyboardButtonV;
 
-    ProgressBar playCountProgressBar;
-    TextView playCountTextView;
     TextView messageTextView;
     LinearLayout imageLinearLayout;
     ImageView imageImageView;
@@ -66,6 +64,7 @@ protected:
     MyLearnExerciseSizes &sizes() override { return m_sizes; }
 
 private:
+    void wireControls();
     void queueWordScript(bool nothingToType);
     void addEnEnVoices(MyVector<Value> &script);
     void addHuEnVoices(MyVector<Value> &script);

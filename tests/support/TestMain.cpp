@@ -85,7 +85,6 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
         MyLearnExerciseSubPanel::playerMaker = nullptr;
-        MyAppMainPanel::otherMenu().tooltipText.reset();
         MyWebPictures::clear();
         MyImageSearchDownload::clearCache();
     }
