@@ -1,7 +1,12 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnPlaySubPanel.h"
+#include "learn/MyLearnRecognizerSubPanel.h"
+#include "learn/MyLearnTellSubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -30,26 +35,54 @@ MyAppMainPanel::~MyAppMainPanel()
 {
     m_navigator.reset();
     MyNotBuiltSubPanel::forgetKept();
+    MyModuleSubPanel::forgetKept();
+    MyCategorySubPanel::forgetKept();
+    MyModuleCategorySubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
 
 void MyAppMainPanel::start() { m_navigator->pushNamed(QStringLiteral("/module")); }
 
+namespace {
+
+bool ownListsOnTop(const MyAppMainPanel &main) { return main.isStackSubPanelOfClassLastOpened<MyCategorySubPanel>(); }
+
+void newOwnList()
+{
+    if (const auto page = MyCategorySubPanel::kept())
+        page->newCategoryNameInDialog();
+}
+
+// The add button makes a new list while the own lists are on top; added once, however many main
+// windows were made.
+void addOwnListCommand()
+{
+    auto &commands = MyAppMainPanel::specMenuCommands;
+    const bool added = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &command) {
+        const auto target = command.run.target<void (*)()>();
+        return target && *target == &newOwnList;
+    });
+    if (!added)
+        commands.push_back({&ownListsOnTop, &newOwnList});
+}
+
+} // namespace
+
 // The pages of the later parts of the program replace their entry here as they are built. The
 // titles are keys of the UI dictionary, so each stand-in page speaks the user's language.
 void MyAppMainPanel::addRoutes()
 {
+    m_navigator->setRoute(u"/module"_s, [this](const MyRouteArguments &) { return MyModuleSubPanel::create(*this); });
+    m_navigator->setRoute(u"/category"_s, [this](const MyRouteArguments &) { return MyCategorySubPanel::create(*this); });
+    m_navigator->setRoute(u"/module_category"_s,
+                          [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
+    addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/module", u"Modules"},
-        {u"/category", u"Own_word_lists"},
-        {u"/module_category", u"Module"},
         {u"/learn_start", u"Word_learning_startup_screen"},
         {u"/learn_choose", u"Learn_by_choosing"},
         {u"/learn_write", u"Learn_by_writing"},
         {u"/learn_pair", u"Learn_by_pairing"},
-        {u"/learn_tell", u"Make_example_sentences"},
-        {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -74,14 +107,25 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
+    m_navigator->setRoute(MyLearnTellSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnTellSubPanel>(*this);
+    });
+    m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
+    });
 }
 
 // The single-instance pages add their own reload flags here as they are built.
 void MyAppMainPanel::mustRefreshAll()
 {
     refreshAll = true;
-    if (const auto play = MyLearnPlaySubPanel::instance())
-        play->mustRefresh = true;
+    if (const auto page = MyModuleSubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyCategorySubPanel::kept())
+        page->mustRefresh = true;
+    if (const auto page = MyModuleCategorySubPanel::kept())
+        page->mustRefresh = true;
+    MyLearnExerciseSubPanel::markAllForRefresh();
 }
 
 void MyAppMainPanel::pausePlay()

@@ -15,11 +15,12 @@
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyDataStore.h"
-#include "util/MyHashMap.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilEquality.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,18 +30,6 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
 const QString exerciseRoutes[] = {u"/play"_s,        u"/learn_tell"_s, u"/learn_rec"_s,
                                   u"/learn_choose"_s, u"/learn_pair"_s, u"/learn_write"_s};
-
-// The settings page of the session's mode on the learning start screen, which edits the session
-// itself and runs afterSave once it stored the settings.
-void openLearnSettingsPage(const std::shared_ptr<MyLearnProperties> &session, const std::function<void()> &afterSave,
-                           bool guidedMode)
-{
-    (void)session;
-    auto arguments = std::make_shared<MyHashMap<QString, Value>>();
-    arguments->put(u"goToParametersPanelSaveRunnable"_s, MyRunnable::of(afterSave));
-    arguments->put(u"guidedMode"_s, guidedMode);
-    SpecUtil::pushNamedRouteLater(u"/learn_start"_s, arguments);
-}
 
 // The top page when it is the newest object of its exercise screen class.
 MyLearnExerciseSubPanel *topExercisePage(const MyAppMainPanel &main)
@@ -72,6 +61,12 @@ MyLearnExerciseSubPanel::MyLearnExerciseSubPanel(MyAppMainPanel &mainPanel, QStr
     : mainPanel(mainPanel), learnProperties(std::make_shared<MyLearnProperties>()),
       learnPanelInputs(std::make_shared<MyLearnPanelInputs>()), m_route(std::move(route))
 {
+    // The drawings of the study pages live in their own resource file of the static library.
+    static const bool drawingsRegistered = [] {
+        Q_INIT_RESOURCE(study);
+        return true;
+    }();
+    (void)drawingsRegistered;
     playStopButton.id = u"playStopButton"_s;
     playStopButton.setImageResource(SpecUtil::getAssetImage(u"icon_play_play.png"_s));
     try {
@@ -95,19 +90,30 @@ void MyLearnExerciseSubPanel::markAllForRefresh()
             page->mustRefresh = true;
 }
 
+namespace {
+
+bool isExercisePageOnTop(const MyAppMainPanel &main) { return topExercisePage(main) != nullptr; }
+
+void runExercisePageMenu()
+{
+    if (myAppMainPanel)
+        if (MyLearnExerciseSubPanel *page = topExercisePage(*myAppMainPanel))
+            page->operation_OTHER_MENU();
+}
+
+} // namespace
+
+// Once in the tool bar's list, also after a test emptied it.
 void MyLearnExerciseSubPanel::registerMenuButton()
 {
-    static const bool registered = [] {
-        MyAppMainPanel::otherMenuCommands.push_back(
-            {[](const MyAppMainPanel &main) { return topExercisePage(main) != nullptr; },
-             [] {
-                 if (myAppMainPanel)
-                     if (MyLearnExerciseSubPanel *page = topExercisePage(*myAppMainPanel))
-                         page->operation_OTHER_MENU();
-             }});
-        return true;
-    }();
-    (void)registered;
+    using IsOnTop = bool (*)(const MyAppMainPanel &);
+    auto &commands = MyAppMainPanel::otherMenuCommands;
+    const bool registered = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &c) {
+        const IsOnTop *target = c.isOnTop.target<IsOnTop>();
+        return target && *target == &isExercisePageOnTop;
+    });
+    if (!registered)
+        commands.push_back({&isExercisePageOnTop, &runExercisePageMenu});
 }
 
 // --- panel stack
@@ -385,8 +391,11 @@ void MyLearnExerciseSubPanel::addWordMarkEntries(MyAlert &menu)
 void MyLearnExerciseSubPanel::operation_LEARN_PARAMETERS()
 {
     detach(playMp3->pausePlay());
-    openLearnSettingsPage(learnProperties, whileOpen([this] { detach(afterLearnParametersSaved()); }),
-                          settingsInGuidedMode());
+    // The start screen opens on the settings page of the session's mode and edits the session
+    // itself; it runs the step once it stored the settings and closed.
+    AppUIUtil::startLearnStartSubPanel2(learnProperties->moduleCategorySubCategory, learnProperties,
+                                        whileOpen([this] { detach(afterLearnParametersSaved()); }),
+                                        settingsInGuidedMode());
 }
 
 QCoro::Task<> MyLearnExerciseSubPanel::afterLearnParametersSaved()

@@ -4,7 +4,7 @@
 #include "learn/MyLearnUtil.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltDialog.h"
+#include "edit/MyCategoryNewDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
@@ -161,12 +161,9 @@ QString listToast(const QString &what, const Text &categoryName)
            + categoryName.value_or(QString()).toHtmlEscaped();
 }
 
-// The new-list dialog is not part of the program yet; its stand-in keeps the receiver it will
-// hand the new list to.
 void openNewCategoryDialog(const std::shared_ptr<MyCategoryNewDialogInterface> &listener)
 {
-    SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltDialog>(MyUtil::fordit2(u"New_word_list"_s),
-                                                                 [listener] {}));
+    SpecUtil::showCustomPanel(std::make_shared<MyCategoryNewDialog>(listener, std::nullopt));
 }
 
 } // namespace

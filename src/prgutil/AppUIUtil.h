@@ -11,6 +11,8 @@
 
 class MyCategoryChooserInterface;
 class MyDownloadSite;
+class MyLearnProperties;
+class MyModuleCategorySubCategory;
 class MyNavigationDrawerManager;
 class MyObject;
 
@@ -63,6 +65,15 @@ public:
     static void openAndLoadSearchSharedSubPanel();
     static void openAndLoadGameHistorySubPanel();
     static void openAndLoadGameStudentSubPanel(int64_t gameId = 0);
+    // The learning start screen for the selection with new session settings. Own lists open after
+    // the base-data check whatever its outcome; a module without an installed file gets an error
+    // box and opens nothing.
+    static void startLearnStartSubPanel(const MyModuleCategorySubCategory &selection);
+    // The route arguments: "moduleCategorySubCategory" and "learnProperties" (read them with
+    // MyObjectBox), "goToParametersPanelSaveRunnable" (a MyRunnable, or none), "guidedMode".
+    static void startLearnStartSubPanel2(const MyModuleCategorySubCategory &selection,
+                                         std::shared_ptr<MyLearnProperties> learnProperties,
+                                         Action goToParametersPanelSaveRunnable, bool guidedMode = false);
     static void openLearnPlaySubPanel(Action runAfterOpen);
     static void openLearnChooseSubPanel(Action runAfterOpen);
     static void openLearnWriteSubPanel(Action runAfterOpen);

@@ -10,11 +10,16 @@
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
 #include "learn/MyCategoryChooserInterface.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyLearnProperties.h"
 #include "learn/MyLearnUtil.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "learn/MyModuleSubPanel.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
+#include "util/MyObjectBox.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -50,34 +55,53 @@ void pushWithRunAfterOpen(const QString &route, Action runAfterOpen)
     push(route, arguments({{u"runAfterOpen"_s, MyRunnable::of(std::move(runAfterOpen))}}));
 }
 
-// Until their screens exist, the single-instance pages are the stand-ins of their routes; the
-// stacked page and the kept object are found by route.
-MyStackMainPanel::Page stackedPage(const QString &route)
+// A page kind that exists once: its stacked page and its kept object. Pages whose screens are
+// not built yet are the stand-ins of their routes.
+struct SinglePage {
+    std::function<MyStackMainPanel::Page()> stacked;
+    std::function<std::shared_ptr<MyStackSubPanel>()> kept;
+};
+
+SinglePage standIn(const QString &route)
 {
-    for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
-        const auto page = myAppMainPanel->getStackSubPanel(i);
-        if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page); standIn && standIn->routeName() == route)
-            return page;
-    }
-    return nullptr;
+    return {[route]() -> MyStackMainPanel::Page {
+                for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
+                    const auto page = myAppMainPanel->getStackSubPanel(i);
+                    if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page);
+                        standIn && standIn->routeName() == route)
+                        return page;
+                }
+                return nullptr;
+            },
+            [route] { return MyNotBuiltSubPanel::kept(route); }};
+}
+
+template <typename T> SinglePage pageOfClass()
+{
+    return {[] { return myAppMainPanel->getStackSubPanelByClass(typeid(T)); }, [] { return T::kept(); }};
 }
 
 enum class Forwarded { None, Stacked, Kept, Pushed };
 
-Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
+Forwarded bringForward(const SinglePage &kind, const QString &route, MyRouteArguments routeArguments = nullptr)
 {
     if (!myAppMainPanel)
         return Forwarded::None;
-    if (const auto page = stackedPage(route)) {
+    if (const auto page = kind.stacked()) {
         myAppMainPanel->closeStackSubPanelsAfter(page.get());
         return Forwarded::Stacked;
     }
-    if (const auto kept = MyNotBuiltSubPanel::kept(route)) {
+    if (const auto kept = kind.kept()) {
         SpecUtil::showCustomPanel(kept);
         return Forwarded::Kept;
     }
     push(route, std::move(routeArguments));
     return Forwarded::Pushed;
+}
+
+Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
+{
+    return bringForward(standIn(route), route, std::move(routeArguments));
 }
 
 void pause()
@@ -150,11 +174,11 @@ private:
 
 } // namespace
 
-void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(u"/module"_s); }
+void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(pageOfClass<MyModuleSubPanel>(), u"/module"_s); }
 
 void AppUIUtil::openAndLoadCategorySubPanel()
 {
-    bringForward(u"/category"_s, arguments({{u"module_code"_s, u"CUSTOM"_s}}));
+    bringForward(pageOfClass<MyCategorySubPanel>(), u"/category"_s, arguments({{u"module_code"_s, u"CUSTOM"_s}}));
 }
 
 void AppUIUtil::openAndLoadModuleCategorySubPanel(const QString &moduleCode)
@@ -190,7 +214,7 @@ void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
             break;
         case Forwarded::Stacked:
             // The caller asked for a search: run it on the page now in front.
-            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(stackedPage(u"/search"_s).get()))
+            if (action && myAppMainPanel && myAppMainPanel->isLastStackSubPanel(standIn(u"/search"_s).stacked().get()))
                 MyUtil::post(guarded(action));
             break;
         case Forwarded::None:
@@ -216,6 +240,38 @@ void AppUIUtil::openAndLoadGameStudentSubPanel(int64_t gameId)
         push(u"/game_student"_s,
              arguments({{u"game_id"_s, Value(static_cast<long long>(gameId))}, {u"againstComputerOpponents"_s, false}}));
     });
+}
+
+void AppUIUtil::startLearnStartSubPanel(const MyModuleCategorySubCategory &selection)
+{
+    const QString moduleCode = selection.moduleCode().value_or(QString());
+    const Action open = guarded([selection] {
+        startLearnStartSubPanel2(selection, std::make_shared<MyLearnProperties>(), nullptr, false);
+    });
+    if (moduleCode == u"CUSTOM"_s) {
+        // Own lists need no server: a base-data download that is given up or cannot be made
+        // leaves what is installed, and the page opens with it.
+        runWithDownloadCheck(open, open, u"MIN"_s, true);
+        return;
+    }
+    if (!MyDbUtil::getWordDb(moduleCode)) {
+        MyUtil::msgError2(MyUtil::fordit2(u"No_files_are_downloaded_for_the_selected_module_"_s) + u" "_s + moduleCode);
+        return;
+    }
+    open();
+}
+
+void AppUIUtil::startLearnStartSubPanel2(const MyModuleCategorySubCategory &selection,
+                                         std::shared_ptr<MyLearnProperties> learnProperties,
+                                         Action goToParametersPanelSaveRunnable, bool guidedMode)
+{
+    push(u"/learn_start"_s,
+         arguments({{u"moduleCategorySubCategory"_s,
+                     MyObjectBox<MyModuleCategorySubCategory>::of(std::make_shared<MyModuleCategorySubCategory>(selection))},
+                    {u"learnProperties"_s, MyObjectBox<MyLearnProperties>::of(std::move(learnProperties))},
+                    {u"goToParametersPanelSaveRunnable"_s,
+                     goToParametersPanelSaveRunnable ? MyRunnable::of(std::move(goToParametersPanelSaveRunnable)) : Value()},
+                    {u"guidedMode"_s, guidedMode}}));
 }
 
 void AppUIUtil::openLearnPlaySubPanel(Action runAfterOpen) { pushWithRunAfterOpen(u"/play"_s, std::move(runAfterOpen)); }

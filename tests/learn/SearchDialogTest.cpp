@@ -1,4 +1,6 @@
 #include "MyAppMainPanel.h"
+#include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUtil.h"
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnUtil.h"
@@ -26,6 +28,8 @@ protected:
     void SetUp() override
     {
         SysDataDbFixture::SetUp();
+        // The module list opens the settings, whose UI language would otherwise be Hungarian.
+        AppUtil::getSysDataDb().setProperty(u"LANGUAGE"_s, u"en"_s);
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         scheduler.runDue();

@@ -3,12 +3,15 @@
 
 #include "navigationdrawer/ShellFixture.h"
 
+#include "edit/MyCategoryNewDialog.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
 #include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
 #include "support/QtPrinters.h"
+#include "support/TableFileFixture.h"
 #include "support/TestName.h"
 #include "support/UserInput.h"
 #include "uiutilandroid/ImageButton.h"
@@ -120,6 +123,13 @@ TEST_P(PageLooks, ShowTheirButtonsAndBar)
         arguments = std::make_shared<MyHashMap<QString, Value>>();
         arguments->put(u"module_code"_qs, QString::fromUtf16(look.moduleCode));
     }
+    if (look.moduleCode && QStringView(look.moduleCode) != u"CUSTOM") {
+        // A module's lists show only once its file is installed.
+        ASSERT_TRUE(QDir().mkpath(MyDbUtil::getDatabasePath()));
+        const QString code = QString::fromUtf16(look.moduleCode);
+        writeTableFile(MyDbUtil::getDatabasePath() + u"/"_qs + code + u".wl"_qs, moduleDescription(code, {u"1"_qs}));
+        MyDbUtil::resetRegistry();
+    }
     open(QString::fromUtf16(look.route), arguments);
     EXPECT_EQ(shownButtons(), look.buttons);
     for (Button button : {Download, Add, Search, More})
@@ -201,9 +211,13 @@ TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
     MyAppMainPanel::specMenuCommands.push_back({editorOnTop, [&saved] { ++saved; }});
     MyAppMainPanel::otherMenuCommands.push_back({editorOnTop, [&menus] { ++menus; }});
 
-    // Pages without a command of their own: a press does nothing.
+    // The own lists' add button makes a new list; pages without a command of their own: a press
+    // does nothing.
     open(u"/category"_qs);
     press(Add);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MyCategoryNewDialog>(main->navigator().pageRoutes().back()->page()));
+    main->navigator().maybePop();
+    settle();
     main->navigator().maybePop();
     settle();
     open(u"/play"_qs);

@@ -1,6 +1,10 @@
 #include "MyNotBuiltSubPanel.h"
+#include "learn/MyCategorySubPanel.h"
+#include "learn/MyModuleCategorySubPanel.h"
+#include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
@@ -64,7 +68,12 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
+        MyModuleSubPanel::forgetKept();
+        MyCategorySubPanel::forgetKept();
+        MyModuleCategorySubPanel::forgetKept();
+        MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
+        MyLearnExerciseSubPanel::playerMaker = nullptr;
         MyWebPictures::clear();
     }
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "uiutilandroid/MyExpandableListView.h"
+
+// The two-level list of the category browser.
+class MyCategoryExpandableListView : public MyExpandableListView {};

@@ -1,0 +1,94 @@
+// The word-list screens as a person sees them at the two window sizes: nothing clipped or
+// overlapping; LEXORA_SCREENSHOT_DIR=folder keeps a picture of each for a person to look at.
+
+#include "ListsFixture.h"
+
+#include "learn/MyCategorySubPanel.h"
+#include "prgutil/AppUIUtil.h"
+#include "support/TestName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListsLook : public ListsFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    // Every visible text of the window is as large as it needs, inside the window, and clear of
+    // every other text.
+    void expectReadable()
+    {
+        QWidget *root = &main->window();
+        QList<QLabel *> labels;
+        for (QLabel *l : root->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && l->width() > 0)
+                labels.append(l);
+        ASSERT_GE(labels.size(), 4);
+        const auto box = [root](QWidget *w) { return QRect(w->mapTo(root, QPoint()), w->size()); };
+        for (QLabel *l : labels) {
+            const std::string text = l->text().toStdString();
+            if (l->wordWrap()) {
+                EXPECT_GE(l->height() + 1, l->heightForWidth(l->width())) << text;
+            }
+            EXPECT_GE(l->height(), l->fontMetrics().height()) << text;
+            EXPECT_LE(box(l).right(), root->width()) << text;
+        }
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                if (!labels[i]->isAncestorOf(labels[j]) && !labels[j]->isAncestorOf(labels[i])) {
+                    EXPECT_FALSE(box(labels[i]).intersects(box(labels[j])))
+                        << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+                }
+    }
+    void keep(const char *name)
+    {
+        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+            main->window().grab().save(
+                QDir(dir).filePath(QStringLiteral("%1-%2x%3.png").arg(QLatin1String(name)).arg(GetParam().width())
+                                       .arg(GetParam().height())));
+    }
+};
+
+TEST_P(ListsLook, TheModuleList)
+{
+    start(GetParam());
+    expectReadable();
+    keep("module-list");
+}
+
+TEST_P(ListsLook, OwnListsInFolders)
+{
+    ownList(u"CODE0_1"_qs, u"Animals at the farm and in the forest"_qs, QString(), 40, 10);
+    ownList(u"CODE0_2"_qs, u"Irregular verbs"_qs, u"Verbs"_qs, 12);
+    ownList(u"CODE0_3"_qs, u"Phrasal verbs"_qs, u"Verbs"_qs, 3, 1);
+    ownList(u"CODE0_4"_qs, u"Kitchen"_qs, u"Nouns"_qs);
+    start(GetParam());
+    AppUIUtil::openAndLoadCategorySubPanel();
+    later();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MyCategorySubPanel>(topPage()));
+    expectReadable();
+    keep("category");
+}
+
+TEST_P(ListsLook, BothPagesOfTheNewListDialog)
+{
+    start(GetParam());
+    AppUIUtil::openAndLoadCategorySubPanel();
+    later();
+    tap(label(u"Create your own word list/quiz"_qs));
+    later();
+    expectReadable();
+    keep("category-new");
+    tap(button(u"Next"_qs));
+    later();
+    expectReadable();
+    keep("category-new-page2");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ListsLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](const auto &info) {
+                             return testName(QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height())
+                                                 .toLatin1()
+                                                 .constData());
+                         });
+
+} // namespace
