@@ -2,7 +2,10 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
+#include "learn/MyLearnChooseSubPanel.h"
+#include "learn/MyLearnPairSubPanel.h"
 #include "learn/MyLearnPlaySubPanel.h"
+#include "learn/MyLearnWriteSubPanel.h"
 #include "learn/MyLearnRecognizerSubPanel.h"
 #include "learn/MyLearnTellSubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
@@ -80,9 +83,6 @@ void MyAppMainPanel::addRoutes()
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
         {u"/learn_start", u"Word_learning_startup_screen"},
-        {u"/learn_choose", u"Learn_by_choosing"},
-        {u"/learn_write", u"Learn_by_writing"},
-        {u"/learn_pair", u"Learn_by_pairing"},
         {u"/search", u"Search_in_dictionaries"},
         {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
@@ -106,6 +106,15 @@ void MyAppMainPanel::addRoutes()
     }
     m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_choose"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnChooseSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_pair"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnPairSubPanel>(*this);
+    });
+    m_navigator->setRoute(u"/learn_write"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnWriteSubPanel>(*this);
     });
     m_navigator->setRoute(MyLearnTellSubPanel::ROUTE, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnTellSubPanel>(*this);

@@ -224,11 +224,15 @@ void MyLearnExerciseSubPanel::startFromLearnStart(const MyLearnExerciseStart &st
     loadStandalone(start.selection ? *start.selection : learnProperties->moduleCategorySubCategory);
 }
 
+MyDataStorePtr MyLearnExerciseSubPanel::getRoundRows(const MyLearnProperties &session)
+{
+    return AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(), displayFilters(session),
+                                                  true, 0);
+}
+
 MyVector<QString> MyLearnExerciseSubPanel::getRoundWordCodes(const MyLearnProperties &session, bool thin)
 {
-    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(),
-                                                                       displayFilters(session), true, 0);
-    return session.makePlayItemWordCodeV(*rows, thin);
+    return session.makePlayItemWordCodeV(*getRoundRows(session), thin);
 }
 
 void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory &selection)
@@ -240,7 +244,7 @@ void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory 
     curWordCode = QString();
     playMp3->operationV.removeAllElements();
     learnPanelInputs->clear();
-    for (const QString &code : getRoundWordCodes(*learnProperties))
+    for (const QString &code : roundWordCodes())
         learnPanelInputs->wordCodeV->add(code);
     if (!learnPanelInputs->wordCodeV->empty()) {
         loadPanel3();

@@ -41,6 +41,7 @@
 #include <vector>
 
 class MyAlert;
+class MyDataStore;
 class MyAppMainPanel;
 class MyLearnPanelInputs;
 class MyLearnProperties;
@@ -77,6 +78,8 @@ public:
     // The word codes of a stand-alone round: the session's rows by its display filters, in
     // playing order and cut to its size; thin as the word order takes it.
     static MyVector<QString> getRoundWordCodes(const MyLearnProperties &session, bool thin = false);
+    // The session's learning rows by its display filters, in display order.
+    static std::shared_ptr<MyDataStore> getRoundRows(const MyLearnProperties &session);
     // Makes every screen's player; tests put in one that fails. Empty: the program's player.
     inline static PlayerMaker playerMaker;
 
@@ -172,6 +175,9 @@ protected:
     // the rows by the display filters and their order; then loadPanel3, or with no word the
     // message, the stop and the way back.
     void startStandalone(const MyModuleCategorySubCategory &selection);
+    // The word codes of the stand-alone round; Choose and Pair first drop words without a picture
+    // in their picture modes.
+    virtual MyVector<QString> roundWordCodes() { return getRoundWordCodes(*learnProperties); }
     // Whether the next-word step moves on: WITHSTEPTONEXTWORD, or a Next that waits for it.
     bool takeStepToNextWord();
     // Runs the head item of the queue as the screens share it (clips, waits, speech, the layout

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        MyLearnPlaySubPanel::exerciseOpener = nullptr;
         main.reset();
         MyDbUtil::resetRegistry();
         SysDataDbFixture::TearDown();

@@ -46,7 +46,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     for (int i = 4; i < main.getStackSubPanelCount(); ++i) {
         const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
         if (!page)
-            continue;
+            continue; // a built page shows its own translated texts
         EXPECT_TRUE(TranslateHelper::dictionary_hu().contains(page->title())) << page->title().toStdString();
     }
 }

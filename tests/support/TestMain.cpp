@@ -1,3 +1,4 @@
+#include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
@@ -5,7 +6,10 @@
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnExerciseSubPanel.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
+#include "learn/MyQuizCountdown.h"
+#include "uiutilandroid/ImageButton.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
@@ -73,7 +77,10 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyModuleCategorySubPanel::forgetKept();
         MyCategorySubPanel::loadCategoryEdit = nullptr;
         MyLearnExerciseHandOver::forgetAll();
+        MyAppMainPanel::otherMenu().tooltipText.reset();
+        MyQuizCountdown::setMonotonicClock({});
         MyLearnExerciseSubPanel::playerMaker = nullptr;
+        MyLearnPlaySubPanel::exerciseOpener = nullptr;
         MyWebPictures::clear();
     }
 };

@@ -1,0 +1,203 @@
+// The Choose page: its options, taps with the real mouse, the hidden prompt, the meanings asked,
+// the countdown and time-up of a game with the score pop-up, and the faults it mends.
+
+#include "QuizPageFixture.h"
+
+#include "support/AlertDriver.h"
+#include "util/MyTask.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class QuizChoose : public QuizPageFixture {
+protected:
+    std::shared_ptr<MyLearnChooseSubPanel> openFive(std::shared_ptr<MyLearnProperties> s,
+                                                   const QStringList &codes = {u"101"_s, u"102"_s})
+    {
+        putModule(fiveWords());
+        showWindow();
+        return openChoose(s, quizInputs(codes, {u"101"_s, u"102"_s, u"103"_s, u"104"_s}));
+    }
+    static int wrongBox(const MyLearnChooseSubPanel &page, int skip = -1)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (i != page.getOkLastWordDataIndex() && i != skip)
+                return i;
+        return -1;
+    }
+    static QString plain(const TextView &view) { return view.getText().value_or(QString()); }
+};
+
+TEST_F(QuizChoose, WrongTapsCountEachTimeAndTheRightTapReportsThem)
+{
+    const auto page = openFive(session(u"LEARNCHOOSE"_s));
+    ASSERT_TRUE(page->waitingForChoose);
+    ASSERT_EQ(page->last4MyWordDataV.size(), 4);
+    const int right = page->getOkLastWordDataIndex();
+    const int wrong = wrongBox(*page);
+    tapModel(page->boxes[size_t(wrong)].layer);
+    tapModel(page->boxes[size_t(wrong)].layer);
+    EXPECT_EQ(page->wrongCount, 2) << "the same wrong option twice counts twice";
+    EXPECT_EQ(page->boxes[size_t(wrong)].layer.backgroundColor, qRgba(0xDF, 0x47, 0x6D, 150));
+    EXPECT_EQ(resultOf(u"101"_s)[0], -1) << "no result while the word is open";
+
+    tapModel(page->boxes[size_t(right)].layer);
+    EXPECT_FALSE(page->waitingForChoose);
+    EXPECT_EQ(page->boxes[size_t(right)].layer.backgroundColor, qRgba(0x44, 0xB2, 0x1A, 150));
+    EXPECT_EQ(resultOf(u"101"_s)[0], 4);
+    EXPECT_EQ(resultOf(u"101"_s)[3], 2);
+
+    advance(1600);
+    EXPECT_EQ(page->curWordCode, u"102"_s) << "the answer script ends and the next word follows";
+    EXPECT_TRUE(page->waitingForChoose);
+}
+
+TEST_F(QuizChoose, RepeatedWrongAnswersGiveThreeBoxesAndTheFourthKeepsItsPlace)
+{
+    putModule(fiveWords());
+    showWindow();
+    auto in = inputs({u"100"_s});
+    auto answers = std::make_shared<MyVector<Value>>();
+    for (const char16_t *code : {u"101", u"101", u"102"})
+        answers->add(QString::fromUtf16(code));
+    in->wrongAnswerHashMap->put(u"100"_s, answers);
+    const auto page = openChoose(session(u"LEARNCHOOSE"_s), in);
+    ASSERT_EQ(page->last4MyWordDataV.size(), 3);
+    QStringList shown;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page->boxes[size_t(i)].frame.visibility, View::VISIBLE);
+        shown += plain(page->boxes[size_t(i)].text);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{u"kutya"_s, u"macska"_s, u"szin"_s}));
+    EXPECT_EQ(page->boxes[3].frame.visibility, View::INVISIBLE);
+}
+
+TEST_F(QuizChoose, AHiddenEnglishPromptShowsAQuestionMarkUntilTheFirstTap)
+{
+    auto s = session(u"LEARNCHOOSE"_s);
+    s->dizeWordMode = true;
+    s->hideEnText = true;
+    const auto page = openFive(s);
+    EXPECT_EQ(plain(page->enWordTextView), u"?"_s);
+    tapModel(page->boxes[size_t(wrongBox(*page))].layer);
+    EXPECT_EQ(plain(page->enWordTextView), u"dog"_s) << "a wrong tap reveals the word too";
+}
+
+TEST_F(QuizChoose, EachMeaningIsAskedOutsideAGame)
+{
+    const auto page = openFive(session(u"LEARNCHOOSE"_s), {u"100"_s});
+    QList<int64_t> meanings;
+    for (int i = 0; i < 3; ++i) {
+        meanings += page->curMeaningIndex;
+        tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
+        advance(1600);
+    }
+    EXPECT_EQ(meanings, (QList<int64_t>{0, 1, 2}));
+    EXPECT_EQ(topIndex(), 0) << "after the last meaning the embedded run goes back";
+}
+
+TEST_F(QuizChoose, AGameCountsTheTimeDownAndATimeUpEndsTheWordOnce)
+{
+    auto s = session(u"LEARNCHOOSE"_s);
+    s->gameMode = true;
+    const auto page = openFive(s, {u"100"_s, u"101"_s});
+    EXPECT_EQ(page->playStopButton.visibility, View::GONE);
+    EXPECT_EQ(page->timerFrameLayout.visibility, View::VISIBLE);
+    passCountDown(*page);
+    EXPECT_EQ(plain(page->countdown.timerTextView), u"30"_s);
+    EXPECT_DOUBLE_EQ(page->countdown.timerProgressBar.value.value_or(0), 1.0);
+
+    advance(29600);
+    EXPECT_EQ(plain(page->countdown.timerTextView), u"0"_s);
+    EXPECT_TRUE(page->waitingForChoose);
+    advance(400);
+    EXPECT_FALSE(page->waitingForChoose);
+    EXPECT_EQ(resultOf(u"100"_s), (std::array<int64_t, 4>{4, 30000, 100000, 100}));
+    const int right = page->getOkLastWordDataIndex();
+    EXPECT_EQ(page->boxes[size_t(right)].layer.backgroundColor, MyLearnChooseSubPanel::timeUpColor);
+    tapModel(page->boxes[size_t(right)].layer);
+    EXPECT_EQ(resultOf(u"100"_s)[3], 100) << "a tap after the time-up is ignored";
+    EXPECT_EQ(results->wordCodeV.size(), 1);
+
+    advance(1600);
+    EXPECT_EQ(page->curWordCode, u"101"_s) << "a game asks one meaning only";
+    EXPECT_FALSE(page->scorePopup.isShown());
+}
+
+TEST_F(QuizChoose, AGamesRightAnswerShowsItsPointsUntilTheNextWord)
+{
+    auto s = session(u"LEARNCHOOSE"_s);
+    s->gameMode = true;
+    const auto page = openFive(s, {u"100"_s, u"101"_s});
+    passCountDown(*page);
+    // Three faults among four options earn nothing.
+    int wrong = -1;
+    for (int i = 0; i < 3; ++i) {
+        wrong = wrongBox(*page, -1);
+        tapModel(page->boxes[size_t(wrong)].layer);
+    }
+    tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
+    advance(50);
+    EXPECT_TRUE(page->scorePopup.isShown());
+    EXPECT_EQ(plain(page->scorePopup.scoreTextView), u"+0"_s);
+    EXPECT_FALSE(page->countdown.isRunning());
+    advance(2600);
+    EXPECT_EQ(page->curWordCode, u"101"_s);
+    EXPECT_FALSE(page->scorePopup.isShown());
+}
+
+TEST_F(QuizChoose, NextAfterARightAnswerKeepsTheAnswersResult)
+{
+    const auto page = openFive(session(u"LEARNCHOOSE"_s));
+    tapModel(page->boxes[size_t(wrongBox(*page))].layer);
+    tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
+    detach(page->operation_NEXT());
+    advance(50);
+    EXPECT_EQ(resultOf(u"101"_s)[3], 1) << "the real result stays";
+    EXPECT_EQ(page->curWordCode, u"102"_s);
+    detach(page->operation_NEXT());
+    advance(50);
+    EXPECT_EQ(resultOf(u"102"_s), (std::array<int64_t, 4>{4, 30000, 100000, 100}))
+        << "a word left unanswered is reported as such";
+}
+
+TEST_F(QuizChoose, AWordWithoutMeaningsShowsAnEmptyPromptWithoutVoiceOrError)
+{
+    QList<StudyWord> words = fiveWords();
+    words[0].hu = QString();
+    words[0].withVoices = false;
+    putModule(words);
+    showWindow();
+    auto s = session(u"LEARNCHOOSE"_s, 2);
+    s->dizeWordMode = false;
+    const auto page = openChoose(s, quizInputs({u"100"_s}, {u"101"_s, u"102"_s}));
+    EXPECT_EQ(plain(page->enWordTextView), QString());
+    for (const QString &item : queue(*page))
+        EXPECT_FALSE(item.startsWith(u"SPEAK:HU"_s)) << item.toStdString();
+    advance(1000);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_TRUE(page->waitingForChoose);
+}
+
+TEST_F(QuizChoose, ALongPressOnABoxOpensItsPicturesDialogAndATapStaysWithTheTapLayer)
+{
+    const auto page = openFive(session(u"LEARNCHOOSE"_s));
+    const int right = page->getOkLastWordDataIndex();
+    QWidget *layer = widgetOf(page->boxes[size_t(right)].layer);
+    ASSERT_TRUE(layer);
+    UserInput::longPress(layer, scheduler);
+    settle();
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_TRUE(AlertDriver::buttons(AlertDriver::top()).size() >= 2);
+    EXPECT_TRUE(page->waitingForChoose) << "the long press chose nothing";
+    AlertDriver::escape(AlertDriver::top());
+    settle();
+    tapModel(page->boxes[size_t(right)].layer);
+    EXPECT_FALSE(page->waitingForChoose);
+}
+
+} // namespace
