@@ -114,6 +114,9 @@ void MyAppMainPanel::addRoutes()
         return std::make_shared<MyLearnCountDownSubPanel>(*this);
     });
     m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
+    m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
+        return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
+    });
     m_navigator->setRoute(u"/learn_choose"_s, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnChooseSubPanel>(*this);
     });
@@ -128,9 +131,6 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(MyLearnRecognizerSubPanel::ROUTE, [this](const MyRouteArguments &) {
         return MyLearnExerciseSubPanel::create<MyLearnRecognizerSubPanel>(*this);
-    });
-    m_navigator->setRoute(u"/play"_s, [this](const MyRouteArguments &) {
-        return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*this);
     });
     m_navigator->setRoute(u"/search"_s, [this](const MyRouteArguments &) { return MySearchSubPanel::create(*this); });
     m_navigator->setRoute(u"/add_custom_category"_s, [this](const MyRouteArguments &) {
@@ -156,8 +156,6 @@ void MyAppMainPanel::mustRefreshAll()
     if (const auto editor = MyCategoryEditSubPanel::current())
         editor->mustRefresh = true;
     MyLearnExerciseSubPanel::markAllForRefresh();
-    if (const auto play = MyLearnPlaySubPanel::instance())
-        play->mustRefresh = true;
     if (MySearchSubPanel *search = MySearchSubPanel::mySearchSubPanel)
         search->mustRefresh = true;
 }

@@ -3,11 +3,15 @@
 #include "MyAppMainPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
+#include "learn/MyLearnChooseSubPanel.h"
+#include "learn/MyLearnPairSubPanel.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnPanelResults.h"
 #include "learn/MyLearnPlayLoader.h"
 #include "learn/MyLearnPlayScript.h"
 #include "learn/MyLearnProperties.h"
+#include "learn/MyLearnTellSubPanel.h"
+#include "learn/MyLearnWriteSubPanel.h"
 #include "learn/MyLearnUtil.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
@@ -453,10 +457,42 @@ void MyLearnPlaySubPanel::launchExercise(const MyLearnPlayExerciseLaunch &launch
     openExercise(launch);
 }
 
+// The exercise page is pushed 200 ms later; its embedded loader then takes the records.
 void MyLearnPlaySubPanel::openExercise(const MyLearnPlayExerciseLaunch &launch)
 {
-    if (exerciseOpener)
-        exerciseOpener(launch, driver.allLearnPanelResultsV);
+    const std::shared_ptr<Results> round = driver.allLearnPanelResultsV;
+    if (exerciseOpener) {
+        exerciseOpener(launch, round);
+        return;
+    }
+    using Exercise = MyLearnPlayExerciseLaunch::Exercise;
+    switch (launch.exercise) {
+    case Exercise::Choose:
+        AppUIUtil::openLearnChooseSubPanel([launch, round] {
+            if (const auto page = instanceOf<MyLearnChooseSubPanel>(u"/learn_choose"_s))
+                page->loadLearnChoosePanel2PlayThenGoBack(launch.properties, launch.inputs, launch.results, round,
+                                                          nullptr);
+        });
+        break;
+    case Exercise::Pair:
+        AppUIUtil::openLearnPairSubPanel([launch, round] {
+            if (const auto page = instanceOf<MyLearnPairSubPanel>(u"/learn_pair"_s))
+                page->loadLearnPairPanel2PlayThenGoBack(launch.properties, launch.inputs, launch.results, round);
+        });
+        break;
+    case Exercise::Write:
+        AppUIUtil::openLearnWriteSubPanel([launch, round] {
+            if (const auto page = instanceOf<MyLearnWriteSubPanel>(u"/learn_write"_s))
+                page->loadLearnWritePanel2PlayThenGoBack(launch.properties, launch.inputs, launch.results, round);
+        });
+        break;
+    case Exercise::Tell:
+        AppUIUtil::openLearnTellSubPanel([launch, round] {
+            if (const auto page = MyLearnTellSubPanel::instance())
+                page->loadLearnTellPanel2PlayThenGoBack(launch.properties, launch.inputs, launch.results, round);
+        });
+        break;
+    }
 }
 
 void MyLearnPlaySubPanel::activateSubPanel()

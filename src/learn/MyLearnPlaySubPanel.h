@@ -45,7 +45,7 @@ public:
 
     // --- interpreter and exercise launch
     void playNextPlus() override;
-    // Tests and the exercise pages that are not part of the program yet replace it.
+    // Empty: the exercise's own page. Tests that keep the exercises out put a recorder here.
     inline static ExerciseOpener exerciseOpener;
 
     // --- marking commands

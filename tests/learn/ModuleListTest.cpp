@@ -105,7 +105,7 @@ TEST_F(ModuleListTest, AfterMustRefreshAllTheCountsAreReadAgain)
     start();
     ASSERT_EQ(cards().at(0), u"A1 3 0 %"_qs);
     const auto first = page();
-    main->navigator().pushNamed(u"/play"_qs);
+    main->navigator().pushNamed(u"/search_shared"_qs);
     settle();
     markKnown(u"A1"_qs, {u"00001"_qs});
     main->mustRefreshAll();

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        MyLearnPlaySubPanel::exerciseOpener = nullptr;
         main.reset();
         MyDbUtil::resetRegistry();
         SysDataDbFixture::TearDown();
@@ -83,6 +82,12 @@ protected:
     // Opens Play as the start screen does and lets it start.
     MyLearnPlaySubPanel &openPlay(std::shared_ptr<MyLearnProperties> session, bool guided = false)
     {
+        open(std::move(session), guided);
+        EXPECT_TRUE(page);
+        return *page;
+    }
+    void open(std::shared_ptr<MyLearnProperties> session, bool guided = false)
+    {
         if (!main->window().isVisible())
             showWindow();
         MyLearnExerciseStart start{session, session->moduleCategorySubCategory, guided, false};
@@ -90,8 +95,6 @@ protected:
         scheduler.advance(200);
         settle();
         page = MyLearnPlaySubPanel::instance();
-        EXPECT_TRUE(page);
-        return *page;
     }
 
     void showWindow(QSize size = QSize(800, 600))

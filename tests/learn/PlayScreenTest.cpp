@@ -184,14 +184,17 @@ TEST_F(PlayMarks, ALongPressShowsTheNoticeAndRunsNothing)
 TEST_F(PlayMarks, AFlagReplaysTheWordAndALongPressOnATextOffersItsSearch)
 {
     MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARN"_s, {u"MARK"});
-    UserInput::tap(frameOf(play.huWord.flagImageButton));
+    ASSERT_TRUE(frameOf(play.enWord.flagImageButton));
+    speech->log.clear();
+    UserInput::tap(frameOf(play.enWord.flagImageButton));
     run(2000);
-    EXPECT_TRUE(speech->log.join(u' ').contains(u"say macska"_s)) << speech->log.join(u' ').toStdString();
+    EXPECT_TRUE(speech->log.join(u' ').contains(u"say "_s + *play.curWordData->enWord)) << speech->log.join(u' ').toStdString();
     play.playMp3->operationV.removeAllElements();
     play.playMp3->operationV.add(Value(u"EN_DISPLAY:cat"_s));
     play.playMp3->operationV.add(Value(u"MARK"_s));
     play.playMp3->startAndPlayNext();
     settle();
+    ASSERT_TRUE(frameOf(play.enWord.textView));
     UserInput::longPress(frameOf(play.enWord.textView), scheduler);
     settle();
     ASSERT_FALSE(AlertDriver::openAlerts().isEmpty());

@@ -7,6 +7,7 @@
 #include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnExerciseSubPanel.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "learn/MyQuizCountdown.h"
 #include "uiutilandroid/ImageButton.h"
@@ -85,6 +86,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
         MyLearnExerciseSubPanel::playerMaker = nullptr;
+        MyLearnPlaySubPanel::exerciseOpener = nullptr;
         MyWebPictures::clear();
         MyImageSearchDownload::clearCache();
     }
