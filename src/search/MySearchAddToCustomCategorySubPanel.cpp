@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "db/MyWordData.h"
 #include "downloadimage/MyImageDownload.h"
+#include "downloadimage/PictureSearchAssets.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
@@ -17,6 +18,7 @@
 #include "uiutilandroid/ScrollViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/File_.h"
+#include "util/MyColor.h"
 #include "util/MyException.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
@@ -40,6 +42,7 @@ constexpr int pictureSide = 150;
 MySearchAddToCustomCategorySubPanel::MySearchAddToCustomCategorySubPanel(MyAppMainPanel *mainPanel)
     : m_mainPanel(mainPanel)
 {
+    registerPictureSearchAssets();
     titleTextView.id = u"titleTextView"_s;
     subtitleTextView.id = u"subtitleTextView"_s;
     for (size_t i = 0; i < huCheckBoxes.size(); ++i)
@@ -299,15 +302,23 @@ Twin MySearchAddToCustomCategorySubPanel::build(WidgetState &widgetState)
                          &widgetState)
             .layout_width(View::MATCH_PARENT)
             .layout_height(View::MATCH_PARENT);
-    const auto button = [&widgetState](Button &model, const QString &style) {
-        return ButtonWidget(&widgetState).button(model).buttonStyle(style).fontSize(18).layout_width(View::MATCH_PARENT).layout_marginLeft(6).layout_marginRight(6);
+    const auto button = [&widgetState](Button &model, const QString &style, const QColor &textColor) {
+        return ButtonWidget(&widgetState)
+            .button(model)
+            .buttonStyle(style)
+            .color(textColor.rgba())
+            .fontSize(18)
+            .layout_width(View::MATCH_PARENT)
+            .layout_marginLeft(6)
+            .layout_marginRight(6);
     };
     const Twin buttons = LinearLayoutWidget(&widgetState)
                              .isColumn(false)
                              .layout_width(View::MATCH_PARENT)
                              .layout_marginTop(10)
                              .layout_marginBottom(15)
-                             .children({Twin(button(cancelButton, u"gray"_s)), Twin(button(okButton, u"blue"_s))});
+                             .children({Twin(button(cancelButton, u"gray"_s, MyColor::MyGray1)),
+                                        Twin(button(okButton, u"blue"_s, MyColor::MyWhite1))});
     const QColor barColor = m_mainPanel ? m_mainPanel->actionBarColor : MyColor::MyBlue3;
     std::vector<Twin> tools = m_mainPanel ? m_mainPanel->getActionIcons(widgetState) : std::vector<Twin>();
     return LinearLayoutWidget(&widgetState)

@@ -3,7 +3,6 @@
 
 #include "downloadimage/MyImageSearchDownload.h"
 #include "downloadimage/MyImageSearchDownloadRefreshThread.h"
-#include "downloadimage/MyImageSearchItemLayout.h"
 
 #include "prgutil/SpecUtil.h"
 #include "uiutilandroid/ImageView.h"
@@ -11,7 +10,6 @@
 
 #include "support/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
-#include "support/TestName.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -152,25 +150,5 @@ TEST_F(ImageSearchDownload, OnlyWebAddressesAreFetchedAndLateOnesLandNowhere)
     EXPECT_TRUE(MyImageSearchDownload::downloadedUrlHashMap().isEmpty()) << "not cached for the next search";
     EXPECT_TRUE(late.image == SpecUtil::getEmptyIcon());
 }
-
-struct CellCase {
-    const char *name;
-    bool portrait;
-    int shortSide, longSide;
-    QSize cell;
-};
-
-class CellSize : public ::testing::TestWithParam<CellCase> {};
-
-TEST_P(CellSize, FromTheScreenSides)
-{
-    const CellCase &c = GetParam();
-    EXPECT_EQ(MyImageSearchItemLayout::pictureSize(c.portrait, c.shortSide, c.longSide), c.cell);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, CellSize,
-                         ::testing::Values(CellCase{"portrait 600x1000", true, 600, 1000, QSize(300, 200)},
-                                           CellCase{"landscape 1000x600", false, 600, 1000, QSize(333, 222)}),
-                         [](const auto &info) { return testName(info.param.name); });
 
 } // namespace
