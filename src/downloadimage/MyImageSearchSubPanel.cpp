@@ -278,7 +278,8 @@ MyImageSearchDataStorePtr MyImageSearchSubPanel::importImageSearchXML(const QStr
     parser.parse(reply);
     auto page = std::make_shared<MyImageSearchDataStore>();
     for (const MyHtmlElementPtr &token : *parser.elements()) {
-        if (!token->isStart || token->tagName.toLower() != u"previewimage"_s)
+        // Tag names come lower-cased from the tokenizer.
+        if (!token->isStart || token->tagName != u"previewimage"_s)
             continue;
         const auto id = token->getAttributeValue(u"id"_s);
         Value idValue;
