@@ -5,8 +5,8 @@
 #include "downloadimage/PictureSearchAssets.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
@@ -148,16 +148,6 @@ Twin MyImageSearchSelectDialog::build(WidgetState &widgetState)
                                                            .isCircular(true)
                                                            .layout_width(48)
                                                            .layout_height(48)})});
-    const auto button = [&widgetState](Button &model, const QString &style, const QColor &textColor) {
-        return Twin(ButtonWidget(&widgetState)
-                        .button(model)
-                        .buttonStyle(style)
-                        .color(textColor.rgba())
-                        .fontSize(18)
-                        .layout_width(View::MATCH_PARENT)
-                        .layout_marginLeft(6)
-                        .layout_marginRight(6));
-    };
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
@@ -172,6 +162,5 @@ Twin MyImageSearchSelectDialog::build(WidgetState &widgetState)
                        .children({LinearLayoutWidget(&widgetState)
                                       .isColumn(false)
                                       .layout_width(550)
-                                      .children({button(cancelButton, u"gray"_s, MyColor::MyGray1),
-                                                 button(okButton, u"blue"_s, MyColor::MyWhite1)})})});
+                                      .children(MySearchPageLook::bottomButtons(widgetState, cancelButton, okButton))})});
 }

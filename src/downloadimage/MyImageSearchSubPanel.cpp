@@ -10,6 +10,7 @@
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/EditTextWidget.h"
@@ -129,11 +130,7 @@ MyStackMainPanel *MyImageSearchSubPanel::getStackMainPanel() { return m_mainPane
 
 void MyImageSearchSubPanel::fillStackSubPanelTitleLayout()
 {
-    if (!m_mainPanel || !m_mainPanel->isLastStackSubPanel(this))
-        return;
-    m_mainPanel->setTitleLayout(title, {});
-    SpecUtil::setActionBarColorResource();
-    SpecUtil::showActionBar();
+    MySearchPageLook::fillTitleLayout(m_mainPanel, *this, title);
 }
 
 void MyImageSearchSubPanel::changeOrientation(bool portrait)
@@ -370,11 +367,9 @@ Twin MyImageSearchSubPanel::buildBody(WidgetState &widgetState)
 
 Twin MyImageSearchSubPanel::build(WidgetState &widgetState)
 {
-    const QColor barColor = m_mainPanel ? m_mainPanel->actionBarColor : MyColor::MyBlue3;
-    std::vector<Twin> tools = m_mainPanel ? m_mainPanel->getActionIcons(widgetState) : std::vector<Twin>();
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), title, barColor, true, std::move(tools)), buildBody(widgetState)});
+        .children({MySearchPageLook::topBar(m_topBar, *this, m_mainPanel, widgetState, title), buildBody(widgetState)});
 }

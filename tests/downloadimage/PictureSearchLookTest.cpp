@@ -18,7 +18,6 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
-#include "support/TestName.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 
@@ -75,16 +74,8 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     MyAppMainPanel main;
     main.start();
     QMainWindow &window = main.window();
-    window.resize(GetParam());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto settle = [&] {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.advance(200);
-            UserInput::settle();
-        }
-    };
-    settle();
+    showForLook(window, GetParam(), scheduler);
+    const auto settle = [&] { settleLook(scheduler); };
     AppUIUtil::openImageSearchSubPanel(u"owl"_s, nullptr);
     settle();
     const auto search = std::dynamic_pointer_cast<MyImageSearchSubPanel>(main.navigator().pageRoutes().back()->page());
@@ -115,11 +106,6 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     ProgramState::setProgramStarted(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, PictureSearchLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
-                         [](const auto &info) {
-                             return testName(QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height())
-                                                 .toLatin1()
-                                                 .constData());
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PictureSearchLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)), windowSizeName);
 
 } // namespace

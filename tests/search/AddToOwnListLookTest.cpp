@@ -12,7 +12,6 @@
 #include "stackpanel/MyPageRoute.h"
 
 #include "support/SysDataDbFixture.h"
-#include "support/TestName.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 
@@ -43,16 +42,8 @@ TEST_P(AddToOwnListLook, TextsBoxesAndButtonsAreWhole)
     MyAppMainPanel main;
     main.start();
     QMainWindow &window = main.window();
-    window.resize(GetParam());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto settle = [&] {
-        for (int i = 0; i < 3; ++i) {
-            scheduler.advance(200);
-            UserInput::settle();
-        }
-    };
-    settle();
+    showForLook(window, GetParam(), scheduler);
+    const auto settle = [&] { settleLook(scheduler); };
     AppUIUtil::openSearchAddToCustomCategorySubPanel(std::make_shared<NoReceiver>(), u"L"_s, u"W==owl==bagoly"_s,
                                                      u"owl"_s,
                                                      u"1. bagoly 2. kuvik, fülesbagoly 3. éjszakai ember 4. okos ember"_s);
@@ -64,11 +55,6 @@ TEST_P(AddToOwnListLook, TextsBoxesAndButtonsAreWhole)
     ProgramState::setProgramStarted(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, AddToOwnListLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
-                         [](const auto &info) {
-                             return testName(QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height())
-                                                 .toLatin1()
-                                                 .constData());
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, AddToOwnListLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)), windowSizeName);
 
 } // namespace
