@@ -29,7 +29,7 @@ std::vector<Twin> MySearchPageLook::bottomButtons(WidgetState &state, Button &ca
                         .layout_marginLeft(6)
                         .layout_marginRight(6));
     };
-    return {button(cancel, QStringLiteral("gray"), MyColor::MyGray1), button(ok, QStringLiteral("blue"), MyColor::MyWhite1)};
+    return {button(cancel, QStringLiteral("gray"), MyColor::MyGray1), button(ok, QStringLiteral("blue"), Qt::white)};
 }
 
 Twin MySearchPageLook::topBar(MyPageTopBar &bar, MyStackSubPanel &page, MyAppMainPanel *mainPanel, WidgetState &state,
