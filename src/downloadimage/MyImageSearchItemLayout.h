@@ -3,8 +3,6 @@
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/Twin.h"
 
-#include <QSize>
-
 #include <cstdint>
 
 class MyImageSearchDataStore;
@@ -17,12 +15,8 @@ public:
     MyImageSearchItemLayout(WidgetState *state, MyImageSearchSubPanel &search);
 
     Twin build();
-    // Sizes the picture, starts loading the row's preview and makes a tap choose the row.
+    // Starts loading the row's preview and makes a tap choose the row; the picture takes the grid's tile.
     void myValueInit(const MyImageSearchDataStore &table, int64_t row);
-
-    // In portrait half the short screen side wide, in landscape a third of the long side; 1.5
-    // times as wide as high.
-    static QSize pictureSize(bool portrait, int shortSide, int longSide);
 
     ImageView imageSearchItemImageButton;
 

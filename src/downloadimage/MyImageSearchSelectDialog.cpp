@@ -2,10 +2,11 @@
 
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageSearchSelectDialogInterface.h"
+#include "downloadimage/PictureSearchAssets.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
@@ -31,6 +32,7 @@ MyImageSearchSelectDialog::MyImageSearchSelectDialog(QString fileName_, QString 
     : fileName(std::move(fileName_)), webAddress(std::move(webAddress_)), author(std::move(author_)),
       okRunnable(std::move(receiver))
 {
+    registerPictureSearchAssets();
     cancelButton.id = u"cancelButton"_s;
     okButton.id = u"okButton"_s;
     imageImageView.id = u"imageImageView"_s;
@@ -146,15 +148,6 @@ Twin MyImageSearchSelectDialog::build(WidgetState &widgetState)
                                                            .isCircular(true)
                                                            .layout_width(48)
                                                            .layout_height(48)})});
-    const auto button = [&widgetState](Button &model, const QString &style) {
-        return Twin(ButtonWidget(&widgetState)
-                        .button(model)
-                        .buttonStyle(style)
-                        .fontSize(18)
-                        .layout_width(View::MATCH_PARENT)
-                        .layout_marginLeft(6)
-                        .layout_marginRight(6));
-    };
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
@@ -169,5 +162,5 @@ Twin MyImageSearchSelectDialog::build(WidgetState &widgetState)
                        .children({LinearLayoutWidget(&widgetState)
                                       .isColumn(false)
                                       .layout_width(550)
-                                      .children({button(cancelButton, u"gray"_s), button(okButton, u"blue"_s)})})});
+                                      .children(MySearchPageLook::bottomButtons(widgetState, cancelButton, okButton))})});
 }

@@ -6,9 +6,11 @@
 #include "downloadimage/MyImageSearchSelectDialog.h"
 #include "downloadimage/MyImageSearchSelectDialogInterface.h"
 #include "downloadimage/MyImageSearchSubPanel_operation_SELECT_ITEM_MyImageSearchSelectDialogInterface.h"
+#include "downloadimage/PictureSearchAssets.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/EditTextWidget.h"
@@ -53,6 +55,7 @@ bool isWebAddress(const QString &address)
 MyImageSearchSubPanel::MyImageSearchSubPanel(MyAppMainPanel *mainPanel, MyStackSubPanel *host)
     : adapter(std::make_shared<MyImageSearchResultAdapter>(*this)), m_mainPanel(mainPanel), m_host(host ? host : this)
 {
+    registerPictureSearchAssets();
     imageSearchImageButton.id = u"imageSearchImageButton"_s;
     cancelImageButton.id = u"cancelImageButton"_s;
     imageSearchEditTextX.id = u"imageSearchEditTextX"_s;
@@ -127,11 +130,7 @@ MyStackMainPanel *MyImageSearchSubPanel::getStackMainPanel() { return m_mainPane
 
 void MyImageSearchSubPanel::fillStackSubPanelTitleLayout()
 {
-    if (!m_mainPanel || !m_mainPanel->isLastStackSubPanel(this))
-        return;
-    m_mainPanel->setTitleLayout(title, {});
-    SpecUtil::setActionBarColorResource();
-    SpecUtil::showActionBar();
+    MySearchPageLook::fillTitleLayout(m_mainPanel, *this, title);
 }
 
 void MyImageSearchSubPanel::changeOrientation(bool portrait)
@@ -276,7 +275,8 @@ MyImageSearchDataStorePtr MyImageSearchSubPanel::importImageSearchXML(const QStr
     parser.parse(reply);
     auto page = std::make_shared<MyImageSearchDataStore>();
     for (const MyHtmlElementPtr &token : *parser.elements()) {
-        if (!token->isStart || token->tagName.toLower() != u"previewimage"_s)
+        // Tag names come lower-cased from the tokenizer.
+        if (!token->isStart || token->tagName != u"previewimage"_s)
             continue;
         const auto id = token->getAttributeValue(u"id"_s);
         Value idValue;
@@ -367,11 +367,9 @@ Twin MyImageSearchSubPanel::buildBody(WidgetState &widgetState)
 
 Twin MyImageSearchSubPanel::build(WidgetState &widgetState)
 {
-    const QColor barColor = m_mainPanel ? m_mainPanel->actionBarColor : MyColor::MyBlue3;
-    std::vector<Twin> tools = m_mainPanel ? m_mainPanel->getActionIcons(widgetState) : std::vector<Twin>();
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), title, barColor, true, std::move(tools)), buildBody(widgetState)});
+        .children({MySearchPageLook::topBar(m_topBar, *this, m_mainPanel, widgetState, title), buildBody(widgetState)});
 }

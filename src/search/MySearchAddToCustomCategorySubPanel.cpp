@@ -3,13 +3,14 @@
 #include "MyAppMainPanel.h"
 #include "db/MyWordData.h"
 #include "downloadimage/MyImageDownload.h"
+#include "downloadimage/PictureSearchAssets.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "search/MySearchAddToCustomCategorySubPanel_MyImageSearchSelectDialogInterface.h"
+#include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/EditTextWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
@@ -40,6 +41,7 @@ constexpr int pictureSide = 150;
 MySearchAddToCustomCategorySubPanel::MySearchAddToCustomCategorySubPanel(MyAppMainPanel *mainPanel)
     : m_mainPanel(mainPanel)
 {
+    registerPictureSearchAssets();
     titleTextView.id = u"titleTextView"_s;
     subtitleTextView.id = u"subtitleTextView"_s;
     for (size_t i = 0; i < huCheckBoxes.size(); ++i)
@@ -83,8 +85,8 @@ void MySearchAddToCustomCategorySubPanel::loadSearchAddToCustomCategorySubPanel(
     okButton.setText(tr(u"Save"_s));
     okButton.setOnClickListener([this] { save(); });
     const bool moduleWord = isModuleWord();
-    imageImageView.setOnClickListener(moduleWord ? View::Handler()
-                                                 : [this] { MyUtil::runReportingErrors([this] { operation_SELECT_IMAGE(); }); });
+    const View::Handler selectImage = [this] { MyUtil::runReportingErrors([this] { operation_SELECT_IMAGE(); }); };
+    imageImageView.setOnClickListener(moduleWord ? View::Handler() : selectImage);
 
     const MyVector<QString> parts = MyWordData::tokenizeNumberedText(meaning, true);
     for (size_t i = 0; i < huCheckBoxes.size(); ++i) {
@@ -123,11 +125,7 @@ MyStackMainPanel *MySearchAddToCustomCategorySubPanel::getStackMainPanel() { ret
 
 void MySearchAddToCustomCategorySubPanel::fillStackSubPanelTitleLayout()
 {
-    if (!m_mainPanel || !m_mainPanel->isLastStackSubPanel(this))
-        return;
-    m_mainPanel->setTitleLayout(title, {});
-    SpecUtil::setActionBarColorResource();
-    SpecUtil::showActionBar();
+    MySearchPageLook::fillTitleLayout(m_mainPanel, *this, title);
 }
 
 QString MySearchAddToCustomCategorySubPanel::modifiedHuText(const QString &text, const QString &meaning, bool ticked)
@@ -173,8 +171,9 @@ void MySearchAddToCustomCategorySubPanel::myImageInit()
     } else if (!imageUrl || imageUrl->isEmpty()) {
         imageImageView.image = SpecUtil::getAssetImage(u"addcustom_newimage"_s);
     } else {
-        MyImageDownload::downloadAndFillImage(&imageImageView, imageUrl, SpecUtil::getAssetImage(u"addcustom_newimageerror"_s),
-                                              pictureSide, pictureSide, widgetState);
+        MyImageDownload::downloadAndFillImage(&imageImageView, imageUrl,
+                                              SpecUtil::getAssetImage(u"addcustom_newimageerror"_s), pictureSide,
+                                              pictureSide, widgetState);
     }
     repaint();
 }
@@ -258,7 +257,8 @@ Twin MySearchAddToCustomCategorySubPanel::build(WidgetState &widgetState)
 {
     std::vector<Twin> boxes;
     for (CheckBox &box : huCheckBoxes)
-        boxes.push_back(CheckBoxWidget(box, &widgetState).fontSize(19).layout_width(View::MATCH_PARENT).layout_marginTop(4));
+        boxes.push_back(
+            CheckBoxWidget(box, &widgetState).fontSize(19).layout_width(View::MATCH_PARENT).layout_marginTop(4));
     const Twin meaningsAndPicture =
         LinearLayoutWidget(&widgetState)
             .isColumn(false)
@@ -299,22 +299,17 @@ Twin MySearchAddToCustomCategorySubPanel::build(WidgetState &widgetState)
                          &widgetState)
             .layout_width(View::MATCH_PARENT)
             .layout_height(View::MATCH_PARENT);
-    const auto button = [&widgetState](Button &model, const QString &style) {
-        return ButtonWidget(&widgetState).button(model).buttonStyle(style).fontSize(18).layout_width(View::MATCH_PARENT).layout_marginLeft(6).layout_marginRight(6);
-    };
     const Twin buttons = LinearLayoutWidget(&widgetState)
                              .isColumn(false)
                              .layout_width(View::MATCH_PARENT)
                              .layout_marginTop(10)
                              .layout_marginBottom(15)
-                             .children({Twin(button(cancelButton, u"gray"_s)), Twin(button(okButton, u"blue"_s))});
-    const QColor barColor = m_mainPanel ? m_mainPanel->actionBarColor : MyColor::MyBlue3;
-    std::vector<Twin> tools = m_mainPanel ? m_mainPanel->getActionIcons(widgetState) : std::vector<Twin>();
+                             .children(MySearchPageLook::bottomButtons(widgetState, cancelButton, okButton));
     return LinearLayoutWidget(&widgetState)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), title, barColor, true, std::move(tools)),
+        .children({MySearchPageLook::topBar(m_topBar, *this, m_mainPanel, widgetState, title),
                    LinearLayoutWidget(&widgetState)
                        .isColumn(true)
                        .layout_width(View::MATCH_PARENT)

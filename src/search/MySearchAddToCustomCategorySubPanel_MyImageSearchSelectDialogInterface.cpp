@@ -9,6 +9,7 @@ void MySearchAddToCustomCategorySubPanel_MyImageSearchSelectDialogInterface::res
     MyUtil::runReportingErrors([&] {
         // A page closed meanwhile takes nothing.
         if (const auto owner = m_owner.lock())
-            owner->fileChanged(fileName.value_or(QString()), bytes.value_or(QByteArray()), webAddress.value_or(QString()), author);
+            owner->fileChanged(fileName.value_or(QString()), bytes.value_or(QByteArray()),
+                               webAddress.value_or(QString()), author);
     });
 }

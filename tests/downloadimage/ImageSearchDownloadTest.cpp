@@ -3,18 +3,14 @@
 
 #include "downloadimage/MyImageSearchDownload.h"
 #include "downloadimage/MyImageSearchDownloadRefreshThread.h"
-#include "downloadimage/MyImageSearchItemLayout.h"
 
 #include "prgutil/SpecUtil.h"
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/WidgetState.h"
 
+#include "downloadimage/PictureBytes.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
-#include "support/TestName.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -24,17 +20,6 @@ using namespace Qt::StringLiterals;
 using Reply = LoopbackHttpServer::Reply;
 
 namespace {
-
-QByteArray png(QRgb colour)
-{
-    QImage picture(6, 4, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 bool shows(const ImageView &view, const QByteArray &bytes)
 {
@@ -92,7 +77,7 @@ TEST_F(ImageSearchDownload, FromFifteenWaitingANewRequestGoesFirst)
 
 TEST_F(ImageSearchDownload, OneAddressInTwoCellsIsDownloadedOnceAndARebuiltCellShowsOnlyItsOwnRequest)
 {
-    const QByteArray green = png(qRgb(0, 200, 0));
+    const QByteArray green = pngBytes(QSize(6, 4), QColor(qRgb(0, 200, 0)));
     server.setDefaultReply(Reply::ok(green));
     ImageView first, second;
     MyImageSearchDownload::downloadAndFillImage(&first, url(1), SpecUtil::getEmptyIcon(), &state);
@@ -117,7 +102,7 @@ TEST_F(ImageSearchDownload, OneAddressInTwoCellsIsDownloadedOnceAndARebuiltCellS
 
 TEST_F(ImageSearchDownload, AfterAnIoFailureTheNextRequestsWorkerServesTheRest)
 {
-    const QByteArray blue = png(qRgb(0, 0, 200));
+    const QByteArray blue = pngBytes(QSize(6, 4), QColor(qRgb(0, 0, 200)));
     server.script({Reply::drop(), Reply::drop(), Reply::drop()});
     server.setDefaultReply(Reply::ok(blue));
     ImageView a, b, c;
@@ -136,14 +121,14 @@ TEST_F(ImageSearchDownload, AfterAnIoFailureTheNextRequestsWorkerServesTheRest)
 
 TEST_F(ImageSearchDownload, OnlyWebAddressesAreFetchedAndLateOnesLandNowhere)
 {
-    server.setDefaultReply(Reply::ok(png(qRgb(9, 9, 9))));
+    server.setDefaultReply(Reply::ok(pngBytes(QSize(6, 4), QColor(qRgb(9, 9, 9)))));
     ImageView local, late;
     MyImageSearchDownload::downloadAndFillImage(&local, u"file:///etc/passwd"_s, SpecUtil::getEmptyIcon(), &state);
     ASSERT_TRUE(workerEnded());
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(MyImageSearchDownload::downloadedUrlHashMap().isEmpty());
 
-    server.setDefaultReply(Reply::drip(png(qRgb(9, 9, 9)), 5));
+    server.setDefaultReply(Reply::drip(pngBytes(QSize(6, 4), QColor(qRgb(9, 9, 9))), 5));
     MyImageSearchDownload::downloadAndFillImage(&late, url(1), SpecUtil::getEmptyIcon(), &state);
     ASSERT_TRUE(spinUntil([this] { return server.requests().size() == 1; }));
     const int64_t before = MyImageSearchDownloadRefreshThread::downloadCount();
@@ -152,25 +137,5 @@ TEST_F(ImageSearchDownload, OnlyWebAddressesAreFetchedAndLateOnesLandNowhere)
     EXPECT_TRUE(MyImageSearchDownload::downloadedUrlHashMap().isEmpty()) << "not cached for the next search";
     EXPECT_TRUE(late.image == SpecUtil::getEmptyIcon());
 }
-
-struct CellCase {
-    const char *name;
-    bool portrait;
-    int shortSide, longSide;
-    QSize cell;
-};
-
-class CellSize : public ::testing::TestWithParam<CellCase> {};
-
-TEST_P(CellSize, FromTheScreenSides)
-{
-    const CellCase &c = GetParam();
-    EXPECT_EQ(MyImageSearchItemLayout::pictureSize(c.portrait, c.shortSide, c.longSide), c.cell);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, CellSize,
-                         ::testing::Values(CellCase{"portrait 600x1000", true, 600, 1000, QSize(300, 200)},
-                                           CellCase{"landscape 1000x600", false, 600, 1000, QSize(333, 222)}),
-                         [](const auto &info) { return testName(info.param.name); });
 
 } // namespace

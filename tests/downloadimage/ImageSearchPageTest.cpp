@@ -9,6 +9,7 @@
 #include "downloadimage/MyImageSearchSelectDialogInterface.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
 #include "downloadimage/MyImageSearchSubPanelDialog.h"
+#include "downloadimage/PictureBytes.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyHomePageUtil.h"
@@ -31,7 +32,6 @@
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -44,17 +44,6 @@ using namespace Qt::StringLiterals;
 using Reply = LoopbackHttpServer::Reply;
 
 namespace {
-
-QByteArray png(QSize size, QRgb colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 QString b64(const QString &text) { return MyUtilBase64::officialStringToBase64(text); }
 
@@ -178,7 +167,7 @@ protected:
     SettableClock &clock = installSettableClock();
     LoopbackHttpServer sync{200};
     LoopbackHttpServer pictures{400};
-    QByteArray picture = png(QSize(1000, 800), qRgb(30, 120, 200));
+    QByteArray picture = pngBytes(QSize(1000, 800), QColor(30, 120, 200));
     std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
     std::unique_ptr<MyAppMainPanel> main;
 };
@@ -424,8 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PictureFileName, ANameWithoutExtensionTakesThePicturesFormat)
 {
-    EXPECT_EQ(MyImageSearchSelectDialog::completedFileName(u"Pixa-1"_s, png(QSize(2, 2), 0)), u"Pixa-1.png"_s);
-    EXPECT_EQ(MyImageSearchSelectDialog::completedFileName(u"Pixa-1.jpg"_s, png(QSize(2, 2), 0)), u"Pixa-1.jpg"_s);
+    EXPECT_EQ(MyImageSearchSelectDialog::completedFileName(u"Pixa-1"_s, pngBytes(QSize(2, 2), Qt::black)), u"Pixa-1.png"_s);
+    EXPECT_EQ(MyImageSearchSelectDialog::completedFileName(u"Pixa-1.jpg"_s, pngBytes(QSize(2, 2), Qt::black)), u"Pixa-1.jpg"_s);
 }
 
 TEST(PreviewImage, LandscapeIsWiderAndAtMostHalfAsHigh)

@@ -4,6 +4,7 @@
 #include "MyAppMainPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
+#include "downloadimage/PictureBytes.h"
 #include "learn/LearnModuleFixture.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "prgutil/AppUIUtil.h"
@@ -17,7 +18,6 @@
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 
-#include <QBuffer>
 #include "uiutilandroid/ChoiceRow.h"
 #include <QDir>
 #include <QFile>
@@ -79,17 +79,6 @@ struct RecordingReceiver : MyCategoryChooserInterface {
     bool failing = false;
     std::vector<Text> got;
 };
-
-QByteArray pngBytes(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 class AddToOwnListPage : public LearnModuleFixture {
 protected:
@@ -276,7 +265,7 @@ protected:
 
 TEST_F(AddToOwnListPicture, SaveWritesThePictureShrunkAndPassesItsName)
 {
-    pick(pngBytes(QSize(2000, 1000)));
+    pick(pngBytes(QSize(2000, 1000), Qt::darkGreen));
     tapSave();
     ASSERT_EQ(receiver->calls, 1);
     EXPECT_EQ(receiver->got[5], u"Pixa-123.png"_s) << "the file name, not the web address";
@@ -289,7 +278,7 @@ TEST_F(AddToOwnListPicture, SaveWritesThePictureShrunkAndPassesItsName)
 TEST_F(AddToOwnListPicture, AFailedAddRemovesOnlyAPictureItWroteItself)
 {
     receiver->failing = true;
-    pick(pngBytes(QSize(40, 30)));
+    pick(pngBytes(QSize(40, 30), Qt::darkGreen));
     tapSave();
     ASSERT_EQ(receiver->calls, 1);
     EXPECT_FALSE(QFile::exists(stored()));
@@ -301,7 +290,7 @@ TEST_F(AddToOwnListPicture, AFailedAddRemovesOnlyAPictureItWroteItself)
     // Another own word's picture of the same name stays.
     QFile earlier(stored());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write(pngBytes(QSize(10, 10)));
+    earlier.write(pngBytes(QSize(10, 10), Qt::darkGreen));
     earlier.close();
     tapSave();
     ASSERT_EQ(receiver->calls, 2);

@@ -9,6 +9,8 @@
 
 #include <deque>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QTcpSocket;
 
@@ -69,6 +71,9 @@ public:
 
     void script(std::initializer_list<Reply> replies) { m_script.insert(m_script.end(), replies); }
     void setDefaultReply(Reply reply) { m_default = std::move(reply); }
+    // Every request whose path starts with prefix gets this reply, before the script is asked, so
+    // requests that interleave (pages and their pictures) each get theirs.
+    void setReplyForPathPrefix(const QString &prefix, Reply reply) { m_prefixReplies.emplace_back(prefix, std::move(reply)); }
     const QList<Request> &requests() const { return m_requests; }
 
 private:
@@ -83,5 +88,6 @@ private:
     int m_maxRequests;
     std::deque<Reply> m_script;
     Reply m_default = Reply::withStatus(404, "no reply scripted");
+    std::vector<std::pair<QString, Reply>> m_prefixReplies;
     QList<Request> m_requests;
 };
