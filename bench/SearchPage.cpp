@@ -91,12 +91,15 @@ void BM_KeyToRebuiltList(benchmark::State &state)
         engineAlone(q); // the first search of a file builds its index
     double pageSeconds = 0;
     double engineSeconds = 0;
+    double redrawSeconds = 0;
     for (auto _ : state) {
         double iteration = 0;
         for (const QString &q : keys) {
             const auto start = Clock::now();
             shown.page->operation_SEARCH(q);
+            const auto redrawStart = Clock::now();
             shown.redraw();
+            redrawSeconds += secondsSince(redrawStart);
             iteration += secondsSince(start);
             const auto engineStart = Clock::now();
             benchmark::DoNotOptimize(engineAlone(q));
@@ -109,6 +112,8 @@ void BM_KeyToRebuiltList(benchmark::State &state)
     state.counters["x_engine"] = pageSeconds / engineSeconds;
     state.counters["extra_ms"] = (pageSeconds - engineSeconds) * 1000.0 / keysRun;
     state.counters["engine_ms"] = engineSeconds * 1000.0 / keysRun;
+    // The share of the list's build and layout in the page's time.
+    state.counters["redraw_ms"] = redrawSeconds * 1000.0 / keysRun;
 }
 
 // A word-list module of the given codes, without a word index.
