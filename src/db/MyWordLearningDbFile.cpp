@@ -164,6 +164,9 @@ std::optional<QString> MyWordLearningDbFile::getHuExample(int64_t row) { return 
 
 std::optional<QString> MyWordLearningDbFile::packName(int64_t row, int64_t column) const
 {
+    // Dictionaries may have no pack column at all: their words have no sounds or pictures.
+    if (column < 0)
+        return std::nullopt;
     std::optional<QString> name = wordCell(row, column);
     if (name && !MyDbUtil::isPlainFileName(*name)) {
         qDebug().noquote() << "Ignoring the pack name" << *name << "of" << getFilePath();

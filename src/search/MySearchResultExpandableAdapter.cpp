@@ -14,23 +14,24 @@ void MySearchResultExpandableAdapter::myInit() { sourceDS = std::make_shared<MyS
 
 Twin MySearchResultExpandableAdapter::getGroupView(int64_t group, WidgetState *state)
 {
-    auto header = std::make_shared<MySearchHeaderLayout>(state);
+    auto &header = m_headers[group];
+    if (!header || header->state != state)
+        header = std::make_shared<MySearchHeaderLayout>(state);
     try {
         header->myValueInit(getGroupTitle(group));
     } catch (...) {
         MyUtil::msgError(std::current_exception());
     }
-    m_headers[group] = header;
     return header->build();
 }
 
 Twin MySearchResultExpandableAdapter::getChildView(int64_t group, int64_t child, WidgetState *state)
 {
     if (group == 0) {
-        auto row = std::make_shared<MySearchItemStartLayout>(state);
-        row->myValueInit();
-        mySearchItemStartLayout = row;
-        return row->build();
+        if (!mySearchItemStartLayout || mySearchItemStartLayout->state != state)
+            mySearchItemStartLayout = std::make_shared<MySearchItemStartLayout>(state);
+        mySearchItemStartLayout->myValueInit();
+        return mySearchItemStartLayout->build();
     }
     try {
         return hitRow(group, child, state);
@@ -44,10 +45,15 @@ Twin MySearchResultExpandableAdapter::getChildView(int64_t group, int64_t child,
     }
 }
 
+// The row's controls are filled afresh at every build; the same control objects serve the same
+// place of the list, so the widgets on screen are updated rather than made again.
 Twin MySearchResultExpandableAdapter::hitRow(int64_t group, int64_t child, WidgetState *state)
 {
-    auto row = std::make_shared<MySearchItemLayout>(state);
-    m_rows[{group, child}] = row;
-    row->myValueInit(sourceDS, getChildObj(group, child).toInt(), enTokens, huTokens);
+    const int64_t index = getChildObj(group, child).toInt();
+    auto &row = m_rows[{group, child}];
+    // A row past the table shows the layout's placeholders, which only a new row has.
+    if (!row || row->state != state || index >= sourceDS->getRowCount())
+        row = std::make_shared<MySearchItemLayout>(state);
+    row->myValueInit(sourceDS, index, enTokens, huTokens);
     return row->build();
 }

@@ -14,8 +14,8 @@ class MySearchItemLayout;
 class MySearchItemStartLayout;
 
 // The search list's rows: group 0 is the settings row, every other child one hit of sourceDS,
-// carrying the hit's row index as its object. Rows are made each time the list shows them; the
-// ones shown last are kept, since their controls are the state of the widgets on screen.
+// carrying the hit's row index as its object. Rows are filled each time the list shows them; the
+// control objects of each place are kept, since they are the state of the widgets on screen.
 class MySearchResultExpandableAdapter : public MyExpandableListAdapter {
 public:
     MySearchResultExpandableAdapter();

@@ -29,6 +29,11 @@
 #include "util/MyUtilString.h"
 
 #include <QDir>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +68,20 @@ bool dictionaryMissingFromCatalogue()
         if (!MyDbUtil::isA1A2B1B2TOURECON(code) && status.isNeedToDownload(code))
             return true;
     return false;
+}
+
+// The selection comes ordered by module and code; the learner knows the list in its own order.
+void inListOrder(std::vector<MySearchSubPanel::Text> &codes, const MySearchSubPanel::Text &moduleCode,
+                 const MySearchSubPanel::Text &categoryCode)
+{
+    const auto entries = db().getLearnCategoryDetails(moduleCode, categoryCode, std::nullopt, true);
+    const int64_t codeColumn = entries->getColumnNumber(u"word_code"_s);
+    QHash<QString, int64_t> position;
+    for (int64_t row = 0; row < entries->getRowCount(); ++row)
+        position.insert(entries->getStringValueAt2(row, codeColumn).value_or(QString()), row);
+    std::stable_sort(codes.begin(), codes.end(), [&position](const auto &a, const auto &b) {
+        return position.value(a.value_or(QString()), INT64_MAX) < position.value(b.value_or(QString()), INT64_MAX);
+    });
 }
 
 } // namespace
@@ -354,9 +373,12 @@ void MySearchSubPanel::loadModuleWordList(const Text &moduleCode, const Text &ca
     states.notChecked = withUnchecked;
     const auto words = db().getLearnWords2(moduleCode, categoryCode, subCategoryCode, std::nullopt, states, false, -1);
     const int64_t codeColumn = words->getColumnNumber(u"word_code"_s);
+    std::vector<Text> codes;
+    for (int64_t row = 0; row < words->getRowCount(); ++row)
+        codes.push_back(words->getStringValueAt2(row, codeColumn));
+    inListOrder(codes, moduleCode, categoryCode);
     auto table = std::make_shared<MySearchDataStore>();
-    for (int64_t row = 0; row < words->getRowCount(); ++row) {
-        const Text code = words->getStringValueAt2(row, codeColumn);
+    for (const Text &code : codes) {
         const Text module = own ? MyLearnUtil::getDbFileWordModuleCode(code, true).value_or(MySearchDataStore::CUSTOM)
                                 : moduleCode;
         table->addRow(MySearchDataStore::makeRow(module, MySearchDataStore::BY_WORD_CODE, code, false));

@@ -63,6 +63,18 @@ protected:
         put(u"TOPIC.wl"_s, searchModule(u"TOPIC"_s, u"Post office"_s, {u"50001|mail|posta"_s}));
         put(u"D1.wdic"_s, searchModule(u"D1"_s, u"Big dictionary"_s, {u"D1-0001|mango|mang\u00f3"_s}));
         addOwnWord(u"W==mast==arboc"_s, u"mast"_s, u"\u00e1rboc"_s);
+        // Without the column that names the sound and picture packs.
+        put(u"D3.wdic"_s, uR"(
+table
+property DATASTORE_TYPE "ITEM"
+property DICT_TYPE "D3"
+property MODULE_NAME "Plain"
+columns KEY
+table
+property DATASTORE_TYPE "ENGLISHWORD"
+columns WORD_CODE US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE
+row "D3-1" "river" "" "foly\u00f3" null null null
+)"_s);
     }
 };
 
@@ -108,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    u"image_custom | - | icon_search_add_small | mail / posta | Post office"_s},
         HitRowCase{"an external dictionary has no badge", u"D1"_s, 0, {}, false, nullptr,
                    u"- | - | icon_search_add_small | mango / mang\u00f3 | External_dictionary: Big dictionary"_s},
+        HitRowCase{"a dictionary without pack names", u"D3"_s, 0, {}, false, nullptr,
+                   u"- | - | icon_search_add_small | river / foly\u00f3 | External_dictionary: Plain"_s},
         HitRowCase{"a dictionary word whose own-word code is in the target", u"D1"_s, 0, {}, false,
                    [] { ownList(u"T"_s, u"Fruit"_s, {generatedMango()}); target(u"T"_s); },
                    u"- | - | icon_search_remove_small | mango / mang\u00f3 | External_dictionary: Big dictionary"_s},
@@ -143,24 +157,14 @@ TEST_F(HitRows, ARowPastTheTableKeepsItsPlaceholders)
 
 TEST_F(HitRows, ARowThatCannotBeBuiltIsReportedOncePerResultTable)
 {
-    // A word table without the pack column: reading the word's picture fails.
-    put(u"B2.wl"_s, uR"(
-table
-property DATASTORE_TYPE "ITEM"
-property DICT_TYPE "B2"
-columns KEY
-table
-property DATASTORE_TYPE "ENGLISHWORD"
-columns WORD_CODE US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE
-row "20001" "river" "" "foly\u00f3" null null null
-)"_s);
+    // A hit of a row the module's word table does not have (the file was replaced by a shorter one).
     MySearchResultExpandableAdapter adapter;
     const auto showTable = [&adapter] {
         adapter.myInit();
-        adapter.sourceDS->addRow(MySearchDataStore::makeRow(u"B2"_s, 0, std::nullopt, false));
+        adapter.sourceDS->addRow(MySearchDataStore::makeRow(u"ECON"_s, 5, std::nullopt, false));
         adapter.removeAll();
         adapter.addGroup(u"Settings"_s);
-        adapter.addGroup(u"B2 (1)"_s);
+        adapter.addGroup(u"Business (1)"_s);
         adapter.addChild(1, std::nullopt, Value(0), Value());
     };
     // The error box shows 500 ms after the report, later reports wait for it.

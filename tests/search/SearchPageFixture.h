@@ -94,6 +94,7 @@ protected:
     }
     void TearDown() override
     {
+        MySearchSubPanel::forgetKept();
         main.reset();
         MyDownloadSite::forgetSites();
         SearchFixture::TearDown();

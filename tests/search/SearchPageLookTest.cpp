@@ -2,9 +2,11 @@
 
 #include "SearchPageFixture.h"
 
+#include "learn/MyLearnUtil.h"
 #include "prgutil/ProgramState.h"
 #include "search/MySearchItemLayout.h"
 #include "support/TestName.h"
+#include "uiutil/MyMessageBar.h"
 #include "uiutilandroid/LazyRowArea.h"
 
 #include <QDir>
@@ -23,7 +25,9 @@ protected:
         for (int i = 0; i < 40; ++i)
             rows << u"D2-%1|ma%2word|sz\u00f3 %3"_s.arg(i, 4, 10, QChar(u'0')).arg(QChar(u'a' + i % 26)).arg(i);
         put(u"D2.wdic"_s, searchModule(u"D2"_s, u"Second dictionary"_s, rows));
-        ownList(u"L1"_s, u"Sailing"_s, {u"W==mast==arboc"_s});
+        ownList(u"L1"_s, u"Sailing"_s, {});
+        MyLearnUtil::saveOrRemoveCustomCategoryItem(u"L1"_s, u"Sailing"_s, u"W==mast==arboc"_s, u"mast"_s,
+                                                    u"\u00e1rboc"_s, {}, {}, {});
     }
 };
 
@@ -32,6 +36,9 @@ TEST_P(SearchPageLook, AFullListIsNeitherClippedNorOverlapping)
     ProgramState::setProgramStarted(true);
     open(GetParam());
     type(u"ma"_s);
+    // The message bar of the list set-up is not part of the page.
+    if (QLabel *bar = MyMessageBar::current())
+        bar->hide();
     QWidget &window = main->window();
     auto *list = window.findChild<LazyRowArea *>();
     ASSERT_TRUE(list);

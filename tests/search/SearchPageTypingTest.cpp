@@ -3,6 +3,7 @@
 
 #include "SearchPageFixture.h"
 
+#include "learn/MyLearnUtil.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,25 @@ TEST_F(SearchPageTyping, ACheckBoxOfTheSettingsRowSearchesAgain)
     tap(adapter().mySearchItemStartLayout->searchInExampleSentencesCheckBox);
     EXPECT_TRUE(MySearchSubPanel::searchInExampleSentences);
     EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Starter words (1)"_s, u"count: Hit_s_: 1"_s}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SearchPageTyping, TheLearningEnginesSearchSetsTheOptionsAndSearchesTheText)
+{
+    open();
+    MyLearnUtil::opearation_SEARCH(false, u"t\u00e9rk\u00e9p"_s);
+    scheduler->advance(200);
+    settle();
+    EXPECT_TRUE(MySearchSubPanel::searchWholeWordsOnly);
+    EXPECT_FALSE(MySearchSubPanel::searchInExampleSentences);
+    EXPECT_TRUE(MySearchSubPanel::searchInExternalDictionaries);
+    EXPECT_FALSE(page()->dizeSearch);
+    EXPECT_EQ(queryField()->text(), u"t\u00e9rk\u00e9p"_s);
+    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Starter words (1)"_s, u"count: Hit_s_: 1"_s}));
+    EXPECT_TRUE(adapter().mySearchItemStartLayout->searchWholeWordsOnlyCheckBox.isChecked());
 }
 
 } // namespace
