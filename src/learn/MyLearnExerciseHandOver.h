@@ -25,8 +25,9 @@ class MyLearnExerciseHandOver {
 public:
     virtual ~MyLearnExerciseHandOver() = default;
 
-    // The stand-alone start of the page on the handed session and selection.
-    virtual void startFromLearnStart(const MyLearnExerciseStart &start) = 0;
+    // The stand-alone start of an exercise page on the handed session and selection; the search
+    // page is never started so.
+    virtual void startFromLearnStart(const MyLearnExerciseStart &start) { (void)start; }
     // Plays on after a message or count-down page closed above it; pages without a player ignore it.
     virtual void restartPlayerAfterCountDown() {}
     // The search page ("/search"): lists the words of one list that pass the four include flags.

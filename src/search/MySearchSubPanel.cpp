@@ -134,6 +134,7 @@ MySearchSubPanel::~MySearchSubPanel()
 std::shared_ptr<MySearchSubPanel> MySearchSubPanel::create(MyAppMainPanel &main)
 {
     s_kept = std::make_shared<MySearchSubPanel>(main);
+    MyLearnExerciseHandOver::setCurrent(u"/search"_s, s_kept);
     return s_kept;
 }
 

@@ -7,6 +7,7 @@
 // further group one run of hits of a module, each hit a MySearchItemLayout whose controls call
 // the page's hit actions.
 
+#include "learn/MyLearnExerciseHandOver.h"
 #include "mp3/MyPlayMp3Interface.h"
 #include "search/MySearchThreadInterface.h"
 #include "stackpanel/MyPageTopBar.h"
@@ -32,7 +33,8 @@ class MySearchThread;
 class MySearchSubPanel : public MyStackSubPanel,
                          public MyStackSubPanelInterface,
                          public MySearchThreadInterface,
-                         public MyPlayMp3Interface {
+                         public MyPlayMp3Interface,
+                         public MyLearnExerciseHandOver {
 public:
     using Text = std::optional<QString>;
 
@@ -44,7 +46,8 @@ public:
     explicit MySearchSubPanel(MyAppMainPanel &mainPanel);
     ~MySearchSubPanel() override;
 
-    // The one page of the route "/search", kept for the program's life.
+    // The one page of the route "/search", kept for the program's life; the learning start screen
+    // reaches it through the route's hand-over slot.
     static std::shared_ptr<MySearchSubPanel> create(MyAppMainPanel &mainPanel);
     static std::shared_ptr<MySearchSubPanel> kept() { return s_kept; }
     // Forgets the page and every option the page keeps class-wide (tests, a new main window).
@@ -81,12 +84,12 @@ public:
     void operation_set_searchCountTextView_text(const Text &text);
     void operation_set_searchCountTextView_visibility(int64_t visibility);
     void operation_set_searchCategoryLinearLayout_visibility(int64_t visibility);
-    void refreshSearchCategoryToAddButtonText();
+    void refreshSearchCategoryToAddButtonText() override;
     // The learning engine's search of a text: whole words, no examples, with dictionaries.
     void searchFromLearning(bool direction, const QString &text);
     // The words of a word list as hits, each under its module.
     void loadModuleWordList(const Text &moduleCode, const Text &categoryCode, const Text &subCategoryCode,
-                            bool withKnown, bool withUnknown, bool withChecked, bool withUnchecked);
+                            bool withKnown, bool withUnknown, bool withChecked, bool withUnchecked) override;
 
     // --- typing and results
     void textChanged();

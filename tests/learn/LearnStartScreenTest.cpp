@@ -7,6 +7,7 @@
 #include "edit/MyCategoryEditSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "search/MySearchResultExpandableAdapter.h"
 #include "support/AlertDriver.h"
 #include "support/TestName.h"
 #include "util/MyObjectBox.h"
@@ -398,6 +399,20 @@ TEST_F(LearnStartMenu, ViewAsksWhichWordsToList)
     settle();
     open();
     EXPECT_EQ(search->wordLists, QStringList{u"CUSTOM/L1 1110"_s});
+}
+
+TEST_F(LearnStartMenu, ViewShowsTheListsWordsOnTheSearchPage)
+{
+    addWord(u"W==a"_s, {u"CUSTOM/L1"_s});
+    openStart(list(u"CUSTOM"_s, u"L1"_s));
+    AlertDriver::press(openMenu(), u"View_the_word_list_in_the_search_panel"_s);
+    settle();
+    AlertDriver::press(AlertDriver::top(), u"All_words"_s);
+    settle();
+    open();
+    ASSERT_TRUE(main->isStackSubPanelOfClassLastOpened<MySearchSubPanel>());
+    EXPECT_EQ(MySearchSubPanel::searchCategoryToAdd, u"L1"_s) << "the shown own list is the target";
+    EXPECT_EQ(MySearchSubPanel::kept()->mySearchResultExpandableAdapter->sourceDS->getRowCount(), 1);
 }
 
 TEST_F(LearnStartMenu, DeleteAsksThenRemovesTheListAndClosesTheScreen)
