@@ -1,15 +1,18 @@
 #pragma once
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "db/LearnerDbFixture.h"
 #include "download/MyDownloadSite.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnProperties.h"
 #include "learn/MyLearnStartSubPanel.h"
+#include "learn/MyLearnWriteSubPanel.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "search/MySearchSubPanel.h"
 #include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
@@ -23,8 +26,7 @@
 #include <memory>
 #include <vector>
 
-// What a page that is not part of the program yet would get from the start screen: every start
-// and list request it was handed, for the route it stands in for.
+// What the page of a route gets from the start screen: every start and list request it was handed.
 class RecordingHandOver : public MyLearnExerciseHandOver {
 public:
     void startFromLearnStart(const MyLearnExerciseStart &start) override { starts.push_back(start); }
@@ -102,21 +104,37 @@ protected:
         open();
         return AppUIUtil::myLearnStartSubPanel;
     }
+    // Puts a recorder into the route's hand-over slot, at once and again each time the route's real
+    // page is made (a page takes its slot when built), so the real page opens and stays idle while
+    // the recorder gets what the start screen hands over.
     std::shared_ptr<RecordingHandOver> record(const QString &route)
     {
-        auto page = std::make_shared<RecordingHandOver>();
-        MyLearnExerciseHandOver::setCurrent(route, page);
-        recorders.push_back(page);
-        return page;
+        auto recorder = std::make_shared<RecordingHandOver>();
+        MyLearnExerciseHandOver::setCurrent(route, recorder);
+        main->navigator().setRoute(route, [this, route, recorder](const MyRouteArguments &) {
+            auto page = makeRealPage(route);
+            MyLearnExerciseHandOver::setCurrent(route, recorder);
+            return page;
+        });
+        recorders.push_back(recorder);
+        return recorder;
+    }
+    // The real page of a route the start screen hands over to.
+    std::shared_ptr<MyStackSubPanel> makeRealPage(const QString &route) const
+    {
+        if (route == u"/search")
+            return MySearchSubPanel::create(*main);
+        if (route == u"/learn_write")
+            return MyLearnExerciseSubPanel::create<MyLearnWriteSubPanel>(*main);
+        if (route == u"/play")
+            return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*main);
+        ADD_FAILURE() << "no real page known for " << route.toStdString();
+        return nullptr;
     }
 
     bool startScreenOnTop() const { return main->isMyLearnStartSubPanelLastOpened(); }
-    // The route the stand-in page on top stands for; "" for a built page.
-    QString topRoute() const
-    {
-        const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main->getLastStackSubPanel());
-        return page ? page->routeName() : QString();
-    }
+    // The route of the page on top; "" for a page shown without a route.
+    QString topRoute() const { return main->navigator().pageRoutes().back()->name(); }
     Value topArgument(const QString &key) const
     {
         const auto arguments = main->getLastStackSubPanel()->state().arguments();
