@@ -7,6 +7,7 @@
 #include "learn/MyModuleItemLayout.h"
 #include "learn/MyModuleSubPanel.h"
 #include "prgutil/AppUIUtil.h"
+#include "support/AlertDriver.h"
 #include "support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,11 @@ TEST_F(ModuleListTest, ItsOpenerBringsTheStackedPageForwardAndTheOwnListsOpenerS
         main->navigator().pushNamed(QString::fromLatin1(route));
     settle();
     AppUIUtil::openAndLoadModuleSubPanel();
+    later();
+    // The editor and the start screen close at once; Play asks before it lets its session go.
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(topRouteName(), u"/play"_qs);
+    AlertDriver::press(AlertDriver::top(), u"Yes"_qs);
     later();
     ASSERT_EQ(main->navigator().pageRoutes().size(), 1u) << "the three pages above were closed, none pushed";
     EXPECT_EQ(topPage(), first);
