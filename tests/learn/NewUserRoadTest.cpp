@@ -18,11 +18,13 @@ class NewUserRoadTest : public ListsFixture {};
 
 TEST_F(NewUserRoadTest, FromTheFirstPageANewListOpensInTheEditor)
 {
+    start();
+    // Put over the editor's own loader, which the main window installs: the editor's loading (with
+    // its download check) is tested with the editor; this road only hands it the new list.
     QString loaded;
     MyCategorySubPanel::loadCategoryEdit = [&loaded](const QString &module, const QString &code) {
         loaded = module + u'/' + code;
     };
-    start();
     tap(label(u"Own"_qs));
     later();
     tap(label(u"Create your own word list/quiz"_qs));
