@@ -3,6 +3,7 @@
 #include "StudyPageFixture.h"
 
 #include "learn/MyLearnChooseSubPanel.h"
+#include "learn/MyLearnCountDownSubPanel.h"
 #include "learn/MyLearnPairSubPanel.h"
 #include "learn/MyLearnPanelResults.h"
 #include "learn/MyLearnWriteSubPanel.h"
@@ -76,14 +77,14 @@ protected:
             page.loadLearnWritePanel2PlayThenGoBack(s, in, results, allResults);
         });
     }
-    // The count-down page a game opens first: closed, and the quiz plays on as the page would let it.
+    // The count-down page a game opens first: closed, and the page lets the quiz play on.
     void passCountDown(MyLearnExerciseSubPanel &page)
     {
         advance(300);
+        ASSERT_TRUE(std::dynamic_pointer_cast<MyLearnCountDownSubPanel>(main->getLastStackSubPanel()));
         main->goBack(false);
         settle();
-        page.restartPlayerAfterCountDown();
-        settle();
+        ASSERT_EQ(main->getLastStackSubPanel().get(), &page);
     }
     void tapModel(const View &model)
     {
