@@ -12,8 +12,7 @@
 class MyAppMainPanel;
 
 // The page of a route whose screen is not part of the program yet: a top bar with the back arrow
-// (on the module list, the menu button of the side drawer) and the tool bar set up as the page it
-// stands for sets it, and a line saying so. Like the single-instance pages it stands for, the
+// and the tool bar set up as the page it stands for sets it, and a line saying so. Like the single-instance pages it stands for, the
 // newest page of each route is kept for its opener.
 class MyNotBuiltSubPanel : public MyStackSubPanel, public MyStackSubPanelInterface {
 public:
