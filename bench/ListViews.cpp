@@ -131,8 +131,8 @@ void runList(benchmark::State &state, bool scroll)
 void BM_ListOpen(benchmark::State &state) { runList(state, false); }
 void BM_ListScrollToEnd(benchmark::State &state) { runList(state, true); }
 
-// The same for a two-level list of n closed groups of 100 children (a group row makes all its
-// children's elements even while closed), and with every group open.
+// The same for a two-level list of n closed groups of 100 children, and with every group open
+// (each header and child is a row of its own, made only in view).
 void runExpandable(benchmark::State &state, bool open)
 {
     const double baseline = plainColumnOfOpenRows();

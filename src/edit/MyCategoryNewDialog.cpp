@@ -5,6 +5,7 @@
 #include "downloadimage/MyImageDownload.h"
 #include "edit/ChooseQuizStartPage_MyCategoryNewQuizStartPageDialogInterface.h"
 #include "edit/MyCategoryNewDialogInterface.h"
+#include "edit/MyEditDialogLayout.h"
 #include "edit/MyCategoryNewQuizStartPageDialog.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUtil.h"
@@ -448,27 +449,5 @@ Twin MyCategoryNewDialog::build(WidgetState &s)
                            .scrollView(scrollView)
                            .layout_width(View::MATCH_PARENT)
                            .layout_height(View::MATCH_PARENT);
-    const Twin buttons = LinearLayoutWidget(&s)
-                             .layout_width(View::MATCH_PARENT)
-                             .gravity(u"center_horizontal"_s)
-                             .layout_marginTop(10)
-                             .layout_marginBottom(15)
-                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba()).fontSize(18)
-                                            .layout_marginRight(20),
-                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
-    return LinearLayoutWidget(&s)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), title, barColor),
-                   LinearLayoutWidget(&s)
-                       .isColumn(true)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT)
-                       .gravity(u"center_horizontal"_s)
-                       .children({LinearLayoutWidget(&s)
-                                      .isColumn(true)
-                                      .layout_width(550)
-                                      .layout_height(View::MATCH_PARENT)
-                                      .children({form, buttons})})});
+    return MyEditDialogLayout::page(s, m_topBar.build(state(), title, barColor), form, cancelButton, okButton);
 }

@@ -5,6 +5,7 @@
 #include "downloadimage/MyImageDownload.h"
 #include "edit/MyCategoryNewQuizStartPageDialogInterface.h"
 #include "edit/MyCategoryNewQuizStartPageDialog_MyImageSearchSelectDialogInterface.h"
+#include "edit/MyEditDialogLayout.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
@@ -181,27 +182,5 @@ Twin MyCategoryNewQuizStartPageDialog::build(WidgetState &s)
                                        &s)
                            .layout_width(View::MATCH_PARENT)
                            .layout_height(View::MATCH_PARENT);
-    const Twin buttons = LinearLayoutWidget(&s)
-                             .layout_width(View::MATCH_PARENT)
-                             .gravity(u"center_horizontal"_s)
-                             .layout_marginTop(10)
-                             .layout_marginBottom(15)
-                             .children({ButtonWidget(&s).button(cancelButton).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba()).fontSize(18)
-                                            .layout_marginRight(20),
-                                        ButtonWidget(&s).button(okButton).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
-    return LinearLayoutWidget(&s)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), tr(u"Start_page"_s), barColor),
-                   LinearLayoutWidget(&s)
-                       .isColumn(true)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT)
-                       .gravity(u"center_horizontal"_s)
-                       .children({LinearLayoutWidget(&s)
-                                      .isColumn(true)
-                                      .layout_width(550)
-                                      .layout_height(View::MATCH_PARENT)
-                                      .children({form, buttons})})});
+    return MyEditDialogLayout::page(s, m_topBar.build(state(), tr(u"Start_page"_s), barColor), form, cancelButton, okButton);
 }

@@ -1,7 +1,6 @@
 #include "learn/MyCategorySubPanel.h"
 
 #include "MyAppMainPanel.h"
-#include "learn/MyListsAssets.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordLearningDbFile.h"
 #include "edit/MyCategoryNewDialog.h"
@@ -28,7 +27,6 @@
 #include "util/MyRunnable.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilString.h"
-#include "util/UiContext.h"
 
 #include <QCoro/QCoroTask>
 
@@ -52,9 +50,8 @@ struct ListRow {
 
 } // namespace
 
-MyCategorySubPanel::MyCategorySubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel)
+MyCategorySubPanel::MyCategorySubPanel(MyAppMainPanel &mainPanel) : MyListsSubPanel(mainPanel)
 {
-    registerListsAssets();
     selectButton.id = u"selectButton"_s;
     selectButton.setVisibility(View::GONE);
     listFrame.id = u"categoryListFrame"_s;
@@ -142,8 +139,7 @@ void MyCategorySubPanel::loadCategorySubPanel(const Text &code)
     commentBlock.setVisibility(any ? View::GONE : View::VISIBLE);
     newListBox.setOnClickListener([this] { MyUtil::runReportingErrors([this] { newCategoryNameInDialog(); }); });
     downloadBox.setOnClickListener([] { MyUtil::runReportingErrors([] { AppUIUtil::openAndLoadSearchSharedSubPanel(); }); });
-    changeOrientation(SpecUtil::isPortraitScreenOrientation(hasState() && state().context() ? state().context()->widget()
-                                                                                              : nullptr));
+    changeOrientation(portraitScreen());
 }
 
 void MyCategorySubPanel::fillGroups()
@@ -203,12 +199,6 @@ void MyCategorySubPanel::addChildToGroup(const QString &folderName, const QStrin
     adapter.groupDS->getChildrenDS(group)->setValueAt2(categoryCode, child, MyExpandableDatasore::CHILD_SUBTITLE);
 }
 
-void MyCategorySubPanel::checkRefreshSubPanel()
-{
-    if (mainPanel.refreshAll || mustRefresh)
-        refreshSubPanel();
-}
-
 void MyCategorySubPanel::refreshSubPanel()
 {
     if (moduleCode && !moduleCode->isEmpty())
@@ -218,27 +208,14 @@ void MyCategorySubPanel::refreshSubPanel()
 
 void MyCategorySubPanel::fillStackSubPanelTitleLayout()
 {
-    if (!mainPanel.isLastStackSubPanel(this))
+    if (!isOwnLists()) {
+        showTitleLayout({});
         return;
-    ImageButton &search = MyAppMainPanel::searchMenu();
-    search.tooltipText = tr(u"Search_in_dictionaries"_s);
-    std::vector<ImageButton *> shown{&search};
-    if (isOwnLists()) {
-        ImageButton &add = MyAppMainPanel::specMenu();
-        add.setImageResource(SpecUtil::getAssetImage(u"icon_actionbar_add"_s));
-        add.tooltipText = tr(u"New_word_list"_s);
-        shown.insert(shown.begin(), &add);
     }
-    mainPanel.setTitleLayout(curTitle, shown);
-    SpecUtil::setActionBarColorResource();
-    SpecUtil::showActionBar();
-}
-
-void MyCategorySubPanel::changeOrientation(bool portrait)
-{
-    m_portrait = portrait;
-    if (hasState())
-        state().setState();
+    ImageButton &add = MyAppMainPanel::specMenu();
+    add.setImageResource(SpecUtil::getAssetImage(u"icon_actionbar_add"_s));
+    add.tooltipText = tr(u"New_word_list"_s);
+    showTitleLayout({&add});
 }
 
 QCoro::Task<> MyCategorySubPanel::deactivateSubPanel()
@@ -255,8 +232,6 @@ QCoro::Task<> MyCategorySubPanel::closeSubPanel()
     });
     co_return;
 }
-
-MyStackMainPanel *MyCategorySubPanel::getStackMainPanel() { return &mainPanel; }
 
 void MyCategorySubPanel::operation_selectMode(bool on)
 {
@@ -378,8 +353,13 @@ Twin MyCategorySubPanel::layout_category_comment(WidgetState &s)
 Twin MyCategorySubPanel::build(WidgetState &s)
 {
     std::vector<Twin> frameChildren;
+    // The rows are 550 wide; the list keeps them and their headers together in the middle.
     if (expandableListView)
-        frameChildren.push_back(MyExpandableListViewWidget(*expandableListView, &s).layout_width(View::MATCH_PARENT));
+        frameChildren.push_back(LinearLayoutWidget(&s)
+                                    .layout_width(View::MATCH_PARENT)
+                                    .layout_height(View::MATCH_PARENT)
+                                    .gravity(u"center_horizontal"_s)
+                                    .children({MyExpandableListViewWidget(*expandableListView, &s).layout_width(620)}));
     frameChildren.push_back(ButtonWidget(&s)
                                 .button(selectButton)
                                 .buttonStyle(u"blue"_s)
@@ -400,15 +380,5 @@ Twin MyCategorySubPanel::build(WidgetState &s)
                           .layout_height(View::MATCH_PARENT)
                           .backgroundImage(u"images/category_background.svg"_s)
                           .children({list, layout_category_comment(s)});
-    return LinearLayoutWidget(&s)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), curTitle, mainPanel.actionBarColor, mainPanel.actionBarVisible,
-                                  mainPanel.getActionIcons(s)),
-                   LinearLayoutWidget(&s)
-                       .isColumn(m_portrait)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT)
-                       .children({main, bottomBar.build(s, m_portrait)})});
+    return buildPage(s, main);
 }

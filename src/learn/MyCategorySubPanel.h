@@ -1,10 +1,7 @@
 #pragma once
 
 #include "learn/MyCategoryExpandableListView.h"
-#include "learn/MyModuleBottomBar.h"
-#include "stackpanel/MyPageTopBar.h"
-#include "stackpanel/MyStackSubPanel.h"
-#include "stackpanel/MyStackSubPanelInterface.h"
+#include "learn/MyListsSubPanel.h"
 #include "uiutilandroid/Button.h"
 #include "uiutilandroid/FrameLayout.h"
 #include "uiutilandroid/LinearLayout.h"
@@ -16,13 +13,12 @@
 #include <memory>
 #include <optional>
 
-class MyAppMainPanel;
 class MyCategoryExpandableAdapter;
 
 // The category browser: the lists of one module, or the learner's own lists ("CUSTOM"), in one
 // main group followed by one group per folder. A tap on a list opens the learning start screen;
 // long presses select several lists for it. The own-lists page also makes new lists.
-class MyCategorySubPanel : public MyStackSubPanel, public MyStackSubPanelInterface {
+class MyCategorySubPanel : public MyListsSubPanel {
 public:
     using Text = std::optional<QString>;
 
@@ -36,13 +32,10 @@ public:
     void initState() override { loadCategorySubPanel(); }
     // The module code given, else the route's "module_code", else the one shown, else "CUSTOM".
     void loadCategorySubPanel(const Text &moduleCode = std::nullopt);
-    void checkRefreshSubPanel() override;
     void refreshSubPanel() override;
     void fillStackSubPanelTitleLayout() override;
-    void changeOrientation(bool portrait) override;
     QCoro::Task<> deactivateSubPanel() override;
     QCoro::Task<> closeSubPanel() override;
-    MyStackMainPanel *getStackMainPanel() override;
 
     void operation_selectMode(bool on);
     void operation_selectMultiple();
@@ -66,9 +59,6 @@ public:
     bool isOwnLists() const { return moduleCode == QStringLiteral("CUSTOM"); }
 
     Text moduleCode;
-    QString curTitle;
-    MyAppMainPanel &mainPanel;
-    bool mustRefresh = false;
     bool selectMode = false;
     MyVector<QString> selectedKeyV;
     std::unique_ptr<MyCategoryExpandableListView> expandableListView;
@@ -79,7 +69,6 @@ public:
     LinearLayout commentBlock;
     LinearLayout newListBox;
     LinearLayout downloadBox;
-    MyModuleBottomBar bottomBar;
 
 private:
     void fillGroups();
@@ -88,7 +77,5 @@ private:
     Twin commentBox(WidgetState &state, LinearLayout &box, const QString &picture, const QString &title,
                     const QString &explanation);
 
-    bool m_portrait = false;
-    MyPageTopBar m_topBar;
     inline static std::shared_ptr<MyCategorySubPanel> s_kept;
 };

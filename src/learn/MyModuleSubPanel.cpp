@@ -1,18 +1,14 @@
 #include "learn/MyModuleSubPanel.h"
 
 #include "MyAppMainPanel.h"
-#include "learn/MyListsAssets.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
-#include "stackpanel/MyStackSubPanelState.h"
-#include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyUtil.h"
-#include "util/UiContext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,11 +41,10 @@ QString textOf(const char16_t *text, bool translated)
 
 } // namespace
 
-MyModuleSubPanel::MyModuleSubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel)
+MyModuleSubPanel::MyModuleSubPanel(MyAppMainPanel &mainPanel) : MyListsSubPanel(mainPanel)
 {
-    registerListsAssets();
     scrollView.id = u"moduleScrollView"_s;
-    m_topBar.setLeadingButton(u"\u2630"_s, [] { AppUIUtil::openSlidingMenu(); });
+    topBar.setLeadingButton(u"\u2630"_s, [] { AppUIUtil::openSlidingMenu(); });
 }
 
 std::shared_ptr<MyModuleSubPanel> MyModuleSubPanel::create(MyAppMainPanel &mainPanel)
@@ -76,14 +71,7 @@ void MyModuleSubPanel::loadModuleSubPanel()
             textOf(card.title, card.translated), textOf(card.subtitle, card.translated)));
     }
     moduleItemV.back()->bottomMargin = 10;
-    changeOrientation(SpecUtil::isPortraitScreenOrientation(hasState() && state().context() ? state().context()->widget()
-                                                                                              : nullptr));
-}
-
-void MyModuleSubPanel::checkRefreshSubPanel()
-{
-    if (mainPanel.refreshAll || mustRefresh)
-        refreshSubPanel();
+    changeOrientation(portraitScreen());
 }
 
 void MyModuleSubPanel::refreshSubPanel()
@@ -91,26 +79,6 @@ void MyModuleSubPanel::refreshSubPanel()
     loadModuleSubPanel();
     mustRefresh = false;
 }
-
-void MyModuleSubPanel::fillStackSubPanelTitleLayout()
-{
-    if (!mainPanel.isLastStackSubPanel(this))
-        return;
-    ImageButton &search = MyAppMainPanel::searchMenu();
-    search.tooltipText = MyUtil::fordit2(u"Search_in_dictionaries"_s);
-    mainPanel.setTitleLayout(curTitle, {&search});
-    SpecUtil::setActionBarColorResource();
-    SpecUtil::showActionBar();
-}
-
-void MyModuleSubPanel::changeOrientation(bool portrait)
-{
-    m_portrait = portrait;
-    if (hasState())
-        state().setState();
-}
-
-MyStackMainPanel *MyModuleSubPanel::getStackMainPanel() { return &mainPanel; }
 
 Twin MyModuleSubPanel::build(WidgetState &s)
 {
@@ -133,16 +101,5 @@ Twin MyModuleSubPanel::build(WidgetState &s)
                             .layout_width(View::MATCH_PARENT)
                             .layout_height(View::MATCH_PARENT)
                             .backgroundImage(u"images/module_background.svg"_s);
-    const Twin content = LinearLayoutWidget(&s)
-                             .isColumn(m_portrait)
-                             .layout_width(View::MATCH_PARENT)
-                             .layout_height(View::MATCH_PARENT)
-                             .children({scroll, bottomBar.build(s, m_portrait)});
-    return LinearLayoutWidget(&s)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({m_topBar.build(state(), curTitle, mainPanel.actionBarColor, mainPanel.actionBarVisible,
-                                  mainPanel.getActionIcons(s)),
-                   content});
+    return buildPage(s, scroll);
 }

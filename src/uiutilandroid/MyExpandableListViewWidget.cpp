@@ -18,9 +18,11 @@ namespace {
 constexpr int64_t headerPadding = 8;
 constexpr double arrowSize = 16;
 
+void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor);
+
 // Stores the group's new state, then either runs the matching listener inside a rebuild of the
-// page or, without one, redraws the group's row alone.
-void toggleGroup(MyExpandableListView &view, WidgetState *state, LazyRowArea *area, int64_t group)
+// page or, without one, lays the rows out again.
+void toggleGroup(MyExpandableListView &view, WidgetState *state, LazyRowArea *area, int64_t group, QRgb iconColor)
 {
     const auto &adapter = view.getExpandableListAdapter();
     const bool open = !adapter->isGroupExpanded(group);
@@ -31,11 +33,48 @@ void toggleGroup(MyExpandableListView &view, WidgetState *state, LazyRowArea *ar
     }
     // From the event loop: the tap that asked is still being delivered to the header.
     QMetaObject::invokeMethod(
-        area, [area = QPointer<LazyRowArea>(area), group] {
+        area, [area = QPointer<LazyRowArea>(area), view = &view, state, iconColor] {
             if (area)
-                area->refreshRow(group);
+                fillRows(area, view, state, iconColor);
         },
         Qt::QueuedConnection);
+}
+
+Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor, int64_t g)
+{
+    const auto &adapter = view->getExpandableListAdapter();
+    LinearLayoutWidget header = LinearLayoutWidget(nullptr)
+                                    .layout_width(View::MATCH_PARENT)
+                                    .gravity(QStringLiteral("center_vertical"))
+                                    .padding(headerPadding)
+                                    .children({adapter->getGroupView(g, state),
+                                               SpaceWidget(0, nullptr).layout_width(View::MATCH_PARENT),
+                                               TextViewWidget(nullptr)
+                                                   .text(adapter->isGroupExpanded(g) ? QStringLiteral("\u25B4")
+                                                                                     : QStringLiteral("\u25BE"))
+                                                   .color(iconColor)
+                                                   .fontSize(arrowSize)});
+    // Without a state the tap runs at once: only a listener's step rebuilds the page.
+    header.attributes().onClicked = [view, state, area, g, iconColor] { toggleGroup(*view, state, area, g, iconColor); };
+    return header;
+}
+
+// One lazy row per group header and per child of an open group, so an open group, too, makes
+// only its rows in view.
+void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor)
+{
+    const auto adapter = view->getExpandableListAdapter();
+    auto rows = std::make_shared<std::vector<std::pair<int64_t, int64_t>>>();
+    for (int64_t g = 0; g < adapter->getGroupCount(); ++g) {
+        rows->emplace_back(g, -1);
+        if (adapter->isGroupExpanded(g))
+            for (int64_t c = 0; c < adapter->getChildrenCount(g); ++c)
+                rows->emplace_back(g, c);
+    }
+    area->setContent(int64_t(rows->size()), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
+        const auto [g, c] = (*rows)[size_t(i)];
+        return c < 0 ? groupHeader(area, view, state, iconColor, g) : adapter->getChildView(g, c, state);
+    });
 }
 
 } // namespace
@@ -56,32 +95,6 @@ ChainPlan MyExpandableListViewWidget::build() const { return build_all({.withCli
 void MyExpandableListViewWidget::realiseElement(TwinFrame &frame, Reconciler &) const
 {
     auto *area = frame.element<LazyRowArea>();
-    MyExpandableListView *view = &m_listView;
-    const auto adapter = m_listView.getExpandableListAdapter();
-    const auto groupRow = [view, adapter, state = state(), area, iconColor = m_iconColor](int64_t g) -> Twin {
-        const bool open = adapter->isGroupExpanded(g);
-        // Made whether the group is open or not; only an open group shows them.
-        std::vector<Twin> children;
-        for (int64_t c = 0; c < adapter->getChildrenCount(g); ++c)
-            children.push_back(adapter->getChildView(g, c, state));
-        LinearLayoutWidget header = LinearLayoutWidget(nullptr)
-                                        .layout_width(View::MATCH_PARENT)
-                                        .gravity(QStringLiteral("center_vertical"))
-                                        .padding(headerPadding)
-                                        .children({adapter->getGroupView(g, state),
-                                                   SpaceWidget(0, nullptr).layout_width(View::MATCH_PARENT),
-                                                   TextViewWidget(nullptr)
-                                                       .text(open ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"))
-                                                       .color(iconColor)
-                                                       .fontSize(arrowSize)});
-        // Without a state the tap runs at once: only a listener's step rebuilds the page.
-        header.attributes().onClicked = [view, state, area, g] { toggleGroup(*view, state, area, g); };
-        std::vector<Twin> row{std::move(header)};
-        if (open)
-            row.push_back(LinearLayoutWidget(nullptr).isColumn(true).layout_width(View::MATCH_PARENT).children(
-                std::move(children)));
-        return LinearLayoutWidget(nullptr).isColumn(true).layout_width(View::MATCH_PARENT).children(std::move(row));
-    };
-    area->setContent(adapter->getGroupCount(), groupRow);
+    fillRows(area, &m_listView, state(), m_iconColor);
     m_listView.scrollController->attach(area);
 }

@@ -4,9 +4,9 @@
 
 class MyExpandableListView;
 
-// The twin of a two-level list: group rows made only while in view, each a header that opens
-// and closes on a tap and, while open, its child rows. Every build shows each group as its flag
-// says. It takes the height it is offered unless it has a fixed one.
+// The twin of a two-level list: group headers and the child rows of open groups, each made only
+// while in view; a header opens and closes its group on a tap. Every build shows each group as
+// its flag says. It takes the height it is offered unless it has a fixed one.
 class MyExpandableListViewWidget : public ViewWidgetAttributes<MyExpandableListViewWidget> {
 public:
     MyExpandableListViewWidget(MyExpandableListView &model, WidgetState *state);

@@ -9,6 +9,7 @@
 #include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
+#include "support/QtPrinters.h"
 #include "support/UserInput.h"
 
 #include <QAbstractButton>

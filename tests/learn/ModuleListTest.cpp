@@ -6,6 +6,7 @@
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyModuleItemLayout.h"
 #include "learn/MyModuleSubPanel.h"
+#include "prgutil/AppUIUtil.h"
 #include "support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,29 @@ TEST_F(ModuleListTest, TheOwnTabOpensTheOwnListsAndTheAdditionsTabDoesNothing)
     later();
     EXPECT_TRUE(std::dynamic_pointer_cast<MyCategorySubPanel>(topPage()));
     EXPECT_EQ(topRouteName(), u"/category"_qs);
+}
+
+TEST_F(ModuleListTest, ItsOpenerBringsTheStackedPageForwardAndTheOwnListsOpenerShowsTheKeptPage)
+{
+    start();
+    const auto first = page();
+    for (const char *route : {"/play", "/learn_start", "/edit"})
+        main->navigator().pushNamed(QString::fromLatin1(route));
+    settle();
+    AppUIUtil::openAndLoadModuleSubPanel();
+    later();
+    ASSERT_EQ(main->navigator().pageRoutes().size(), 1u) << "the three pages above were closed, none pushed";
+    EXPECT_EQ(topPage(), first);
+
+    AppUIUtil::openAndLoadCategorySubPanel();
+    later();
+    const auto ownLists = MyCategorySubPanel::kept();
+    ASSERT_EQ(topPage(), ownLists);
+    main->navigator().maybePop();
+    later();
+    AppUIUtil::openAndLoadCategorySubPanel();
+    later();
+    EXPECT_EQ(topPage(), ownLists) << "the kept page is shown again";
 }
 
 } // namespace

@@ -81,8 +81,24 @@ struct ExpandablePage {
     }
     Twin build(WidgetState &s) { return MyExpandableListViewWidget(list, &s).layout_width(View::MATCH_PARENT); }
     LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
-    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(g)->childFrames().at(0)->childFrames().at(0); }
-    size_t partsShown(PageFixture &page, int64_t g) { return area(page)->rowFrame(g)->childFrames().at(0)->childFrames().size(); }
+    // The list's row of the group's header: headers and the children of open groups are rows.
+    int64_t headerRow(int64_t g) const
+    {
+        int64_t row = 0;
+        for (int64_t before = 0; before < g; ++before)
+            row += 1 + (adapter->isGroupExpanded(before) ? adapter->getChildrenCount(before) : 0);
+        return row;
+    }
+    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(headerRow(g))->childFrames().at(0); }
+    // 1 for the header, 2 with the group's children shown below it.
+    size_t partsShown(PageFixture &page, int64_t g)
+    {
+        const TwinFrame *next = area(page)->rowFrame(headerRow(g) + 1);
+        if (!next)
+            return 1;
+        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->childFrames().at(0)->elementWidget());
+        return text && text->text().startsWith(QStringLiteral("Child %1.").arg(g)) ? 2 : 1;
+    }
 };
 
 TEST(ExpandableList, OpeningAGroupStoresItsFlagAndCallsTheListenerOnceInOneRebuild)
@@ -90,7 +106,7 @@ TEST(ExpandableList, OpeningAGroupStoresItsFlagAndCallsTheListenerOnceInOneRebui
     ExpandablePage model(3, 4);
     model.list.setOnGroupExpandListener([&model](int64_t g) { model.expanded.push_back(g); });
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
-    EXPECT_EQ(model.adapter->childViews, 12) << "children of closed groups are made too";
+    EXPECT_EQ(model.adapter->childViews, 0) << "children of closed groups are not made";
     EXPECT_EQ(model.partsShown(page, 1), 1u) << "closed: the header alone";
 
     const int builds = page.host->buildCount();
@@ -99,10 +115,11 @@ TEST(ExpandableList, OpeningAGroupStoresItsFlagAndCallsTheListenerOnceInOneRebui
     EXPECT_EQ(model.expanded, std::vector<int64_t>{1});
     EXPECT_EQ(page.host->buildCount(), builds + 1);
     EXPECT_EQ(model.partsShown(page, 1), 2u);
-    EXPECT_GT(model.area(page)->rowFrame(2)->y(), model.area(page)->rowFrame(1)->geometry().bottom())
+    EXPECT_GT(model.area(page)->rowFrame(model.headerRow(2))->y(),
+              model.area(page)->rowFrame(model.headerRow(1) + 4)->geometry().bottom())
         << "the next group moved below the opened children";
 
-    // No collapse listener: the flag is stored and only the group's row is made again.
+    // No collapse listener: the flag is stored and the rows are laid out again without a rebuild.
     UserInput::tap(page, model.header(page, 1));
     EXPECT_FALSE(model.list.isGroupExpanded(1));
     EXPECT_EQ(page.host->buildCount(), builds + 1);
@@ -131,8 +148,7 @@ TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
     ExpandablePage model(1, 1);
     model.list.expandAllGroups();
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
-    const TwinFrame *group = model.area(page)->rowFrame(0)->childFrames().at(0);
-    const TwinFrame *child = group->childFrames().at(1)->childFrames().at(0);
+    const TwinFrame *child = model.area(page)->rowFrame(1)->childFrames().at(0);
     QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
     for (const TwinFrame *line : child->childFrames())
         texts.append(line->elementWidget());
@@ -146,7 +162,16 @@ TEST(ExpandableList, ManyGroupsOpenMakingOnlyTheGroupsInView)
     ExpandablePage model(100, 100);
     PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
     EXPECT_LT(model.adapter->groupViews, 20);
-    EXPECT_EQ(model.adapter->childViews, model.adapter->groupViews * 100);
+    EXPECT_EQ(model.adapter->childViews, 0);
+}
+
+TEST(ExpandableList, AnOpenGroupMakesOnlyTheChildrenInView)
+{
+    ExpandablePage model(3, 1000);
+    model.list.expandAllGroups();
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    EXPECT_LT(model.adapter->childViews, 40);
+    EXPECT_EQ(model.area(page)->rowCount(), 3003);
 }
 
 TEST(ExpandableList, ScrollQueriesBeforeTheFirstFrameAreZeroWithAConsoleLine)
