@@ -514,9 +514,8 @@ void MyLearnStartSubPanel::fillStackSubPanelTitleLayout()
 {
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
-    ImageButton &menu = MyAppMainPanel::otherMenu();
-    menu.tooltipText = tr(u"Menu"_s);
-    m_mainPanel.setTitleLayout(curTitle, {&menu}, MyColor::MyOrange3, true);
+    // The menu button's tool bar entry already reads "Menu".
+    m_mainPanel.setTitleLayout(curTitle, {&MyAppMainPanel::otherMenu()}, MyColor::MyOrange3, true);
 }
 
 void MyLearnStartSubPanel::changeOrientation(bool) { selectLinearLayout.layout_width = 550; }

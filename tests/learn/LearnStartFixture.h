@@ -14,6 +14,7 @@
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyStackSubPanelState.h"
+#include "support/AlertDriver.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/TwinFrame.h"
@@ -103,6 +104,19 @@ protected:
         AppUIUtil::startLearnStartSubPanel2(selection, std::move(session), std::move(function), guided);
         open();
         return AppUIUtil::myLearnStartSubPanel;
+    }
+    // The parameters page of a mode reached through the main and choose pages of an own list; a
+    // question about a mode without words is answered "Yes".
+    MyLearnStartSubPanel *chooseMode(Button MyLearnStartSubPanel::*modeButton, bool learn)
+    {
+        MyLearnStartSubPanel *page = openStart(list(QStringLiteral("CUSTOM"), QStringLiteral("L1")));
+        tap(learn ? page->selectLearnButton : page->selectCheckButton);
+        tap(page->*modeButton);
+        if (!AlertDriver::openAlerts().isEmpty()) {
+            AlertDriver::press(AlertDriver::top(), QStringLiteral("Yes"));
+            settle();
+        }
+        return page;
     }
     // Puts a recorder into the route's hand-over slot, at once and again each time the route's real
     // page is made (a page takes its slot when built), so the real page opens and stays idle while
