@@ -19,10 +19,11 @@ class NewUserRoadTest : public ListsFixture {};
 TEST_F(NewUserRoadTest, FromTheFirstPageANewListOpensInTheEditor)
 {
     QString loaded;
+    start();
+    // In place of the editor's own loader, which the route table installs.
     MyCategorySubPanel::loadCategoryEdit = [&loaded](const QString &module, const QString &code) {
         loaded = module + u'/' + code;
     };
-    start();
     tap(label(u"Own"_qs));
     later();
     tap(label(u"Create your own word list/quiz"_qs));
