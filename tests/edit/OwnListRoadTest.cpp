@@ -22,7 +22,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "uiutilandroid/FocusNode.h"
-#include "uiutilandroid/TwinFrame.h"
+#include "ShownWidgets.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -50,18 +50,8 @@ protected:
         speech = &installFakeSpeech(*scheduler);
         picker = &installRecordingFilePicker();
     }
-    QWidget *frameOf(const View &model) const
-    {
-        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
-            if (frame->model() == &model && frame->isVisible())
-                return frame;
-        return nullptr;
-    }
-    QLineEdit *fieldOf(const View &model) const
-    {
-        QWidget *frame = frameOf(model);
-        return frame ? frame->findChild<QLineEdit *>() : nullptr;
-    }
+    QWidget *frameOf(const View &model) const { return ShownWidgets::frameOf(main->window(), model); }
+    QLineEdit *fieldOf(const View &model) const { return ShownWidgets::fieldOf(main->window(), model); }
     void pass(int64_t ms = 1200)
     {
         for (int64_t step = 0; step < ms; step += 100)
