@@ -24,33 +24,42 @@ const QString quizItem =
 void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCategory &selection,
                       bool byWordParentModule)
 {
-    QStringList entries;
-    QList<Value> values;
+    // The lists go into one look-up of their entries, which the entry index serves list by list;
+    // a look-up per list would make the database scan every learning row once per list.
+    QStringList lists;
+    QList<Value> listValues;
+    QStringList modules;
+    QList<Value> moduleValues;
     for (qsizetype i = 0; i < selection.size(); ++i) {
         const Text &module = selection.moduleCodeV().get(i);
         const Text &category = selection.categoryCodeV().get(i);
         const Text &subcategory = selection.subCategoryCodeV().get(i);
         if (isEmptyCode(module))
             continue;
-        values.append(module);
         if (byWordParentModule && category == MySysDataDbSQL::BY_WORD_PARENT_MODULE) {
-            entries.append(u"(module_code=?)"_s);
+            modules.append(u"(module_code=?)"_s);
+            moduleValues.append(module);
             continue;
         }
-        QString entry = u"(word_code in (SELECT word_code FROM learncategory_detail WHERE "
-                        u"learncategory_detail.module_code=?"_s;
+        QString entry = u"(learncategory_detail.module_code=?"_s;
+        listValues.append(module);
         if (!isEmptyCode(category)) {
             entry += u" and learncategory_detail.category_code=?"_s;
-            values.append(category);
+            listValues.append(category);
             if (!isEmptyCode(subcategory)) {
                 entry += u" and learncategory_detail.subcategory_code=?"_s;
-                values.append(subcategory);
+                listValues.append(subcategory);
             }
         }
-        entries.append(entry + u"))"_s);
+        lists.append(entry + u')');
     }
+    QStringList entries;
+    if (!lists.isEmpty())
+        entries.append(u"(word_code in (SELECT word_code FROM learncategory_detail WHERE "_s + lists.join(u" or "_s)
+                       + u"))"_s);
+    entries += modules;
     if (!entries.isEmpty())
-        conditions.addSql(u'(' + entries.join(u" or "_s) + u')', values);
+        conditions.addSql(u'(' + entries.join(u" or "_s) + u')', listValues + moduleValues);
 }
 
 void addPair(SqlConditions &conditions, bool with, bool without, const QString &column)

@@ -15,15 +15,8 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
-bool isOneOf(const QString &mode, std::initializer_list<const char16_t *> modes)
-{
-    for (const char16_t *m : modes)
-        if (mode == QStringView(m))
-            return true;
-    return false;
-}
-
-bool isCheckMode(const QString &mode) { return isOneOf(mode, {u"CHECK", u"CHECKWRITE", u"CHECKEXAMPLE"}); }
+const auto isOneOf = &MyLearnProperties::isOneOf;
+const auto isCheckMode = &MyLearnProperties::isCheckMode;
 bool isCheckOrExample(const QString &mode) { return isOneOf(mode, {u"CHECK", u"CHECKEXAMPLE"}); }
 bool isPlayLearnMode(const QString &mode) { return isOneOf(mode, {u"LEARN", u"LEARNQUICK", u"LEARNEXAMPLE"}); }
 

@@ -57,15 +57,8 @@ const std::array<Setting, 28> settings{{
 // Everything a reset removes: the stored settings and two rows older versions left.
 const std::array<const char16_t *, 2> legacySuffixes{u"_REPEATCOUNT", u"_EXAMPLEPLAY"};
 
-bool isOneOf(const QString &mode, std::initializer_list<const char16_t *> modes)
-{
-    for (const char16_t *m : modes)
-        if (mode == QStringView(m))
-            return true;
-    return false;
-}
-
-bool isCheckMode(const QString &mode) { return isOneOf(mode, {u"CHECK", u"CHECKWRITE", u"CHECKEXAMPLE"}); }
+const auto isOneOf = &MyLearnProperties::isOneOf;
+const auto isCheckMode = &MyLearnProperties::isCheckMode;
 
 QString yesNo(bool value) { return value ? u"YES"_s : u"NO"_s; }
 
@@ -286,6 +279,16 @@ QString MyLearnProperties::getLangHu()
         langHu, [&] { return AppUtil::getSysDataDb().getLearnCategoryLang2(firstModuleCode(), firstCategoryCode()); },
         u"hu"_s);
 }
+
+bool MyLearnProperties::isOneOf(const QString &mode, std::initializer_list<const char16_t *> modes)
+{
+    for (const char16_t *m : modes)
+        if (mode == QStringView(m))
+            return true;
+    return false;
+}
+
+bool MyLearnProperties::isCheckMode(const QString &mode) { return isOneOf(mode, {u"CHECK", u"CHECKWRITE", u"CHECKEXAMPLE"}); }
 
 bool MyLearnProperties::isLearn() const { return isOneOf(learnMode, {u"LEARN", u"LEARNQUICK", u"LEARNEXAMPLE"}); }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class MyDataStore;
@@ -96,6 +97,10 @@ public:
     bool isLearn() const;
     bool isCheck() const;
     bool isGame() const;
+
+    // Whether the mode is one of the codes; the check modes are CHECK, CHECKWRITE and CHECKEXAMPLE.
+    static bool isOneOf(const QString &mode, std::initializer_list<const char16_t *> modes);
+    static bool isCheckMode(const QString &mode);
 
     // The learn modes whose settings the start-up migrations go through, a new list each call.
     static MyVector<QString> getLearnModeV();

@@ -101,6 +101,8 @@ QString screenOf(const QString &mode)
 
 bool visible(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
 
+constexpr int gameCardWidth = 530;
+
 } // namespace
 
 struct MyLearnStartSubPanel::PageButton {
@@ -207,9 +209,11 @@ void MyLearnStartSubPanel::fillPictureHeader()
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     const auto categoryCode = learnProperties->firstCategoryCode();
-    if (categoryImageUrl.value_or(QString()).isEmpty())
+    if (categoryImageUrl.value_or(QString()).isEmpty()) {
+        // The built-in pictures are square drawings: shown whole in the middle of the header.
+        SpecUtil::setLayoutWidthHeight(imageImageView, size.height(), size.height());
         imageImageView.image = AppUIUtil::getCategoryResId(categoryCode);
-    else
+    } else
         MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, AppUIUtil::getCategoryResId(categoryCode),
                                               size.width(), size.height(), &state());
     categoryItemTitleTextView.setText(getTitleStr());
@@ -510,9 +514,8 @@ void MyLearnStartSubPanel::fillStackSubPanelTitleLayout()
 {
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
-    ImageButton &menu = MyAppMainPanel::otherMenu();
-    menu.tooltipText = tr(u"Menu"_s);
-    m_mainPanel.setTitleLayout(curTitle, {&menu}, MyColor::MyOrange3, true);
+    // The menu button's tool bar entry already reads "Menu".
+    m_mainPanel.setTitleLayout(curTitle, {&MyAppMainPanel::otherMenu()}, MyColor::MyOrange3, true);
 }
 
 void MyLearnStartSubPanel::changeOrientation(bool) { selectLinearLayout.layout_width = 550; }
@@ -544,6 +547,7 @@ Twin MyLearnStartSubPanel::buildPictureHeader(WidgetState &state)
         .children({LinearLayoutWidget(&state)
                        .linearLayout(imageLinearLayout)
                        .layout_gravity(u"center_horizontal"_s)
+                       .gravity(u"center"_s)
                        .children({ImageViewWidget(&state).imageView(imageImageView)}),
                    TextViewWidget(&state)
                        .textView(categoryItemTitleTextView)
@@ -622,19 +626,22 @@ Twin MyLearnStartSubPanel::buildGameCard(WidgetState &state, LinearLayout &card,
         .layout_marginBottom(10)
         .children({ImageViewWidget(&state)
                        .image(SpecUtil::getAssetImage(picture))
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(160),
+                       .fit(ImageViewWidget::Fit::Contain)
+                       .layout_width(gameCardWidth - 24)
+                       .layout_height(180),
                    ButtonWidget(&state)
                        .button(button)
                        .buttonStyle(u"orange"_s)
+                       .color(MyColor::MyWhite4.rgba())
                        .fontSize(17)
                        .layout_marginTop(10)
                        .layout_gravity(u"center_horizontal"_s),
                    TextViewWidget(&state)
                        .text(tr(text))
+                       .maxLines(8)
                        .fontSize(15)
                        .color(MyColor::MyGray1.rgba())
-                       .layout_width(View::MATCH_PARENT)
+                       .layout_width(gameCardWidth - 24)
                        .layout_marginTop(8)});
 }
 
@@ -643,7 +650,7 @@ Twin MyLearnStartSubPanel::buildMyContextGame(WidgetState &state)
     const Twin cards =
         LinearLayoutWidget(&state)
             .isColumn(true)
-            .layout_width(550)
+            .layout_width(gameCardWidth + 20)
             .padding(10)
             .layout_gravity(u"center_horizontal"_s)
             .children(
@@ -658,12 +665,6 @@ Twin MyLearnStartSubPanel::buildMyContextGame(WidgetState &state)
         .layout_width(View::MATCH_PARENT)
         .layout_height(View::MATCH_PARENT)
         .backgroundImage(u"images/learnstart_background_game.svg"_s)
-        .children({buildAppBar(state, true), ScrollViewWidget({LinearLayoutWidget(&state)
-                                                                    .isColumn(true)
-                                                                    .layout_width(View::MATCH_PARENT)
-                                                                    .gravity(u"center_horizontal"_s)
-                                                                    .children({cards})},
-                                                               &state)
-                                                  .layout_width(View::MATCH_PARENT)
-                                                  .layout_height(View::MATCH_PARENT)});
+        .children({buildAppBar(state, true),
+                   ScrollViewWidget({cards}, &state).layout_width(View::MATCH_PARENT).layout_height(View::MATCH_PARENT)});
 }

@@ -80,11 +80,12 @@ Twin combo(WidgetState &state, ComboBox &box)
     return ComboBoxWidget(box, &state).fontSize(textSize).layout_width(View::MATCH_PARENT).layout_marginBottom(4);
 }
 
-Twin card(WidgetState &state, LinearLayout &model, std::vector<Twin> children)
+// A rounded light card, a column of rows or (the reset) one row.
+Twin card(WidgetState &state, LinearLayout &model, std::vector<Twin> children, bool column = true)
 {
-    return LinearLayoutWidget(&state)
-        .linearLayout(model)
-        .isColumn(true)
+    LinearLayoutWidget twin(&state);
+    twin.linearLayout(model)
+        .isColumn(column)
         .layout_width(View::MATCH_PARENT)
         .backgroundColor(MyColor::MyWhite4.rgba())
         .roundedCornerRadius(8)
@@ -92,6 +93,9 @@ Twin card(WidgetState &state, LinearLayout &model, std::vector<Twin> children)
         .layout_marginTop(6)
         .layout_marginBottom(6)
         .children(std::move(children));
+    if (!column)
+        twin.gravity(u"center_vertical"_s);
+    return twin;
 }
 
 } // namespace
@@ -167,7 +171,8 @@ Twin MyLearnStartSubPanel::buildMyContextParameters(WidgetState &state)
               checkBox(state, p.hideHuTextCheckBox), checkBox(state, p.withRepeat5CheckBox),
               checkBox(state, p.withGame5CheckBox)}),
         card(state, p.isExampleCheckLinearLayout, {checkBox(state, p.isExampleCheckCheckBox)}),
-        ButtonWidget(&state).button(p.otherButton).fontSize(textSize).layout_width(View::MATCH_PARENT)
+        ButtonWidget(&state).button(p.otherButton).fontSize(textSize).color(MyColor::MyWhite4.rgba())
+            .layout_width(View::MATCH_PARENT)
             .layout_marginTop(6).layout_marginBottom(6),
     });
     const Twin otherCards = LinearLayoutWidget(&state).linearLayout(p.myCollapseLinearLayout).isColumn(true)
@@ -201,24 +206,16 @@ Twin MyLearnStartSubPanel::buildMyContextParameters(WidgetState &state)
                   text(state, p.firstWaitBetweenDiZeExamplesTextView),
                   combo(state, p.firstWaitBetweenDiZeExamplesMyComboBox), text(state, p.waitBetweenDiZeExamplesTextView),
                   combo(state, p.waitBetweenDiZeExamplesMyComboBox)}),
-            LinearLayoutWidget(&state)
-                .linearLayout(p.resetParametersLinearLayout)
-                .isColumn(false)
-                .layout_width(View::MATCH_PARENT)
-                .backgroundColor(MyColor::MyWhite4.rgba())
-                .roundedCornerRadius(8)
-                .padding(cardPadding)
-                .layout_marginTop(6)
-                .layout_marginBottom(6)
-                .gravity(u"center_vertical"_s)
-                .children({TextViewWidget(&state).textView(p.resetParametersTextView).fontSize(textSize)
+            card(state, p.resetParametersLinearLayout,
+                 {TextViewWidget(&state).textView(p.resetParametersTextView).fontSize(textSize)
                                .color(MyColor::MyGray1.rgba()).layout_width(View::MATCH_PARENT),
                            ImageButtonWidget(&state)
                                .imageButton(p.resetParametersImageButton)
                                .image(SpecUtil::getAssetImage(u"learnstart_refresh.svg"_s))
                                .layout_width(25)
                                .layout_height(25)
-                               .layout_marginLeft(10)}),
+                               .layout_marginLeft(10)},
+                 false),
         });
     const Twin page = LinearLayoutWidget(&state)
                           .isColumn(true)
@@ -236,6 +233,7 @@ Twin MyLearnStartSubPanel::buildMyContextParameters(WidgetState &state)
                                      ButtonWidget(&state)
                                          .button(p.startPlayButton)
                                          .fontSize(18)
+                                         .color(MyColor::MyWhite4.rgba())
                                          .fontWeight(QFont::Bold)
                                          .layout_width(View::MATCH_PARENT)
                                          .layout_marginTop(8)

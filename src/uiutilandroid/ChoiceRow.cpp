@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
 
@@ -55,11 +56,29 @@ QSize ChoiceRow::sizeHint() const
 {
     const auto &p = m_content.padding;
     const int label = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
-    return QSize(int(p.left + p.right) + target + label,
-                 int(p.top + p.bottom) + std::max(target, fontMetrics().height()));
+    const int natural = int(p.left + p.right) + target + label;
+    // Box layouts ask the size hint at the width they gave, once laid out, as for wrapped texts.
+    return QSize(natural, heightForWidth(width() > 1 ? std::min(width(), natural) : natural));
 }
 
 QSize ChoiceRow::minimumSizeHint() const { return QSize(target, sizeHint().height()); }
+
+void ChoiceRow::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    if (event->oldSize().width() != width() && heightForWidth(width()) != height())
+        updateGeometry();
+}
+
+int ChoiceRow::heightForWidth(int width) const
+{
+    const auto &p = m_content.padding;
+    const int labelWidth = std::max(1, width - int(p.left + p.right) - target - 4);
+    const int label = text().isEmpty()
+                          ? 0
+                          : fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, text()).height();
+    return int(p.top + p.bottom) + std::max(target, std::max(label, fontMetrics().height()));
+}
 
 void ChoiceRow::paintEvent(QPaintEvent *)
 {
@@ -80,7 +99,8 @@ void ChoiceRow::paintEvent(QPaintEvent *)
     else
         paintBox(painter, mark);
     painter.setPen(m_content.color ? QColor::fromRgba(*m_content.color) : palette().color(QPalette::WindowText));
-    painter.drawText(content.adjusted(target + 4, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text());
+    painter.drawText(content.adjusted(target + 4, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap),
+                     text());
 }
 
 void ChoiceRow::paintBox(QPainter &painter, const QRectF &box) const

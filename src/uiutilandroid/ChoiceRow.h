@@ -7,7 +7,8 @@
 #include <optional>
 
 // The element of a check box or radio button: the box (or round mark) and its label in one row
-// that is one tap target; space presses it too. Disabled, it takes no tap.
+// that is one tap target; space presses it too. Disabled, it takes no tap. A label longer than
+// the row is wide wraps onto more lines.
 class ChoiceRow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -33,9 +34,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void paintBox(QPainter &painter, const QRectF &box) const;

@@ -33,18 +33,6 @@ protected:
         session->fillParametersFromSavedParameters(mode);
         return openStart(list(u"CUSTOM"_s, u"L1"_s), session, [] {}, guided);
     }
-    // The page reached from the choose page, as the category browser opens it.
-    MyLearnStartSubPanel *chooseMode(Button MyLearnStartSubPanel::*modeButton, bool learn)
-    {
-        MyLearnStartSubPanel *page = openStart(list(u"CUSTOM"_s, u"L1"_s));
-        tap(learn ? page->selectLearnButton : page->selectCheckButton);
-        tap(page->*modeButton);
-        if (!AlertDriver::openAlerts().isEmpty()) {
-            AlertDriver::press(AlertDriver::top(), u"Yes"_s);
-            settle();
-        }
-        return page;
-    }
     static QString selectedText(const ComboBox &box)
     {
         return box.selectedItem ? box.selectedItem->toString() : QStringLiteral("<none>");

@@ -11,6 +11,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelState.h"
+#include "support/AlertDriver.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/TwinFrame.h"
@@ -101,6 +102,19 @@ protected:
         AppUIUtil::startLearnStartSubPanel2(selection, std::move(session), std::move(function), guided);
         open();
         return AppUIUtil::myLearnStartSubPanel;
+    }
+    // The parameters page of a mode reached through the main and choose pages of an own list; a
+    // question about a mode without words is answered "Yes".
+    MyLearnStartSubPanel *chooseMode(Button MyLearnStartSubPanel::*modeButton, bool learn)
+    {
+        MyLearnStartSubPanel *page = openStart(list(QStringLiteral("CUSTOM"), QStringLiteral("L1")));
+        tap(learn ? page->selectLearnButton : page->selectCheckButton);
+        tap(page->*modeButton);
+        if (!AlertDriver::openAlerts().isEmpty()) {
+            AlertDriver::press(AlertDriver::top(), QStringLiteral("Yes"));
+            settle();
+        }
+        return page;
     }
     std::shared_ptr<RecordingHandOver> record(const QString &route)
     {

@@ -177,13 +177,7 @@ protected:
     {
         addWord(u"W==1"_s, {u"CUSTOM/L1"_s});
         markKnown(u"W==1"_s);
-        MyLearnStartSubPanel *page = openStart(list(u"CUSTOM"_s, u"L1"_s));
-        tap(learn ? page->selectLearnButton : page->selectCheckButton);
-        tap(page->*modeButton);
-        if (!AlertDriver::openAlerts().isEmpty()) {
-            AlertDriver::press(AlertDriver::top(), u"Yes"_s);
-            settle();
-        }
+        MyLearnStartSubPanel *page = chooseMode(modeButton, learn);
         session = page->learnProperties;
         tap(page->parameters.startPlayButton);
         open();
