@@ -222,28 +222,15 @@ void MyCategoryEditSubPanel::rebuild()
         state().setState();
 }
 
-void MyCategoryEditSubPanel::setCategoryHeaderNameChanged(const Text &value)
+void MyCategoryEditSubPanel::edit(Text &field, const Text &value)
 {
-    name = value;
-    changed = true;
-}
-
-void MyCategoryEditSubPanel::setCategoryHeaderDescriptionChanged(const Text &value)
-{
-    description = value;
-    changed = true;
-}
-
-void MyCategoryEditSubPanel::setCategoryHeaderFolderNameChanged(const Text &value)
-{
-    folder_name = value;
+    field = value;
     changed = true;
 }
 
 void MyCategoryEditSubPanel::setCategorySharedStateChanged(const Text &value)
 {
-    shared = value;
-    changed = true;
+    edit(shared, value);
     rebuild();
 }
 

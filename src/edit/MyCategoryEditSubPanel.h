@@ -82,9 +82,9 @@ public:
     Text getCategoryHeaderImageUrl() override { return image_url; }
     Text getCategoryHeaderImageAuthor() override { return image_author; }
     Text getSharedState() override { return shared; }
-    void setCategoryHeaderNameChanged(const Text &value) override;
-    void setCategoryHeaderDescriptionChanged(const Text &value) override;
-    void setCategoryHeaderFolderNameChanged(const Text &value) override;
+    void setCategoryHeaderNameChanged(const Text &value) override { edit(name, value); }
+    void setCategoryHeaderDescriptionChanged(const Text &value) override { edit(description, value); }
+    void setCategoryHeaderFolderNameChanged(const Text &value) override { edit(folder_name, value); }
     void setCategorySharedStateChanged(const Text &value) override;
     void setCategoryHeaderFileChanged(const Text &tmpFileName, const std::optional<QByteArray> &tmpData,
                                       const Text &imageUrl, const Text &author) override;
@@ -126,6 +126,8 @@ private:
     void deleteOldItem(const QString &saveCode, const Text &wordCode);
     void openNewRow();
     void rebuild();
+    // A header value as the learner changed it; the list then holds unsaved edits.
+    void edit(Text &field, const Text &value);
     void addTopPageCommands();
 
     MyAppMainPanel &m_mainPanel;

@@ -7,6 +7,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "edit/MyCategoryEditTextImport.h"
 #include "edit/MyEditPictureCommands.h"
+#include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnUtil.h"
 #include "platform/FilePicker.h"
 #include "platform/PlatformRegistry.h"
@@ -159,6 +160,8 @@ void MyCategoryEditSubPanel::deleteCategoryWithDialog(const Text &code)
                      [this, code] {
                          MyUtil::runReportingErrors([&] {
                              MyLearnUtil::deleteCategory(code);
+                             if (const auto search = MyLearnExerciseHandOver::current(u"/search"_s))
+                                 search->refreshSearchCategoryToAddButtonText();
                              m_mainPanel.mustRefreshAll();
                              changed = false;
                              m_mainPanel.goBack(false);

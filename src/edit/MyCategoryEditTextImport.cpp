@@ -8,10 +8,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString unquoted(const QString &field)
+QStringView trimmed(QStringView text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && MyUtilString::isWhiteSpace(text[begin]))
+        ++begin;
+    while (end > begin && MyUtilString::isWhiteSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString unquoted(QStringView field)
 {
     const bool quoted = field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"');
-    return MyUtilString::trim(quoted ? field.mid(1, field.size() - 2) : field);
+    return trimmed(quoted ? field.sliced(1, field.size() - 2) : field).toString();
 }
 
 } // namespace
@@ -21,17 +31,24 @@ QChar MyCategoryEditTextImport::separatorOf(const QString &text)
     return QStringView(text).left(separatorProbeLength).contains(u'\t') ? QChar(u'\t') : QChar(u';');
 }
 
+// Views into the text, so that only the two fields of a row are copied.
 QList<MyCategoryEditTextImport::Row> MyCategoryEditTextImport::readRows(const QString &text)
 {
-    const QString separator(separatorOf(text));
+    const QChar separator = separatorOf(text);
     QList<Row> rows;
-    for (const QString &rawLine : MyUtilString::tokenize(text, u"\n"_s)) {
-        QString line = rawLine;
-        line.remove(QChar(7));
-        const MyVector<QString> fields = MyUtilString::tokenize(MyUtilString::trim(line), separator);
-        if (fields.size() < 2 || fields.elementAt(0).startsWith(u'#'))
+    QString withoutBel;
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
+        if (line.contains(QChar(7))) {
+            withoutBel = line.toString().remove(QChar(7));
+            line = withoutBel;
+        }
+        line = trimmed(line);
+        const qsizetype first = line.indexOf(separator);
+        if (first < 0 || line.startsWith(u'#'))
             continue;
-        rows.append({unquoted(fields.elementAt(0)), unquoted(fields.elementAt(1))});
+        const qsizetype second = line.indexOf(separator, first + 1);
+        const QStringView meaning = line.sliced(first + 1, (second < 0 ? line.size() : second) - first - 1);
+        rows.append({unquoted(line.first(first)), unquoted(meaning)});
     }
     return rows;
 }

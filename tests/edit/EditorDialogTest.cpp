@@ -4,8 +4,14 @@
 #include "EditorFixture.h"
 
 #include "edit/MyCategoryEditItemQuizLayout.h"
+#include "edit/MyCategoryEditItemLayout_MyImageSearchSelectDialogInterface.h"
 #include "edit/MyQuizXml.h"
+#include "prgutil/MyDbUtil.h"
 #include "support/TestName.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +185,51 @@ TEST_F(QuizForm, AnUnknownTimeCodeLeavesTwentySecondsAndOkKeepsTheItemsCode)
     const auto items = AppUtil::getSysDataDb().getLearnCategoryDetails(u"CUSTOM"_qs, u"CODE0_1"_qs, std::nullopt, true);
     ASSERT_EQ(items->getRowCount(), 1);
     EXPECT_EQ(items->getStringValueAt(0, u"word_code"_qs), code);
+}
+
+QByteArray pngPicture()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool waitsForUpload(const QString &name)
+{
+    return QFile::exists(MyDbUtil::getImagePathForSync(true) + u'/' + name);
+}
+
+TEST_F(QuizForm, AQuizSlotsPictureIsWrittenAtOkAWordRowsOnlyWhenTheListIsSaved)
+{
+    storeQuiz({{u"Capital of France?"_qs, u"Paris"_qs}});
+    openEditor(u"CODE0_1"_qs);
+    openNewRow();
+    typeSlot(0, u"Which tower?"_qs);
+    typeSlot(1, u"Eiffel"_qs);
+    form()->fileChanged(0, u"Pixa-11.png"_qs, pngPicture(), u"http://pictures/11.png"_qs, u"Ann"_qs);
+    pressOk();
+    EXPECT_TRUE(waitsForUpload(u"Pixa-11.png"_qs));
+    EXPECT_EQ(savedQuiz(1).image_url(0), u"Pixa-11.png"_qs) << "the slot refers to its file";
+    EXPECT_EQ(editor()->categoryDS->text(1, Table::IMAGE_URL), u"Pixa-11.png"_qs);
+
+    // A word row's picture stays pending until the list is saved.
+    editor()->is_quiz = u"N"_qs;
+    openNewRow();
+    typeInto(dialog()->card()->enSearchWordEditText, u"tower"_qs);
+    typeInto(dialog()->card()->huSearchWordEditText, u"torony"_qs);
+    MyCategoryEditItemLayout_MyImageSearchSelectDialogInterface(dialog()->card())
+        .resultOfMyImageSearchSelectDialogInterface(u"Pixa-12.png"_qs, pngPicture(), u"http://pictures/12.png"_qs,
+                                                    u"Bo"_qs);
+    pressOk();
+    EXPECT_FALSE(waitsForUpload(u"Pixa-12.png"_qs));
+    pressSave();
+    EXPECT_TRUE(waitsForUpload(u"Pixa-12.png"_qs));
+    EXPECT_EQ(editor()->categoryDS->text(2, Table::IMAGE_URL), u"Pixa-12.png"_qs);
+    EXPECT_EQ(editor()->categoryDS->text(2, Table::IMAGE_TMPFILENAME), std::nullopt);
 }
 
 struct QuizCheckCase {

@@ -16,7 +16,7 @@
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
-#include "uiutilandroid/TwinFrame.h"
+#include "ShownWidgets.h"
 #include "util/MyUtil.h"
 
 #include <QLabel>
@@ -105,18 +105,8 @@ protected:
     std::shared_ptr<MyCategoryEditItemLayout> shownRow(int64_t row) const { return adapter()->shownItem(row + 1); }
 
     // The widget that shows the model now, in the shown window; null when none does.
-    QWidget *frameOf(const View &model) const
-    {
-        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
-            if (frame->model() == &model && frame->isVisible())
-                return frame;
-        return nullptr;
-    }
-    QLineEdit *fieldOf(const View &model) const
-    {
-        QWidget *frame = frameOf(model);
-        return frame ? frame->findChild<QLineEdit *>() : nullptr;
-    }
+    QWidget *frameOf(const View &model) const { return ShownWidgets::frameOf(main->window(), model); }
+    QLineEdit *fieldOf(const View &model) const { return ShownWidgets::fieldOf(main->window(), model); }
     QLabel *labelWithText(const QString &text) const
     {
         for (QLabel *label : main->window().findChildren<QLabel *>())

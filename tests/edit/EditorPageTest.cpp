@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 
+#include "learn/MyLearnExerciseHandOver.h"
 #include "support/TestName.h"
 #include "util/MyDataStore.h"
 
@@ -224,8 +225,18 @@ TEST_F(EditorPage, TheMenuOffersNoDeletionBeforeTheFirstSaveAndNoImportForAQuiz)
     EXPECT_FALSE(AlertDriver::buttons(AlertDriver::top()).contains(u"Import_from_text_file"_qs));
 }
 
+// The search page hears of it, for its button of the list to add to.
+class SearchPageRecorder : public MyLearnExerciseHandOver {
+public:
+    void startFromLearnStart(const MyLearnExerciseStart &) override {}
+    void refreshSearchCategoryToAddButtonText() override { ++refreshes; }
+    int refreshes = 0;
+};
+
 TEST_F(EditorPage, DeletingTheListAsksThenRemovesItAndCloses)
 {
+    const auto search = std::make_shared<SearchPageRecorder>();
+    MyLearnExerciseHandOver::setCurrent(u"/search"_qs, search);
     storeList(u"CODE0_1"_qs, u"Fruit"_qs, fruit);
     openEditor(u"CODE0_1"_qs);
     pressMenuEntry(u"Delete_word_list"_qs);
@@ -234,6 +245,7 @@ TEST_F(EditorPage, DeletingTheListAsksThenRemovesItAndCloses)
     pass();
     EXPECT_EQ(main->getStackSubPanelCount(), 1);
     EXPECT_EQ(AppUtil::getSysDataDb().getLearnCategories(u"CUSTOM"_qs, u"CODE0_1"_qs)->getRowCount(), 0);
+    EXPECT_EQ(search->refreshes, 1);
 }
 
 class CloseQuestion : public EditorFixture {
