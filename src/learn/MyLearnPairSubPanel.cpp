@@ -272,7 +272,7 @@ void MyLearnPairSubPanel::operation_MARK_PAIR(int boxCode, bool markKnown)
         return;
     }
     const auto clickedWord = board.getObjectPosWordData(boxCode);
-    if (!learnProperties->gameMode || learnProperties->againstComputerOpponents) {
+    if (writesDisplayStats()) {
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
         db.addToLearnWordDisplayed(clickedWord->wordCode);
         db.updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),

@@ -65,6 +65,11 @@ bool MyLearnQuizSubPanel::canCloseSubPanel()
     return false;
 }
 
+bool MyLearnQuizSubPanel::writesDisplayStats() const
+{
+    return !learnProperties->gameMode || learnProperties->againstComputerOpponents;
+}
+
 void MyLearnQuizSubPanel::playNextPlus()
 {
     try {

@@ -52,6 +52,7 @@ public:
 protected:
     bool hidesMenuInGame() const override { return true; }
     bool endOfEmbeddedRunAsks() const override { return false; }
+    bool writesDisplayStats() const override;
     QCoro::Task<> lastCloseStep() override;
     bool interpretOwnToken(const QString &token) override;
     // A token of the screen itself; true when it was taken.
