@@ -6,6 +6,8 @@
 #include "learn/MyQuizScorePopup.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "uiutilandroid/FrameLayout.h"
+#include "uiutilandroid/ImageView.h"
+#include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/ProgressBar.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
@@ -104,8 +106,12 @@ protected:
 
     // --- layout pieces of the three pages
     Twin topBar(WidgetState &state);
-    // The body with the score pop-up floating at its bottom.
-    Twin withScorePopup(WidgetState &state, Twin body);
+    // The page: the top bar over the two halves in the container (a column in portrait, a row in
+    // landscape) and the countdown row, with the score pop-up floating at the bottom.
+    Twin quizPage(WidgetState &state, LinearLayout &container, Twin first, Twin second);
+    // The notice line, and the word's picture in its holder.
+    static Twin messageRow(WidgetState &state, TextView &message);
+    static Twin pictureRow(WidgetState &state, LinearLayout &holder, ImageView &picture);
     // The round's progress bar with the counter over its right end, and the start/stop button.
     Twin counterRow(WidgetState &state);
     // The countdown row: the bar with the seconds over its right end.
@@ -115,6 +121,7 @@ protected:
 
 private:
     QCoro::Task<> replaceScript(MyVector<Value> items);
+    Twin withScorePopup(WidgetState &state, Twin body);
 
     MyPageTopBar m_topBar;
 };
