@@ -104,7 +104,7 @@ protected:
     // The counter text: "3/20", and "+" when the round is cut to DISPLAYUNKNOWNCOUNT.
     QString counterText() const;
 
-    // --- layout pieces of the three pages
+    // --- what the three pages lay out alike
     Twin topBar(WidgetState &state);
     // The page: the top bar over the two halves in the container (a column in portrait, a row in
     // landscape) and the countdown row, with the score pop-up floating at the bottom.
