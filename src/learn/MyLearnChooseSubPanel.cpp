@@ -562,32 +562,7 @@ Twin MyLearnChooseSubPanel::build(WidgetState &state)
                             .layout_width(View::MATCH_PARENT)
                             .layout_marginLeft(15)
                             .layout_marginRight(15)
-                            .children({counterRow(state),
-                                       TextViewWidget(&state)
-                                           .textView(messageTextView)
-                                           .color(MyColor::MyRed3.rgba())
-                                           .fontSize(11)
-                                           .fontWeight(QFont::Bold),
-                                       buildPrompt(state),
-                                       LinearLayoutWidget(&state)
-                                           .linearLayout(imageLinearLayout)
-                                           .layout_marginTop(8)
-                                           .layout_gravity(u"center_horizontal"_s)
-                                           .children({ImageViewWidget(&state)
-                                                          .imageView(imageImageView)
-                                                          .fit(ImageViewWidget::Fit::Contain)})});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .linearLayout(containerLinearLayout)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .children({prompt, grid}),
-                                     timerRow(state, 42)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+                            .children({counterRow(state), messageRow(state, messageTextView), buildPrompt(state),
+                                       pictureRow(state, imageLinearLayout, imageImageView)});
+    return quizPage(state, containerLinearLayout, prompt, grid);
 }

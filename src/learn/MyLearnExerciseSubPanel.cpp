@@ -315,7 +315,7 @@ void MyLearnExerciseSubPanel::interpretHead()
     } else if (token.startsWith(u"SPEAK"_s)) {
         MyLearnUtil::operation_speakTTS(player, token);
     } else if (token == u"DISPLAYED"_s) {
-        if (!learnProperties->gameMode)
+        if (writesDisplayStats())
             AppUtil::getSysDataDb().addToLearnWordDisplayed(curWordCode);
         player.playNext();
         writeDisplayedStat();
@@ -328,7 +328,7 @@ void MyLearnExerciseSubPanel::interpretHead()
 
 void MyLearnExerciseSubPanel::writeDisplayedStat()
 {
-    if (!learnProperties->gameMode)
+    if (writesDisplayStats())
         AppUtil::getSysDataDb().updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
                                                 learnProperties->firstCategoryCode(), curWordCode);
 }

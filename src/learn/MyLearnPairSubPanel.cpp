@@ -272,7 +272,7 @@ void MyLearnPairSubPanel::operation_MARK_PAIR(int boxCode, bool markKnown)
         return;
     }
     const auto clickedWord = board.getObjectPosWordData(boxCode);
-    if (!learnProperties->gameMode || learnProperties->againstComputerOpponents) {
+    if (writesDisplayStats()) {
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
         db.addToLearnWordDisplayed(clickedWord->wordCode);
         db.updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
@@ -452,31 +452,17 @@ Twin MyLearnPairSubPanel::build(WidgetState &state)
                            .linearLayout(orientation1LinearLayout)
                            .isColumn(true)
                            .layout_width(View::MATCH_PARENT)
+                           .layout_marginLeft(15)
+                           .layout_marginRight(15)
                            .children({counterRow(state), LinearLayoutWidget(&state).linearLayout(orientation1Space).layout_height(8),
                                       buildRows(state, 1, 2)});
     const Twin half2 = LinearLayoutWidget(&state)
                            .isColumn(true)
                            .layout_width(View::MATCH_PARENT)
                            .layout_marginTop(35)
+                           .layout_marginLeft(15)
+                           .layout_marginRight(15)
                            .children({LinearLayoutWidget(&state).linearLayout(orientation2Space).layout_height(8),
                                       buildRows(state, 3, 5)});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .isColumn(true)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .layout_marginLeft(15)
-                                         .layout_marginRight(15)
-                                         .children({LinearLayoutWidget(&state)
-                                                        .linearLayout(containerLinearLayout)
-                                                        .layout_width(View::MATCH_PARENT)
-                                                        .children({half1, half2}),
-                                                    timerRow(state, 42)})});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+    return quizPage(state, containerLinearLayout, half1, half2);
 }

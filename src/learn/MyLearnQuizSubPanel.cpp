@@ -10,6 +10,7 @@
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
 #include "uiutilandroid/ImageButtonWidget.h"
+#include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
@@ -63,6 +64,11 @@ bool MyLearnQuizSubPanel::canCloseSubPanel()
                      }),
                      nullptr, tr(u"Yes"_s), tr(u"No"_s));
     return false;
+}
+
+bool MyLearnQuizSubPanel::writesDisplayStats() const
+{
+    return !learnProperties->gameMode || learnProperties->againstComputerOpponents;
 }
 
 void MyLearnQuizSubPanel::playNextPlus()
@@ -239,6 +245,38 @@ Twin MyLearnQuizSubPanel::topBar(WidgetState &widgetState)
 {
     return m_topBar.build(state(), screenTitle(), mainPanel.actionBarColor, mainPanel.actionBarVisible,
                           mainPanel.getActionIcons(widgetState));
+}
+
+Twin MyLearnQuizSubPanel::quizPage(WidgetState &state, LinearLayout &container, Twin first, Twin second)
+{
+    const Twin body = LinearLayoutWidget(&state)
+                          .isColumn(true)
+                          .backgroundColor(MyColor::MyWhite3.rgba())
+                          .children({LinearLayoutWidget(&state)
+                                         .linearLayout(container)
+                                         .layout_width(View::MATCH_PARENT)
+                                         .layout_height(View::MATCH_PARENT)
+                                         .children({std::move(first), std::move(second)}),
+                                     timerRow(state, 42)});
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .children({topBar(state), withScorePopup(state, body)});
+}
+
+Twin MyLearnQuizSubPanel::messageRow(WidgetState &state, TextView &message)
+{
+    return TextViewWidget(&state).textView(message).color(MyColor::MyRed3.rgba()).fontSize(11).fontWeight(QFont::Bold);
+}
+
+Twin MyLearnQuizSubPanel::pictureRow(WidgetState &state, LinearLayout &holder, ImageView &picture)
+{
+    return LinearLayoutWidget(&state)
+        .linearLayout(holder)
+        .layout_marginTop(8)
+        .layout_gravity(u"center_horizontal"_s)
+        .children({ImageViewWidget(&state).imageView(picture).fit(ImageViewWidget::Fit::Contain)});
 }
 
 Twin MyLearnQuizSubPanel::withScorePopup(WidgetState &state, Twin body)

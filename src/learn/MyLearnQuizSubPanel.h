@@ -6,6 +6,8 @@
 #include "learn/MyQuizScorePopup.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "uiutilandroid/FrameLayout.h"
+#include "uiutilandroid/ImageView.h"
+#include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/ProgressBar.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
@@ -52,6 +54,7 @@ public:
 protected:
     bool hidesMenuInGame() const override { return true; }
     bool endOfEmbeddedRunAsks() const override { return false; }
+    bool writesDisplayStats() const override;
     QCoro::Task<> lastCloseStep() override;
     bool interpretOwnToken(const QString &token) override;
     // A token of the screen itself; true when it was taken.
@@ -101,10 +104,14 @@ protected:
     // The counter text: "3/20", and "+" when the round is cut to DISPLAYUNKNOWNCOUNT.
     QString counterText() const;
 
-    // --- layout pieces of the three pages
+    // --- what the three pages lay out alike
     Twin topBar(WidgetState &state);
-    // The body with the score pop-up floating at its bottom.
-    Twin withScorePopup(WidgetState &state, Twin body);
+    // The page: the top bar over the two halves in the container (a column in portrait, a row in
+    // landscape) and the countdown row, with the score pop-up floating at the bottom.
+    Twin quizPage(WidgetState &state, LinearLayout &container, Twin first, Twin second);
+    // The notice line, and the word's picture in its holder.
+    static Twin messageRow(WidgetState &state, TextView &message);
+    static Twin pictureRow(WidgetState &state, LinearLayout &holder, ImageView &picture);
     // The round's progress bar with the counter over its right end, and the start/stop button.
     Twin counterRow(WidgetState &state);
     // The countdown row: the bar with the seconds over its right end.
@@ -114,6 +121,7 @@ protected:
 
 private:
     QCoro::Task<> replaceScript(MyVector<Value> items);
+    Twin withScorePopup(WidgetState &state, Twin body);
 
     MyPageTopBar m_topBar;
 };

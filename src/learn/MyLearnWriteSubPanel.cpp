@@ -469,19 +469,8 @@ Twin MyLearnWriteSubPanel::build(WidgetState &state)
                              .isColumn(true)
                              .layout_marginLeft(15)
                              .layout_marginRight(15)
-                             .children({counterRow(state),
-                                        TextViewWidget(&state)
-                                            .textView(messageTextView)
-                                            .color(MyColor::MyRed3.rgba())
-                                            .fontSize(11)
-                                            .fontWeight(QFont::Bold),
-                                        LinearLayoutWidget(&state)
-                                            .linearLayout(imageLinearLayout)
-                                            .layout_marginTop(8)
-                                            .layout_gravity(u"center_horizontal"_s)
-                                            .children({ImageViewWidget(&state)
-                                                           .imageView(imageImageView)
-                                                           .fit(ImageViewWidget::Fit::Contain)})});
+                             .children({counterRow(state), messageRow(state, messageTextView),
+                                        pictureRow(state, imageLinearLayout, imageImageView)});
     const Twin column2 = LinearLayoutWidget(&state)
                              .isColumn(true)
                              .layout_width(View::MATCH_PARENT)
@@ -492,18 +481,5 @@ Twin MyLearnWriteSubPanel::build(WidgetState &state)
                                         buildCard(state, enWordKnownImageView, enWordTextView, enWordFlagImageButton,
                                                   MyColor::MyBlack.rgba()),
                                         layout_keyboard(state)});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .linearLayout(containerLinearLayout)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .children({column1, column2}),
-                                     timerRow(state, 42)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+    return quizPage(state, containerLinearLayout, column1, column2);
 }

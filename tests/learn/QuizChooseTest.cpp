@@ -110,6 +110,7 @@ TEST_F(QuizChoose, AGameCountsTheTimeDownAndATimeUpEndsTheWordOnce)
     EXPECT_EQ(page->playStopButton.visibility, View::GONE);
     EXPECT_EQ(page->timerFrameLayout.visibility, View::VISIBLE);
     passCountDown(*page);
+    EXPECT_TRUE(queue(*page).isEmpty()) << "the word's script went on after the countdown's start";
     EXPECT_EQ(plain(page->countdown.timerTextView), u"30"_s);
     EXPECT_DOUBLE_EQ(page->countdown.timerProgressBar.value.value_or(0), 1.0);
 
