@@ -179,14 +179,10 @@ void MyLearnPlaySubPanel::loadLearnPlaySubPanel(const MyModuleCategorySubCategor
     m_wordCodes = MyLearnPlayLoader::load(*learnProperties, guidedLearn).wordCodes;
     for (const QString &code : m_wordCodes)
         learnPanelInputs->wordCodeV->add(Value(code));
-    if (!m_wordCodes.empty()) {
+    if (!m_wordCodes.empty())
         loadLearnPlayPanel3(true);
-        return;
-    }
-    detach(playMp3->stopPlay());
-    MyUtil::postDelayed(whileOpen([this] { mainPanel.goBack(false); }), 0);
-    MyUtil::postDelayed([message = noWordsMessage(guidedLearn)] { MyUtil::msgInfo(message); },
-                        emptyLoadMessageDelayMs);
+    else
+        noMoreWords();
 }
 
 void MyLearnPlaySubPanel::fillGuidedLearnProperties() { MyLearnPlayLoader::fillGuidedLearnProperties(*learnProperties); }
@@ -278,10 +274,12 @@ void MyLearnPlaySubPanel::addOperationExampleCheckIfNecessary()
     playMp3->playNext();
 }
 
+// The page goes first, so that the message is not taken for the page's own top layer.
 void MyLearnPlaySubPanel::noMoreWords()
 {
-    MyUtil::msgInfo(noWordsMessage(guidedLearn));
     detach(stopAndGoBack(false));
+    MyUtil::postDelayed([message = noWordsMessage(guidedLearn)] { MyUtil::msgInfo(message); },
+                        emptyLoadMessageDelayMs);
 }
 
 void MyLearnPlaySubPanel::rePlay()
