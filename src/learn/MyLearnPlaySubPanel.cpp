@@ -123,6 +123,12 @@ bool MyLearnPlaySubPanel::isCheckMode() const
     return learnProperties->learnMode == u"CHECK"_s || learnProperties->learnMode == u"CHECKEXAMPLE"_s;
 }
 
+bool MyLearnPlaySubPanel::isLearnMode() const
+{
+    const QString &mode = learnProperties->learnMode;
+    return mode == u"LEARN"_s || mode == u"LEARNQUICK"_s || mode == u"LEARNEXAMPLE"_s || mode == u"LEARNCAR"_s;
+}
+
 bool MyLearnPlaySubPanel::isKnown() const { return AppUtil::getSysDataDb().isLearnWordKnown(curWordCode); }
 
 // In a game the screens record statistics only when the learner plays against the computer.
@@ -223,7 +229,7 @@ bool MyLearnPlaySubPanel::fillCurPlayList(int64_t index)
     if (writesStatistics())
         recordStat(isCheckMode() ? u"CHECK_DISPLAYED"_s : u"LEARN_DISPLAYED"_s);
     MyLearnPlayScript script(*learnProperties, *curWordData);
-    if (learnProperties->isLearn())
+    if (isLearnMode())
         script.appendLearnScript(*playMp3, driver.repeat5Running);
     else if (learnProperties->learnMode == u"CHECK"_s)
         script.appendCheckScript(*playMp3);
@@ -330,7 +336,7 @@ void MyLearnPlaySubPanel::interpretStep()
         driver.loadNext();
         return;
     }
-    if (learnProperties->isLearn())
+    if (isLearnMode())
         knownImageButton.setVisibility(driver.repeat5Running || isKnown() ? View::INVISIBLE : View::VISIBLE);
     const Value &head = queue.elementAt(0);
     if (!head.isText() || startsWith(head.toText(), u"WAIT") || startsWith(head.toText(), u"SPEAK"))
