@@ -1,7 +1,7 @@
 // The study pages' work, each against the plainest comparable work in the same run: a stand-alone
-// round's load (rows, order and first step) against the bare row query of the selection, one Tell
-// step against one full load of its word, and the two statistics writes of a shown word against
-// one bare commit.
+// round's load (rows, order and first step, with and without the step's statistics write) against
+// the bare row query of the selection, one Tell step against one full load of its word, and the
+// two statistics writes of a shown word against one bare commit.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
@@ -95,6 +95,9 @@ void BM_StandaloneRoundLoad(benchmark::State &state)
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     putModule(db, state.range(0));
     TellPage tell;
+    // Without stats the first step writes no statistics event: its cost is the disk's sync, which
+    // the statistics case measures against a bare commit.
+    tell.page->learnProperties->gameMode = state.range(1) == 0;
     const MyLearnWordStates filters;  // the session's filters select every word here
     double ours = 0, baseline = 0;
     for (auto _ : state) {
@@ -111,8 +114,8 @@ void BM_StandaloneRoundLoad(benchmark::State &state)
     state.counters["ratio"] = ours / baseline;
 }
 BENCHMARK(BM_StandaloneRoundLoad)
-    ->ArgNames({"words"})
-    ->ArgsProduct({bench::sizes({1000, 10000, 30000}, 200)})
+    ->ArgNames({"words", "stats"})
+    ->ArgsProduct({bench::sizes({1000, 10000, 30000}, 200), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_TellStep(benchmark::State &state)

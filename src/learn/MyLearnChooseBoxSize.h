@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/MyQuizScreenSides.h"
+
 #include <cstdint>
 
 // The size of the Choose screen's four option boxes and their pictures, from the screen's sides
@@ -9,11 +11,7 @@ struct MyLearnChooseBoxSize {
     int64_t width = 0;
     int64_t height = 0;
 
-    struct Screen {
-        int64_t shorterSide = 0;
-        int64_t longerSide = 0;
-        int64_t actionBarHeight = 0;
-    };
+    using Screen = MyQuizScreenSides;
     struct Page {
         bool portrait = true;
         bool gameMode = false;

@@ -53,9 +53,6 @@ MyLearnChooseSubPanel::MyLearnChooseSubPanel(MyAppMainPanel &mainPanel)
           {&enWordKnownImageView},
           &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     messageTextView.id = u"messageTextView"_s;
     messageTextView.setText(u" warning text "_s);
     enWordLinearLayout.id = u"enWordLinearLayout"_s;
@@ -161,16 +158,16 @@ void MyLearnChooseSubPanel::loadLearnChoosePanel3()
     enWordFlagImageButton.setImageResource(enHuMode()
                                                ? AppUtil::getEnFlagImageResource(learnProperties->getLangEn())
                                                : AppUtil::getHuFlagImageResource(learnProperties->getLangHu()));
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnChooseSubPanel::replayAfterSettings()
 {
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex, curMeaningIndex);
     playMp3->startAndPlayNext();
@@ -204,8 +201,8 @@ bool MyLearnChooseSubPanel::fillCurPlayList(int64_t index, int64_t meaningIndex)
         box.layer.backgroundColor = transparent;
     pictureMode = enHuMode() && learnProperties->hideHuText && curWordData->hasImage(meaningIndex);
     init4MyWordData();
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeBoxSize(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeBoxSize(SpecUtil::isPortraitScreenOrientation(screen()));
     fillUpperImage(*curWordData);
     const int right = getOkLastWordDataIndex();
     for (int i = 0; i < 4; ++i) {
@@ -491,8 +488,7 @@ void MyLearnChooseSubPanel::changeBoxSize(bool portrait)
 {
     const bool upper = isUpperImageVisible() && imageLinearLayout.visibility != View::GONE;
     boxSize = MyLearnChooseBoxSize::changeBoxSize(
-        {SpecUtil::getScreenWidthInPxMin(nullptr), SpecUtil::getScreenHeightInPxMax(nullptr),
-         SpecUtil::getActionBarHeightInPx()},
+        MyQuizScreenSides::of(screen()),
         {portrait, learnProperties->gameMode, enHuMode(), upper ? imageImageView.layout_height.value_or(0) : 0});
     for (Box &box : boxes) {
         SpecUtil::setLayoutWidthHeight(box.frame, boxSize.width, boxSize.height);
@@ -503,35 +499,6 @@ void MyLearnChooseSubPanel::changeBoxSize(bool portrait)
 }
 
 // --- the page
-
-Twin MyLearnChooseSubPanel::buildCounterRow(WidgetState &state)
-{
-    return LinearLayoutWidget(&state)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(25)
-        .gravity(u"center_vertical"_s)
-        .children({FrameLayoutWidget(&state)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(25)
-                       .children({ProgressBarWidget(&state)
-                                      .progressBar(playCountProgressBar)
-                                      .layout_width(View::MATCH_PARENT)
-                                      .layout_height(20)
-                                      .layout_gravity(u"center_vertical"_s),
-                                  TextViewWidget(&state)
-                                      .textView(playCountTextView)
-                                      .color(MyColor::MyWhite6.rgba())
-                                      .fontSize(15)
-                                      .fontWeight(QFont::Bold)
-                                      .layout_marginRight(6)
-                                      .layout_gravity(u"right|center_vertical"_s)}),
-                   ImageButtonWidget(&state)
-                       .imageButton(playStopButton)
-                       .tint(MyColor::MyGreen4.rgba())
-                       .layout_width(25)
-                       .layout_height(25)
-                       .layout_marginLeft(6)});
-}
 
 Twin MyLearnChooseSubPanel::buildPrompt(WidgetState &state)
 {
@@ -585,6 +552,7 @@ Twin MyLearnChooseSubPanel::build(WidgetState &state)
 {
     const Twin grid = LinearLayoutWidget(&state)
                           .isColumn(true)
+                          .layout_width(View::MATCH_PARENT)
                           .gravity(u"center_horizontal"_s)
                           .layout_marginTop(8)
                           .children({LinearLayoutWidget(&state).children({buildBox(state, 0), buildBox(state, 1)}),
@@ -594,32 +562,7 @@ Twin MyLearnChooseSubPanel::build(WidgetState &state)
                             .layout_width(View::MATCH_PARENT)
                             .layout_marginLeft(15)
                             .layout_marginRight(15)
-                            .children({buildCounterRow(state),
-                                       TextViewWidget(&state)
-                                           .textView(messageTextView)
-                                           .color(MyColor::MyRed3.rgba())
-                                           .fontSize(11)
-                                           .fontWeight(QFont::Bold),
-                                       buildPrompt(state),
-                                       LinearLayoutWidget(&state)
-                                           .linearLayout(imageLinearLayout)
-                                           .layout_marginTop(8)
-                                           .layout_gravity(u"center_horizontal"_s)
-                                           .children({ImageViewWidget(&state)
-                                                          .imageView(imageImageView)
-                                                          .fit(ImageViewWidget::Fit::Contain)})});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .linearLayout(containerLinearLayout)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .children({prompt, grid}),
-                                     timerRow(state, 42)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+                            .children({counterRow(state), messageRow(state, messageTextView), buildPrompt(state),
+                                       pictureRow(state, imageLinearLayout, imageImageView)});
+    return quizPage(state, containerLinearLayout, prompt, grid);
 }

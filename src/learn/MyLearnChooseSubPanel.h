@@ -60,8 +60,6 @@ public:
     std::shared_ptr<MyQuizHeaderXml> quizHeaderXml;
     MyLearnChooseBoxSize boxSize;
 
-    ProgressBar playCountProgressBar;
-    TextView playCountTextView;
     TextView messageTextView;
     LinearLayout enWordLinearLayout;
     ImageView enWordKnownImageView;
@@ -98,7 +96,6 @@ private:
     void wireControls();
     Twin buildBox(WidgetState &state, int i);
     Twin buildPrompt(WidgetState &state);
-    Twin buildCounterRow(WidgetState &state);
 
     MyLearnExerciseSizes m_sizes;
 };

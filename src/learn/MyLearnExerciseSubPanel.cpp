@@ -250,8 +250,9 @@ void MyLearnExerciseSubPanel::startStandalone(const MyModuleCategorySubCategory 
         loadPanel3();
         return;
     }
-    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
+    // Back first: the message would otherwise open above this page and go with it.
     detach(stopAndGoBack(true));
+    MyUtil::msgInfo(tr(u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s));
 }
 
 QCoro::Task<> MyLearnExerciseSubPanel::stopAndGoBack(bool ask)
@@ -314,7 +315,7 @@ void MyLearnExerciseSubPanel::interpretHead()
     } else if (token.startsWith(u"SPEAK"_s)) {
         MyLearnUtil::operation_speakTTS(player, token);
     } else if (token == u"DISPLAYED"_s) {
-        if (!learnProperties->gameMode)
+        if (writesDisplayStats())
             AppUtil::getSysDataDb().addToLearnWordDisplayed(curWordCode);
         player.playNext();
         writeDisplayedStat();
@@ -327,7 +328,7 @@ void MyLearnExerciseSubPanel::interpretHead()
 
 void MyLearnExerciseSubPanel::writeDisplayedStat()
 {
-    if (!learnProperties->gameMode)
+    if (writesDisplayStats())
         AppUtil::getSysDataDb().updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
                                                 learnProperties->firstCategoryCode(), curWordCode);
 }

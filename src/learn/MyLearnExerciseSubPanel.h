@@ -190,6 +190,9 @@ protected:
     virtual void loadNext() = 0;
     // The statistics event of a shown word, unless in a game.
     void writeDisplayedStat();
+    // Whether shown words are counted: outside a game (the quiz pages also in a game against
+    // computer opponents).
+    virtual bool writesDisplayStats() const { return !learnProperties->gameMode; }
     // Stops the player, then goes back while the page is on top.
     QCoro::Task<> stopAndGoBack(bool ask);
     // action, for a step that runs later: nothing once the page is gone or closed.

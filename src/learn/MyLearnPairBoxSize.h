@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/MyQuizScreenSides.h"
+
 #include <cstdint>
 
 // The Pair screen's box height and width, the side of a right box's picture and the text size of
@@ -11,11 +13,7 @@ struct MyLearnPairBoxSize {
     int64_t imageSize = 0;
     double textSize = 0;
 
-    struct Screen {
-        int64_t shorterSide = 0;
-        int64_t longerSide = 0;
-        int64_t actionBarHeight = 0;
-    };
+    using Screen = MyQuizScreenSides;
 
     static MyLearnPairBoxSize changeOrientation(const Screen &screen, bool portrait, bool gameMode);
     // imageSize and textSize for the box; in picture mode the picture takes 0.7 of the height.

@@ -41,9 +41,6 @@ MyLearnPairSubPanel::MyLearnPairSubPanel(MyAppMainPanel &mainPanel)
     : MyLearnQuizSubPanel(mainPanel, u"/learn_pair"_s, u".test41.mp3"_s, u".test42.mp3"_s, 60),
       m_sizes(MyLearnExerciseSizes::Views{{}, nullptr, nullptr, false, false, 20, {}, &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     containerLinearLayout.id = u"containerLinearLayout"_s;
     orientation1LinearLayout.id = u"orientation1LinearLayout"_s;
     orientation1Space.id = u"orientation1Space"_s;
@@ -104,14 +101,14 @@ void MyLearnPairSubPanel::loadLearnPairPanel3()
     }
     playStopButton.onClickListener = whileOpen([this] { playMp3->startOrPausePlay(); });
     showGameControls();
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnPairSubPanel::replayAfterSettings()
 {
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex, curMeaningIndex);
     playMp3->startAndPlayNext();
@@ -275,7 +272,7 @@ void MyLearnPairSubPanel::operation_MARK_PAIR(int boxCode, bool markKnown)
         return;
     }
     const auto clickedWord = board.getObjectPosWordData(boxCode);
-    if (!learnProperties->gameMode || learnProperties->againstComputerOpponents) {
+    if (writesDisplayStats()) {
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
         db.addToLearnWordDisplayed(clickedWord->wordCode);
         db.updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
@@ -391,8 +388,7 @@ void MyLearnPairSubPanel::changeOrientation(bool portrait)
     orientation2Space.setVisibility(portrait ? View::GONE : View::VISIBLE);
     orientation1LinearLayout.layout_height = portrait ? View::WRAP_CONTENT : View::MATCH_PARENT;
     boxSize = MyLearnPairBoxSize::changeOrientation(
-        {SpecUtil::getScreenWidthInPxMin(nullptr), SpecUtil::getScreenHeightInPxMax(nullptr),
-         SpecUtil::getActionBarHeightInPx()},
+        MyQuizScreenSides::of(screen()),
         portrait, learnProperties->gameMode);
     for (Box &b : boxes)
         b.frame.layout_height = boxSize.boxHeight;
@@ -452,60 +448,21 @@ Twin MyLearnPairSubPanel::buildRows(WidgetState &state, int firstRow, int lastRo
 
 Twin MyLearnPairSubPanel::build(WidgetState &state)
 {
-    const Twin counter = LinearLayoutWidget(&state)
-                             .layout_width(View::MATCH_PARENT)
-                             .layout_height(25)
-                             .gravity(u"center_vertical"_s)
-                             .children({FrameLayoutWidget(&state)
-                                            .layout_width(View::MATCH_PARENT)
-                                            .layout_height(25)
-                                            .children({ProgressBarWidget(&state)
-                                                           .progressBar(playCountProgressBar)
-                                                           .layout_width(View::MATCH_PARENT)
-                                                           .layout_height(20)
-                                                           .layout_gravity(u"center_vertical"_s),
-                                                       TextViewWidget(&state)
-                                                           .textView(playCountTextView)
-                                                           .color(MyColor::MyWhite6.rgba())
-                                                           .fontSize(15)
-                                                           .fontWeight(QFont::Bold)
-                                                           .layout_marginRight(6)
-                                                           .layout_gravity(u"right|center_vertical"_s)}),
-                                        ImageButtonWidget(&state)
-                                            .imageButton(playStopButton)
-                                            .tint(MyColor::MyGreen4.rgba())
-                                            .layout_width(25)
-                                            .layout_height(25)
-                                            .layout_marginLeft(6)});
     const Twin half1 = LinearLayoutWidget(&state)
                            .linearLayout(orientation1LinearLayout)
                            .isColumn(true)
                            .layout_width(View::MATCH_PARENT)
-                           .children({counter, LinearLayoutWidget(&state).linearLayout(orientation1Space).layout_height(8),
+                           .layout_marginLeft(15)
+                           .layout_marginRight(15)
+                           .children({counterRow(state), LinearLayoutWidget(&state).linearLayout(orientation1Space).layout_height(8),
                                       buildRows(state, 1, 2)});
     const Twin half2 = LinearLayoutWidget(&state)
                            .isColumn(true)
                            .layout_width(View::MATCH_PARENT)
                            .layout_marginTop(35)
+                           .layout_marginLeft(15)
+                           .layout_marginRight(15)
                            .children({LinearLayoutWidget(&state).linearLayout(orientation2Space).layout_height(8),
                                       buildRows(state, 3, 5)});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .isColumn(true)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .layout_marginLeft(15)
-                                         .layout_marginRight(15)
-                                         .children({LinearLayoutWidget(&state)
-                                                        .linearLayout(containerLinearLayout)
-                                                        .layout_width(View::MATCH_PARENT)
-                                                        .children({half1, half2}),
-                                                    timerRow(state, 42)})});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+    return quizPage(state, containerLinearLayout, half1, half2);
 }

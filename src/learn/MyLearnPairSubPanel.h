@@ -49,8 +49,6 @@ public:
     bool pictureMode = false;
     MyLearnPairBoxSize boxSize;
     std::array<Box, 10> boxes;
-    ProgressBar playCountProgressBar;
-    TextView playCountTextView;
     LinearLayout containerLinearLayout;
     LinearLayout orientation1LinearLayout;
     LinearLayout orientation1Space;

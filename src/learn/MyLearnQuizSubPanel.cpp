@@ -9,12 +9,16 @@
 #include "mp3/MyPlayMp3.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
+#include "uiutilandroid/ImageButtonWidget.h"
+#include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ProgressBarWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
+
+#include <QMainWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,9 @@ MyLearnQuizSubPanel::MyLearnQuizSubPanel(MyAppMainPanel &mainPanel, QString rout
       countdown(initialMaxTimeSec)
 {
     timerFrameLayout.id = u"timerFrameLayout"_s;
+    playCountProgressBar.id = u"playCountProgressBar"_s;
+    playCountTextView.id = u"playCountTextView"_s;
+    playCountTextView.setText(u"1 / 25"_s);
     countdown.timerProgressBar.id = u"timerProgressBar"_s;
     countdown.timerTextView.id = u"timerTextView"_s;
     countdown.timerTextView.setText(u"1 / 25"_s);
@@ -57,6 +64,11 @@ bool MyLearnQuizSubPanel::canCloseSubPanel()
                      }),
                      nullptr, tr(u"Yes"_s), tr(u"No"_s));
     return false;
+}
+
+bool MyLearnQuizSubPanel::writesDisplayStats() const
+{
+    return !learnProperties->gameMode || learnProperties->againstComputerOpponents;
 }
 
 void MyLearnQuizSubPanel::playNextPlus()
@@ -190,13 +202,15 @@ bool MyLearnQuizSubPanel::hasEntry(const std::optional<MyVector<QString>> &texts
     return texts && index >= 0 && index < texts->size() && !texts->get(index).trimmed().isEmpty();
 }
 
+const QWidget *MyLearnQuizSubPanel::screen() const { return &mainPanel.window(); }
+
 WidgetState *MyLearnQuizSubPanel::pictureState() { return hasState() ? &state() : nullptr; }
 
 QString MyLearnQuizSubPanel::meaningText(const MyWordData &word, qsizetype meaning)
 {
     if (!word.huWordV || meaning < 0 || meaning >= word.huWordV->size())
         return QString();
-    return word.huWordV->get(meaning);
+    return MyWordData::getWordWithoutStartingNumbers(word.huWordV->get(meaning), true);
 }
 
 std::optional<Value> MyLearnQuizSubPanel::meaningVoice(MyWordData &word, qsizetype meaning)
@@ -233,6 +247,38 @@ Twin MyLearnQuizSubPanel::topBar(WidgetState &widgetState)
                           mainPanel.getActionIcons(widgetState));
 }
 
+Twin MyLearnQuizSubPanel::quizPage(WidgetState &state, LinearLayout &container, Twin first, Twin second)
+{
+    const Twin body = LinearLayoutWidget(&state)
+                          .isColumn(true)
+                          .backgroundColor(MyColor::MyWhite3.rgba())
+                          .children({LinearLayoutWidget(&state)
+                                         .linearLayout(container)
+                                         .layout_width(View::MATCH_PARENT)
+                                         .layout_height(View::MATCH_PARENT)
+                                         .children({std::move(first), std::move(second)}),
+                                     timerRow(state, 42)});
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .children({topBar(state), withScorePopup(state, body)});
+}
+
+Twin MyLearnQuizSubPanel::messageRow(WidgetState &state, TextView &message)
+{
+    return TextViewWidget(&state).textView(message).color(MyColor::MyRed3.rgba()).fontSize(11).fontWeight(QFont::Bold);
+}
+
+Twin MyLearnQuizSubPanel::pictureRow(WidgetState &state, LinearLayout &holder, ImageView &picture)
+{
+    return LinearLayoutWidget(&state)
+        .linearLayout(holder)
+        .layout_marginTop(8)
+        .layout_gravity(u"center_horizontal"_s)
+        .children({ImageViewWidget(&state).imageView(picture).fit(ImageViewWidget::Fit::Contain)});
+}
+
 Twin MyLearnQuizSubPanel::withScorePopup(WidgetState &state, Twin body)
 {
     Twin popup = scorePopup.layout_game_score(state);
@@ -245,12 +291,43 @@ Twin MyLearnQuizSubPanel::withScorePopup(WidgetState &state, Twin body)
         .children({body, popup});
 }
 
+Twin MyLearnQuizSubPanel::counterRow(WidgetState &state)
+{
+    return LinearLayoutWidget(&state)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(25)
+        .gravity(u"center_vertical"_s)
+        .children({FrameLayoutWidget(&state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(25)
+                       .children({ProgressBarWidget(&state)
+                                      .progressBar(playCountProgressBar)
+                                      .layout_width(View::MATCH_PARENT)
+                                      .layout_height(20)
+                                      .layout_gravity(u"center_vertical"_s),
+                                  TextViewWidget(&state)
+                                      .textView(playCountTextView)
+                                      .color(MyColor::MyWhite6.rgba())
+                                      .fontSize(15)
+                                      .fontWeight(QFont::Bold)
+                                      .layout_marginRight(6)
+                                      .layout_gravity(u"right|center_vertical"_s)}),
+                   ImageButtonWidget(&state)
+                       .imageButton(playStopButton)
+                       .tint(MyColor::MyGreen4.rgba())
+                       .layout_width(25)
+                       .layout_height(25)
+                       .layout_marginLeft(6)});
+}
+
 Twin MyLearnQuizSubPanel::timerRow(WidgetState &state, int64_t rowHeight)
 {
     return LinearLayoutWidget(&state)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
         .layout_height(rowHeight)
+        .layout_marginLeft(15)
+        .layout_marginRight(15)
         .gravity(u"center_vertical"_s)
         .children({FrameLayoutWidget(&state)
                        .frameLayout(timerFrameLayout)

@@ -6,6 +6,10 @@
 #include "learn/MyQuizScorePopup.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "uiutilandroid/FrameLayout.h"
+#include "uiutilandroid/ImageView.h"
+#include "uiutilandroid/LinearLayout.h"
+#include "uiutilandroid/ProgressBar.h"
+#include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
 
 #include <QCoro/QCoroTask>
@@ -15,6 +19,7 @@
 #include <optional>
 
 class MyLearnPanelResults;
+class QWidget;
 class WidgetState;
 
 // What the three quiz screens (Choose, Pair, Write) share on top of the exercise frame: the
@@ -34,6 +39,8 @@ public:
     MyQuizCountdown countdown;
     MyQuizScorePopup scorePopup;
     FrameLayout timerFrameLayout;
+    ProgressBar playCountProgressBar;
+    TextView playCountTextView;
 
     // In a game leaving asks first (with the lost-points sentence unless it is a practice run).
     bool canCloseSubPanel() override;
@@ -47,6 +54,7 @@ public:
 protected:
     bool hidesMenuInGame() const override { return true; }
     bool endOfEmbeddedRunAsks() const override { return false; }
+    bool writesDisplayStats() const override;
     QCoro::Task<> lastCloseStep() override;
     bool interpretOwnToken(const QString &token) override;
     // A token of the screen itself; true when it was taken.
@@ -89,15 +97,23 @@ protected:
     // The word's meaning m, "" when it has none.
     static QString meaningText(const MyWordData &word, qsizetype meaning);
     static bool hasEntry(const std::optional<MyVector<QString>> &texts, qsizetype index);
+    // The window the sizes are measured on.
+    const QWidget *screen() const;
     // The current page's widget state for picture downloads; none before the page is shown.
     WidgetState *pictureState();
     // The counter text: "3/20", and "+" when the round is cut to DISPLAYUNKNOWNCOUNT.
     QString counterText() const;
 
-    // --- layout pieces of the three pages
+    // --- what the three pages lay out alike
     Twin topBar(WidgetState &state);
-    // The body with the score pop-up floating at its bottom.
-    Twin withScorePopup(WidgetState &state, Twin body);
+    // The page: the top bar over the two halves in the container (a column in portrait, a row in
+    // landscape) and the countdown row, with the score pop-up floating at the bottom.
+    Twin quizPage(WidgetState &state, LinearLayout &container, Twin first, Twin second);
+    // The notice line, and the word's picture in its holder.
+    static Twin messageRow(WidgetState &state, TextView &message);
+    static Twin pictureRow(WidgetState &state, LinearLayout &holder, ImageView &picture);
+    // The round's progress bar with the counter over its right end, and the start/stop button.
+    Twin counterRow(WidgetState &state);
     // The countdown row: the bar with the seconds over its right end.
     Twin timerRow(WidgetState &state, int64_t rowHeight);
     // The play button and the countdown row by game mode.
@@ -105,6 +121,7 @@ protected:
 
 private:
     QCoro::Task<> replaceScript(MyVector<Value> items);
+    Twin withScorePopup(WidgetState &state, Twin body);
 
     MyPageTopBar m_topBar;
 };

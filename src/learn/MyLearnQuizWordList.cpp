@@ -9,10 +9,17 @@
 
 namespace {
 
+// Keeps the last rows in one pass: removing thousands of rows one by one from the front would
+// shift the rest each time.
 void cutFromFront(MyDataStore &rows, int64_t limit)
 {
-    while (rows.getRowCount() > limit)
-        rows.removeRow(0);
+    const int64_t extra = rows.getRowCount() - limit;
+    if (extra <= 0)
+        return;
+    MyVector<MyDataStore::RowPtr> kept;
+    for (int64_t i = extra; i < rows.getRowCount(); ++i)
+        kept.add(rows.rows().get(i));
+    rows.rows() = std::move(kept);
 }
 
 bool hasCodeOf(const MyVector<Value> &options, const std::optional<QString> &code)
@@ -40,9 +47,14 @@ void MyLearnQuizWordList::applyPictureRule(MyDataStore &rows, int64_t displayUnk
 {
     const int64_t limit = displayUnknownCount < 1 ? 100 : displayUnknownCount;
     const int64_t kept = std::min<int64_t>(limit, 20);
-    for (int64_t row = rows.getRowCount() - 1; row >= 0 && rows.getRowCount() > kept; --row)
+    // Once limit rows with pictures are found from the end, the front cut decides the rest.
+    int64_t withPicture = 0;
+    for (int64_t row = rows.getRowCount() - 1; row >= 0 && rows.getRowCount() > kept && withPicture < limit; --row) {
         if (imageCount(rows.getStringValueAt(row, QStringLiteral("word_code"))) == 0)
             rows.removeRow(row);
+        else
+            ++withPicture;
+    }
     cutFromFront(rows, limit);
 }
 

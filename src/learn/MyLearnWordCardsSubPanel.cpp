@@ -19,6 +19,7 @@
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyTask.h"
+#include "util/MyUtil.h"
 
 #include <algorithm>
 
@@ -119,9 +120,10 @@ void MyLearnWordCardsSubPanel::replayAfterSettings()
     redraw();
 }
 
+// A word that cannot be loaded is reported; the page stays as it was.
 void MyLearnWordCardsSubPanel::playNextPlus()
 {
-    interpretHead();
+    MyUtil::runReportingErrors([this] { interpretHead(); });
     redraw();
 }
 

@@ -46,9 +46,6 @@ MyLearnWriteSubPanel::MyLearnWriteSubPanel(MyAppMainPanel &mainPanel)
                                           {&huWordKnownImageView, &enWordKnownImageView},
                                           &playCountProgressBar})
 {
-    playCountProgressBar.id = u"playCountProgressBar"_s;
-    playCountTextView.id = u"playCountTextView"_s;
-    playCountTextView.setText(u"1 / 25"_s);
     messageTextView.id = u"messageTextView"_s;
     messageTextView.setText(u" Warning text "_s);
     imageLinearLayout.id = u"imageLinearLayout"_s;
@@ -123,16 +120,16 @@ void MyLearnWriteSubPanel::loadLearnWritePanel3()
     showGameControls();
     enWordFlagImageButton.setImageResource(AppUtil::getEnFlagImageResource(learnProperties->getLangEn()));
     huWordFlagImageButton.setImageResource(AppUtil::getHuFlagImageResource(learnProperties->getLangHu()));
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     MyLearnUtil::reinitSpeakTTSWithErrorMsg();
     playMp3->startAndPlayNext();
 }
 
 void MyLearnWriteSubPanel::replayAfterSettings()
 {
-    m_sizes.setImageAndTextSize(*learnProperties, nullptr);
-    changeOrientation(SpecUtil::isPortraitScreenOrientation());
+    m_sizes.setImageAndTextSize(*learnProperties, screen());
+    changeOrientation(SpecUtil::isPortraitScreenOrientation(screen()));
     if (curPlayItemIndex >= 0)
         fillCurPlayList(curPlayItemIndex);
     playMp3->startAndPlayNext();
@@ -276,9 +273,9 @@ bool MyLearnWriteSubPanel::interpretQuizToken(const QString &token)
 
 void MyLearnWriteSubPanel::keyboardButtonsInit()
 {
-    const bool portrait = SpecUtil::isPortraitScreenOrientation();
-    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(nullptr),
-                                         SpecUtil::getScreenHeightInPxMax(nullptr));
+    const bool portrait = SpecUtil::isPortraitScreenOrientation(screen());
+    m_keySize = MyWriteKeyboard::keySize(portrait, SpecUtil::getScreenWidthInPxMin(screen()),
+                                         SpecUtil::getScreenHeightInPxMax(screen()));
     for (int i = 0; i < MyWriteKeyboard::keyCount; ++i) {
         Button &key = keyboardButtonV[size_t(i)];
         key.enabled = true;
@@ -417,8 +414,9 @@ void MyLearnWriteSubPanel::reportSkippedWord()
 void MyLearnWriteSubPanel::changeOrientation(bool portrait)
 {
     containerLinearLayout.orientation = portrait ? 1 : 0;
+    // Half the longer side, its side margins included, leaves the keyboard the other half.
     orientation1LinearLayout.layout_width =
-        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(nullptr) / 2;
+        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(screen()) / 2 - 30;
     keyboardButtonsInit();
     redraw();
 }
@@ -447,7 +445,9 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
         for (int i = row * keysPerRow; i < (row + 1) * keysPerRow; ++i)
             keys.push_back(ButtonWidget(&state)
                                .button(keyboardButtonV[size_t(i)])
-                               .fontSize(std::min(30.0, m_keySize * 0.6))
+                               .color(MyColor::MyWhite6.rgba())
+                               .fontWeight(QFont::Bold)
+                               .fontSize(std::min(30.0, m_keySize * 0.45))
                                .layout_marginLeft(i % keysPerRow == 0 ? 0 : 10));
         rows.push_back(LinearLayoutWidget(&state)
                            .layout_marginTop(10)
@@ -464,49 +464,13 @@ Twin MyLearnWriteSubPanel::layout_keyboard(WidgetState &state)
 
 Twin MyLearnWriteSubPanel::build(WidgetState &state)
 {
-    const Twin status = LinearLayoutWidget(&state)
-                            .layout_width(View::MATCH_PARENT)
-                            .layout_height(25)
-                            .gravity(u"center_vertical"_s)
-                            .children({FrameLayoutWidget(&state)
-                                           .layout_width(View::MATCH_PARENT)
-                                           .layout_height(25)
-                                           .children({ProgressBarWidget(&state)
-                                                          .progressBar(playCountProgressBar)
-                                                          .layout_width(View::MATCH_PARENT)
-                                                          .layout_height(20)
-                                                          .layout_gravity(u"center_vertical"_s),
-                                                      TextViewWidget(&state)
-                                                          .textView(playCountTextView)
-                                                          .color(MyColor::MyWhite6.rgba())
-                                                          .fontSize(15)
-                                                          .fontWeight(QFont::Bold)
-                                                          .layout_marginRight(6)
-                                                          .layout_gravity(u"right|center_vertical"_s)}),
-                                       ImageButtonWidget(&state)
-                                           .imageButton(playStopButton)
-                                           .tint(MyColor::MyGreen4.rgba())
-                                           .layout_width(25)
-                                           .layout_height(25)
-                                           .layout_marginLeft(6)});
     const Twin column1 = LinearLayoutWidget(&state)
                              .linearLayout(orientation1LinearLayout)
                              .isColumn(true)
                              .layout_marginLeft(15)
                              .layout_marginRight(15)
-                             .children({status,
-                                        TextViewWidget(&state)
-                                            .textView(messageTextView)
-                                            .color(MyColor::MyRed3.rgba())
-                                            .fontSize(11)
-                                            .fontWeight(QFont::Bold),
-                                        LinearLayoutWidget(&state)
-                                            .linearLayout(imageLinearLayout)
-                                            .layout_marginTop(8)
-                                            .layout_gravity(u"center_horizontal"_s)
-                                            .children({ImageViewWidget(&state)
-                                                           .imageView(imageImageView)
-                                                           .fit(ImageViewWidget::Fit::Contain)})});
+                             .children({counterRow(state), messageRow(state, messageTextView),
+                                        pictureRow(state, imageLinearLayout, imageImageView)});
     const Twin column2 = LinearLayoutWidget(&state)
                              .isColumn(true)
                              .layout_width(View::MATCH_PARENT)
@@ -517,18 +481,5 @@ Twin MyLearnWriteSubPanel::build(WidgetState &state)
                                         buildCard(state, enWordKnownImageView, enWordTextView, enWordFlagImageButton,
                                                   MyColor::MyBlack.rgba()),
                                         layout_keyboard(state)});
-    const Twin body = LinearLayoutWidget(&state)
-                          .isColumn(true)
-                          .backgroundColor(MyColor::MyWhite3.rgba())
-                          .children({LinearLayoutWidget(&state)
-                                         .linearLayout(containerLinearLayout)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .layout_height(View::MATCH_PARENT)
-                                         .children({column1, column2}),
-                                     timerRow(state, 42)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({topBar(state), withScorePopup(state, body)});
+    return quizPage(state, containerLinearLayout, column1, column2);
 }

@@ -40,8 +40,6 @@ public:
     bool waitingForWrite = false;
     std::array<Button, MyWriteKeyboard::keyCount> keyboardButtonV;
 
-    ProgressBar playCountProgressBar;
-    TextView playCountTextView;
     TextView messageTextView;
     LinearLayout imageLinearLayout;
     ImageView imageImageView;

@@ -3,6 +3,8 @@
 
 #include "QuizPageFixture.h"
 
+#include "db/MyWordData.h"
+#include "edit/MyQuizXml.h"
 #include "support/AlertDriver.h"
 #include "util/MyTask.h"
 
@@ -108,6 +110,7 @@ TEST_F(QuizChoose, AGameCountsTheTimeDownAndATimeUpEndsTheWordOnce)
     EXPECT_EQ(page->playStopButton.visibility, View::GONE);
     EXPECT_EQ(page->timerFrameLayout.visibility, View::VISIBLE);
     passCountDown(*page);
+    EXPECT_TRUE(queue(*page).isEmpty()) << "the word's script went on after the countdown's start";
     EXPECT_EQ(plain(page->countdown.timerTextView), u"30"_s);
     EXPECT_DOUBLE_EQ(page->countdown.timerProgressBar.value.value_or(0), 1.0);
 
@@ -198,6 +201,44 @@ TEST_F(QuizChoose, ALongPressOnABoxOpensItsPicturesDialogAndATapStaysWithTheTapL
     settle();
     tapModel(page->boxes[size_t(right)].layer);
     EXPECT_FALSE(page->waitingForChoose);
+}
+
+
+TEST_F(QuizChoose, AQuizItemWithoutInputsShowsTheFirstThreeFilledAnswerSlots)
+{
+    putModule(fiveWords());
+    showWindow();
+    MyQuizXml quiz;
+    quiz.setRowQuiz(0, u"The sky is"_s, false, std::nullopt, std::nullopt);
+    quiz.setRowQuiz(1, u"blue"_s, true, std::nullopt, std::nullopt);
+    const char16_t *answers[] = {u"green", u"red", u"white", u"black", u"pink"};
+    for (int slot = 2; slot <= 6; ++slot)
+        quiz.setRowQuiz(slot, QString::fromUtf16(answers[slot - 2]), false, std::nullopt, std::nullopt);
+    auto item = MyWordData::fromQuiz(u"W==Q==dev-1==sky==blue"_s, u"The sky is"_s, u"blue"_s, Value(),
+                                     quiz.getQuizXml());
+    auto in = std::make_shared<MyLearnPanelInputs>();
+    in->wordCodeV->add(Value(item));
+    const auto page = openChoose(session(u"LEARNCHOOSE"_s), in);
+    QStringList shown;
+    for (const auto &box : page->boxes)
+        shown += plain(box.text);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{u"blue"_s, u"green"_s, u"red"_s, u"white"_s}));
+    EXPECT_EQ(page->enWordFlagImageButton.visibility, View::GONE) << "a quiz item has no voice to replay";
+}
+
+TEST_F(QuizChoose, AStandaloneRunTakesTheListsWordsWithoutACollector)
+{
+    putModule(fiveWords());
+    showWindow();
+    const auto page = openQuiz<MyLearnChooseSubPanel>(u"/learn_choose"_s, [](MyLearnChooseSubPanel &p) {
+        p.startFromLearnStart(MyLearnExerciseStart{session(u"LEARNCHOOSE"_s), selection()});
+    });
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->learnPanelInputs->wordCodeV->size(), 5);
+    EXPECT_FALSE(page->learnPanelResults);
+    EXPECT_TRUE(page->waitingForChoose);
+    EXPECT_EQ(page->last4MyWordDataV.size(), 4) << "the options are completed from the list";
 }
 
 } // namespace

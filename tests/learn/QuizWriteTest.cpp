@@ -173,4 +173,24 @@ TEST_F(QuizWrite, AGamesCountdownMovesOnEveryTickWithoutInput)
     EXPECT_EQ(page->countdown.timerTextView.getText(), u"49"_s);
 }
 
+TEST_F(QuizWrite, AGameCountsShownWordsOnlyAgainstComputerOpponents)
+{
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {true, true}};
+    int64_t expected = 0;
+    putModule({{u"200"_s, u"dog"_s, u"kutya"_s, QString(), QString(), false}});
+    showWindow();
+    for (const auto &[game, computer] : cases) {
+        auto s = writeSession(true);
+        s->gameMode = game;
+        s->againstComputerOpponents = computer;
+        if (!game || computer)
+            expected += 1;
+        openWrite(s, inputs({u"200"_s}));
+        advance(500);
+        EXPECT_EQ(cell(wordRow(u"200"_s), "displayed").toLongLong(), expected) << game << computer;
+        main->goBack(false);
+        settle();
+    }
+}
+
 } // namespace

@@ -231,6 +231,22 @@ TEST_F(StudyTell, AWordWithoutMeaningsShowsAnEmptyLineAndQueuesNoMeaningVoice)
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 
+TEST_F(StudyTell, ASelectionWithoutSuitableWordsSaysSoAndGoesBack)
+{
+    putModule({colour});
+    db->setLearnWordKnownAndChecked(u"100"_s, true, std::nullopt);
+    auto s = session(u"LEARNTELL"_s);
+    s->displayKnown = false;
+    s->displayUnknown = true;
+    const int below = main->getStackSubPanelCount();
+    openTell(s);
+    advance(1000);
+    EXPECT_EQ(main->getStackSubPanelCount(), below);
+    ASSERT_FALSE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_EQ(AlertDriver::message(AlertDriver::top()),
+              u"No__more__suitable_words_in_this_word_list_for_the_selected_terms_"_s);
+}
+
 TEST_F(StudyTell, APageWhosePlayerCannotBeMadeReportsItAndGoesBack)
 {
     putModule({colour});

@@ -21,6 +21,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageButton.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
