@@ -134,7 +134,6 @@ Twin MyLearnPlaySubPanel::buildDisc(WidgetState &state, ImageButton &button, int
                        .layout_height(size),
                    ImageButtonWidget(&state)
                        .imageButton(button)
-                       .tint(MyColor::MyWhite1.rgba())
                        .layout_width(size * 3 / 5)
                        .layout_height(size * 3 / 5)
                        .layout_gravity(u"center"_s)});
