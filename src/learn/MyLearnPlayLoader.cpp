@@ -18,6 +18,16 @@ namespace {
 constexpr qsizetype fewestToCheck = 10;
 constexpr int64_t guidedLearnNewCount = 10;
 
+// Keeps the rows at the ascending indexes, in one pass (removing rows one by one is quadratic).
+void keepRows(MyDataStore &table, const std::vector<qsizetype> &indexes)
+{
+    auto &rows = table.rows();
+    MyVector<MyDataStore::RowPtr> kept;
+    for (const qsizetype i : indexes)
+        kept.add(rows.get(i));
+    rows = std::move(kept);
+}
+
 } // namespace
 
 bool MyLearnPlayLoader::isLearnNew(int64_t unknown, const std::optional<TodayCounts> &today)
@@ -81,9 +91,11 @@ std::shared_ptr<MyDataStore> MyLearnPlayLoader::readCandidates(const MyLearnProp
     auto rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, std::nullopt, knownOnly,
                                                        true, 0);
     MyKnownRules::initNCols(*rows);
-    for (int64_t row = rows->getRowCount() - 1; row >= 0; --row)
-        if (!MyKnownRules::canLevelUpDS(*rows, row) || !MyKnownRules::canLevelUpFromDisplayedDateDS(*rows, row))
-            rows->removeRow(row);
+    std::vector<qsizetype> allowed;
+    for (int64_t row = 0; row < rows->getRowCount(); ++row)
+        if (MyKnownRules::canLevelUpDS(*rows, row) && MyKnownRules::canLevelUpFromDisplayedDateDS(*rows, row))
+            allowed.push_back(row);
+    keepRows(*rows, allowed);
     for (int64_t row = 0; row < rows->getRowCount(); ++row)
         candidates.push_back({MyKnownRules::getBoxNumberDS(*rows, row), MyKnownRules::canLevelUpMaxDS(*rows, row)});
     return rows;
@@ -123,9 +135,7 @@ MyLearnPlayLoader::Loaded MyLearnPlayLoader::load(MyLearnProperties &session, bo
             session.displayUnknownCount = guidedLearnNewCount;
         if (choice.check) {
             rows = candidateRows;
-            for (int64_t row = rows->getRowCount() - 1; row >= 0; --row)
-                if (!std::binary_search(choice.kept.begin(), choice.kept.end(), qsizetype(row)))
-                    rows->removeRow(row);
+            keepRows(*rows, choice.kept);
         }
     }
     if (!rows)

@@ -123,6 +123,12 @@ bool MyLearnPlaySubPanel::isCheckMode() const
     return learnProperties->learnMode == u"CHECK"_s || learnProperties->learnMode == u"CHECKEXAMPLE"_s;
 }
 
+bool MyLearnPlaySubPanel::isLearnMode() const
+{
+    const QString &mode = learnProperties->learnMode;
+    return mode == u"LEARN"_s || mode == u"LEARNQUICK"_s || mode == u"LEARNEXAMPLE"_s || mode == u"LEARNCAR"_s;
+}
+
 bool MyLearnPlaySubPanel::isKnown() const { return AppUtil::getSysDataDb().isLearnWordKnown(curWordCode); }
 
 // In a game the screens record statistics only when the learner plays against the computer.
@@ -179,14 +185,10 @@ void MyLearnPlaySubPanel::loadLearnPlaySubPanel(const MyModuleCategorySubCategor
     m_wordCodes = MyLearnPlayLoader::load(*learnProperties, guidedLearn).wordCodes;
     for (const QString &code : m_wordCodes)
         learnPanelInputs->wordCodeV->add(Value(code));
-    if (!m_wordCodes.empty()) {
+    if (!m_wordCodes.empty())
         loadLearnPlayPanel3(true);
-        return;
-    }
-    detach(playMp3->stopPlay());
-    MyUtil::postDelayed(whileOpen([this] { mainPanel.goBack(false); }), 0);
-    MyUtil::postDelayed([message = noWordsMessage(guidedLearn)] { MyUtil::msgInfo(message); },
-                        emptyLoadMessageDelayMs);
+    else
+        noMoreWords();
 }
 
 void MyLearnPlaySubPanel::fillGuidedLearnProperties() { MyLearnPlayLoader::fillGuidedLearnProperties(*learnProperties); }
@@ -227,7 +229,7 @@ bool MyLearnPlaySubPanel::fillCurPlayList(int64_t index)
     if (writesStatistics())
         recordStat(isCheckMode() ? u"CHECK_DISPLAYED"_s : u"LEARN_DISPLAYED"_s);
     MyLearnPlayScript script(*learnProperties, *curWordData);
-    if (learnProperties->isLearn())
+    if (isLearnMode())
         script.appendLearnScript(*playMp3, driver.repeat5Running);
     else if (learnProperties->learnMode == u"CHECK"_s)
         script.appendCheckScript(*playMp3);
@@ -278,10 +280,12 @@ void MyLearnPlaySubPanel::addOperationExampleCheckIfNecessary()
     playMp3->playNext();
 }
 
+// The page goes first, so that the message is not taken for the page's own top layer.
 void MyLearnPlaySubPanel::noMoreWords()
 {
-    MyUtil::msgInfo(noWordsMessage(guidedLearn));
     detach(stopAndGoBack(false));
+    MyUtil::postDelayed([message = noWordsMessage(guidedLearn)] { MyUtil::msgInfo(message); },
+                        emptyLoadMessageDelayMs);
 }
 
 void MyLearnPlaySubPanel::rePlay()
@@ -332,7 +336,7 @@ void MyLearnPlaySubPanel::interpretStep()
         driver.loadNext();
         return;
     }
-    if (learnProperties->isLearn())
+    if (isLearnMode())
         knownImageButton.setVisibility(driver.repeat5Running || isKnown() ? View::INVISIBLE : View::VISIBLE);
     const Value &head = queue.elementAt(0);
     if (!head.isText() || startsWith(head.toText(), u"WAIT") || startsWith(head.toText(), u"SPEAK"))

@@ -133,6 +133,8 @@ private:
     bool writesStatistics() const;
     void recordStat(const QString &event);
     bool isCheckMode() const;
+    // LEARN, LEARNQUICK, LEARNEXAMPLE and LEARNCAR share the learn script and the learn marks.
+    bool isLearnMode() const;
     bool isKnown() const;
     void showLine(Card &card, const QString &html);
     void clearLines();
@@ -141,6 +143,7 @@ private:
     void openExercise(const MyLearnPlayExerciseLaunch &launch);
     void cutRunningWait();
     void showCheckChoice(bool choosing);
+    bool markExample(bool done);
     void updateExampleKnownImageView(int64_t index);
     MyVector<Value> uncheckedRepeatItems();
     void wireControls();

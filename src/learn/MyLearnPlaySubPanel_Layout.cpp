@@ -40,7 +40,7 @@ void MyLearnPlaySubPanel::loadLearnPlayPanel3(bool start)
         control->setVisibility(View::VISIBLE);
     nextImageButton.setImageResource(SpecUtil::getAssetImage(u"icon_play_forward.png"_s));
     wireControls();
-    const bool learn = learnProperties->isLearn();
+    const bool learn = isLearnMode();
     startImageButton.tag = Value(u"START_STOP"_s);
     knownImageButton.tag = Value(learn ? u"KNOWN_WORD"_s : u"CHECKED_WORD"_s);
     nextImageButton.tag = Value(learn ? u"NEXT"_s : u"UNCHECKED_WORD_ONLY_REPEAT"_s);
@@ -134,7 +134,6 @@ Twin MyLearnPlaySubPanel::buildDisc(WidgetState &state, ImageButton &button, int
                        .layout_height(size),
                    ImageButtonWidget(&state)
                        .imageButton(button)
-                       .tint(MyColor::MyWhite1.rgba())
                        .layout_width(size * 3 / 5)
                        .layout_height(size * 3 / 5)
                        .layout_gravity(u"center"_s)});

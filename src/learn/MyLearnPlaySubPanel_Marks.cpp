@@ -201,27 +201,15 @@ void MyLearnPlaySubPanel::operation_UNCHECKED_WORD_ONLY_REPEAT()
 
 void MyLearnPlaySubPanel::operation_CHECKED_EXAMPLE()
 {
-    if (!hasWord(curWordCode))
+    if (!markExample(true))
         return;
-    const int64_t examples = curWordData && curWordData->enExampleV ? curWordData->enExampleV->size() : 0;
-    AppUtil::getSysDataDb().setLearnExampleChecked(curWordCode, curExampleIndex, examples, true);
-    updateExampleKnownImageView(curExampleIndex);
-    recordStat(u"CHECK_EXAMPLE_CHECKED"_s);
-    knownImageButton.setVisibility(View::INVISIBLE);
-    nextImageButton.setVisibility(View::INVISIBLE);
     playMp3->startAndPlayNext();
 }
 
 void MyLearnPlaySubPanel::operation_UNCHECKED_EXAMPLE()
 {
-    if (!hasWord(curWordCode))
+    if (!markExample(false))
         return;
-    const int64_t examples = curWordData && curWordData->enExampleV ? curWordData->enExampleV->size() : 0;
-    AppUtil::getSysDataDb().setLearnExampleChecked(curWordCode, curExampleIndex, examples, false);
-    updateExampleKnownImageView(curExampleIndex);
-    recordStat(u"CHECK_EXAMPLE_UNCHECKED"_s);
-    knownImageButton.setVisibility(View::INVISIBLE);
-    nextImageButton.setVisibility(View::INVISIBLE);
     startImageButton.setVisibility(View::VISIBLE);
     if (learnProperties->repeatEnExampleCount != 0 && curWordData) {
         MyVector<Value> items = MyLearnUtil::getReplaceOperationV(
@@ -230,6 +218,21 @@ void MyLearnPlaySubPanel::operation_UNCHECKED_EXAMPLE()
         playMp3->addOperationVAtStart(items);
     }
     playMp3->startAndPlayNext();
+}
+
+// The shown example marked done or not done in this round, its icon and statistics; false
+// without a word.
+bool MyLearnPlaySubPanel::markExample(bool done)
+{
+    if (!hasWord(curWordCode))
+        return false;
+    const int64_t examples = curWordData && curWordData->enExampleV ? curWordData->enExampleV->size() : 0;
+    AppUtil::getSysDataDb().setLearnExampleChecked(curWordCode, curExampleIndex, examples, done);
+    updateExampleKnownImageView(curExampleIndex);
+    recordStat(done ? u"CHECK_EXAMPLE_CHECKED"_s : u"CHECK_EXAMPLE_UNCHECKED"_s);
+    knownImageButton.setVisibility(View::INVISIBLE);
+    nextImageButton.setVisibility(View::INVISIBLE);
+    return true;
 }
 
 // The word entry (left out in CHECKEXAMPLE), then the example entries while an example shows.

@@ -25,7 +25,7 @@ TEST_P(PlayLook, DiscsAndCardsAreNeitherClippedNorOverlapping)
     auto session = newSession(u"LEARN"_s);
     session->withRepeat5 = session->withGame5 = false;
     openPlay(session);
-    run(3000);
+    run(9000); // past the notices of the list's making
     QWidget *window = &main->window();
     QList<QRect> rects;
     for (const ImageButton *disc : {&page->startImageButton, &page->knownImageButton, &page->nextImageButton}) {

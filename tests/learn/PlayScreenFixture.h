@@ -129,9 +129,10 @@ protected:
         return nullptr;
     }
 
-    int64_t displayedCount(const QString &word)
+    int64_t displayedCount(const QString &word) { return displayedCountOfCode(codeOf(word)); }
+    int64_t displayedCountOfCode(const QString &code)
     {
-        const auto rows = AppUtil::getSysDataDb().getLearnWords(MyLearnUtil::generateWordCode(word, meaningOf(word)));
+        const auto rows = AppUtil::getSysDataDb().getLearnWords(code);
         return rows->getRowCount() ? rows->getLongValueAt(0, QStringLiteral("displayed")).value_or(0) : -1;
     }
     QString codeOf(const QString &word) { return *MyLearnUtil::generateWordCode(word, meaningOf(word)); }

@@ -5,6 +5,7 @@
 #include "learn/MyLearnPanelInputs.h"
 #include "mp3/WaitAndPlayNextThread.h"
 #include "support/AlertDriver.h"
+#include "PlayQueueText.h"
 #include "support/QtPrinters.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyTask.h"
@@ -51,14 +52,6 @@ TEST_F(PlayScreen, AnOwnListIsLearntWordByWordWithSpeechOnly)
 
 namespace {
 
-QString describe(const MyPlayMp3Queue &queue)
-{
-    QStringList parts;
-    for (const Value &item : queue)
-        parts.append(item.kind() == Value::Kind::Bytes ? u"{"_s + QString::fromLatin1(item.toBytes()) + u"}"_s
-                                                      : item.toString().replace(u'\t', u'|'));
-    return parts.join(u" / "_s);
-}
 
 class PlayMarks : public PlayScreen {
 protected:
@@ -102,7 +95,7 @@ TEST_F(PlayMarks, KnownRaisesTheWordCutsTheWaitAndSkipsTheNextPause)
     EXPECT_EQ(todayStat(u"day_known_count"_s), 1);
     EXPECT_EQ(play.knownImageButton.visibility, View::INVISIBLE);
     EXPECT_FALSE(play.playMp3->waitThread) << "the cut wait ended";
-    EXPECT_EQ(describe(play.playMp3->operationV).toStdString(), "") << "WAIT:0 ran at once";
+    EXPECT_EQ(playQueueText(play.playMp3->operationV).toStdString(), "") << "WAIT:0 ran at once";
 }
 
 TEST_F(PlayMarks, KnownOnAKnownWordChangesNothingButTheWaits)
@@ -114,7 +107,7 @@ TEST_F(PlayMarks, KnownOnAKnownWordChangesNothingButTheWaits)
     EXPECT_EQ(box(), 2);
     EXPECT_EQ(todayStat(u"day_known_count"_s), known);
     EXPECT_EQ(play.playMp3->waitThread->millis, 0);
-    EXPECT_EQ(describe(play.playMp3->operationV), u"MARK / WAIT:0"_s);
+    EXPECT_EQ(playQueueText(play.playMp3->operationV), u"MARK / WAIT:0"_s);
 }
 
 TEST_F(PlayMarks, KnownInLearnQuickKeepsTheQueuedWaits)
@@ -122,7 +115,7 @@ TEST_F(PlayMarks, KnownInLearnQuickKeepsTheQueuedWaits)
     MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARNQUICK"_s, {u"MARK", u"WAIT:3000"});
     play.operation_KNOWN_WORD();
     EXPECT_EQ(play.playMp3->waitThread->millis, 0);
-    EXPECT_EQ(describe(play.playMp3->operationV), u"MARK / WAIT:3000"_s);
+    EXPECT_EQ(playQueueText(play.playMp3->operationV), u"MARK / WAIT:3000"_s);
 }
 
 TEST_F(PlayMarks, KnownDuringAReplayKeepsTheBatch)
@@ -164,7 +157,7 @@ TEST_F(PlayMarks, UncheckedRepeatsTheWordThreeTimesWithTheBritishVoiceOnce)
     EXPECT_EQ(play.nextImageButton.tag.toString(), u"UNCHECKED_WORD_ONLY_REPEAT"_s);
     UserInput::tap(disc(play.nextImageButton));
     // The first wait is running; the rest waits in the queue.
-    EXPECT_EQ(describe(play.playMp3->operationV),
+    EXPECT_EQ(playQueueText(play.playMp3->operationV),
               u"{US} / WAIT:500 / {BR} / WAIT:500 / SPEAK:HU|"_s + *play.curWordData->huWord
                   + u" / WAIT:1000 / WAIT:500 / {US} / WAIT:1000 / WAIT:500 / {US} / WAIT:1000 / MARK"_s);
     EXPECT_EQ(todayStat(u"day_checked_count_notok"_s), 1);

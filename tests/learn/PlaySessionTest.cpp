@@ -8,6 +8,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
+#include "util/MyTask.h"
 #include "util/MyUtilDate.h"
 
 #include <QDialog>
@@ -207,6 +208,102 @@ TEST_F(PlaySession, AfterItsMinutesTheSessionFallsAsleep)
     EXPECT_EQ(speech->log, said) << "nothing more plays";
     EXPECT_EQ(*play.learnProperties->startTime, Date());
     ProgramState::setProgramStarted(false);
+}
+
+} // namespace
+
+namespace {
+
+// --- a whole session with its exercises on their own pages
+
+class PlayWholeSession : public PlaySession {
+protected:
+    void SetUp() override
+    {
+        PlaySession::SetUp();
+        MyLearnPlaySubPanel::exerciseOpener = nullptr;
+    }
+    MyLearnExerciseSubPanel *top() const
+    {
+        return dynamic_cast<MyLearnExerciseSubPanel *>(main->getLastStackSubPanel().get());
+    }
+    // Plays on, leaving each exercise word by word with Next, until Play has shown count words.
+    void playUntilWord(MyLearnPlaySubPanel &play, int64_t index)
+    {
+        for (int step = 0; step < 2000 && play.curPlayItemIndex() < index; ++step) {
+            run(300);
+            MyLearnExerciseSubPanel *page = top();
+            if (!page || page == &play)
+                continue;
+            if (opened.isEmpty() || opened.last() != page) {
+                opened.append(page);
+                routes.append(page->route());
+                // A callback that reaches the covered Play does nothing.
+                const qsizetype queued = play.playMp3->operationV.size();
+                play.playNextPlus();
+                EXPECT_EQ(play.playMp3->operationV.size(), queued);
+            }
+            detach(page->operation_NEXT());
+        }
+    }
+    QList<MyLearnExerciseSubPanel *> opened;
+    QStringList routes;
+};
+
+TEST_F(PlayWholeSession, ABatchOpensItsExercisesAndPlayResumesAfterEach)
+{
+    addOwnList(animals(7));
+    auto s = session(u"LEARN"_s);
+    s->repeatEnWordCount = s->repeatHuWordCount = 1;
+    s->withRepeat5 = false;
+    s->withGame5 = true;
+    s->waitBeforeWordRepeats = s->firstWaitBetweenDiZeWords = s->waitBetweenDiZeWords = 0;
+    MyLearnPlaySubPanel &play = openPlay(s);
+    playUntilWord(play, 5);
+    ASSERT_EQ(play.curPlayItemIndex(), 5) << routes.join(u' ').toStdString();
+    // Pair, two Choose and, by draw, Tell in some order, then Write last.
+    ASSERT_GE(routes.size(), 4) << routes.join(u' ').toStdString();
+    EXPECT_EQ(routes.last(), u"/learn_write"_s);
+    QStringList sorted = routes.mid(0, routes.size() - 1);
+    sorted.removeAll(u"/learn_tell"_s);
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{u"/learn_choose"_s, u"/learn_choose"_s, u"/learn_pair"_s}));
+    const auto &round = *play.driver.allLearnPanelResultsV;
+    ASSERT_EQ(round.size(), routes.size()) << "one results record per exercise";
+    EXPECT_EQ(round.get(round.size() - 1)->learnMode, u"REPEAT_LEARNWRITE_ENEN"_s);
+    EXPECT_EQ(play.driver.repeat5WordCodeV.size(), 5);
+    EXPECT_FALSE(play.resumeRunnable) << "each resume ran once";
+    EXPECT_FALSE(play.playMp3->isStopped());
+    for (const QString &code : play.driver.repeat5WordCodeV)
+        EXPECT_GE(displayedCountOfCode(code), 1) << code.toStdString();
+    EXPECT_GE(todayStat(u"day_displayed_count_learn"_s), 10);
+}
+
+TEST_F(PlayWholeSession, ALateResumeReachesNothing)
+{
+    addOwnList(animals(2));
+    auto s = session(u"LEARN"_s);
+    s->withRepeat5 = false;
+    MyLearnPlaySubPanel &play = openPlay(s);
+    play.driver.repeat5WordCodeV = {play.wordCodes().get(0)};
+    play.playMp3->operationV.insert(Value(u"REPEAT_LEARNCHOOSE_HUEN"_s));
+    play.playNextPlus();
+    const auto resume = play.resumeRunnable;
+    ASSERT_TRUE(resume);
+    const std::weak_ptr<MyPlayMp3> player = play.playMp3;
+    page.reset();
+    main->goBack(false); // the Choose page, still waiting for its push, or Play
+    run(1000);
+    while (main->getStackSubPanelCount() > 1) {
+        main->goBack(false);
+        run(1000);
+    }
+    ASSERT_FALSE(MyLearnPlaySubPanel::instance());
+    resume();
+    run(1000);
+    if (const auto p = player.lock()) {
+        EXPECT_TRUE(p->isStopped()) << "no step reached the closed page's player";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
+#include "PlayQueueText.h"
 #include "support/QtPrinters.h"
 #include "support/VirtualScheduler.h"
 #include "support/TestName.h"
@@ -16,15 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Items as one line: clips by their bytes in braces, other items by their text.
-QString describe(const auto &items)
-{
-    QStringList parts;
-    for (const Value &item : items)
-        parts.append(item.kind() == Value::Kind::Bytes ? u"{"_s + QString::fromLatin1(item.toBytes()) + u"}"_s
-                                                      : item.toString().replace(u'\t', u'|'));
-    return parts.join(u" / "_s);
-}
 
 class WordScript : public ::testing::Test {
 protected:
@@ -63,7 +55,7 @@ protected:
     {
         player->operationV.removeAllElements();
         MyLearnPlayScript(session, word).appendLearnScript(*player, replay);
-        return describe(player->operationV);
+        return playQueueText(player->operationV);
     }
 
     MyLearnProperties session;
@@ -128,7 +120,7 @@ TEST_F(WordScript, TheCheckVoicesEachSideOnce)
 {
     setCounts(5, 5, 0, 0);
     MyLearnPlayScript(session, word).appendCheckScript(*player);
-    EXPECT_EQ(describe(player->operationV),
+    EXPECT_EQ(playQueueText(player->operationV),
               u"CLEAR / STATUS:WORD / knownImageButton:CHECKED_WORD / nextImageButton:UNCHECKED_WORD_ONLY_REPEAT / "
               "BEGIN_LAYOUT_ANIMATIONS / EN_DISPLAY:go / {US} / WAIT:500 / {BR} / HU_DISPLAY:? / WAIT:500 / "
               "CHECK_WAIT_THINKING / BEGIN_LAYOUT_ANIMATIONS / HU_DISPLAY:?  m___ / WAIT:500 / CHECK_WAIT_THINKING / "
@@ -139,7 +131,7 @@ TEST_F(WordScript, TheCheckVoicesEachSideOnce)
 TEST_F(WordScript, TheExampleCheckAsksAndRevealsEachExample)
 {
     setCounts(1, 1, 1, 0);
-    EXPECT_EQ(describe(MyLearnPlayScript(session, word).exampleCheckItems(true)),
+    EXPECT_EQ(playQueueText(MyLearnPlayScript(session, word).exampleCheckItems(true)),
               u"DISPLAYED / CLEAR / knownImageButton:CHECKED_EXAMPLE / nextImageButton:UNCHECKED_EXAMPLE / "
               "STATUS:EXAMPLE:0 / EXAMPLE_IMAGE_STATUS / BEGIN_LAYOUT_ANIMATIONS / EN_EXAMPLE_DISPLAY:Go home. / "
               "{USX} / HU_EXAMPLE_DISPLAY:? / WAIT:500 / CHECK_WAIT_THINKING / BEGIN_LAYOUT_ANIMATIONS / "
