@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <deque>
+#include <optional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -110,7 +111,9 @@ void BM_PreviewGrid(benchmark::State &state)
 {
     const int pages = int(state.range(0));
     LoopbackHttpServer server(1 << 30, 24 * 3600 * 1000);
-    server.setReplyForPathPrefix(u"/p/"_s, Reply::ok(previewBytes(1)));
+    server.setResponder([preview = Reply::ok(previewBytes(1))](const LoopbackHttpServer::Request &request) {
+        return request.path.startsWith(u"/p/"_s) ? std::optional<Reply>(preview) : std::nullopt;
+    });
     double total = 0, baseline = 0;
     int64_t cached = 0, fetched = 0;
     for (auto _ : state) {

@@ -236,26 +236,22 @@ void MyImageSearchSubPanel::applyPage(const MyImageSearchDataStorePtr &page, con
     }
     rowsLoaded += page->getRowCount();
     repaint();
-    if (page->getRowCount() == pageSize)
-        MyUtil::postDelayed(
-            [self = weak_from_this()] {
-                if (const auto page = std::static_pointer_cast<MyImageSearchSubPanel>(self.lock()))
-                    page->continueWhileTheGridFits();
-            },
-            fitCheckDelayMs);
+    // A wide window shows a whole page without a scroll bar, so no scroll would ever page on.
+    if (page->getRowCount() == pageSize && gridFitsTheWindow())
+        operation_START_SEARCH(false);
 }
 
-void MyImageSearchSubPanel::continueWhileTheGridFits()
+bool MyImageSearchSubPanel::gridFitsTheWindow() const
 {
-    if (isClosed() || isRequestRunning())
-        return;
-    try {
-        // A wide window shows a whole page without a scroll bar, so no scroll would ever page on.
-        if (imageSearchGridView.getScrollMaxPosition() <= nearEndPx)
-            operation_START_SEARCH(false);
-    } catch (const MyStateError &) {
-        // The grid is not shown (the page is covered or closing).
-    }
+    const QWidget *context = contextWidget();
+    if (!context || isClosed())
+        return false;
+    const int width = SpecUtil::getScreenWidthInPx(context);
+    const int height = SpecUtil::getScreenHeightInPx(context);
+    const auto tiles = GridViewWidget::tileGrid(SpecUtil::isPortraitScreenOrientation(context) ? width : height,
+                                                imageSearchGridView.columnCount, width);
+    const int64_t gridRows = (adapter->getCount() + tiles.columns - 1) / tiles.columns;
+    return double(gridRows) * tiles.tileHeight <= height - barsHeight - nearEndPx;
 }
 
 void MyImageSearchSubPanel::operation_SEARCH_CONTINUE()
@@ -327,7 +323,7 @@ Twin MyImageSearchSubPanel::buildBody(WidgetState &widgetState)
         LinearLayoutWidget(&widgetState)
             .isColumn(false)
             .layout_width(View::MATCH_PARENT)
-            .layout_height(55)
+            .layout_height(searchBarHeight)
             .layout_margin(8)
             .paddingLeft(12)
             .paddingRight(8)

@@ -29,8 +29,9 @@ public:
     static constexpr int pageSize = 40;
     static constexpr int64_t nextPageGapMs = 500;
     static constexpr int nearEndPx = 30;
-    // After a full page, how long the grid is given to lay out before it is measured.
-    static constexpr int64_t fitCheckDelayMs = 100;
+    static constexpr int searchBarHeight = 55;
+    // The top bar and the search bar with its margins, above the grid.
+    static constexpr int barsHeight = MyPageTopBar::preferredHeight + searchBarHeight + 2 * 8;
     // What a search reply may take.
     static constexpr int64_t maxReplyBytes = int64_t(16) << 20;
     // The name the picture service is shown by.
@@ -85,8 +86,8 @@ private:
     QCoro::Task<> request(QString query, bool newSearch, uint64_t number);
     void applyPage(const MyImageSearchDataStorePtr &page, const QString &query);
     void repaint();
-    // The next page at once while the grid shows all it has without scrolling.
-    void continueWhileTheGridFits();
+    // True while the grid's rows, at the window's tile size, leave the window's grid area unfilled.
+    bool gridFitsTheWindow() const;
     // Empties the previews once the search that filled them closes.
     void forgetPreviews();
 

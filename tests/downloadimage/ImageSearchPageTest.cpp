@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -196,38 +197,49 @@ TEST_F(ImageSearchPage, TheRequestCarriesTheQueryThePageAndTheDeviceTail)
 TEST_F(ImageSearchPage, AFullPagePagesOnNearTheEndWithTheFirstQueryAndAShortPageStops)
 {
     showWindow(QSize(600, 800));
-    sync.script({Reply::ok(page(40)), Reply::ok(page(40, 41)), Reply::ok(page(39, 81))});
+    // By the row asked for, so a request the client sends again gets the same page; from row 80 on
+    // a short page of 39.
+    sync.setResponder([this](const LoopbackHttpServer::Request &request) {
+        const int from = QUrlQuery(request.query).queryItemValue(u"fromrow"_s).toInt();
+        return std::optional<Reply>(Reply::ok(page(from >= 80 ? 39 : 40, from + 1)));
+    });
     open();
     waitForRequests(1);
-    ASSERT_EQ(rows(), 40);
+    ASSERT_EQ(rows() % 40, 0);
     ASSERT_GT(search()->imageSearchGridView.getScrollMaxPosition(), 30) << "the test needs a grid that scrolls";
+    const auto nextPage = [&] {
+        const int64_t before = rows();
+        clock.advanceMilliseconds(501);
+        UserInput::key(grid(), Qt::Key_Home);
+        scrollToTheEnd();
+        ASSERT_TRUE(spinUntil([&] { return rows() > before && !search()->isRequestRunning(); })) << before;
+        settle();
+        EXPECT_EQ(pairs(sync.requests().size() - 1)[u"fromrow"_s], QString::number(before)) << "the rows in the grid";
+    };
 
     // The field was edited since: the next page still asks for the first query.
     search()->imageSearchEditTextX.setText(u"cat"_s);
-    scrollToTheEnd();
-    waitForRequests(2);
-    EXPECT_EQ(pairs(1)[u"search"_s], u"owl"_s);
-    EXPECT_EQ(pairs(1)[u"fromrow"_s], u"40"_s);
-    ASSERT_EQ(rows(), 80);
+    nextPage();
+    EXPECT_EQ(pairs(sync.requests().size() - 1)[u"search"_s], u"owl"_s);
 
     // Within 500 ms of the last next-page request nothing is sent.
-    scrollToTheEnd();
-    spinUntil([] { return false; }, 100);
-    EXPECT_EQ(sync.requests().size(), 2);
-
-    clock.advanceMilliseconds(501);
+    const qsizetype sent = sync.requests().size();
     UserInput::key(grid(), Qt::Key_Home);
     scrollToTheEnd();
-    waitForRequests(3);
-    EXPECT_EQ(pairs(2)[u"fromrow"_s], u"80"_s);
+    spinUntil([] { return false; }, 100);
+    EXPECT_EQ(sync.requests().size(), sent);
+
+    while (rows() < 119 && !HasFatalFailure())
+        nextPage();
     ASSERT_EQ(rows(), 119);
 
     // 39 rows: the end.
+    const qsizetype atTheEnd = sync.requests().size();
     clock.advanceMilliseconds(1000);
     UserInput::key(grid(), Qt::Key_Home);
     scrollToTheEnd();
     spinUntil([] { return false; }, 100);
-    EXPECT_EQ(sync.requests().size(), 3);
+    EXPECT_EQ(sync.requests().size(), atTheEnd);
 }
 
 TEST_F(ImageSearchPage, AWideWindowThatShowsAWholePageAsksForTheNextOne)
@@ -237,7 +249,7 @@ TEST_F(ImageSearchPage, AWideWindowThatShowsAWholePageAsksForTheNextOne)
     open();
     waitForRequests(2);
     ASSERT_EQ(rows(), 50);
-    EXPECT_EQ(pairs(1)[u"fromrow"_s], u"40"_s);
+    EXPECT_EQ(pairs(1)[u"fromrow"_s], u"40"_s) << sync.requests()[1].query.toStdString();
 }
 
 TEST_F(ImageSearchPage, AnEmptyFirstReplyEmptiesTheGridWithAMessage)

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
-#include <utility>
-#include <vector>
+#include <optional>
 
 class QTcpSocket;
 
@@ -71,9 +71,10 @@ public:
 
     void script(std::initializer_list<Reply> replies) { m_script.insert(m_script.end(), replies); }
     void setDefaultReply(Reply reply) { m_default = std::move(reply); }
-    // Every request whose path starts with prefix gets this reply, before the script is asked, so
-    // requests that interleave (pages and their pictures) each get theirs.
-    void setReplyForPathPrefix(const QString &prefix, Reply reply) { m_prefixReplies.emplace_back(prefix, std::move(reply)); }
+    // Asked first for every request; a reply given wins over the script. Requests that interleave
+    // (pages and their pictures) or that a client sends again each get the reply meant for them.
+    using Responder = std::function<std::optional<Reply>(const Request &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
     const QList<Request> &requests() const { return m_requests; }
 
 private:
@@ -88,6 +89,6 @@ private:
     int m_maxRequests;
     std::deque<Reply> m_script;
     Reply m_default = Reply::withStatus(404, "no reply scripted");
-    std::vector<std::pair<QString, Reply>> m_prefixReplies;
+    Responder m_responder;
     QList<Request> m_requests;
 };
