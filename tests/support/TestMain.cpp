@@ -14,6 +14,7 @@
 #include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
+#include "uiutilandroid/ImageSource.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
@@ -67,6 +68,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyDownloadSite::forgetSites();
         MyNotBuiltSubPanel::forgetKept();
         MySearchSubPanel::forgetKept();
+        ImageSource::forgetRenders();
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
         MyImageSearchDownload::clearCache();
