@@ -222,6 +222,19 @@ void MySearchItemLayout::showPicture()
         MyImageDownload::displayImageFromWorddata(*myWordData, 0, &imageImageView, state);
 }
 
+LinearLayoutWidget MySearchItemLayout::card(WidgetState *state)
+{
+    return LinearLayoutWidget(state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_marginLeft(4)
+        .layout_marginRight(4)
+        .layout_marginBottom(4)
+        .padding(6)
+        .backgroundColor(cardColor)
+        .roundedCornerRadius(10);
+}
+
 Twin MySearchItemLayout::build()
 {
     const auto icon = [this](ImageView &model) {
@@ -261,16 +274,7 @@ Twin MySearchItemLayout::build()
                                             .imageView(imageImageView)
                                             .layout_width(pictureSize)
                                             .layout_height(pictureSize)});
-    return LinearLayoutWidget(state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_marginLeft(4)
-        .layout_marginRight(4)
-        .layout_marginBottom(4)
-        .padding(6)
-        .backgroundColor(cardColor)
-        .roundedCornerRadius(10)
-        .children({LinearLayoutWidget(state)
+    return MySearchItemLayout::card(state).children({LinearLayoutWidget(state)
                        .layout_width(View::MATCH_PARENT)
                        .gravity(u"center_vertical"_s)
                        .children({ImageViewWidget(state)

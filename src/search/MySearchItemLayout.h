@@ -5,6 +5,7 @@
 #include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/LinearLayout.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/Twin.h"
 
@@ -29,6 +30,8 @@ public:
     void myValueInit(const MySearchDataStorePtr &table, int64_t rowIndex, const MyWordData::Texts &enTokens,
                      const MyWordData::Texts &huTokens);
     Twin build();
+    // The light card with rounded corners that the rows of the list sit on.
+    static LinearLayoutWidget card(WidgetState *state);
 
     // The pictures of the search page and its rows.
     static void registerAssets();

@@ -2,6 +2,7 @@
 
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUtil.h"
+#include "search/MySearchItemLayout.h"
 #include "search/MySearchItemStartLayout_headerCategoryCustomChooser_MyCategoryChooserInterface.h"
 #include "search/MySearchSubPanel.h"
 #include "db/MySysDataDbSQL.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double optionTextSize = 16;
 constexpr double countTextSize = 10;
-constexpr QRgb cardColor = 0xF2FFFFFF;
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
@@ -105,16 +105,7 @@ void MySearchItemStartLayout::headerCategoryCustomChooser2(const std::optional<Q
 Twin MySearchItemStartLayout::build()
 {
     const auto box = [this](CheckBox &model) { return CheckBoxWidget(model, state).fontSize(optionTextSize); };
-    return LinearLayoutWidget(state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_marginLeft(4)
-        .layout_marginRight(4)
-        .layout_marginBottom(4)
-        .padding(6)
-        .backgroundColor(cardColor)
-        .roundedCornerRadius(10)
-        .children({LinearLayoutWidget(state)
+    return MySearchItemLayout::card(state).children({LinearLayoutWidget(state)
                        .linearLayout(searchCategoryLinearLayout)
                        .layout_width(View::MATCH_PARENT)
                        .gravity(u"center_horizontal"_s)

@@ -63,6 +63,21 @@ QImage ImageSource::image() const
 
 QImage ImageSource::render(QSize size, bool cover, std::optional<QColor> tint) const
 {
+    // Lists draw the same few program pictures in every row at every rebuild; parsing a drawing
+    // each time costs far more than the row itself.
+    if (!m_assetKey)
+        return draw(size, cover, tint);
+    const QString key = *m_assetKey + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height())
+                        + QString::fromUtf16(cover ? u"|c|" : u"|f|") + (tint ? QString::number(tint->rgba(), 16) : QString());
+    if (const auto found = s_assetRenders.constFind(key); found != s_assetRenders.cend())
+        return *found;
+    if (s_assetRenders.size() >= maxAssetRenders)
+        s_assetRenders.clear();
+    return *s_assetRenders.insert(key, draw(size, cover, tint));
+}
+
+QImage ImageSource::draw(QSize size, bool cover, std::optional<QColor> tint) const
+{
     QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -36,9 +37,16 @@ public:
 
     // Paints every visible pixel of image in color, keeping its transparency.
     static QImage tinted(QImage image, const QColor &color);
+    // Forgets the drawn program pictures (tests).
+    static void forgetRenders() { s_assetRenders.clear(); }
 
 private:
     QString resourcePath() const;
+    QImage draw(QSize size, bool cover, std::optional<QColor> tint) const;
+
+    static constexpr qsizetype maxAssetRenders = 512;
+    // Program pictures drawn so far, by key, size, fit and tint.
+    inline static QHash<QString, QImage> s_assetRenders;
 
     std::optional<QString> m_assetKey;
     std::shared_ptr<const QByteArray> m_bytes;

@@ -153,6 +153,22 @@ TEST_F(SearchHitActions, TheEnglishSideOfAnOwnWordIsSpoken)
     EXPECT_EQ(speech->log.filter(u" say "_s), QStringList{u"e1 say mast"_s});
 }
 
+TEST_F(SearchHitActions, TheFlagsOfAnExampleRowPlayItsSentences)
+{
+    MySearchSubPanel::searchInExampleSentences = true;
+    open();
+    type(u"tea"_s);
+    ASSERT_EQ(adapter().sourceDS->getRowCount(), 1);
+    press(u"enSearchWordFlagImageButton"_s);
+    scheduler->advance(3000);
+    settle();
+    press(u"huSearchWordFlagImageButton"_s);
+    scheduler->advance(3000);
+    settle();
+    EXPECT_EQ(speech->log.filter(u" say "_s),
+              (QStringList{u"e1 say I make tea."_s, u"e2 say Te\u00e1t f\u0151z\u00f6k."_s}));
+}
+
 TEST_F(SearchHitActions, TheCopyMenuOffersTheEnglishSideAndEachMeaning)
 {
     RecordingClipboard &clipboard = installRecordingClipboard();

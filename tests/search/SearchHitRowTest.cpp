@@ -95,16 +95,6 @@ TEST_P(HitRows, ShowWhatTheHitIs)
         << "the marker's colour follows the row of the table";
 }
 
-void ownList(const QString &code, const QString &name, const QStringList &words)
-{
-    auto &db = AppUtil::getSysDataDb();
-    db.setLearnCategory(u"CUSTOM"_s, code, nullptr);
-    db.updateLearnCategoryName(u"CUSTOM"_s, code, name, QString());
-    int64_t order = 0;
-    for (const QString &word : words)
-        db.setLearnCategoryDetail(u"CUSTOM"_s, code, word, ++order, QString(), 0, 0);
-}
-
 void target(const QString &code) { MySearchSubPanel::searchCategoryToAdd = code; }
 
 INSTANTIATE_TEST_SUITE_P(

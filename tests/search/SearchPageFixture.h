@@ -79,6 +79,17 @@ inline QString searchModule(const QString &code, const QString &name, const QStr
            + indexRows.join(QString());
 }
 
+// An own list holding the words in this order.
+inline void ownList(const QString &code, const QString &name, const QStringList &words)
+{
+    auto &db = AppUtil::getSysDataDb();
+    db.setLearnCategory(u"CUSTOM"_s, code, nullptr);
+    db.updateLearnCategoryName(u"CUSTOM"_s, code, name, QString());
+    int64_t order = 0;
+    for (const QString &word : words)
+        db.setLearnCategoryDetail(u"CUSTOM"_s, code, word, ++order, QString(), 0, 0);
+}
+
 // The main window at 800 x 600 on virtual time with the search page opened by its opener.
 class SearchPageFixture : public SearchFixture {
 protected:
@@ -173,15 +184,6 @@ protected:
         ASSERT_TRUE(frame) << model.id.toStdString();
         UserInput::tap(frame);
         settle();
-    }
-    static void ownList(const QString &code, const QString &name, const QStringList &words)
-    {
-        auto &db = AppUtil::getSysDataDb();
-        db.setLearnCategory(u"CUSTOM"_s, code, nullptr);
-        db.updateLearnCategoryName(u"CUSTOM"_s, code, name, QString());
-        int64_t order = 0;
-        for (const QString &word : words)
-            db.setLearnCategoryDetail(u"CUSTOM"_s, code, word, ++order, QString(), 0, 0);
     }
 
     FakeAudio *audio = nullptr;

@@ -23,6 +23,7 @@
 #include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
+#include "uiutilandroid/ImageSource.h"
 #include "uiutil/MyAlert.h"
 #include "uiutilandroid/ImageButton.h"
 #include "util/MyErrorPath.h"
@@ -82,6 +83,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyCategorySubPanel::loadCategoryEdit = nullptr;
         MySearchSubPanel::forgetKept();
         AppUIUtil::myLearnStartSubPanel = nullptr;
+        ImageSource::forgetRenders();
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
