@@ -10,7 +10,6 @@
 #include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "learn/MyQuizCountdown.h"
-#include "uiutilandroid/ImageButton.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUIUtil.h"
