@@ -11,6 +11,7 @@
 #include "edit/MyCategoryNewDialog.h"
 #include "learn/MyKnownRules.h"
 #include "learn/MyLearnExerciseHandOver.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyLearnUtil.h"
 #include "MyNotBuiltDialog.h"
@@ -19,6 +20,7 @@
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
+#include "support/HandOverRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "uiutilandroid/FocusNode.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-// What the study page would get from the start screen.
+// What the study page gets from the start screen.
 class RecordingPlay : public MyLearnExerciseHandOver {
 public:
     void startFromLearnStart(const MyLearnExerciseStart &start) override { starts.push_back(start); }
@@ -178,7 +180,8 @@ TEST_F(OwnListRoadTest, ANewListIsFilledSavedSpokenLearntAndStudied)
 
     // LEARN and Start hand a session on this list to the study page.
     const auto play = std::make_shared<RecordingPlay>();
-    MyLearnExerciseHandOver::setCurrent(u"/play"_qs, play);
+    recordHandOverOfRoute(main->navigator(), u"/play"_qs, play,
+                          [this] { return MyLearnExerciseSubPanel::create<MyLearnPlaySubPanel>(*main); });
     tap(label(u"Fruit"_qs));
     giveUpBaseData();
     MyLearnStartSubPanel *start = AppUIUtil::myLearnStartSubPanel;

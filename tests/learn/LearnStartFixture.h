@@ -15,6 +15,7 @@
 #include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/AlertDriver.h"
+#include "support/HandOverRecorder.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/TwinFrame.h"
@@ -118,18 +119,11 @@ protected:
         }
         return page;
     }
-    // Puts a recorder into the route's hand-over slot, at once and again each time the route's real
-    // page is made (a page takes its slot when built), so the real page opens and stays idle while
-    // the recorder gets what the start screen hands over.
+    // A recorder of what the route's real page is handed.
     std::shared_ptr<RecordingHandOver> record(const QString &route)
     {
         auto recorder = std::make_shared<RecordingHandOver>();
-        MyLearnExerciseHandOver::setCurrent(route, recorder);
-        main->navigator().setRoute(route, [this, route, recorder](const MyRouteArguments &) {
-            auto page = makeRealPage(route);
-            MyLearnExerciseHandOver::setCurrent(route, recorder);
-            return page;
-        });
+        recordHandOverOfRoute(main->navigator(), route, recorder, [this, route] { return makeRealPage(route); });
         recorders.push_back(recorder);
         return recorder;
     }
