@@ -2,7 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageSearchSelectDialogInterface.h"
-#include "downloadimage/PictureSearchAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/SpecUtil.h"
 #include "search/MySearchPageLook.h"
@@ -32,7 +32,7 @@ MyImageSearchSelectDialog::MyImageSearchSelectDialog(QString fileName_, QString 
     : fileName(std::move(fileName_)), webAddress(std::move(webAddress_)), author(std::move(author_)),
       okRunnable(std::move(receiver))
 {
-    registerPictureSearchAssets();
+    ImageSource::registerAssets();
     cancelButton.id = u"cancelButton"_s;
     okButton.id = u"okButton"_s;
     imageImageView.id = u"imageImageView"_s;

@@ -6,7 +6,7 @@
 #include "downloadimage/MyImageSearchSelectDialog.h"
 #include "downloadimage/MyImageSearchSelectDialogInterface.h"
 #include "downloadimage/MyImageSearchSubPanel_operation_SELECT_ITEM_MyImageSearchSelectDialogInterface.h"
-#include "downloadimage/PictureSearchAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -55,7 +55,7 @@ bool isWebAddress(const QString &address)
 MyImageSearchSubPanel::MyImageSearchSubPanel(MyAppMainPanel *mainPanel, MyStackSubPanel *host)
     : adapter(std::make_shared<MyImageSearchResultAdapter>(*this)), m_mainPanel(mainPanel), m_host(host ? host : this)
 {
-    registerPictureSearchAssets();
+    ImageSource::registerAssets();
     imageSearchImageButton.id = u"imageSearchImageButton"_s;
     cancelImageButton.id = u"cancelImageButton"_s;
     imageSearchEditTextX.id = u"imageSearchEditTextX"_s;

@@ -26,15 +26,6 @@
 using namespace Qt::StringLiterals;
 using Table = MyCategoryEditDataStore;
 
-// The editor's own drawings are a resource file of their own, which a static library must
-// register; this file is linked whenever the editor is.
-static int registerEditorAssets()
-{
-    Q_INIT_RESOURCE(editor);
-    return 0;
-}
-static const int editorAssets = registerEditorAssets();
-
 namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }

@@ -1,7 +1,7 @@
 #include "edit/MyCategoryNewQuizStartPageDialog.h"
 
 #include "MyAppMainPanel.h"
-#include "learn/MyListsAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "downloadimage/MyImageDownload.h"
 #include "edit/MyCategoryNewQuizStartPageDialogInterface.h"
 #include "edit/MyCategoryNewQuizStartPageDialog_MyImageSearchSelectDialogInterface.h"
@@ -40,7 +40,7 @@ MyCategoryNewQuizStartPageDialog::MyCategoryNewQuizStartPageDialog(
     : myCategoryNewQuizStartPageDialogInterface(std::move(receiver)), imageTmpFileName(startPage.image_tmpfilename),
       imageTmpData(startPage.image_tmpdata), imageUrl(startPage.image_url), imageAuthor(startPage.image_author)
 {
-    registerListsAssets();
+    ImageSource::registerAssets();
     titleEdit.id = u"titleEditText"_s;
     descriptionEdit.id = u"descriptionEditText"_s;
     cancelButton.id = u"cancelButton"_s;

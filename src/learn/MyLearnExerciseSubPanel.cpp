@@ -14,6 +14,7 @@
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageSource.h"
 #include "util/MyDataStore.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
@@ -61,12 +62,7 @@ MyLearnExerciseSubPanel::MyLearnExerciseSubPanel(MyAppMainPanel &mainPanel, QStr
     : mainPanel(mainPanel), learnProperties(std::make_shared<MyLearnProperties>()),
       learnPanelInputs(std::make_shared<MyLearnPanelInputs>()), m_route(std::move(route))
 {
-    // The drawings of the study pages live in their own resource file of the static library.
-    static const bool drawingsRegistered = [] {
-        Q_INIT_RESOURCE(study);
-        return true;
-    }();
-    (void)drawingsRegistered;
+    ImageSource::registerAssets();
     playStopButton.id = u"playStopButton"_s;
     playStopButton.setImageResource(SpecUtil::getAssetImage(u"icon_play_play.png"_s));
     try {

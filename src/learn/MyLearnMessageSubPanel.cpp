@@ -3,7 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageDownload.h"
 #include "learn/MyLearnHeaderPicture.h"
-#include "learn/MyLearnStartAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
@@ -43,7 +43,7 @@ void showText(TextView &view, const std::optional<QString> &text)
 MyLearnMessageSubPanel::MyLearnMessageSubPanel(MyAppMainPanel &mainPanel)
     : MyLearnInterludeSubPanel(mainPanel, MyColor::MyWhite6)
 {
-    MyLearnStartAssets::registerAssets();
+    ImageSource::registerAssets();
     imageLinearLayout.id = u"imageLinearLayout"_s;
     imageImageView.id = u"imageImageView"_s;
     titleTextView.id = u"titleTextView"_s;

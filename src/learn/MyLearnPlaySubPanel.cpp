@@ -21,6 +21,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyDocument.h"
 #include "uiutil/MyAlert.h"
+#include "uiutilandroid/ImageSource.h"
 #include "util/MyHashMap.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -28,17 +29,6 @@
 #include <QMainWindow>
 
 using namespace Qt::StringLiterals;
-
-// The page's own drawings live in a resource file of their own, which a static library must
-// register before the first of them is read.
-static void registerPlayPictures()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(play);
-        return true;
-    }();
-    (void)registered;
-}
 
 namespace {
 
@@ -72,7 +62,7 @@ MyLearnPlaySubPanel::MyLearnPlaySubPanel(MyAppMainPanel &mainPanel)
                {&enWord.knownImageView, &huWord.knownImageView},
                &playCountProgressBar})
 {
-    registerPlayPictures();
+    ImageSource::registerAssets();
     playCountTextView.setText(u"1 / 25"_s);
     messageTextView.setText(u" "_s);
     imageImageView.image = SpecUtil::getAssetImage(u"icon_learn_unknown.png"_s);

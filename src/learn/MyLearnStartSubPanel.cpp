@@ -7,7 +7,7 @@
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
 #include "learn/MyLearnHeaderPicture.h"
-#include "learn/MyLearnStartAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
@@ -114,7 +114,7 @@ MyLearnStartSubPanel::MyLearnStartSubPanel(MyAppMainPanel &mainPanel)
     : learnProperties(std::make_shared<MyLearnProperties>()), m_mainPanel(mainPanel)
 {
     (void)menuCommandAdded;
-    MyLearnStartAssets::registerAssets();
+    ImageSource::registerAssets();
     AppUIUtil::myLearnStartSubPanel = this;
     const std::pair<View *, const char16_t *> named[] = {
         {&imageLinearLayout, u"imageLinearLayout"},

@@ -1,7 +1,7 @@
 #include "learn/MyListsSubPanel.h"
 
 #include "MyAppMainPanel.h"
-#include "learn/MyListsAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/ImageButton.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-MyListsSubPanel::MyListsSubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel) { registerListsAssets(); }
+MyListsSubPanel::MyListsSubPanel(MyAppMainPanel &mainPanel) : mainPanel(mainPanel) { ImageSource::registerAssets(); }
 
 void MyListsSubPanel::checkRefreshSubPanel()
 {

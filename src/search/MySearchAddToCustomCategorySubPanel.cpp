@@ -3,7 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "db/MyWordData.h"
 #include "downloadimage/MyImageDownload.h"
-#include "downloadimage/PictureSearchAssets.h"
+#include "uiutilandroid/ImageSource.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
@@ -41,7 +41,7 @@ constexpr int pictureSide = 150;
 MySearchAddToCustomCategorySubPanel::MySearchAddToCustomCategorySubPanel(MyAppMainPanel *mainPanel)
     : m_mainPanel(mainPanel)
 {
-    registerPictureSearchAssets();
+    ImageSource::registerAssets();
     titleTextView.id = u"titleTextView"_s;
     subtitleTextView.id = u"subtitleTextView"_s;
     for (size_t i = 0; i < huCheckBoxes.size(); ++i)

@@ -21,19 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Outside any namespace, as the resource's init function is declared at global scope.
-static void initSearchResources() { Q_INIT_RESOURCE(search); }
-
-void MySearchItemLayout::registerAssets()
-{
-    static const bool registered = [] {
-        ImageSource::registerAssets();
-        initSearchResources();
-        return true;
-    }();
-    (void)registered;
-}
-
 namespace {
 
 constexpr int64_t markerSize = 15;
@@ -78,7 +65,7 @@ std::optional<QString> generatedCodeOf(const MyWordData &word)
 
 MySearchItemLayout::MySearchItemLayout(WidgetState *widgetState) : state(widgetState)
 {
-    registerAssets();
+    ImageSource::registerAssets();
     colorImageView.id = u"colorImageView"_s;
     searchModuleImageView.id = u"searchModuleImageView"_s;
     searchKnownImageView.id = u"searchKnownImageView"_s;

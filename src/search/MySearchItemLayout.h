@@ -33,8 +33,6 @@ public:
     // The light card with rounded corners that the rows of the list sit on.
     static LinearLayoutWidget card(WidgetState *state);
 
-    // The pictures of the search page and its rows.
-    static void registerAssets();
     // Word-list modules (".wl") are the program's own; dictionaries (".wdic") are not.
     static bool isOwnWordListModule(const std::optional<QString> &moduleCode);
     // "icon_search_remove_small" when the target own list (any own list without one) holds the

@@ -18,6 +18,7 @@
 #include "sync/MySyncDisplayThread.h"
 #include "uiutilandroid/EditTextWidget.h"
 #include "uiutilandroid/ImageButtonWidget.h"
+#include "uiutilandroid/ImageSource.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/MyExpandableListView.h"
@@ -104,7 +105,7 @@ bool MySearchSubPanel::isDictionaryInstalled()
 
 MySearchSubPanel::MySearchSubPanel(MyAppMainPanel &main) : mainPanel(main)
 {
-    MySearchItemLayout::registerAssets();
+    ImageSource::registerAssets();
     searchEditTextX.id = u"searchEditTextX"_s;
     dizeSearchImageButton.id = u"dizeSearchImageButton"_s;
     searchImageButton.id = u"searchImageButton"_s;

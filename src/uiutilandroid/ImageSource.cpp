@@ -4,10 +4,18 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// Every resource file of assets/, each page area's drawings in one of its own.
 void ImageSource::registerAssets()
 {
     static const bool registered = [] {
+        Q_INIT_RESOURCE(editor);
         Q_INIT_RESOURCE(images);
+        Q_INIT_RESOURCE(learnstart);
+        Q_INIT_RESOURCE(lists);
+        Q_INIT_RESOURCE(picturesearch);
+        Q_INIT_RESOURCE(play);
+        Q_INIT_RESOURCE(search);
+        Q_INIT_RESOURCE(study);
         return true;
     }();
     (void)registered;
