@@ -18,9 +18,6 @@ class NewUserRoadTest : public ListsFixture {};
 
 TEST_F(NewUserRoadTest, FromTheFirstPageANewListOpensInTheEditor)
 {
-    start();
-    // Put over the editor's own loader, which the main window installs: the editor's loading (with
-    // its download check) is tested with the editor; this road only hands it the new list.
     QString loaded;
     start();
     // In place of the editor's own loader, which the route table installs.
