@@ -1,7 +1,6 @@
 #include "learn/MyLearnExerciseSubPanel.h"
 
 #include "MyAppMainPanel.h"
-#include "db/MyLearnWordStates.h"
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyKnownRules.h"
 #include "learn/MyLearnPanelInputs.h"
@@ -40,19 +39,6 @@ MyLearnExerciseSubPanel *topExercisePage(const MyAppMainPanel &main)
     if (!page || MyLearnExerciseHandOver::current(page->route()).get() != page)
         return nullptr;
     return page;
-}
-
-// The display filters of the session as the word query takes them.
-MyLearnWordStates displayFilters(const MyLearnProperties &session)
-{
-    MyLearnWordStates states;
-    if (session.displayKnown != session.displayUnknown) {
-        states.known = session.displayKnown;
-        states.notKnown = session.displayUnknown;
-    }
-    states.checked = session.displayChecked;
-    states.exampleDone = session.displayCheckedExample;
-    return states;
 }
 
 } // namespace
@@ -222,7 +208,7 @@ void MyLearnExerciseSubPanel::startFromLearnStart(const MyLearnExerciseStart &st
 
 MyDataStorePtr MyLearnExerciseSubPanel::getRoundRows(const MyLearnProperties &session)
 {
-    return AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(), displayFilters(session),
+    return AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, Text(), session.displayFilters(),
                                                   true, 0);
 }
 

@@ -207,6 +207,18 @@ QString cachedLanguage(Text &cache, const std::function<QString()> &read, const 
 
 MyLearnProperties::MyLearnProperties() : moduleCategorySubCategory(MyModuleCategorySubCategory::empty()) {}
 
+MyLearnWordStates MyLearnProperties::displayFilters() const
+{
+    MyLearnWordStates states;
+    if (displayKnown != displayUnknown) {
+        states.known = displayKnown;
+        states.notKnown = displayUnknown;
+    }
+    states.checked = displayChecked;
+    states.exampleDone = displayCheckedExample;
+    return states;
+}
+
 void MyLearnProperties::fillParametersFromSavedParameters(const QString &mode, const Text &moduleCode,
                                                           bool defaultsOnly)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/MyLearnWordStates.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "util/Date.h"
 #include "util/MyVector.h"
@@ -97,6 +98,8 @@ public:
     bool isLearn() const;
     bool isCheck() const;
     bool isGame() const;
+    // The word states the display settings let a round show, as the word queries take them.
+    MyLearnWordStates displayFilters() const;
 
     // Whether the mode is one of the codes; the check modes are CHECK, CHECKWRITE and CHECKEXAMPLE.
     static bool isOneOf(const QString &mode, std::initializer_list<const char16_t *> modes);

@@ -1,7 +1,6 @@
 #include "learn/MyLearnStartSubPanel.h"
 
 #include "MyAppMainPanel.h"
-#include "db/MyLearnWordStates.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
 #include "learn/MyCategorySubPanel.h"
@@ -53,19 +52,6 @@ QString noWordMessage(const QString &mode, const MyModuleCategorySubCategory &se
                    ? u"There_is_no_more_learned_word_in_this_word_list_that_can_be_checked___In__Other_settings__you_can_select_displaying_checked_words__Are_you_sure_you_want_to_continue_"_s
                    : u"There_is_no_learned_word_in_this_word_list_yet_that_can_be_checked___First_you_should_mark_some_words_as_learned_in_one_of_the_learning_modes__Are_you_sure_you_want_to_continue_"_s;
     return u"There_is_no_more_unknown_word_in_this_word_list_that_you_can_learn___In__Other_settings__you_can_select_displaying_known_words__Are_you_sure_you_want_to_continue_"_s;
-}
-
-// Which words the session's display settings let a mode show.
-MyLearnWordStates shownWords(const MyLearnProperties &session)
-{
-    MyLearnWordStates states;
-    if (session.displayKnown != session.displayUnknown) {
-        states.known = session.displayKnown;
-        states.notKnown = session.displayUnknown;
-    }
-    states.checked = session.displayChecked;
-    states.exampleDone = session.displayCheckedExample;
-    return states;
 }
 
 using Opener = void (*)(AppUIUtil::Action);
@@ -354,8 +340,8 @@ void MyLearnStartSubPanel::select_LEARN(const QString &mode)
 {
     learnProperties->fillParametersFromSavedParameters(mode, learnProperties->firstModuleCode());
     const auto &selection = learnProperties->moduleCategorySubCategory;
-    const int64_t count =
-        AppUtil::getSysDataDb().getLearnWordCountFromModuleCategorySubCategory(selection, shownWords(*learnProperties));
+    const int64_t count = AppUtil::getSysDataDb().getLearnWordCountFromModuleCategorySubCategory(
+        selection, learnProperties->displayFilters());
     const auto goOn = [this, mode] {
         guardedAction([this, mode] {
             selectedLearnMode = mode;
