@@ -44,10 +44,7 @@ protected:
     {
         main = std::make_unique<MyAppMainPanel>();
         main->start();
-        main->window().resize(size);
-        main->window().show();
-        main->window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
     void settle()

@@ -99,10 +99,7 @@ protected:
 
     void showWindow(QSize size = QSize(800, 600))
     {
-        main->window().resize(size);
-        main->window().show();
-        main->window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
     void settle()

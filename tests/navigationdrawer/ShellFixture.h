@@ -34,10 +34,7 @@ protected:
     // Shows the main window at the size a new user gets it, ready for real input.
     void showWindow(QSize size = QSize(800, 600))
     {
-        main->window().resize(size);
-        main->window().show();
-        main->window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
     // Runs what is due on virtual time and the rebuilds and layouts it causes.

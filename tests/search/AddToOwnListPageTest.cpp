@@ -90,10 +90,7 @@ protected:
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();
-        main->window().resize(800, 600);
-        main->window().show();
-        main->window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main->window()));
+        ASSERT_TRUE(UserInput::showActive(main->window(), QSize(800, 600)));
     }
     void TearDown() override
     {

@@ -35,6 +35,14 @@ void UserInput::settle()
         QApplication::processEvents();
 }
 
+bool UserInput::showActive(QWidget &window, QSize size)
+{
+    window.resize(size);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void UserInput::tap(QWidget *target) { tapAt(target, target->rect().center()); }
 
 void UserInput::tapAt(QWidget *target, QPoint at)

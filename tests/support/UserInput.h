@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -14,6 +15,9 @@ namespace UserInput {
 
 // Runs pending rebuilds and layouts.
 void settle();
+
+// Shows the window at the size and waits until it is the active window: false when it never is.
+bool showActive(QWidget &window, QSize size);
 
 void tap(QWidget *target);
 void tapAt(QWidget *target, QPoint at);
