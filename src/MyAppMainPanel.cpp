@@ -1,6 +1,7 @@
 #include "MyAppMainPanel.h"
 
 #include "MyNotBuiltSubPanel.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnCountDownSubPanel.h"
@@ -11,6 +12,7 @@
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchAddToCustomCategorySubPanel.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/ImageButton.h"
@@ -87,13 +89,11 @@ void MyAppMainPanel::addRoutes()
         {u"/learn_tell", u"Make_example_sentences"},
         {u"/learn_rec", u"Recognizing_heard_words"},
         {u"/search", u"Search_in_dictionaries"},
-        {u"/add_custom_category", u"Add_to_your_own_word_list"},
         {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
-        {u"/image_search", u"Pick_image"},
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);
@@ -115,6 +115,13 @@ void MyAppMainPanel::addRoutes()
     });
     m_navigator->setRoute(u"/edit"_s, [this](const MyRouteArguments &) { return MyCategoryEditSubPanel::create(*this); });
     MyCategoryEditSubPanel::installListLoader();
+    m_navigator->setRoute(u"/add_custom_category"_s, [this](const MyRouteArguments &) {
+        auto page = std::make_shared<MySearchAddToCustomCategorySubPanel>(this);
+        AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
+        return page;
+    });
+    m_navigator->setRoute(u"/image_search"_s,
+                          [this](const MyRouteArguments &) { return std::make_shared<MyImageSearchSubPanel>(this); });
 }
 
 // The single-instance pages add their own reload flags here as they are built.

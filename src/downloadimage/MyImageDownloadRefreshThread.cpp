@@ -1,5 +1,6 @@
 #include "downloadimage/MyImageDownloadRefreshThread.h"
 
+#include "downloadimage/DownloadQueueOrder.h"
 #include "downloadimage/MyImageDownload.h"
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/WidgetState.h"
@@ -31,10 +32,7 @@ void fill(const MyImageDownloadRefreshThread::Request &request)
 
 void MyImageDownloadRefreshThread::enqueue(std::deque<Request> &queue, Request request)
 {
-    if (queue.size() < frontFrom)
-        queue.push_back(std::move(request));
-    else
-        queue.push_front(std::move(request));
+    enqueueFavouringNewest(queue, std::move(request), frontFrom);
 }
 
 void MyImageDownloadRefreshThread::addDownload(ImageView *view, const QString &reference, int64_t request, int width,

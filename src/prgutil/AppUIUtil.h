@@ -18,6 +18,7 @@ class MyLearnStartSubPanel;
 class MyModuleCategorySubCategory;
 class MyNavigationDrawerManager;
 class MyObject;
+class MySearchAddToCustomCategorySubPanel;
 
 // The shell's operations: the start-up steps, the window's geometry and the program's exit;
 // for screens, the openers of every page, the download check before opening, the side drawer with
@@ -109,6 +110,8 @@ public:
                                                       const std::optional<QString> &wordCode,
                                                       const std::optional<QString> &word,
                                                       const std::optional<QString> &meaning);
+    // The add-to-own-list page the route table built last, where its opener finds it.
+    inline static std::weak_ptr<MySearchAddToCustomCategorySubPanel> mySearchAddToCustomCategorySubPanel;
 
     // The newest learning start screen, filled by its constructor; the menu button reaches it.
     inline static MyLearnStartSubPanel *myLearnStartSubPanel = nullptr;

@@ -17,6 +17,7 @@
 #include "learn/MyModuleSubPanel.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "search/MySearchAddToCustomCategorySubPanel.h"
 #include "uiutil/MyProgressDialog.h"
 #include "util/MyHashMap.h"
 #include "util/MyObjectBox.h"
@@ -364,6 +365,8 @@ void AppUIUtil::openSearchAddToCustomCategorySubPanel(std::shared_ptr<MyCategory
         MyLearnUtil::categoryCustomChooser(wordCode, word, meaning, std::make_shared<AddToChosenList>(std::move(listener)));
         return;
     }
-    // The add-to-list page is not part of the program yet; its stand-in shows.
-    push(u"/add_custom_category"_s);
+    pushWithRunAfterOpen(u"/add_custom_category"_s, [listener, categoryCode, wordCode, word, meaning] {
+        if (const auto page = mySearchAddToCustomCategorySubPanel.lock())
+            page->loadSearchAddToCustomCategorySubPanel(listener, categoryCode, wordCode, word, meaning);
+    });
 }

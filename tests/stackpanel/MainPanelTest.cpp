@@ -4,6 +4,7 @@
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "StackFixture.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "mp3/MyPlayMp3.h"
 #include "prgutil/SpecUtil.h"
 #include "prgutil/TranslateHelper.h"
@@ -37,7 +38,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     for (const char *route : routes)
         main.navigator().pushNamed(QString::fromLatin1(route));
     EXPECT_EQ(main.getStackSubPanelCount(), int(std::size(routes)) + 1);
-    EXPECT_EQ(main.title, QStringLiteral("Pick_image"));
+    EXPECT_EQ(main.title, QStringLiteral("Pick_image - ") + MyImageSearchSubPanel::serviceName());
     // Every page a user can reach speaks the user's language.
     // The first page and the pushed module list and two category browsers are built screens.
     EXPECT_TRUE(std::dynamic_pointer_cast<MyModuleSubPanel>(main.getStackSubPanel(1)));

@@ -95,6 +95,11 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
     socket->setProperty("pending", QByteArray());
     m_requests.append(*request);
     Reply reply = m_default;
+    if (m_responder)
+        if (const std::optional<Reply> given = m_responder(*request)) {
+            answer(socket, *given);
+            return;
+        }
     if (!m_script.empty()) {
         reply = m_script.front();
         m_script.pop_front();

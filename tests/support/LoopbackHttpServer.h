@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QTcpSocket;
 
@@ -69,6 +71,10 @@ public:
 
     void script(std::initializer_list<Reply> replies) { m_script.insert(m_script.end(), replies); }
     void setDefaultReply(Reply reply) { m_default = std::move(reply); }
+    // Asked first for every request; a reply given wins over the script. Requests that interleave
+    // (pages and their pictures) or that a client sends again each get the reply meant for them.
+    using Responder = std::function<std::optional<Reply>(const Request &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
     const QList<Request> &requests() const { return m_requests; }
 
 private:
@@ -83,5 +89,6 @@ private:
     int m_maxRequests;
     std::deque<Reply> m_script;
     Reply m_default = Reply::withStatus(404, "no reply scripted");
+    Responder m_responder;
     QList<Request> m_requests;
 };

@@ -3,6 +3,7 @@
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3.h"
@@ -75,6 +76,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         AppUIUtil::myLearnStartSubPanel = nullptr;
         MyLearnExerciseHandOver::forgetAll();
         MyWebPictures::clear();
+        MyImageSearchDownload::clearCache();
     }
 };
 
