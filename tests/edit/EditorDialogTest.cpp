@@ -83,7 +83,12 @@ TEST_F(EditorDialog, TheCardsPictureOpensThePictureSearchAsADialogWithTheWord)
     const auto search = std::dynamic_pointer_cast<MyImageSearchSubPanelDialog>(topPage());
     ASSERT_TRUE(search);
     EXPECT_EQ(search->word, u"cherry"_qs);
-    ASSERT_TRUE(search->receiver);
+    EXPECT_TRUE(search->receiver);
+    // Given up, the search leaves; the dialog below keeps the row as typed.
+    main->navigator().maybePop();
+    pass(3000);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->card()->getEn(), u"cherry"_qs);
 }
 
 // A quiz list: its first item and the quiz texts of its items.
