@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "downloadimage/MyImageDownload.h"
+#include "downloadimage/MyImageSearchSubPanelDialog.h"
 #include "edit/MyCategoryEditItemLayoutInterface.h"
 #include "edit/MyCategoryEditItemLayout_MyImageSearchSelectDialogInterface.h"
 #include "edit/MyCategoryEditNewRowDialog.h"
@@ -311,7 +312,10 @@ void MyCategoryEditItemLayout::operation_SELECT_IMAGE()
 {
     const auto receiver = std::make_shared<MyCategoryEditItemLayout_MyImageSearchSelectDialogInterface>(
         weak_from_this());
-    AppUIUtil::openImageSearchSubPanel(getEn(), receiver);
+    if (m_inDialog)
+        SpecUtil::showCustomPanel(std::make_shared<MyImageSearchSubPanelDialog>(QString(), getEn(), receiver));
+    else
+        AppUIUtil::openImageSearchSubPanel(getEn(), receiver);
 }
 
 void MyCategoryEditItemLayout::operation_IMAGE_INFORMATION()

@@ -1,8 +1,8 @@
 #include "edit/MyCategoryEditItemQuizLayout.h"
 
+#include "downloadimage/MyImageSearchSubPanelDialog.h"
 #include "edit/MyCategoryEditItemQuizLayout_MyImageSearchSelectDialogInterface.h"
 #include "edit/MyEditPictureCommands.h"
-#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStatefulWidgetState.h"
@@ -284,8 +284,9 @@ void MyCategoryEditItemQuizLayout::operation_SELECT_IMAGE_CHOOSER(int slot)
 void MyCategoryEditItemQuizLayout::operation_SELECT_IMAGE(int slot)
 {
     const QString word = text(slot).contains(u' ') ? QString() : text(slot);
-    AppUIUtil::openImageSearchSubPanel(
-        word, std::make_shared<MyCategoryEditItemQuizLayout_MyImageSearchSelectDialogInterface>(weak_from_this(), slot));
+    SpecUtil::showCustomPanel(std::make_shared<MyImageSearchSubPanelDialog>(
+        QString(), word,
+        std::make_shared<MyCategoryEditItemQuizLayout_MyImageSearchSelectDialogInterface>(weak_from_this(), slot)));
 }
 
 void MyCategoryEditItemQuizLayout::operation_IMAGE_INFORMATION(int slot)

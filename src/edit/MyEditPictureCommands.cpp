@@ -1,6 +1,7 @@
 #include "edit/MyEditPictureCommands.h"
 
 #include "downloadimage/MyImageDownload.h"
+#include "downloadimage/MyImageSearchSubPanel.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutil/MyAlert.h"
 #include "util/MyException.h"
@@ -31,7 +32,8 @@ void MyEditPictureCommands::choose(const Text &imageUrl, const Actions &actions)
         return;
     }
     MyAlert alert(tr(u"Image"_s));
-    alert.addButtonWithImage(tr(u"Pick_image"_s).remove(u':'), reporting(actions.pick));
+    alert.addButtonWithImage(tr(u"Pick_image"_s).remove(u':') + u" - "_s + MyImageSearchSubPanel::serviceName(),
+                             reporting(actions.pick));
     alert.addButtonWithImage(tr(u"Information"_s), actions.information);
     alert.addButtonWithImage(tr(u"Delete"_s), reporting(actions.remove));
     alert.addCancelButton();

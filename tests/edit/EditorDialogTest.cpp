@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include "edit/MyCategoryEditItemQuizLayout.h"
+#include "downloadimage/MyImageSearchSubPanelDialog.h"
 #include "edit/MyCategoryEditItemLayout_MyImageSearchSelectDialogInterface.h"
 #include "edit/MyQuizXml.h"
 #include "prgutil/MyDbUtil.h"
@@ -69,6 +70,25 @@ TEST_F(EditorDialog, AWordOpenedFromItsHungarianFieldStartsThere)
     EXPECT_EQ(dialog()->title, u"Modify"_qs);
     EXPECT_TRUE(dialog()->card()->huSearchWordEditText.hasFocus());
     EXPECT_EQ(dialog()->card()->getEn(), u"apple"_qs);
+}
+
+TEST_F(EditorDialog, TheCardsPictureOpensThePictureSearchAsADialogWithTheWord)
+{
+    storeList(u"CODE0_1"_qs, u"Fruit"_qs, {});
+    openEditor(u"CODE0_1"_qs);
+    openNewRow();
+    typeInto(dialog()->card()->enSearchWordEditText, u"cherry"_qs);
+    tap(frameOf(dialog()->card()->imageImageView));
+    pass();
+    const auto search = std::dynamic_pointer_cast<MyImageSearchSubPanelDialog>(topPage());
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->word, u"cherry"_qs);
+    EXPECT_TRUE(search->receiver);
+    // Given up, the search leaves; the dialog below keeps the row as typed.
+    main->navigator().maybePop();
+    pass(3000);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->card()->getEn(), u"cherry"_qs);
 }
 
 // A quiz list: its first item and the quiz texts of its items.
