@@ -307,3 +307,27 @@ TEST_F(PlayWholeSession, ALateResumeReachesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlaySession, OpenedEmbeddedItGoesStraightToTheRoundOfTheGivenWords)
+{
+    addOwnList(animals(3));
+    MyLearnPlaySubPanel &play = openPlay(session(u"LEARN"_s));
+    auto inputs = std::make_shared<MyLearnPanelInputs>();
+    const auto given = inputs->wordCodeV;
+    given->add(Value(codeOf(u"word000"_s)));
+    given->add(Value(codeOf(u"word001"_s)));
+    launched.clear();
+    auto properties = session(u"LEARN"_s);
+    play.loadLearnPlayPanel2PlayThenGoBack(properties, inputs);
+    settle();
+    EXPECT_TRUE(play.playThenGoBack);
+    EXPECT_EQ(play.driver.repeat5WordCodeV.toString(), u"["_s + codeOf(u"word000"_s) + u", "_s + codeOf(u"word001"_s) + u"]"_s);
+    EXPECT_EQ(given->size(), 2) << "the given list is left as it was";
+    EXPECT_TRUE(inputs->wordCodeV->empty()) << "the inputs got new empty lists";
+    ASSERT_EQ(launched.size(), 1) << "the first exercise of the round opened at once";
+    EXPECT_TRUE(launched.first().startsWith(u"REPEAT_"_s));
+}
+
+} // namespace
