@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <array>
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -81,6 +83,17 @@ CivilDay civilFromDays(int64_t z)
 // The system's zone. Looking it up reads the file system, and one learning step reads dates
 // dozens of times, so the zone is kept while TZ stays as it was, for a minute at most, after
 // which a change of the system's zone shows.
+// An offset holds from one transition of the zone to the next, so one lookup serves months of
+// dates; the dates of a session lie in a few such spans.
+struct OffsetSpan {
+    int64_t fromMs = 0;
+    int64_t untilMs = 0;  // empty until filled
+    int seconds = 0;
+};
+constexpr size_t keptSpans = 8;
+std::array<OffsetSpan, keptSpans> s_offsetSpans;
+size_t s_nextSpan = 0;
+
 const QTimeZone &systemZone()
 {
     static QTimeZone zone;
@@ -92,15 +105,35 @@ const QTimeZone &systemZone()
         zone = QTimeZone::systemTimeZone();
         zoneVariable = std::move(variable);
         lookedUp = now;
+        s_offsetSpans.fill({});
     }
     return zone;
+}
+
+OffsetSpan spanAround(const QTimeZone &zone, const QDateTime &at)
+{
+    OffsetSpan span{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), zone.offsetFromUtc(at)};
+    if (!zone.hasTransitions())
+        return span;
+    // The last transition at or before the instant, and the first after it.
+    if (const auto previous = zone.previousTransition(at.addMSecs(1)); previous.atUtc.isValid())
+        span.fromMs = previous.atUtc.toMSecsSinceEpoch();
+    if (const auto next = zone.nextTransition(at); next.atUtc.isValid())
+        span.untilMs = next.atUtc.toMSecsSinceEpoch();
+    return span;
 }
 
 // Seconds the system's local time is ahead of UTC at the instant.
 int64_t localOffsetSeconds(int64_t micros)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(floorDiv(micros, 1000), QTimeZone::utc());
-    return systemZone().offsetFromUtc(at);
+    const QTimeZone &zone = systemZone();
+    const int64_t ms = floorDiv(micros, 1000);
+    for (const OffsetSpan &span : s_offsetSpans)
+        if (ms >= span.fromMs && ms < span.untilMs)
+            return span.seconds;
+    const OffsetSpan span = spanAround(zone, QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+    s_offsetSpans[s_nextSpan++ % keptSpans] = span;
+    return span.seconds;
 }
 
 int64_t wallMicrosFromFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,

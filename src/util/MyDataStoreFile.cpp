@@ -253,7 +253,17 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     if (total > first)
         data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
     ++m_rowReads;
-    MyDataStoreFileReadConvert convert(*m_state);
+    // A scan drops each row before it reads the next: the cached row is then held by the cache
+    // alone and is refilled in place.
+    RowPtr recycled = m_handles && m_handles->cachedRow.use_count() == 1 ? std::move(m_handles->cachedRow) : nullptr;
+    if (!recycled)
+        return decodeRow(MyDataStoreFileReadConvert(*m_state), length);
+    m_handles->cachedRowIndex = -1;
+    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(recycled), m_spareFields), length);
+}
+
+MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)
+{
     // Each field takes at least a byte, which bounds the hint of a damaged header.
     convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
     convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class MyDataStoreFileReadConvert;
+
 class MyDataStore;
 class MyDataStoreBase;
 class MyDataStoreFileHandle;
@@ -52,6 +54,7 @@ public:
     // reported (error box and log) and raised again.
     RowPtr getRow(int64_t index) override;
     RowPtr readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
+    RowPtr decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length);
     void addCache(int64_t index, RowPtr row);
 
     // A 4-byte big-endian length at the position.
@@ -72,7 +75,8 @@ public:
 
     // Payload converters of the record decoder.
     static bool getBooleanFromBytes(const uint8_t *bytes);
-    static QString getUStringFromBytes(const uint8_t *bytes, qsizetype length);
+    // UTF-16 big-endian; storage is refilled when it is not shared.
+    static QString getUStringFromBytes(const uint8_t *bytes, qsizetype length, QString storage = {});
     static QList<int64_t> getShortArrayFromBytes(const uint8_t *bytes, qsizetype length);
     static QList<int64_t> getIntArrayFromBytes(const uint8_t *bytes, qsizetype length);
     static QStringList getStringArrayFromBytes(const MyDataStoreFileGlobalVariables &state, const uint8_t *bytes,
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<MyDataStoreFileGlobalVariables> m_state;
     std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
     std::vector<uint8_t> m_buffer;
+    std::vector<Value> m_spareFields;
     int64_t m_rowReads = 0;
     // Most row bodies are shorter, so one read brings the length and the body.
     static constexpr int64_t SHORT_BODY = 252;

@@ -68,6 +68,15 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The text is already sized to the field's characters.
+QString latin1Into(QString text, const uint8_t *bytes)
+{
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype k = 0; k < text.size(); ++k)
+        out[k] = bytes[k];
+    return text;
+}
+
 [[noreturn]] void unknownCode(uint8_t code)
 {
     const QChar c(code);
@@ -76,7 +85,34 @@ private:
 
 } // namespace
 
-MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state) : m_state(state) {}
+MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state)
+    : result(std::make_shared<MyVector<Value>>()), m_state(state)
+{
+}
+
+MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state,
+                                                       std::shared_ptr<MyVector<Value>> recycled,
+                                                       std::vector<Value> &spare)
+    : result(std::move(recycled)), m_spare(&spare), m_state(state)
+{
+    spare.swap(result->elements());
+    result->elements().clear();
+}
+
+MyDataStoreFileReadConvert::~MyDataStoreFileReadConvert()
+{
+    if (m_spare)
+        m_spare->clear();
+}
+
+QString MyDataStoreFileReadConvert::storageForText(qsizetype length)
+{
+    const size_t field = result->elements().size();
+    QString text = m_spare && field < m_spare->size() ? (*m_spare)[field].takeText() : QString();
+    // A text still shared with a caller's copy detaches here; the caller keeps its own.
+    text.resize(length);
+    return text;
+}
 
 void MyDataStoreFileReadConvert::step1(uint8_t *body, qsizetype length)
 {
@@ -139,13 +175,13 @@ void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype len
         case F::TC_STRING:
         case F::TC_STRINGLONG: {
             const Payload p = code == F::TC_STRING ? r.shortLength() : r.longLength();
-            put(QString::fromLatin1(reinterpret_cast<const char *>(r.at(p)), p.size));
+            put(latin1Into(storageForText(p.size), r.at(p)));
             break;
         }
         case F::TC_USTRING:
         case F::TC_USTRINGLONG: {
             const Payload p = code == F::TC_USTRING ? r.shortLength() : r.longLength();
-            put(MyDataStoreFile::getUStringFromBytes(r.at(p), p.size));
+            put(MyDataStoreFile::getUStringFromBytes(r.at(p), p.size, storageForText(p.size / 2)));
             break;
         }
         case F::TC_BYTEARRAY: {
@@ -181,13 +217,13 @@ void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype len
 
 bool MyDataStoreFile::getBooleanFromBytes(const uint8_t *bytes) { return bytes[0] != 0; }
 
-QString MyDataStoreFile::getUStringFromBytes(const uint8_t *bytes, qsizetype length)
+QString MyDataStoreFile::getUStringFromBytes(const uint8_t *bytes, qsizetype length, QString storage)
 {
-    QString text(length / 2, Qt::Uninitialized);
-    QChar *out = text.data();
+    storage.resize(length / 2);
+    char16_t *out = reinterpret_cast<char16_t *>(storage.data());
     for (qsizetype k = 0; k < length / 2; ++k)
-        out[k] = QChar(char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]));
-    return text;
+        out[k] = char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]);
+    return storage;
 }
 
 QList<int64_t> MyDataStoreFile::getShortArrayFromBytes(const uint8_t *bytes, qsizetype length)

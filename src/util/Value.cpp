@@ -94,6 +94,15 @@ const QString &Value::toText() const
     return std::get<QString>(m_data);
 }
 
+QString Value::takeText()
+{
+    if (!isText())
+        return {};
+    QString text = std::move(std::get<QString>(m_data));
+    m_data = std::monostate();
+    return text;
+}
+
 const QByteArray &Value::toBytes() const
 {
     if (kind() != Kind::Bytes)

@@ -79,6 +79,9 @@ public:
     int64_t toInt() const;
     double toReal() const;  // an integer reads as its real value
     const QString &toText() const;
+    // Moves a held text out and leaves none (the empty text for other kinds), so a decoder can
+    // refill the text's storage instead of allocating anew.
+    QString takeText();
     const QByteArray &toBytes() const;
     const QList<int64_t> &toIntList() const;
     const QStringList &toTextList() const;

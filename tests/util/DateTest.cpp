@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Budapest: CET (+1), CEST (+2) from 2024-03-31 02:00 to 2024-10-27 03:00.
@@ -33,6 +36,33 @@ TEST_F(DateTest, FieldsAreReadInTheDatesOwnZone)
     EXPECT_EQ(local.weekday, 1);
     EXPECT_EQ(Date(1'719'835'200'000, true).hour(), 12);
     EXPECT_EQ(Date(1'704'067'200'000).hour(), 1);  // 2024-01-01 00:00 UTC in winter
+}
+
+// Offsets are kept per span between the zone's transitions; instants read in a jumbled order
+// across many transitions, and around each, must read as the system's own conversion does.
+TEST_F(DateTest, InstantsAcrossManyTransitionsReadAsTheSystemReadsThem)
+{
+    std::vector<int64_t> instants;
+    const int64_t start = 1'577'836'800'000;  // 2020-01-01 00:00 UTC
+    for (int64_t i = 0; i < 6 * 73; ++i)
+        instants.push_back(start + i * 5 * 86'400'000 + (i % 7) * 3'600'000);
+    for (const int64_t at : {1'711'846'800'000, 1'729'990'800'000})  // 2024's two changes, UTC
+        for (const int64_t step : {-1, 0, 1})
+            instants.push_back(at + step);
+    std::reverse(instants.begin() + instants.size() / 2, instants.end());
+    for (const int64_t ms : instants) {
+        const QDateTime expected = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone());
+        const Date date(ms);
+        ASSERT_EQ(date.hour(), expected.time().hour()) << ms;
+        ASSERT_EQ(date.day(), expected.date().day()) << ms;
+        const Date back = Date::fromDateAndTime(date.year(), date.month(), date.day(), date.hour(), date.minute(),
+                                                date.second(), int(ms % 1000));
+        const bool unambiguous = expected.offsetFromUtc() ==
+                                 QDateTime::fromMSecsSinceEpoch(ms - 3'600'000, QTimeZone::systemTimeZone()).offsetFromUtc();
+        if (unambiguous) {
+            ASSERT_EQ(back.microsecondsSinceEpoch() / 1000, ms) << ms;
+        }
+    }
 }
 
 TEST_F(DateTest, SubMillisecondFieldsAndInstantsBeforeTheEpoch)

@@ -145,6 +145,25 @@ TEST_F(MyDataStoreFileTest, TheOneRowCacheSavesRepeatedReads)
     EXPECT_EQ(reader.rowReads(), 3);
 }
 
+// A scan refills the row that only the cache still holds; what callers keep must not change.
+TEST_F(MyDataStoreFileTest, RowsAndTextsThatCallersKeepSurviveTheNextRead)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
+    MyDataStoreFile &reader = MyDataStoreFile::of(*tables[1]);
+    const Value keptText = reader.getRow(0)->get(1);  // the row itself is dropped
+    const auto keptRow = reader.getRow(1);
+    const QString keptFromRow = keptRow->get(1).toText();
+    const auto third = reader.getRow(2);
+    EXPECT_EQ(keptText.toText(), QStringLiteral("apple"));
+    EXPECT_EQ(keptRow->get(0).toText(), QStringLiteral("101"));
+    EXPECT_EQ(keptFromRow, QStringLiteral("k\u00f6rte"));
+    EXPECT_TRUE(third->get(1).isNull());
+    // Rows read while nobody keeps them decode afresh each time.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int64_t i = 0; i < 3; ++i)
+            EXPECT_EQ(reader.getRow(i)->get(0).toText(), QString::number(100 + i));
+}
+
 TEST_F(MyDataStoreFileTest, ARowOutsideTheTableNamesIndexAndSize)
 {
     const auto tables = MyDataStoreFile::openAllTables(write(THREE_TABLES));
