@@ -34,6 +34,10 @@ using Reply = LoopbackHttpServer::Reply;
 
 namespace {
 
+// The loopback server answers on the real clock; a machine busy with a parallel test run needs
+// more than the usual ten seconds.
+constexpr int loopbackPatienceMs = 30'000;
+
 QByteArray preview(int n)
 {
     QImage picture(150, 100, QImage::Format_RGB32);
@@ -83,7 +87,7 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     ASSERT_TRUE(spinUntil([&] {
         scheduler.advance(20);
         return search->adapter->getCount() == 40 && !search->isRequestRunning();
-    }));
+    }, loopbackPatienceMs));
     spinUntil([&] {
         UserInput::settle();
         return pictures.requests().size() >= 12;
@@ -92,7 +96,7 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     ASSERT_TRUE(spinUntil([&] {
         scheduler.advance(50);
         return sync.requests().size() == 2 && !search->isRequestRunning();
-    }));
+    }, loopbackPatienceMs));
     spinUntil([] { return false; }, 300);
     settle();
 
