@@ -251,6 +251,12 @@ public:
                               bool notKnown = true, bool notChecked = true, int64_t lowestCheckedCount = -1,
                               int64_t highestCheckedCount = -1, bool exampleNotDone = true);
     int64_t getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection);
+    struct LearnWordCounts {
+        int64_t all = 0;
+        int64_t knownOrChecked = 0;
+    };
+    // The selection's word count and its known-or-checked count, as the two above give them, in one scan.
+    LearnWordCounts getLearnWordAndKnownOrCheckedCount(const MyModuleCategorySubCategory &selection);
     int64_t getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
                                             const Text &subcategoryCode);
     int64_t getLearnWordCountByWordParentModule(const Text &moduleCode);

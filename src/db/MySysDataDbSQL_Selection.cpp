@@ -174,6 +174,19 @@ int64_t MySysDataDbSQL::getLearnKnownOrCheckedWordCountFromModuleCategorySubCate
     return getLearnWordCountFromModuleCategorySubCategory(selection, states);
 }
 
+MySysDataDbSQL::LearnWordCounts
+MySysDataDbSQL::getLearnWordAndKnownOrCheckedCount(const MyModuleCategorySubCategory &selection)
+{
+    SqlConditions conditions;
+    addListCondition(conditions, selection, false);
+    // A known-or-checked row is one with a known time, as the single count filters it.
+    const auto rows = query(u"SELECT count(*), count(known_datetime) FROM learnword"_s + conditions.where(), {1, 1},
+                            conditions.values);
+    if (rows->getRowCount() == 0)
+        return {};
+    return {rows->getLongValueAt2(0, 0).value_or(0), rows->getLongValueAt2(0, 1).value_or(0)};
+}
+
 int64_t MySysDataDbSQL::getLearnKnownOrCheckedWordCount(const Text &moduleCode, const Text &categoryCode,
                                                         const Text &subcategoryCode)
 {

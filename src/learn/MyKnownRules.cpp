@@ -29,10 +29,10 @@ int64_t boxOf(bool shown, bool known, bool checked, const Count &count)
 int64_t minutesSince(const Time &time) { return MyUtilDate::getDateDiffInMinute(time, Date()); }
 
 // A row of a learning-row table, its dates still as texts: the box needs only which are set, and
-// each test parses just the one date it measures from.
+// each test parses just the one date it measures from, once, measured against one moment.
 class LearnRow {
 public:
-    LearnRow(const MyDataStore &table, int64_t row)
+    LearnRow(const MyDataStore &table, int64_t row, const Date &now) : m_now(now)
     {
         MyKnownRules::initNCols(table);
         m_shown = set(table.getStringValueAt2(row, MyKnownRules::ndisplayed_datetime));
@@ -41,15 +41,26 @@ public:
         m_count = table.getLongValueAt2(row, MyKnownRules::nchecked_count);
     }
     int64_t box() const { return boxOf(m_shown.has_value(), m_known.has_value(), m_checked.has_value(), m_count); }
-    int64_t minutesSinceLevelDate() const { return minutesSince(parsed(box() == 2 ? m_known : m_checked)); }
-    int64_t minutesSinceShown() const { return minutesSince(parsed(m_shown)); }
+    int64_t minutesSinceLevelDate() const
+    {
+        return cachedMinutes(m_levelMinutes, box() == 2 ? m_known : m_checked);
+    }
+    int64_t minutesSinceShown() const { return cachedMinutes(m_shownMinutes, m_shown); }
 
 private:
     static Text set(Text text) { return text && !text->isEmpty() ? text : Text(); }
-    static Time parsed(const Text &text) { return MyUtilDate::getInstallDateTime(text); }
 
+    int64_t cachedMinutes(std::optional<int64_t> &cached, const Text &text) const
+    {
+        if (!cached)
+            cached = MyUtilDate::getDateDiffInMinute(MyUtilDate::getInstallDateTime(text), m_now);
+        return *cached;
+    }
+
+    Date m_now;
     Text m_shown, m_known, m_checked;
     Count m_count;
+    mutable std::optional<int64_t> m_levelMinutes, m_shownMinutes;
 };
 
 // Limits in minutes for boxes 2, 3, 4, 5, 6, 7 and 8 (and above).
@@ -96,7 +107,10 @@ void MyKnownRules::initNCols(const MyDataStore &table)
 
 int64_t MyKnownRules::getBoxNumber(const QString &wordCode) { return storedBox(wordCode).value_or(0); }
 
-int64_t MyKnownRules::getBoxNumberDS(const MyDataStore &table, int64_t row) { return LearnRow(table, row).box(); }
+int64_t MyKnownRules::getBoxNumberDS(const MyDataStore &table, int64_t row)
+{
+    return LearnRow(table, row, Date()).box();
+}
 
 int64_t MyKnownRules::getBoxNumberFull(const Time &shown, const Time &known, const Time &checked, const Count &count)
 {
@@ -111,7 +125,7 @@ bool MyKnownRules::canLevelUp(const QString &wordCode)
 
 bool MyKnownRules::canLevelUpDS(const MyDataStore &table, int64_t row)
 {
-    const LearnRow r(table, row);
+    const LearnRow r(table, row, Date());
     return intervalPassed(r.box(), minimumLimits, [&] { return r.minutesSinceLevelDate(); });
 }
 
@@ -123,7 +137,7 @@ bool MyKnownRules::canLevelUpFull(const Time &shown, const Time &known, const Ti
 
 bool MyKnownRules::canLevelUpMaxDS(const MyDataStore &table, int64_t row)
 {
-    const LearnRow r(table, row);
+    const LearnRow r(table, row, Date());
     return intervalPassed(r.box(), dueLimits, [&] { return r.minutesSinceLevelDate(); });
 }
 
@@ -135,7 +149,7 @@ bool MyKnownRules::canLevelUpMaxFull(const Time &shown, const Time &known, const
 
 bool MyKnownRules::canLevelUpFromDisplayedDateDS(const MyDataStore &table, int64_t row)
 {
-    const LearnRow r(table, row);
+    const LearnRow r(table, row, Date());
     return shownLongEnough(r.box(), [&] { return r.minutesSinceShown(); });
 }
 
@@ -143,6 +157,17 @@ bool MyKnownRules::canLevelUpFromDisplayedDateFull(const Time &shown, const Time
                                                    const Count &count)
 {
     return shownLongEnough(getBoxNumberFull(shown, known, checked, count), [&] { return minutesSince(shown); });
+}
+
+std::optional<MyKnownRules::Due> MyKnownRules::checkableDS(const MyDataStore &table, int64_t row, const Date &now)
+{
+    const LearnRow r(table, row, now);
+    const int64_t box = r.box();
+    const auto sinceLevelDate = [&] { return r.minutesSinceLevelDate(); };
+    if (!intervalPassed(box, minimumLimits, sinceLevelDate)
+        || !shownLongEnough(box, [&] { return r.minutesSinceShown(); }))
+        return std::nullopt;
+    return Due{box, intervalPassed(box, dueLimits, sinceLevelDate)};
 }
 
 bool MyKnownRules::levelUp(const QString &wordCode) { return canLevelUp(wordCode) && levelUpForce(wordCode); }

@@ -36,6 +36,15 @@ public:
     static bool canLevelUpFromDisplayedDateFull(const Time &shown, const Time &known, const Time &checked,
                                                 const Count &count);
 
+    struct Due {
+        int64_t box = 0;
+        bool overdue = false;
+    };
+    // For a check: the box and the due test (canLevelUpMaxDS) of a word that may move now by
+    // canLevelUpDS and canLevelUpFromDisplayedDateDS; none when it may not. Each date is parsed
+    // once, in the order those tests would parse it, against one moment.
+    static std::optional<Due> checkableDS(const MyDataStore &table, int64_t row, const Date &now);
+
     // One box up when canLevelUp allows it; true when it moved.
     static bool levelUp(const QString &wordCode);
     // One box up without the time test; false only for a word without a learning row.

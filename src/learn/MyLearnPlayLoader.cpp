@@ -90,14 +90,15 @@ std::shared_ptr<MyDataStore> MyLearnPlayLoader::readCandidates(const MyLearnProp
     knownOnly.notKnown = false;
     auto rows = AppUtil::getSysDataDb().getLearnWords3(session.moduleCategorySubCategory, std::nullopt, knownOnly,
                                                        true, 0);
-    MyKnownRules::initNCols(*rows);
+    const Date now;
     std::vector<qsizetype> allowed;
-    for (int64_t row = 0; row < rows->getRowCount(); ++row)
-        if (MyKnownRules::canLevelUpDS(*rows, row) && MyKnownRules::canLevelUpFromDisplayedDateDS(*rows, row))
+    for (int64_t row = 0; row < rows->getRowCount(); ++row) {
+        if (const auto due = MyKnownRules::checkableDS(*rows, row, now)) {
             allowed.push_back(row);
+            candidates.push_back({due->box, due->overdue});
+        }
+    }
     keepRows(*rows, allowed);
-    for (int64_t row = 0; row < rows->getRowCount(); ++row)
-        candidates.push_back({MyKnownRules::getBoxNumberDS(*rows, row), MyKnownRules::canLevelUpMaxDS(*rows, row)});
     return rows;
 }
 
@@ -120,10 +121,9 @@ MyLearnPlayLoader::Loaded MyLearnPlayLoader::load(MyLearnProperties &session, bo
     std::shared_ptr<MyDataStore> rows;
     bool learnNew = false;
     if (guided) {
-        const int64_t all = db.getLearnWordCountFromModuleCategorySubCategory(session.moduleCategorySubCategory);
-        const int64_t koc = db.getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(session.moduleCategorySubCategory);
+        const auto counts = db.getLearnWordAndKnownOrCheckedCount(session.moduleCategorySubCategory);
         std::shared_ptr<MyDataStore> candidateRows;
-        const Choice choice = choose(all, koc, readToday(session), [&] {
+        const Choice choice = choose(counts.all, counts.knownOrChecked, readToday(session), [&] {
             std::vector<Candidate> candidates;
             candidateRows = readCandidates(session, candidates);
             return candidates;

@@ -76,12 +76,13 @@ Date DateFormat::parse(const QString &text) const
         // A field directly followed by another reads no more digits than its pattern shows.
         const bool fieldFollows = k + 1 < m_tokens.size() && !m_tokens[k + 1].letter.isNull();
         const qsizetype limit = fieldFollows ? t.width : maxFieldDigits + 1;
+        // The digits are summed as they are read: this runs for every date of every loaded row.
         qsizetype end = pos;
-        while (end < text.size() && end - pos < limit && text[end] >= u'0' && text[end] <= u'9')
-            ++end;
+        int64_t value = 0;
+        for (; end < text.size() && end - pos < limit && text[end] >= u'0' && text[end] <= u'9'; ++end)
+            value = value * 10 + (text[end].unicode() - u'0');
         if (end == pos || end - pos > maxFieldDigits)
             cannotRead(QString(t.width, t.letter), text, pos);
-        const int64_t value = QStringView(text).mid(pos, end - pos).toLongLong();
         pos = end;
         switch (t.letter.unicode()) {
         case u'y': year = value; break;
