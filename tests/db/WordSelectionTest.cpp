@@ -141,6 +141,20 @@ TEST_F(WordSelectionQueriesTest, ShortFormsCountKnownWordsAndModuleRows)
     EXPECT_EQ(codes(db->getLearnWords(u"W==d"_s)), QStringList{u"W==d"_s});
 }
 
+TEST_F(WordSelectionQueriesTest, OneScanGivesTheWordAndKnownCountsOfTheSingleCounts)
+{
+    const auto counts = db->getLearnWordAndKnownOrCheckedCount(twoLists());
+    EXPECT_EQ(counts.all, 6);
+    EXPECT_EQ(counts.knownOrChecked, 3);
+    for (const auto &selection : {twoLists(), MyModuleCategorySubCategory(u"A1"_s, u"K1"_s, {}, {}),
+                                  MyModuleCategorySubCategory(u"A1"_s, u"EMPTY"_s, {}, {}),
+                                  MyModuleCategorySubCategory(u"CUSTOM"_s, {}, {}, {}), MyModuleCategorySubCategory({}, {}, {}, {})}) {
+        const auto one = db->getLearnWordAndKnownOrCheckedCount(selection);
+        EXPECT_EQ(one.all, db->getLearnWordCountFromModuleCategorySubCategory(selection));
+        EXPECT_EQ(one.knownOrChecked, db->getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(selection));
+    }
+}
+
 TEST_F(WordSelectionQueriesTest, GroupedListCountsMatchTheCountOfEachList)
 {
     MyLearnWordStates known, checked, examples;

@@ -1,6 +1,8 @@
 #include "learn/MyKnownRules.h"
 
 #include "db/LearnerDbFixture.h"
+#include "util/MyDataStore.h"
+#include "util/MyException.h"
 #include "util/MyUtilDate.h"
 
 #include "support/TestName.h"
@@ -60,6 +62,78 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"box 9 overdue", 7, 691201, 900000, 691201, "9 111"},
                       IntervalCase{"checked count 0 counts from the known time", 0, 1, 481, 481, "2 101"},
                       IntervalCase{"known but never shown", -1, -1, 481, -1, "2 100"}),
+    [](const auto &info) { return testName(info.param.name); });
+
+struct CheckableCase {
+    const char *name;
+    const char16_t *shown, *known, *checked;  // null: none
+    int64_t count;                             // -1: none
+    const char *expected;                      // "box overdue", "-" when it may not move now, "throws"
+};
+
+// Minutes before the fixture's clock as a stored text; other texts stand as they are.
+QString ago(const char16_t *text)
+{
+    const QString t = QString::fromUtf16(text);
+    bool isNumber = false;
+    const int64_t minutes = t.toLongLong(&isNumber);
+    return isNumber ? MyUtilDate::getInstallDateTimeString(*minutesAgo(minutes)) : t;
+}
+
+class CheckableTest : public LearnerDbFixture, public ::testing::WithParamInterface<CheckableCase> {};
+
+// The one-pass form must answer as the separate tests do, each date read at most once and only
+// where they would read it: an unreadable date stops the load exactly where it did.
+TEST_P(CheckableTest, AnswersAsTheSeparateTests)
+{
+    const CheckableCase &c = GetParam();
+    MyDataStore table;
+    for (const char16_t *column : {u"displayed_datetime", u"known_datetime", u"checked_datetime"})
+        table.addColumn(QString::fromUtf16(column), MyDataStore::Kind::Text);
+    table.addColumn(u"checked_count"_s, MyDataStore::Kind::Integer);
+    table.addRowWithNulls();
+    const char16_t *dates[] = {c.shown, c.known, c.checked};
+    for (int column = 0; column < 3; ++column)
+        if (dates[column])
+            table.setValueAt2(Value(ago(dates[column])), 0, column);
+    if (c.count >= 0)
+        table.setValueAt2(Value(c.count), 0, 3);
+
+    const auto answer = [&](const auto &ask) {
+        try {
+            return ask();
+        } catch (const MyFormatError &) {
+            return std::string("throws");
+        }
+    };
+    const auto text = [](int64_t box, bool overdue) { return std::to_string(box) + (overdue ? " overdue" : " not due"); };
+    const std::string separate = answer([&] {
+        if (!MyKnownRules::canLevelUpDS(table, 0) || !MyKnownRules::canLevelUpFromDisplayedDateDS(table, 0))
+            return std::string("-");
+        return text(MyKnownRules::getBoxNumberDS(table, 0), MyKnownRules::canLevelUpMaxDS(table, 0));
+    });
+    const std::string onePass = answer([&] {
+        const auto due = MyKnownRules::checkableDS(table, 0, Date());
+        return due ? text(due->box, due->overdue) : std::string("-");
+    });
+    EXPECT_EQ(onePass, c.expected);
+    EXPECT_EQ(separate, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CheckableTest,
+    ::testing::Values(CheckableCase{"known and due", u"3000", u"3000", nullptr, -1, "2 overdue"},
+                      CheckableCase{"known within the minimum", u"3000", u"300", nullptr, -1, "-"},
+                      CheckableCase{"known but shown just now", u"60", u"600", nullptr, -1, "-"},
+                      CheckableCase{"box 5 past the minimum, not due", u"50000", u"90000", u"50000", 3, "5 not due"},
+                      CheckableCase{"empty known time is a shown word", u"3000", u"", nullptr, -1, "1 overdue"},
+                      CheckableCase{"empty checked time counts from the known time", u"3000", u"3000", u"", 3,
+                                    "2 overdue"},
+                      CheckableCase{"unreadable shown time, not movable, is never read", u"yesterday", u"300", nullptr,
+                                    -1, "-"},
+                      CheckableCase{"unreadable shown time of a movable word", u"yesterday", u"3000", nullptr, -1,
+                                    "throws"},
+                      CheckableCase{"unreadable known time", u"3000", u"2024-05", nullptr, -1, "throws"}),
     [](const auto &info) { return testName(info.param.name); });
 
 class LevelTest : public LearnerDbFixture {
