@@ -5,6 +5,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "util/File_.h"
 #include "platform/QtSpeechEngine.h"
+#include "platform/SoundModule.h"
 
 #include "util/MyException.h"
 #include "util/MyTask.h"
@@ -120,7 +121,7 @@ TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent
 {
     std::optional<QtSpeechEngine> made;
     try {
-        made.emplace();
+        made.emplace(SoundModule::host());
     } catch (const MyException &e) {
         GTEST_SKIP() << "no speech engine: " << e.message().toStdString();
     }
@@ -160,6 +161,7 @@ public:
 
 TEST_F(RealPlaybackSmokeTest, AScriptRunsToItsEndOnTheProgramsSeams)
 {
+    SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
     File_::mkdirs(MyDbUtil::getUserHomePath());
     QTemporaryDir dir;
     writeTone(dir.filePath(u"tone.wav"_s));

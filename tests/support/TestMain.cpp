@@ -12,6 +12,7 @@
 #include "learn/MyQuizCountdown.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
+#include "platform/SoundModule.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
@@ -45,6 +46,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         // The speech engines live for the program; a test must not inherit another's doubles.
         MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
+        SoundModule::setFolder({});
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
         MyErrorPath::reset();
