@@ -161,7 +161,6 @@ public:
 
 TEST_F(RealPlaybackSmokeTest, AScriptRunsToItsEndOnTheProgramsSeams)
 {
-    SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
     File_::mkdirs(MyDbUtil::getUserHomePath());
     QTemporaryDir dir;
     writeTone(dir.filePath(u"tone.wav"_s));

@@ -41,6 +41,7 @@ TEST(SoundModule, IsLookedForOnlyInTheProgramsFolderAndAMissingOneRaisesAnErrorN
 {
     QTemporaryDir current;
     ASSERT_TRUE(QFile::copy(builtModule, current.filePath(QFileInfo(builtModule).fileName())));
+    SoundModule::setFolder({});
     const QString before = QDir::currentPath();
     QDir::setCurrent(current.path());
     const QString expectedPath = QCoreApplication::applicationDirPath() + u"/"_s + QFileInfo(builtModule).fileName();
@@ -66,11 +67,10 @@ TEST(SoundModule, AFileThatIsNoLoadableModuleRaisesAnError)
     }
 }
 
-// The built module: its player reports an unplayable file as an error, and its speech engine
+// The built module (the tests' stand-in for the program's folder): its player reports an unplayable file as an error, and its speech engine
 // raises the program's own error across the module.
 TEST(SoundModule, TheBuiltModuleMakesAWorkingPlayerAndRaisesTheProgramsErrors)
 {
-    SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
     const std::unique_ptr<AudioPlayer> player = PlatformRegistry::createAudioPlayer();
     ASSERT_TRUE(player);
     int changes = 0;
