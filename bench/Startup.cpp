@@ -99,6 +99,7 @@ void BM_StartToMainWindow(benchmark::State &state)
         bareTotal += timeToLine(bare, home.path(), "Window shown");
     }
     state.counters["ratio"] = programTotal / bareTotal;
+    state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
     state.counters["modules"] = double(state.range(0));
 }
 

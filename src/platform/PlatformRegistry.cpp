@@ -4,12 +4,11 @@
 #include "platform/MailLinkShare.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFilePicker.h"
-#include "platform/QtAudioPlayer.h"
 #include "platform/QtProcessExit.h"
 #include "platform/QtScheduler.h"
-#include "platform/QtSpeechEngine.h"
 #include "platform/QtWindowManager.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/SoundModule.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemEnvironment.h"
 
@@ -97,7 +96,7 @@ void PlatformRegistry::setWindowManager(std::unique_ptr<WindowManager> windowMan
 std::unique_ptr<AudioPlayer> PlatformRegistry::createAudioPlayer()
 {
     const AudioPlayerFactory &factory = seams().audioPlayers;
-    return factory ? factory() : std::make_unique<QtAudioPlayer>();
+    return factory ? factory() : SoundModule::newAudioPlayer();
 }
 
 void PlatformRegistry::setAudioPlayerFactory(AudioPlayerFactory factory) { seams().audioPlayers = std::move(factory); }
@@ -105,7 +104,7 @@ void PlatformRegistry::setAudioPlayerFactory(AudioPlayerFactory factory) { seams
 std::unique_ptr<SpeechEngine> PlatformRegistry::createSpeechEngine()
 {
     const SpeechEngineFactory &factory = seams().speechEngines;
-    return factory ? factory() : std::make_unique<QtSpeechEngine>();
+    return factory ? factory() : SoundModule::newSpeechEngine();
 }
 
 void PlatformRegistry::setSpeechEngineFactory(SpeechEngineFactory factory)

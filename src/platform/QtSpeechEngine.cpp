@@ -1,11 +1,10 @@
 #include "platform/QtSpeechEngine.h"
 
-#include "platform/PlatformRegistry.h"
-#include "util/MyException.h"
-
 #include <QDebug>
 
-QtSpeechEngine::QtSpeechEngine()
+#include <exception>
+
+QtSpeechEngine::QtSpeechEngine(const SoundHost &host) : m_host(host)
 {
     const QStringList engines = QTextToSpeech::availableEngines();
     for (const char *name : {"speechd", "flite"}) {
@@ -21,7 +20,7 @@ QtSpeechEngine::QtSpeechEngine()
         m_backends.push_back(std::move(backend));
     }
     if (m_backends.empty())
-        throw MyStateError(QStringLiteral("No speech engine is installed (speech-dispatcher or flite)"));
+        raise(QStringLiteral("No speech engine is installed (speech-dispatcher or flite)"));
     m_current = m_backends.front().get();
 }
 
@@ -63,14 +62,14 @@ void QtSpeechEngine::setLanguage(const QString &language)
                     m_current->setLocale(locale);
                     return;
                 }
-    throw MyStateError(QStringLiteral("No voice speaks the language ") + language);
+    raise(QStringLiteral("No voice speaks the language ") + language);
 }
 
 void QtSpeechEngine::say(const QString &text)
 {
     m_current->say(text);
     cancelBound();
-    m_bound = PlatformRegistry::scheduler().postDelayed([this] { endBound(); }, speakingBoundMs(text));
+    m_bound = m_host.scheduler().postDelayed([this] { endBound(); }, speakingBoundMs(text));
 }
 
 void QtSpeechEngine::stop() { m_current->stop(); }
@@ -109,6 +108,12 @@ void QtSpeechEngine::endBound()
 void QtSpeechEngine::cancelBound()
 {
     if (m_bound)
-        PlatformRegistry::scheduler().cancel(*m_bound);
+        m_host.scheduler().cancel(*m_bound);
     m_bound.reset();
+}
+
+void QtSpeechEngine::raise(const QString &message) const
+{
+    m_host.raise(message);
+    std::terminate();
 }

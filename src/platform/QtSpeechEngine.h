@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "platform/SoundHost.h"
 #include "platform/SpeechEngine.h"
 
 #include <QTextToSpeech>
@@ -15,7 +16,8 @@
 // not ended within a bound of its length is reported complete (logged once).
 class QtSpeechEngine : public SpeechEngine {
 public:
-    QtSpeechEngine();
+    // Raises an error through the host when no engine is installed.
+    explicit QtSpeechEngine(const SoundHost &host);
     ~QtSpeechEngine() override;
 
     void setListener(std::function<void(Event)> listener) override { m_listener = std::move(listener); }
@@ -35,6 +37,9 @@ private:
     void stateChanged(QTextToSpeech::State state);
     void endBound();
     void cancelBound();
+    [[noreturn]] void raise(const QString &message) const;
+
+    SoundHost m_host;
 
     std::vector<std::unique_ptr<QTextToSpeech>> m_backends;  // speech-dispatcher first
     QTextToSpeech *m_current = nullptr;

@@ -5,6 +5,7 @@
 #include "prgutil/MyDbUtil.h"
 #include "util/File_.h"
 #include "platform/QtSpeechEngine.h"
+#include "platform/SoundModule.h"
 
 #include "util/MyException.h"
 #include "util/MyTask.h"
@@ -120,7 +121,7 @@ TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent
 {
     std::optional<QtSpeechEngine> made;
     try {
-        made.emplace();
+        made.emplace(SoundModule::host());
     } catch (const MyException &e) {
         GTEST_SKIP() << "no speech engine: " << e.message().toStdString();
     }

@@ -12,6 +12,7 @@
 #include "learn/MyQuizCountdown.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
+#include "platform/SoundModule.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
@@ -45,6 +46,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         // The speech engines live for the program; a test must not inherit another's doubles.
         MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
+        SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
         MyErrorPath::reset();
@@ -108,6 +110,8 @@ int main(int argc, char **argv)
     qunsetenv("HOMEPATH");
     qunsetenv("USERPROFILE");
     QApplication app(argc, argv);
+    // A test program's own folder holds no sound module: the built one stands in, as it did before.
+    SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSeams);
     return RUN_ALL_TESTS();
