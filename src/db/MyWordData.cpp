@@ -1,5 +1,6 @@
 #include "db/MyWordData.h"
 
+#include "db/MyPicturePacks.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordLearningDbFile.h"
 #include "learn/MyLearnUtil.h"
@@ -52,8 +53,9 @@ std::optional<QString> audioPackPath(MyWordLearningDbFile &db, int64_t row)
     return name ? existingFile(MyDbUtil::getAudioFileName(*name)) : std::nullopt;
 }
 
-// Named by the word table's IMAGE_FILENAME column when it has one, else after the audio pack.
-std::optional<QString> picturePackPath(MyWordLearningDbFile &db, int64_t row)
+// Named by the word table's IMAGE_FILENAME column when it has one, else after the audio pack;
+// the file may be missing.
+std::optional<QString> picturePackName(MyWordLearningDbFile &db, int64_t row)
 {
     std::optional<QString> name;
     if (db.englishWordTable()->getColumnNumber(u"IMAGE_FILENAME"_s) != -1) {
@@ -61,7 +63,13 @@ std::optional<QString> picturePackPath(MyWordLearningDbFile &db, int64_t row)
     } else if (const auto audio = db.getAudioFileName(row)) {
         name = *audio + u"_img"_s;
     }
-    return name ? existingFile(MyDbUtil::getImageFileName(*name)) : std::nullopt;
+    return name ? std::optional<QString>(MyDbUtil::getImageFileName(*name)) : std::nullopt;
+}
+
+std::optional<QString> picturePackPath(MyWordLearningDbFile &db, int64_t row)
+{
+    const auto path = picturePackName(db, row);
+    return path ? existingFile(*path) : std::nullopt;
 }
 
 // The picture at a row of the pack's picture index; none when it is missing or empty.
@@ -243,6 +251,12 @@ void MyWordData::readPictures(MyWordLearningDbFile &pack)
 
 int MyWordData::getImageCount(const Text &code)
 {
+    MyPicturePacks packs;
+    return getImageCount(code, packs);
+}
+
+int MyWordData::getImageCount(const Text &code, MyPicturePacks &packs)
+{
     const Text moduleCode = MyLearnUtil::getDbFileWordModuleCode(code, false);
     if (MyUtilString::isEmptyText(moduleCode))
         return 0;
@@ -252,14 +266,13 @@ int MyWordData::getImageCount(const Text &code)
     const int64_t row = db->getWordCodeRowID(*code);
     if (row == -1)
         return 0;
-    const auto path = picturePackPath(*db, row);
-    if (!path)
+    const auto path = picturePackName(*db, row);
+    MyWordLearningDbFile *pack = path ? packs.pack(*path) : nullptr;
+    if (!pack)
         return 0;
-    MyWordLearningDbFile pack(*path);
     int count = 0;
-    while (count < maxParts && pack.getImageRowID(*code, partType(u"IMAGE"_s, count + 1)) != -1)
+    while (count < maxParts && pack->getImageRowID(*code, partType(u"IMAGE"_s, count + 1)) != -1)
         ++count;
-    pack.close();
     return count;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class MyPicturePacks;
 class MyWordLearningDbFile;
 
 // One word as the screens show and play it: a word of a registered module or dictionary, an own
@@ -52,6 +53,8 @@ public:
 
     // How many pictures the word's module has for it (0 to 9), without building a record.
     static int getImageCount(const Text &wordCode);
+    // The same, reading the picture packs through those a longer load keeps open.
+    static int getImageCount(const Text &wordCode, MyPicturePacks &packs);
     // The value itself when it is a record, else a fully loaded record of that word code.
     static std::shared_ptr<MyWordData> toMyWordData(const Value &value);
     // A record of exchanged quiz or game data; the picture may be an address or bytes.

@@ -1,5 +1,6 @@
 #include "learn/MyLearnQuizWordList.h"
 
+#include "db/MyPicturePacks.h"
 #include "db/MyWordData.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnProperties.h"
@@ -35,8 +36,11 @@ bool hasCodeOf(const MyVector<Value> &options, const std::optional<QString> &cod
 MyVector<QString> MyLearnQuizWordList::roundWordCodes(const MyLearnProperties &session, MyDataStore &rows,
                                                       const Rules &rules)
 {
-    if (rules.pictureRule)
-        applyPictureRule(rows, session.displayUnknownCount, &MyWordData::getImageCount);
+    if (rules.pictureRule) {
+        MyPicturePacks packs;
+        applyPictureRule(rows, session.displayUnknownCount,
+                         [&packs](const std::optional<QString> &code) { return MyWordData::getImageCount(code, packs); });
+    }
     if (rules.cutToCount && session.displayUnknownCount > 0)
         cutFromFront(rows, session.displayUnknownCount);
     return session.makePlayItemWordCodeV(rows);

@@ -42,6 +42,15 @@ QString hintLine(const QString &combination, const MyVector<QString> &candidates
     return line.replace(u") + ("_s, QString());
 }
 
+// The message is HTML, which folds a run of spaces into one; the hints keep theirs.
+QString withSpacesKept(const QString &line)
+{
+    QString html;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        html += line.at(i) == u' ' && i > 0 && line.at(i - 1) == u' ' ? u"&nbsp;"_s : QString(line.at(i));
+    return html;
+}
+
 } // namespace
 
 MyLearnTellSubPanel::MyLearnTellSubPanel(MyAppMainPanel &mainPanel)
@@ -90,8 +99,12 @@ QString MyLearnTellSubPanel::messageHtml() const
                 + word.enExampleV->get(curMeaningIndex) + u"<br>"_s + word.huExampleV->get(curMeaningIndex)
                 + u"<br>"_s;
     const QStringList hints = getMemorizingHints(curWordData->getEn().value_or(QString()));
-    if (!hints.isEmpty())
-        html += u"<br>"_s + tr(u"Ideas_for_memorizing_"_s) + u"<br>"_s + hints.join(u"<br>"_s) + u"<br><br>"_s;
+    if (hints.isEmpty())
+        return html;
+    html += u"<br>"_s + tr(u"Ideas_for_memorizing_"_s) + u"<br>"_s;
+    for (const QString &hint : hints)
+        html += withSpacesKept(hint) + u"<br>"_s;
+    return html + u"<br>"_s;
     return html;
 }
 

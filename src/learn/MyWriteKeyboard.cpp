@@ -65,9 +65,7 @@ void MyWriteKeyboard::buildCells(const QString &target, const QString &hint)
             continue;
         }
         writeCellV.emplace_back(Value(QString()), QString(c));
-        const QString key = QString(c).toLower();
-        if (!isKey(keyboardCharV, key))
-            keyboardCharV.add(Value(key));
+        addKeyIfNew(QString(c).toLower());
         writeRemainingCharV += c;
     }
 }
@@ -95,11 +93,18 @@ void MyWriteKeyboard::revealAtRandom()
 
 void MyWriteKeyboard::addFillerKeys()
 {
-    while (keyboardCharV.size() < keyCount) {
-        const QString letter(QChar(char16_t(u'a' + MyUtil::getRandomInt(26))));
-        if (!isKey(keyboardCharV, letter))
-            keyboardCharV.add(Value(letter));
-    }
+    // A drawn letter already on a key is drawn again; a source that keeps repeating itself would
+    // never finish, so after enough draws the first free letters of the alphabet fill up.
+    for (int draw = 0; draw < maxFillerDraws && keyboardCharV.size() < keyCount; ++draw)
+        addKeyIfNew(QString(QChar(char16_t(u'a' + MyUtil::getRandomInt(26)))));
+    for (char16_t letter = u'a'; letter <= u'z' && keyboardCharV.size() < keyCount; ++letter)
+        addKeyIfNew(QString(QChar(letter)));
+}
+
+void MyWriteKeyboard::addKeyIfNew(const QString &letter)
+{
+    if (!isKey(keyboardCharV, letter))
+        keyboardCharV.add(Value(letter));
 }
 
 QString MyWriteKeyboard::getDisplayCharStr() const

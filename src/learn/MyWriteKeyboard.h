@@ -16,6 +16,8 @@ class MyWriteKeyboard {
 public:
     static constexpr qsizetype keyCount = 12;
     static constexpr qsizetype maxLettersToType = 10;
+    // Random filler draws before the free letters are taken in alphabet order.
+    static constexpr int maxFillerDraws = 200;
 
     enum class Typed { Ignored, Right, Finished, Wrong };
 
@@ -48,5 +50,6 @@ private:
     void buildCells(const QString &target, const QString &hint);
     void revealAtRandom();
     void addFillerKeys();
+    void addKeyIfNew(const QString &letter);
     void fillEveryCellOf(const QString &key);
 };

@@ -35,6 +35,7 @@ Twin MySearchHeaderLayout::build()
     band.setAlpha(bandAlpha);
     return LinearLayoutWidget(state)
         .linearLayout(headerLinearLayout)
+        .layout_width(View::MATCH_PARENT)
         .backgroundColor(band.rgba())
         .paddingLeft(titleIndent)
         .paddingTop(4)

@@ -24,6 +24,7 @@
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
+#include "util/MyColor.h"
 #include "util/MyRunnable.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -246,6 +247,7 @@ Twin MySearchSubPanel::build(WidgetState &ws)
             .layout_height(View::MATCH_PARENT)
             .children({searchBar(ws),
                        MyExpandableListViewWidget(*searchResultExpandableListView, &ws)
+                           .iconColor(MyColor::MyWhite6.rgba())
                            .layout_width(View::MATCH_PARENT)
                            .layout_height(View::MATCH_PARENT)
                            .minHeight(listMinHeight),

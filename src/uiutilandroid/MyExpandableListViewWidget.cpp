@@ -1,11 +1,10 @@
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 
 #include "prgutil/FontProperty.h"
+#include "uiutilandroid/FrameLayoutWidget.h"
 #include "uiutilandroid/LazyRowArea.h"
-#include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ListViewWidget.h"
 #include "uiutilandroid/MyExpandableListView.h"
-#include "uiutilandroid/SpaceWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/WidgetState.h"
@@ -40,20 +39,23 @@ void toggleGroup(MyExpandableListView &view, WidgetState *state, LazyRowArea *ar
         Qt::QueuedConnection);
 }
 
+// The group's own view spans the whole row, so a band it draws lies under the arrow too; the
+// arrow sits over its right end.
 Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor, int64_t g)
 {
     const auto &adapter = view->getExpandableListAdapter();
-    LinearLayoutWidget header = LinearLayoutWidget(nullptr)
-                                    .layout_width(View::MATCH_PARENT)
-                                    .gravity(QStringLiteral("center_vertical"))
-                                    .padding(headerPadding)
-                                    .children({adapter->getGroupView(g, state),
-                                               SpaceWidget(0, nullptr).layout_width(View::MATCH_PARENT),
-                                               TextViewWidget(nullptr)
-                                                   .text(adapter->isGroupExpanded(g) ? QStringLiteral("\u25B4")
-                                                                                     : QStringLiteral("\u25BE"))
-                                                   .color(iconColor)
-                                                   .fontSize(arrowSize)});
+    FrameLayoutWidget header = FrameLayoutWidget(nullptr)
+                                   .layout_width(View::MATCH_PARENT)
+                                   .paddingTop(headerPadding)
+                                   .paddingBottom(headerPadding)
+                                   .children({adapter->getGroupView(g, state),
+                                              TextViewWidget(nullptr)
+                                                  .text(adapter->isGroupExpanded(g) ? QStringLiteral("\u25B4")
+                                                                                    : QStringLiteral("\u25BE"))
+                                                  .color(iconColor)
+                                                  .fontSize(arrowSize)
+                                                  .layout_gravity(QStringLiteral("right|center_vertical"))
+                                                  .layout_marginRight(headerPadding)});
     // Without a state the tap runs at once: only a listener's step rebuilds the page.
     header.attributes().onClicked = [view, state, area, g, iconColor] { toggleGroup(*view, state, area, g, iconColor); };
     return header;

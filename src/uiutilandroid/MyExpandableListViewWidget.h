@@ -31,6 +31,12 @@ public:
     MyExpandableListViewWidget &onClicked(View::Handler) = delete;
 
     QRgb iconColor() const { return m_iconColor; }
+    // The arrows in the colour of the list's own texts, for a list on a dark background.
+    MyExpandableListViewWidget &iconColor(QRgb color)
+    {
+        m_iconColor = color;
+        return *this;
+    }
 
     ChainPlan build() const override;
     void realiseElement(TwinFrame &frame, Reconciler &reconciler) const override;

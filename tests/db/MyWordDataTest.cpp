@@ -1,3 +1,4 @@
+#include "db/MyPicturePacks.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
@@ -10,6 +11,8 @@
 #include "support/TableFileFixture.h"
 
 #include <QDir>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +191,16 @@ TEST_F(MyWordDataTest, PicturesStopAtAnEmptyOneAndAreLimitedByTheMeanings)
     EXPECT_EQ(listOf(*lorry.imageV), (QList<Value>{Value(bytes("10")), Value(bytes("12"))}));
     EXPECT_EQ(MyWordData::getImageCount(u"101"_s), 9);
     EXPECT_EQ(MyWordData::getImageCount(u"999"_s), 0);
+}
+
+TEST_F(MyWordDataTest, ALoadOfManyWordsOpensEachPicturePackOnceAndKeepsIt)
+{
+    putModuleWithPacks();
+    MyPicturePacks packs;
+    EXPECT_EQ(MyWordData::getImageCount(u"100"_s, packs), 2);
+    ASSERT_TRUE(QFile::remove(folder + u"/B2_img.imgx"_s));
+    EXPECT_EQ(MyWordData::getImageCount(u"101"_s, packs), 9) << "the pack opened for the first word serves";
+    EXPECT_EQ(MyWordData::getImageCount(u"101"_s), 0) << "a load of its own finds no pack";
 }
 
 TEST_F(MyWordDataTest, AnImageFileNameColumnNamesThePicturePack)

@@ -96,7 +96,7 @@ TEST_F(CategoryNewDialogTest, AStoredLanguageQuizOpensAsOneAndKeepsItsLanguagesA
     values.quizHeaderXml = header.getQuizHeaderXml();
     db->setLearnCategory2(u"CUSTOM"_qs, u"CODE0_7"_qs, values);
     open(u"CODE0_7"_qs);
-    EXPECT_EQ(dialog->title, u"Modify word list word list"_qs);
+    EXPECT_EQ(dialog->title, u"Modify word list"_qs);
     EXPECT_TRUE(dialog->languageQuizRadio.isChecked());
     EXPECT_FALSE(dialog->wordListRadio.isChecked());
     right();

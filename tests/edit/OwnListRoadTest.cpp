@@ -8,7 +8,6 @@
 #include "edit/MyCategoryEditListAdapter.h"
 #include "edit/MyCategoryEditNewRowDialog.h"
 #include "edit/MyCategoryEditSubPanel.h"
-#include "edit/MyCategoryNewDialog.h"
 #include "learn/MyKnownRules.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnPlaySubPanel.h"
@@ -22,8 +21,8 @@
 #include "support/FakeSpeechEngine.h"
 #include "support/HandOverRecorder.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/NewOwnListSteps.h"
 #include "support/PlatformRecorders.h"
-#include "uiutilandroid/FocusNode.h"
 #include "ShownWidgets.h"
 
 #include <QFile>
@@ -91,20 +90,7 @@ protected:
 TEST_F(OwnListRoadTest, ANewListIsFilledSavedSpokenLearntAndStudied)
 {
     start(QSize(1000, 1000));
-    tap(label(u"Own"_qs));
-    later();
-    tap(label(u"Create your own word list/quiz"_qs));
-    later();
-    const auto dialog = std::dynamic_pointer_cast<MyCategoryNewDialog>(topPage());
-    ASSERT_TRUE(dialog);
-    auto *name = qobject_cast<QLineEdit *>(dialog->nameEdit.focusNode->widget());
-    ASSERT_TRUE(name);
-    tap(name);
-    UserInput::key(name, Qt::Key_A, Qt::ControlModifier);
-    UserInput::type(name, u"Fruit"_qs);
-    settle();
-    tap(button(u"Next"_qs));
-    tap(button(u"New word list"_qs));
+    ASSERT_NO_FATAL_FAILURE(createOwnListFromFirstPage(*this, u"Fruit"_qs));
     giveUpBaseData();
 
     // The editor of the new list, with two blank rows to fill in.

@@ -25,7 +25,7 @@
 // The main window with the module list at the bottom, on virtual time over a fresh data folder,
 // with builders for own lists and helpers that find what a person sees.
 class ListsFixture : public LearnModuleFixture {
-protected:
+public:  // the shared road steps of the tests call the window helpers
     void SetUp() override
     {
         LearnModuleFixture::SetUp();

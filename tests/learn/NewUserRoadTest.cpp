@@ -3,12 +3,9 @@
 
 #include "ListsFixture.h"
 
-#include "edit/MyCategoryNewDialog.h"
 #include "learn/MyCategoryExpandableAdapter.h"
 #include "learn/MyCategorySubPanel.h"
-#include "uiutilandroid/FocusNode.h"
-
-#include <QLineEdit>
+#include "support/NewOwnListSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +21,7 @@ TEST_F(NewUserRoadTest, FromTheFirstPageANewListOpensInTheEditor)
     MyCategorySubPanel::loadCategoryEdit = [&loaded](const QString &module, const QString &code) {
         loaded = module + u'/' + code;
     };
-    tap(label(u"Own"_qs));
-    later();
-    tap(label(u"Create your own word list/quiz"_qs));
-    later();
-    const auto dialog = std::dynamic_pointer_cast<MyCategoryNewDialog>(topPage());
-    ASSERT_TRUE(dialog);
-    auto *name = qobject_cast<QLineEdit *>(dialog->nameEdit.focusNode->widget());
-    ASSERT_TRUE(name);
-    tap(name);
-    UserInput::key(name, Qt::Key_A, Qt::ControlModifier);
-    UserInput::type(name, u"Birds"_qs);
-    settle();
-    tap(button(u"Next"_qs));
-    tap(button(u"New word list"_qs));
+    ASSERT_NO_FATAL_FAILURE(createOwnListFromFirstPage(*this, u"Birds"_qs));
     later(400);
     later();
 

@@ -148,7 +148,8 @@ TEST_F(StudyTell, TheMessageShowsTheHintsOfTheWord)
     putModule({{u"101"_s, u"ice cream (colloquial)"_s, u"fagylalt"_s, QString(), QString()}});
     const auto page = openTell(session(u"LEARNTELL"_s));
     const QString message = plain(page->messageTextView);
-    EXPECT_TRUE(message.contains(u"Ideas_for_memorizing_\nice + (cream)"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"Ideas_for_memorizing_\nice \u00A0+ (cream)"_s)) << "both spaces are shown: "
+                                                                                    << message.toStdString();
     EXPECT_FALSE(message.contains(u"You_can_also_use_the_following_sentence_"_s)) << "no example pair";
 }
 

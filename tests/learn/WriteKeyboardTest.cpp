@@ -50,6 +50,16 @@ TEST(WriteKeyboardTest, ATargetOfFourCharactersOrFewerGetsNoHints)
     EXPECT_EQ(keysOf(keyboard), u"abcdefghijko") << "nine fillers join the three keys";
 }
 
+TEST(WriteKeyboardTest, ASourceThatKeepsDrawingAKeyLetterEndsWithTheFirstFreeLetters)
+{
+    ScriptedRandom &random = installScriptedRandom();
+    letterDraws(QStringLiteral("z"), random); // then "a" for ever, which "cat" has already
+    MyWriteKeyboard keyboard;
+    keyboard.keyboardTextInit(QStringLiteral("cat"));
+    EXPECT_EQ(keysOf(keyboard), u"abcdefghijtz");
+    EXPECT_EQ(keyboard.writeRemainingCharV, u"cat");
+}
+
 TEST(WriteKeyboardTest, TooManyMissingLettersAreRevealedAtRandomEverywhereInTheWord)
 {
     ScriptedRandom &random = installScriptedRandom();

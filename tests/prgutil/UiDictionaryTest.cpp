@@ -48,7 +48,7 @@ TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
 {
     const QSet<QString> ownKeys{
-        u"The_email_field_must_contain_a_AT_character_"_qs, u"_word_s_"_qs, u"Modify_word_list"_qs,
+        u"The_email_field_must_contain_a_AT_character_"_qs, u"_word_s_"_qs,
         u"For_B1_level_English_language_exam_dize"_qs, u"For_B2_level_English_language_exam_dize"_qs,
         u"In_alphabetical_order__but_today_learned_at_the_very_end__not_exactly_alphabetical_order_"_qs,
         u"Last____unknown_words"_qs, u"___minutes_learning__sleep_mode_"_qs, u"Jump_with_the__next__button"_qs,
@@ -69,7 +69,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 394 - 28);
+    EXPECT_EQ(folded, 394 - 27);
 }
 
 struct LookupCase {
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, UiDictionaryLookupTest,
         LookupCase{"no-break entity becomes a space", u"_word_s_"_qs, u" word(s)"_qs, u" szó"_qs},
         LookupCase{"number placeholder", u"Last____unknown_words"_qs, u"Last ## unknown words"_qs,
                    u"Utolsó ## ismeretlen szó"_qs},
-        LookupCase{"key that is its own English text", u"Difficulty_level"_qs, u"Difficulty_level"_qs,
+        LookupCase{"key that is its own English text", u"Quiz"_qs, u"Quiz"_qs, u"Kvíz"_qs},
+        LookupCase{"key with an English text of its own", u"Difficulty_level"_qs, u"Difficulty level"_qs,
                    u"Nehézségi szint"_qs},
         LookupCase{"singular unit", u"_1_score"_qs, u"score"_qs, u"score"_qs},
         LookupCase{"plural unit", u"_2_players"_qs, u"players"_qs, u"játékos"_qs},

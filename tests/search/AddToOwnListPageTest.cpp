@@ -19,6 +19,7 @@
 #include "util/MyUtil.h"
 
 #include "uiutilandroid/ChoiceRow.h"
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -214,7 +215,7 @@ TEST_F(AddToOwnListPage, AnEmptyFieldIsRefusedAndBlanksCountAsFilled)
     AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Ok"_s));
     settle();
     ASSERT_TRUE(page()) << "the page stays";
-    field()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "the field at fault has the focus";
 
     UserInput::type(field(), u"  "_s);
     tapSave();

@@ -63,6 +63,16 @@ TEST_P(SearchPageLook, AFullListIsNeitherClippedNorOverlapping)
                              .intersects(QRect(labels[j]->mapTo(&window, QPoint()), labels[j]->size())))
                 << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
 
+    // The group arrows read on the page's dark background.
+    int arrows = 0;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->isVisible() || (label->text() != u"\u25B4"_s && label->text() != u"\u25BE"_s))
+            continue;
+        ++arrows;
+        EXPECT_GT(label->palette().color(label->foregroundRole()).lightnessF(), 0.8);
+    }
+    EXPECT_GT(arrows, 0);
+
     // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
     if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
         window.grab().save(
