@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,17 @@ using bench::insertRows;
 
 QByteArray wordCode(int64_t i) { return "W==" + QByteArray::number(i); }
 QByteArray listCode(int64_t i) { return "L" + QByteArray::number(i); }
+
+// The database pages the work wrote to the file: what its commit has to journal and sync.
+int pagesWritten(sqlite3 *db, const std::function<void()> &work)
+{
+    int current = 0;
+    int highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 1);
+    work();
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 1);
+    return current;
+}
 
 // One learning step (a check with its statistics update) for a word held by 1, 10 or 50 lists.
 void BM_LearningStep(benchmark::State &state)
@@ -51,18 +63,24 @@ void BM_LearningStep(benchmark::State &state)
     bool up = true;
     double total = 0;
     double baseline = 0;
+    int64_t pages = 0;
+    int64_t barePages = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        db.runInTransaction([&] {
-            db.setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
-            db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
+        pages += pagesWritten(db.handle(), [&] {
+            db.runInTransaction([&] {
+                db.setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
+                db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
+            });
         });
         const double step = secondsSince(start);
         state.SetIterationTime(step);
         total += step;
-        baseline += bare.seconds();
+        barePages += pagesWritten(db.handle(), [&] { baseline += bare.seconds(); });
         up = !up;
     }
+    state.counters["pages_written"] = double(pages) / double(state.iterations());
+    state.counters["bare_pages"] = double(barePages) / double(state.iterations());
     state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
     state.counters["ratio"] = total / baseline;
 }
@@ -195,15 +213,18 @@ void BM_RecalculateCounters(benchmark::State &state)
     BareCommit bare(db.handle());
     double total = 0;
     double baseline = 0;
+    int64_t pages = 0;
     for (auto _ : state) {
         db.execSQL(u"UPDATE learncategory SET known=-1, checked=-1, example_checked=-1, word_count=-1"_s);
         const auto start = Clock::now();
-        db.runInTransaction([] { MyLearnUtil::recalculateCategories(u"CUSTOM"_s); });
+        pages += pagesWritten(db.handle(),
+                              [&] { db.runInTransaction([] { MyLearnUtil::recalculateCategories(u"CUSTOM"_s); }); });
         const double round = secondsSince(start);
         state.SetIterationTime(round);
         total += round;
         baseline += bare.seconds();
     }
+    state.counters["pages_written"] = double(pages) / double(state.iterations());
     state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
     state.counters["ratio"] = total / baseline;
     AppUtil::closeSysDataDb();

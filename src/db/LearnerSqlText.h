@@ -29,6 +29,15 @@ inline Value dateTimeValue(const std::optional<Date> &date)
 
 inline Value numberValue(const std::optional<int64_t> &n) { return n ? Value(*n) : Value(); }
 
+// The four counters of every list of the module ?1 that holds words with learning rows, by
+// category_code: known, checked, example_checked and word_count. A list holds a word once, so the
+// join counts as the "word_code in" of the count of a single list.
+inline const QString listCountsSql =
+    QStringLiteral("SELECT d.category_code, count(w.known_datetime) known, count(w.checked_datetime) checked, "
+                   "count(w.example_checked_datetime) example_checked, count(*) word_count "
+                   "FROM learncategory_detail d JOIN learnword w ON w.word_code=d.word_code "
+                   "WHERE d.module_code=?1 GROUP BY d.category_code");
+
 // "?, ?, ?" for a row of count values.
 inline QString placeholders(qsizetype count)
 {

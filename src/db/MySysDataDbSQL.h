@@ -292,6 +292,9 @@ public:
                                              int64_t exampleChange);
     void updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
                                         int64_t checked, int64_t exampleChecked, int64_t wordCount);
+    // Stores the four counters of every list of the module that has a code, counted as
+    // getLearnCategoryCounts counts them (0 for a list without such words), where they differ.
+    void updateLearnCategoryCounters(const Text &moduleCode);
     void updateEmptyDisplayedDateTime();
 
     bool isLearnWordExists(const Text &wordCode);
@@ -350,8 +353,14 @@ private:
     // Runs the work in the caller's transaction (as a savepoint) or in a transaction of its own.
     void runAtomically(const std::function<void()> &work);
     // The module code written with a learning row: the given one, else the first word-list module
-    // that holds the word, else "CUSTOM" for an own word; none when nothing applies.
+    // that holds the word, else "CUSTOM" for an own word; an error when nothing applies.
     Text learnWordModuleCode(const Text &moduleCode, const Text &wordCode);
+    // "column=max(0, column + change)", a null column counting as 0.
+    static QString raisedBy(const char16_t *column, int64_t change);
+    // Sets the assignments on the lists the condition selects, stamped now and as changed here;
+    // the number of lists written.
+    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where,
+                                    const QList<Value> &whereValues);
     // The list's row, created with the new-row values when it is missing.
     MyDataStorePtr getOrCreateLearnCategory(const Text &moduleCode, const Text &categoryCode);
     // Sets the given columns of the list's row when any differs from the stored value.

@@ -98,7 +98,7 @@ MySysDataDbSQL::Text MySysDataDbSQL::learnWordModuleCode(const Text &moduleCode,
         return found;
     if (!MyLearnUtil::isNumericWordCode(Value(wordCode)))
         return custom;
-    return {};
+    throw MyException(u"Empty module_code 'setLearnWord': "_s + wordCode.value_or(QString()));
 }
 
 std::optional<MySysDataDbSQL::LearnWordValues> MySysDataDbSQL::readLearnWord(const Text &wordCode)
@@ -125,7 +125,23 @@ void MySysDataDbSQL::writeLearnWordState(const Text &moduleCode, const Text &wor
 {
     LearnWordValues written = values;
     written.displayedDate = Date();
-    setLearnWord2(moduleCode, wordCode, written, modifyDate, 0, 0);
+    const Text module = learnWordModuleCode(moduleCode, wordCode);
+    // The stored row is updated in place: a replaced row gets a new row id, and with it every page of
+    // its three index entries would be written again on each learning step.
+    execSQL(u"UPDATE learnword SET displayed=?, displayed_datetime=?, known_datetime=?, checked_datetime=?,"
+            u" checked_count=?, example_checked_datetime=?, example_checked_count=?, example_checked_status=?,"
+            u" modify_date=?, mod_dev_id=0 WHERE word_code=?"_s,
+            {written.displayed, dateTimeValue(written.displayedDate), dateTimeValue(written.knownDate),
+             dateTimeValue(written.checkedDate), written.checkedCount, dateTimeValue(written.exampleDate),
+             written.exampleCount, written.exampleStatus, dateTimeValue(modifyDate), wordCode});
+    if (sqlite3_changes(handle()) == 0) {
+        setLearnWord2(module, wordCode, written, modifyDate, 0, 0);
+        return;
+    }
+    // The module and the upload mark are indexed, so they are written only where they differ.
+    execSQL(u"UPDATE learnword SET module_code=?, mod_up_id=0 WHERE word_code=? and (module_code IS NOT ?"
+            u" or mod_up_id IS NOT 0)"_s,
+            {module, wordCode, module});
 }
 
 // --- writers
@@ -134,8 +150,6 @@ void MySysDataDbSQL::setLearnWord2(const Text &moduleCode, const Text &wordCode,
                                    const std::optional<Date> &modifyDate, Marks modUpId, Marks modDevId)
 {
     const Text module = learnWordModuleCode(moduleCode, wordCode);
-    if (!module)
-        throw MyException(u"Empty module_code 'setLearnWord': "_s + wordCode.value_or(QString()));
     QString columns = u"module_code, word_code, displayed, displayed_datetime, known_datetime, checked_datetime, "
                       u"checked_count, example_checked_datetime, example_checked_count, example_checked_status, "
                       u"modify_date"_s;
@@ -278,16 +292,30 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
         if (!isEmptyCode(module) && !isEmptyCode(category))
             setLearnCategory(module, category, nullptr);
     }
-    // One statement for every list that holds the word, stamped as changed here.
-    const auto moved = [](const char16_t *column, int64_t change) {
-        return QString::fromUtf16(column) + u"=max(0, ifnull("_s + QString::fromUtf16(column) + u", 0) + "_s
-            + QString::number(change) + u')';
-    };
-    execSQL(u"UPDATE learncategory SET "_s + moved(u"known", knownChange) + u", "_s + moved(u"checked", checkedChange)
-                + u", "_s + moved(u"example_checked", exampleChange)
-                + u", modify_date=?, mod_up_id=0, mod_dev_id=0 WHERE (module_code, category_code) IN"
-                  u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
-            {dateTimeValue(Date()), wordCode});
+    // One statement for every list that holds the word.
+    updateLearnCategoryRows(raisedBy(u"known", knownChange) + u", "_s + raisedBy(u"checked", checkedChange) + u", "_s
+                                + raisedBy(u"example_checked", exampleChange),
+                            u"(module_code, category_code) IN"
+                            u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
+                            {wordCode});
+}
+
+QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
+{
+    const QString name = QString::fromUtf16(column);
+    return name + u"=max(0, ifnull("_s + name + u", 0) + "_s + QString::number(change) + u')';
+}
+
+int64_t MySysDataDbSQL::updateLearnCategoryRows(const QString &assignments, const QString &where,
+                                                const QList<Value> &whereValues)
+{
+    execSQL(u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where,
+            QList<Value>{dateTimeValue(Date())} + whereValues);
+    const int64_t written = sqlite3_changes(handle());
+    // The upload mark is indexed: an index entry written again with its own value still dirties its
+    // page, so the mark is written only where it is not 0 yet.
+    execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
+    return written;
 }
 
 void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
@@ -308,6 +336,24 @@ void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, cons
                                   {u"example_checked"_s, exampleChecked},
                                   {u"word_count"_s, wordCount}},
                                  true);
+}
+
+void MySysDataDbSQL::updateLearnCategoryCounters(const Text &moduleCode)
+{
+    QStringList differs;
+    for (const char16_t *counter : {u"known", u"checked", u"example_checked", u"word_count"})
+        differs.append(u"ifnull(learncategory."_s + QString::fromUtf16(counter) + u", 0)<>c."_s
+                       + QString::fromUtf16(counter));
+    execSQL(u"UPDATE learncategory SET known=c.known, checked=c.checked, example_checked=c.example_checked,"
+            u" word_count=c.word_count, modify_date=?2, mod_up_id=0, mod_dev_id=0"
+            u" FROM (SELECT l.rowid id, ifnull(g.known, 0) known, ifnull(g.checked, 0) checked,"
+            u" ifnull(g.example_checked, 0) example_checked, ifnull(g.word_count, 0) word_count"
+            u" FROM learncategory l LEFT JOIN ("_s
+                + listCountsSql
+                + u") g ON g.category_code=l.category_code WHERE l.module_code=?1 and l.category_code<>'') c"
+                  u" WHERE learncategory.rowid=c.id and ("_s
+                + differs.join(u" or "_s) + u')',
+            {moduleCode, dateTimeValue(Date())});
 }
 
 void MySysDataDbSQL::updateEmptyDisplayedDateTime()

@@ -435,10 +435,17 @@ void MySysDataDbSQL::deleteAllLearnCategoryDetails(bool writeTombstones)
 void MySysDataDbSQL::deleteLearnCategoryDetailsUnusedCustom()
 {
     // NOT EXISTS, not NOT IN: one null code in the subquery would make NOT IN match nothing.
-    deleteLearnCategoryDetailRows(
+    const SqlConditions broken =
         SqlConditions().addSql(u"module_code='CUSTOM' and (NOT EXISTS (SELECT 1 FROM learnword w"
                                u" WHERE w.word_code=learncategory_detail.word_code)"
                                u" OR NOT EXISTS (SELECT 1 FROM learncategory c WHERE c.module_code='CUSTOM'"
-                               u" and c.category_code=learncategory_detail.category_code))"_s),
-        true);
+                               u" and c.category_code=learncategory_detail.category_code))"_s);
+    // Usually no entry is broken: one walk over the own entries says so, where the tombstones and
+    // the delete would walk them twice.
+    if (query(u"SELECT EXISTS (SELECT 1 FROM learncategory_detail"_s + broken.where() + u')', {1}, broken.values)
+            ->getLongValueAt2(0, 0)
+            .value_or(0)
+        == 0)
+        return;
+    deleteLearnCategoryDetailRows(broken, true);
 }

@@ -213,9 +213,5 @@ MyDataStorePtr MySysDataDbSQL::getLearnWordCodesOfOtherModules(const Text &modul
 
 MyDataStorePtr MySysDataDbSQL::getLearnCategoryCounts(const Text &moduleCode)
 {
-    // A list holds a word once, so the join counts as the "word_code in" of the single count.
-    return query(u"SELECT d.category_code, count(w.known_datetime), count(w.checked_datetime), "
-                 u"count(w.example_checked_datetime), count(*) FROM learncategory_detail d "
-                 u"JOIN learnword w ON w.word_code=d.word_code WHERE d.module_code=? GROUP BY d.category_code"_s,
-                 {3, 1, 1, 1, 1}, {moduleCode});
+    return query(listCountsSql, {3, 1, 1, 1, 1}, {moduleCode});
 }

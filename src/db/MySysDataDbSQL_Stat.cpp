@@ -5,6 +5,8 @@
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,23 @@ const QString statColumns =
     u"last_operation_datetime, last_operation_word_code"_s;
 const QList<int> statTypes = {3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 5, 1};
 constexpr int firstValueColumn = 3;
+
+// Sets every value column of one day's row found by its key (the values in column order, then the
+// key). The columns it does not name go back to their defaults, as when the row is written anew.
+const QString &statRowUpdateSql()
+{
+    static const QString sql = [] {
+        QStringList assignments;
+        for (const QString &column : statColumns.split(u", "_s).mid(firstValueColumn))
+            assignments.append(column + u"=?"_s);
+        for (const char16_t *column :
+             {u"word_count", u"word_known_count", u"word_checked_count", u"example_checked_count"})
+            assignments.append(QString::fromUtf16(column) + u"=null"_s);
+        return u"UPDATE learn_stat SET "_s + assignments.join(u", "_s)
+            + u", mod_up_id=0, mod_dev_id=0 WHERE learn_date=? and module_code=? and category_code=?"_s;
+    }();
+    return sql;
+}
 
 // Positions in the row's 15 values.
 enum StatValue {
@@ -188,13 +207,18 @@ void MySysDataDbSQL::setLearnStat(const Date &day, const Text &moduleCode, const
                                   const LearnStatValues &values, const Text &lastOperation,
                                   const std::optional<Date> &lastOperationDate, const Text &lastOperationWordCode)
 {
-    QList<Value> row{dayValue(day), moduleCode, categoryCode};
+    const QList<Value> key{dayValue(day), moduleCode, categoryCode};
+    QList<Value> columns;
     for (const int64_t value : values)
-        row.append(value);
-    row << lastOperation << dateTimeValue(lastOperationDate) << lastOperationWordCode;
+        columns.append(value);
+    columns << lastOperation << dateTimeValue(lastOperationDate) << lastOperationWordCode;
+    // A stored row is replaced in place: written anew, it would also write its key's index entry again.
+    execSQL(statRowUpdateSql(), columns + key);
+    if (sqlite3_changes(handle()) > 0)
+        return;
     execSQL(u"INSERT OR REPLACE INTO learn_stat ("_s + statColumns + u", mod_up_id, mod_dev_id) VALUES ("_s
-                + placeholders(row.size()) + u", 0, 0)"_s,
-            row);
+                + placeholders(key.size() + columns.size()) + u", 0, 0)"_s,
+            key + columns);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode)
@@ -226,14 +250,18 @@ MyDataStorePtr MySysDataDbSQL::getLearnStatSumsByCategory()
 void MySysDataDbSQL::updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total,
                                                  int64_t study, int64_t check)
 {
-    const auto table = getOrCreateLearnCategory(moduleCode, categoryCode);
-    const auto add = [&](const QString &column, int64_t seconds) {
-        table->setValueAt(std::max<int64_t>(table->getLongValueAt(0, column).value_or(0) + seconds, 0), 0, column);
+    // The row is rewritten as the full-row writer would: the nullable columns it fills in, filled in.
+    const auto addTimes = [&] {
+        return updateLearnCategoryRows(raisedBy(u"time_sec", total) + u", "_s + raisedBy(u"time_sec_learn", study)
+                                           + u", "_s + raisedBy(u"time_sec_check", check)
+                                           + u", folder_name=ifnull(folder_name, ''), order_num=ifnull(order_num, 0),"
+                                             u" orig_reg_email_id=ifnull(orig_reg_email_id, 0)"_s,
+                                       u"module_code=? and category_code=?"_s, {moduleCode, categoryCode});
     };
-    add(u"time_sec"_s, total);
-    add(u"time_sec_learn"_s, study);
-    add(u"time_sec_check"_s, check);
-    setLearnCategory(moduleCode, categoryCode, table);
+    if (addTimes() > 0)
+        return;
+    setLearnCategory(moduleCode, categoryCode, nullptr);
+    addTimes();
 }
 
 void MySysDataDbSQL::updateLearnCategoryTime(const Text &moduleCode, const Text &categoryCode, int64_t total,

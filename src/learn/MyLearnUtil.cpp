@@ -116,11 +116,12 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
     }
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (*moduleCode == custom) {
+        // One grouped statement writes the lists with a code; a list without one stands for them all.
+        db.updateLearnCategoryCounters(custom);
         const auto lists = db.getLearnCategoryStoredCounters(custom);
-        const CountsByList counts = countsByList(db, custom);
         for (int64_t row = 0; row < lists->getRowCount(); ++row)
-            storeWhenChanged(db, custom, lists->getStringValueAt(row, u"category_code"_s), storedCounters(*lists, row),
-                             counts);
+            if (const auto code = lists->getStringValueAt(row, u"category_code"_s); MyUtilEquality::isEmpty(Value(code)))
+                storeWhenChanged(db, custom, code, storedCounters(*lists, row), {});
     } else {
         const auto file = MyDbUtil::getWordDb(moduleCode);
         if (!file)

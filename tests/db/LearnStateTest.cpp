@@ -170,6 +170,31 @@ TEST_F(LearnStateTest, RowWritesKeepGivenMarksAndClearTheNeverSendMark)
     EXPECT_EQ(row->getLongValueAt(0, u"displayed"_s), 4);
 }
 
+// The marks are written only where they differ, so both a row waiting to be sent and one already
+// sent must come out of a step stamped as changed here; the list of the statistics row as well.
+TEST_F(LearnStateTest, AStepStampsTheRowAndItsListsAsChangedHereWhateverTheirMarks)
+{
+    addWord(u"W==1"_s, {u"CUSTOM/SENT"_s, u"CUSTOM/WAITING"_s});
+    for (const char16_t *list : {u"SENT", u"WAITING", u"TIMED"})
+        db->setLearnCategory(u"CUSTOM"_s, QString::fromUtf16(list), nullptr);
+    db->execSQL(u"UPDATE learncategory SET mod_up_id=5, mod_dev_id=3, folder_name=null WHERE category_code<>'WAITING'"_s);
+    db->execSQL(u"UPDATE learnword SET mod_up_id=5, mod_dev_id=3, module_code='A1'"_s);
+    setClock(11, 0, 0);
+    db->setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, true);
+    db->updateLearnStat(u"CHECK_CHECKED"_s, u"CUSTOM"_s, u"TIMED"_s, u"W==1"_s);
+
+    const auto word = wordRow(u"W==1"_s);
+    EXPECT_EQ(cell(word, "mod_up_id") + u'/' + cell(word, "mod_dev_id") + u'/' + cell(word, "module_code"),
+              u"0/0/CUSTOM"_s);
+    EXPECT_EQ(texts(u"SELECT category_code || ':' || mod_up_id || '/' || mod_dev_id || '/' || modify_date || '/'"
+                    u" || checked || '/' || ifnull(folder_name, '<null>') FROM learncategory ORDER BY 1"_s),
+              (QStringList{u"SENT:0/0/2024-05-01 11:00:00/1/<null>"_s, u"TIMED:0/0/2024-05-01 11:00:00/0/"_s,
+                           u"WAITING:0/0/2024-05-01 11:00:00/1/"_s}));
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learn_stat WHERE module_code='CUSTOM' and category_code='TIMED'"
+                     u" and day_checked_count_ok=1 and mod_up_id=0"_s),
+              1);
+}
+
 TEST_F(LearnStateTest, ANumericCodeOfNoModuleIsRefused)
 {
     try {

@@ -57,6 +57,27 @@ TEST_F(ListCountersTest, CountsTheWordsOfEachListByTheirDates)
     EXPECT_EQ(scalar(u"SELECT mod_up_id FROM learncategory"_s), 5);
 }
 
+// All own lists are written by one grouped statement: each must get its own counts, from its
+// own module's entries only, and a list that lost all its words must drop to 0.
+TEST_F(ListCountersTest, EachOwnListGetsTheCountsOfItsOwnEntries)
+{
+    for (const char16_t *list : {u"FULL", u"EMPTIED", u"RIGHT"})
+        db->setLearnCategory(u"CUSTOM"_s, QString::fromUtf16(list), nullptr);
+    addWord(u"W==1"_s, {u"CUSTOM/FULL"_s, u"CUSTOM/RIGHT"_s, u"A1/EMPTIED"_s});
+    addWord(u"W==2"_s, {u"CUSTOM/FULL"_s});
+    setDate(u"W==1"_s, "known_datetime");
+    setDate(u"W==1"_s, "checked_datetime");
+    setDate(u"W==2"_s, "example_checked_datetime");
+    db->execSQL(u"UPDATE learncategory SET known=3, checked=3, example_checked=3, word_count=3"_s);
+    db->execSQL(u"UPDATE learncategory SET known=1, checked=1, example_checked=0, word_count=1, mod_up_id=5"
+                u" WHERE category_code='RIGHT'"_s);
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    EXPECT_EQ(allCounters(u"FULL"_s), u"1,1,1,2"_s);
+    EXPECT_EQ(allCounters(u"EMPTIED"_s), u"0,0,0,0"_s);
+    EXPECT_EQ(allCounters(u"RIGHT"_s), u"1,1,0,1"_s);
+    EXPECT_EQ(scalar(u"SELECT mod_up_id FROM learncategory WHERE category_code='RIGHT'"_s), 5);
+}
+
 TEST_F(ListCountersTest, AModuleWithoutItsFileIsLeftAlone)
 {
     db->setLearnCategory(u"A1"_s, u"C1"_s, nullptr);
