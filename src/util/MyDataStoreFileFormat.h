@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 // The constants of the table-file format, shared by the reader (MyDataStoreFile) and the writer
 // (TableFileWriter). A file holds tables back to back; each table is the signature "SU\x01",
@@ -60,33 +59,15 @@ struct MyDataStoreFileFormat {
     // XOR with the key, byte k with key position (k + 1) mod key length. Its own inverse.
     template <size_t N> static void scramble(uint8_t *bytes, size_t size, const std::array<uint8_t, N> &key)
     {
-        // The key laid out from position 1 over eight turns, a whole number of both turns and
-        // words, is made once per key and thread; the bytes then go eight at a time.
-        struct Turns {
-            std::array<uint8_t, N> key{};
-            std::array<uint8_t, 8 * N> bytes{};
-            bool made = false;
-        };
-        thread_local Turns turns;
-        if (!turns.made || turns.key != key) {
-            for (size_t k = 0; k < turns.bytes.size(); ++k)
-                turns.bytes[k] = key[(k + 1) % N];
-            turns.key = key;
-            turns.made = true;
-        }
-        const uint8_t *mask = turns.bytes.data();
-        size_t i = 0, at = 0;
-        for (; i + 8 <= size; i += 8) {
-            uint64_t word = 0, part = 0;
-            std::memcpy(&word, bytes + i, 8);
-            std::memcpy(&part, mask + at, 8);
-            word ^= part;
-            std::memcpy(bytes + i, &word, 8);
-            at += 8;
-            if (at == turns.bytes.size())
-                at = 0;
-        }
-        for (; i < size; ++i, ++at)
-            bytes[i] ^= mask[at];
+        // Whole turns of the key, rotated to start at position 1, let the compiler unroll the loop.
+        std::array<uint8_t, N> turn{};
+        std::copy(key.begin() + 1, key.end(), turn.begin());
+        turn[N - 1] = key[0];
+        size_t i = 0;
+        for (; i + N <= size; i += N)
+            for (size_t k = 0; k < N; ++k)
+                bytes[i + k] ^= turn[k];
+        for (size_t k = 0; i < size; ++i, ++k)
+            bytes[i] ^= turn[k];
     }
 };

@@ -7,6 +7,7 @@
 #include "util/MyUtilEquality.h"
 
 #include <QLatin1String>
+#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
@@ -150,8 +151,7 @@ void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 // Big-endian UTF-16; an odd last byte is ignored.
 void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    for (qsizetype k = 0; k < characters; ++k)
-        out[k] = utf16At(bytes, k);
+    qFromBigEndian<char16_t>(bytes, characters, out);
 }
 
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }

@@ -97,10 +97,10 @@ const QString &Value::toText() const
 char16_t *Value::refillText(qsizetype length)
 {
     QString *text = std::get_if<QString>(&m_data);
-    if (text && text->isDetached())
-        text->resize(length);
-    else
+    if (!text || !text->isDetached())
         text = &m_data.emplace<QString>(length, Qt::Uninitialized);
+    else if (text->size() != length)
+        text->resize(length);
     return reinterpret_cast<char16_t *>(text->data());
 }
 

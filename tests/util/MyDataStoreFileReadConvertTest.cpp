@@ -67,7 +67,7 @@ TEST(MyDataStoreFileReadConvert, ScramblingTwiceGivesTheBytesBack)
     EXPECT_EQ(bytes, original);
 }
 
-// The scramble works eight bytes at a time; every length and both keys must match the byte rule.
+// Whole turns of the key and the bytes after them: every length and both keys follow the byte rule.
 template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
 {
     for (size_t size = 0; size <= 3 * N + 9; ++size) {
