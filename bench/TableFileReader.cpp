@@ -71,6 +71,7 @@ void BM_DecodeEveryRow(benchmark::State &state)
     }
     const double perCopy = secondsSince(copyStart) / copies;
     state.counters["rows_per_second"] = double(n) / perPass;
+    state.counters["memcpy_ms"] = perCopy * 1e3;
     state.counters["ratio"] = perPass / perCopy;
 }
 
@@ -104,6 +105,7 @@ void BM_FindWordCode(benchmark::State &state)
     const double perMemoryLookup = secondsSince(memoryStart) / memoryLookups;
     state.counters["rows_read_per_lookup"] = double(reader.rowReads() - readsBefore) / double(state.iterations());
     state.counters["log2_rows"] = std::log2(double(n));
+    state.counters["lower_bound_us"] = perMemoryLookup * 1e6;
     state.counters["ratio"] = perLookup / perMemoryLookup;
 }
 

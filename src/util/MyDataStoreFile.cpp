@@ -32,6 +32,17 @@ int64_t bigEndian64(const uint8_t *p)
 
 [[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
 
+// A failed read goes to the user (error box and log); the caller still learns that nothing came.
+template <typename Read> auto reportingFailure(Read &&read)
+{
+    try {
+        return read();
+    } catch (const std::exception &) {
+        MyUtil::msgError(std::current_exception());
+        throw;
+    }
+}
+
 // A settings field or the property count: any of the integer codes.
 int64_t integerField(const MyVector<Value> &record, qsizetype field, const char *what)
 {
@@ -210,26 +221,55 @@ int32_t MyDataStoreFile::readRowLength(MyDataStoreFileHandle &handle, int64_t po
     return bigEndian32(b.data());
 }
 
+bool MyDataStoreFile::isCached(int64_t index) const
+{
+    return m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow;
+}
+
+std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> MyDataStoreFile::openHandles() const
+{
+    if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)
+        throw MyFileSystemError(QStringLiteral("The table file is closed: ") + m_state->dataFileName);
+    return {m_handles->rWriterDataFile.get(), m_handles->rWriterDataPointerFile.get()};
+}
+
 MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
 {
-    if (m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow)
+    if (isCached(index))
         return m_handles->cachedRow;
-    MyDataStoreFile::RowPtr row;
-    try {
-        if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)
-            throw MyFileSystemError(QStringLiteral("The table file is closed: ") + m_state->dataFileName);
-        row = readRow(*m_handles->rWriterDataFile, *m_handles->rWriterDataPointerFile, index);
-    } catch (const std::exception &) {
-        // The box and the log for the user; the caller still learns that no row came.
-        MyUtil::msgError(std::current_exception());
-        throw;
-    }
+    RowPtr row = reportingFailure([&] {
+        const auto [data, pointer] = openHandles();
+        return readRow(*data, *pointer, index);
+    });
     addCache(index, row);
     return row;
 }
 
-MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
-                                                 int64_t index)
+std::optional<int> MyDataStoreFile::compareStoredKeys(int64_t index, const std::vector<int64_t> &columns,
+                                                      const std::vector<Value> &keys)
+{
+    if (isCached(index))
+        return std::nullopt;
+    return reportingFailure([&] { return compareOnFile(index, columns, keys); });
+}
+
+std::optional<int> MyDataStoreFile::compareOnFile(int64_t index, const std::vector<int64_t> &columns,
+                                                  const std::vector<Value> &keys)
+{
+    const auto [data, pointer] = openHandles();
+    const int32_t length = loadRecord(*data, *pointer, index);
+    uint8_t *body = m_buffer.data() + RECORD_LENGTH_SIZE;
+    scramble(body, size_t(length), m_state->rowKey);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const std::optional<int> order =
+            MyDataStoreFileReadConvert::compareField(*m_state, body, length, columns[k], keys[k]);
+        if (!order || *order != 0)
+            return order;
+    }
+    return 0;
+}
+
+int32_t MyDataStoreFile::loadRecord(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index)
 {
     const int64_t offset = getDataRowPos(pointer, index);
     if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
@@ -253,13 +293,20 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     if (total > first)
         data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
     ++m_rowReads;
+    return length;
+}
+
+MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
+                                                 int64_t index)
+{
+    const int32_t length = loadRecord(data, pointer, index);
     // A scan drops each row before it reads the next: the cached row is then held by the cache
     // alone and is refilled in place.
     RowPtr recycled = m_handles && m_handles->cachedRow.use_count() == 1 ? std::move(m_handles->cachedRow) : nullptr;
     if (!recycled)
         return decodeRow(MyDataStoreFileReadConvert(*m_state), length);
     m_handles->cachedRowIndex = -1;
-    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(recycled), m_spareFields), length);
+    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(recycled)), length);
 }
 
 MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class MyDataStoreFileReadConvert;
@@ -53,6 +55,10 @@ public:
     // The cached row itself: a change to it shows until another row is read. A failure is
     // reported (error box and log) and raised again.
     RowPtr getRow(int64_t index) override;
+    // Compares on the record's bytes; a text key against a stored text builds no text. Counts as
+    // a row read. None for the cached row and for a row without a key column (its read fails).
+    std::optional<int> compareStoredKeys(int64_t index, const std::vector<int64_t> &columns,
+                                         const std::vector<Value> &keys) override;
     RowPtr readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
     RowPtr decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length);
     void addCache(int64_t index, RowPtr row);
@@ -75,8 +81,6 @@ public:
 
     // Payload converters of the record decoder.
     static bool getBooleanFromBytes(const uint8_t *bytes);
-    // UTF-16 big-endian; storage is refilled when it is not shared.
-    static QString getUStringFromBytes(const uint8_t *bytes, qsizetype length, QString storage = {});
     static QList<int64_t> getShortArrayFromBytes(const uint8_t *bytes, qsizetype length);
     static QList<int64_t> getIntArrayFromBytes(const uint8_t *bytes, qsizetype length);
     static QStringList getStringArrayFromBytes(const MyDataStoreFileGlobalVariables &state, const uint8_t *bytes,
@@ -93,12 +97,18 @@ private:
     Header readHeader(MyDataStoreFileHandle &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
     [[noreturn]] static void refuseWrite();
+    bool isCached(int64_t index) const;
+    // The data and the pointer handle; the closed-file error once the file was closed.
+    std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> openHandles() const;
+    // Copies row index's record (length, then the scrambled body) to m_buffer; returns the body length.
+    int32_t loadRecord(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
+    std::optional<int> compareOnFile(int64_t index, const std::vector<int64_t> &columns,
+                                     const std::vector<Value> &keys);
 
     MyDataStoreBase &m_owner;
     std::shared_ptr<MyDataStoreFileGlobalVariables> m_state;
     std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
     std::vector<uint8_t> m_buffer;
-    std::vector<Value> m_spareFields;
     int64_t m_rowReads = 0;
     // Most row bodies are shorter, so one read brings the length and the body.
     static constexpr int64_t SHORT_BODY = 252;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class MyDataStoreFileGlobalVariables;
 
@@ -14,16 +14,21 @@ class MyDataStoreFileGlobalVariables;
 class MyDataStoreFileReadConvert {
 public:
     explicit MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state);
-    // Decodes into a row that nobody else holds any more and refills its texts' storage, so a
-    // scan allocates nothing per row; spare holds the old fields meanwhile and keeps its capacity.
+    // Decodes into a row that nobody else holds any more: each field is overwritten in place and
+    // a text keeps its storage, so a scan allocates nothing per row.
     MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state,
-                               std::shared_ptr<MyVector<Value>> recycled, std::vector<Value> &spare);
-    ~MyDataStoreFileReadConvert();
+                               std::shared_ptr<MyVector<Value>> recycled);
     MyDataStoreFileReadConvert(const MyDataStoreFileReadConvert &) = delete;
     MyDataStoreFileReadConvert &operator=(const MyDataStoreFileReadConvert &) = delete;
 
-    // Unscrambles the body in place with the row key and appends its decoded fields to result.
+    // Unscrambles the body in place with the row key; result then holds its decoded fields.
     void step1(uint8_t *body, qsizetype length);
+
+    // The order of key against the field at column of an unscrambled body, as
+    // MyUtilEquality::compare(key, cell) gives it; a text is compared on its stored characters
+    // without being built. None when the body has no such field.
+    static std::optional<int> compareField(const MyDataStoreFileGlobalVariables &state, const uint8_t *body,
+                                           qsizetype length, int64_t column, const Value &key);
 
     std::shared_ptr<MyVector<Value>> result;
 
@@ -31,10 +36,6 @@ private:
     friend class MyDataStoreFile;
     // A text list's nested body may hold texts and nulls only, so it never nests further.
     void decodeFields(const uint8_t *body, qsizetype length, bool nested);
-    // The storage of the old row's text at the next field's place, sized to length characters.
-    QString storageForText(qsizetype length);
-
-    std::vector<Value> *m_spare = nullptr;
 
     const MyDataStoreFileGlobalVariables &m_state;
 };

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // The rows of a file-backed row table. The table-file reader implements it: it fills the owner
 // table's column attributes and properties when it opens a table, then serves single rows on
@@ -20,6 +22,13 @@ public:
     virtual int64_t getRowCount() const = 0;
     // The row at index; raises an error for an index outside 0 .. getRowCount() - 1.
     virtual RowPtr getRow(int64_t index) = 0;
+    // The order of the keys against the row's cells at the columns, as MyUtilEquality::compare
+    // (key, cell) gives it column by column, taken from the stored form without building the row.
+    // None when the reader cannot: the caller then compares on getRow.
+    virtual std::optional<int> compareStoredKeys(int64_t, const std::vector<int64_t> &, const std::vector<Value> &)
+    {
+        return std::nullopt;
+    }
     virtual void removeRow(int64_t index) = 0;
     // Empties the reader's view of the table; true when done.
     virtual bool removeAllRows() = 0;

@@ -101,6 +101,16 @@ int compareKeys(const Row &row, const std::vector<int64_t> &columns, const std::
     return 0;
 }
 
+// The keys against one row of the table; a file-backed table compares on the file's bytes.
+int probe(const MyDataStoreBase &table, int64_t row, const std::vector<int64_t> &columns,
+          const std::vector<Value> &keys)
+{
+    if (const auto &reader = table.dataStoreFile())
+        if (const std::optional<int> order = reader->compareStoredKeys(row, columns, keys))
+            return *order;
+    return compareKeys(*table.getFullRow(row), columns, keys, false);
+}
+
 // The binary search proper, in the table's own (case-sensitive) order. Returns the first equal
 // row, or -1 with the insertion point in *insertion.
 int64_t searchSorted(const MyDataStoreBase &table, SearchRange range, const std::vector<int64_t> &columns,
@@ -109,14 +119,14 @@ int64_t searchSorted(const MyDataStoreBase &table, SearchRange range, const std:
     const int64_t lowest = range.first;
     while (range.first <= range.last) {
         const int64_t middle = range.first + (range.last - range.first) / 2;
-        const int r = compareKeys(*table.getFullRow(middle), columns, keys, false);
+        const int r = probe(table, middle, columns, keys);
         if (r < 0) {
             range.last = middle - 1;
         } else if (r > 0) {
             range.first = middle + 1;
         } else {
             int64_t hit = middle;
-            while (hit > lowest && compareKeys(*table.getFullRow(hit - 1), columns, keys, false) == 0)
+            while (hit > lowest && probe(table, hit - 1, columns, keys) == 0)
                 --hit;
             return hit;
         }

@@ -94,13 +94,14 @@ const QString &Value::toText() const
     return std::get<QString>(m_data);
 }
 
-QString Value::takeText()
+char16_t *Value::refillText(qsizetype length)
 {
-    if (!isText())
-        return {};
-    QString text = std::move(std::get<QString>(m_data));
-    m_data = std::monostate();
-    return text;
+    QString *text = std::get_if<QString>(&m_data);
+    if (!text || !text->isDetached())
+        text = &m_data.emplace<QString>(length, Qt::Uninitialized);
+    else if (text->size() != length)
+        text->resize(length);
+    return reinterpret_cast<char16_t *>(text->data());
 }
 
 const QByteArray &Value::toBytes() const

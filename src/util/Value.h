@@ -79,9 +79,10 @@ public:
     int64_t toInt() const;
     double toReal() const;  // an integer reads as its real value
     const QString &toText() const;
-    // Moves a held text out and leaves none (the empty text for other kinds), so a decoder can
-    // refill the text's storage instead of allocating anew.
-    QString takeText();
+    // Makes the value a text of length characters and returns them for the caller to write. A
+    // text held by this value alone keeps its storage, so a decoder refilling a row allocates
+    // nothing; a text shared with a copy is left to the copy.
+    char16_t *refillText(qsizetype length);
     const QByteArray &toBytes() const;
     const QList<int64_t> &toIntList() const;
     const QStringList &toTextList() const;

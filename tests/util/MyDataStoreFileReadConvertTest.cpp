@@ -67,6 +67,27 @@ TEST(MyDataStoreFileReadConvert, ScramblingTwiceGivesTheBytesBack)
     EXPECT_EQ(bytes, original);
 }
 
+// Whole turns of the key and the bytes after them: every length and both keys follow the byte rule.
+template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
+{
+    for (size_t size = 0; size <= 3 * N + 9; ++size) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t k = 0; k < size; ++k)
+            bytes[k] = uint8_t(k * 37 + 11);
+        std::vector<uint8_t> expected = bytes;
+        for (size_t k = 0; k < size; ++k)
+            expected[k] ^= key[(k + 1) % N];
+        F::scramble(bytes.data(), bytes.size(), key);
+        EXPECT_EQ(bytes, expected) << "key length " << N << ", " << size << " bytes";
+    }
+}
+
+TEST(MyDataStoreFileReadConvert, ScramblingFollowsTheByteRuleAtEveryLength)
+{
+    expectByteRule(F::ROW_KEY);
+    expectByteRule(F::POINTER_KEY);
+}
+
 struct CodeCase {
     const char *name;
     Field field;

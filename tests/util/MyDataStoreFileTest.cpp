@@ -1,6 +1,7 @@
 #include "util/MyDataStore.h"
 #include "util/MyDataStoreFile.h"
 #include "util/MyException.h"
+#include "util/MyUtilSort.h"
 #include "util/TableFileDescription.h"
 #include "util/TableFileWriter.h"
 
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -162,6 +165,146 @@ TEST_F(MyDataStoreFileTest, RowsAndTextsThatCallersKeepSurviveTheNextRead)
     for (int pass = 0; pass < 2; ++pass)
         for (int64_t i = 0; i < 3; ++i)
             EXPECT_EQ(reader.getRow(i)->get(0).toText(), QString::number(100 + i));
+}
+
+// Recycled rows are refilled field by field: a row of another length or other kinds must not keep
+// anything of the row read before it.
+TEST_F(MyDataStoreFileTest, ScanningRowsOfDifferentShapesGivesEachRowItsOwnFields)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(QStringLiteral(R"(
+table
+columns A B C
+row "abc" ustr:"\u0151z" 7
+row 5 null
+row ustr:"\u4e2d\u6587" "x" true
+row "abcdefgh"
+row
+)")));
+    MyDataStoreFile &reader = MyDataStoreFile::of(*tables[0]);
+    const QList<QList<Value>> expected = {{Value(u"abc"), Value(QStringLiteral("\u0151z")), Value(7)},
+                                          {Value(5), Value()},
+                                          {Value(QStringLiteral("\u4e2d\u6587")), Value(u"x"), Value(true)},
+                                          {Value(u"abcdefgh")},
+                                          {}};
+    const Value kept = reader.getRow(0)->get(0);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int64_t i = 0; i < 5; ++i) {
+            const auto row = reader.getRow(i);
+            ASSERT_EQ(row->size(), expected[i].size()) << "row " << i;
+            for (qsizetype f = 0; f < row->size(); ++f) {
+                EXPECT_EQ(row->get(f), expected[i][f]) << "row " << i << " field " << f;
+                EXPECT_EQ(row->get(f).kind(), expected[i][f].kind()) << "row " << i << " field " << f;
+            }
+        }
+    EXPECT_EQ(kept, Value(u"abc"));
+}
+
+// Lookups compare on the file's bytes; they must find what a search over the same rows in memory finds.
+class FileLookupTest : public MyDataStoreFileTest {
+protected:
+    // Texts sorted by their characters, 8-bit and 16-bit stored, with a null first and a repeated key.
+    const QString sortedTexts = QStringLiteral(R"(
+table
+columns KEY WORD
+row null "n"
+row "A" "a1"
+row ustr:"B" "b1"
+row "B" "b2"
+row strlong:"BA" ustr:"\u0151"
+row ustr:"B\u00e9" "x"
+row "\u00e9t" "y"
+row ustrlong:"\u0151" "z"
+row ustr:"\u4e2d" "w"
+table
+columns N
+row 0
+row 1
+row long:2
+row byte:3
+row 4
+row 5
+row null
+)");
+
+    static MyDataStore inMemory(const MyDataStore &file)
+    {
+        MyDataStore copy;
+        for (int64_t i = 0; i < file.getRowCount(); ++i)
+            copy.addRow(std::make_shared<MyVector<Value>>(*file.getFullRow(i)));
+        return copy;
+    }
+};
+
+TEST_F(FileLookupTest, FindsWhatTheSameRowsInMemoryFind)
+{
+    const auto tables = MyDataStoreFile::openAllTables(write(sortedTexts));
+    const MyDataStore texts = inMemory(*tables[0]);
+    const MyDataStore numbers = inMemory(*tables[1]);
+    const QList<Value> textKeys = {Value(), Value(u""), Value(u"A"), Value(u"AB"), Value(u"B"), Value(u"BA"),
+                                   Value(u"Ba"), Value(QStringLiteral("B\u00e9")), Value(QStringLiteral("\u00e9")),
+                                   Value(QStringLiteral("\u00e9t")), Value(QStringLiteral("\u00e9tt")),
+                                   Value(QStringLiteral("\u0151")), Value(QStringLiteral("\u4e2d")),
+                                   Value(QStringLiteral("\uffff")), Value(u"a"), Value(1)};
+    const QList<Value> numberKeys = {Value(-1), Value(0), Value(2), Value(3), Value(4.5), Value(5.0), Value(9),
+                                     Value(u"4"), Value()};
+    for (const bool insertion : {false, true}) {
+        for (const Value &key : textKeys)
+            EXPECT_EQ(MyUtilSort::binaryFindDS(*tables[0], Value(0), key, true, insertion),
+                      MyUtilSort::binaryFindDS(texts, Value(0), key, true, insertion))
+                << key.toString().toStdString() << " insertion " << insertion;
+        for (const Value &key : numberKeys)
+            EXPECT_EQ(MyUtilSort::binaryFindDS(*tables[1], Value(0), key, true, insertion),
+                      MyUtilSort::binaryFindDS(numbers, Value(0), key, true, insertion))
+                << key.toString().toStdString() << " insertion " << insertion;
+    }
+    // Two key columns; the second is stored as 16-bit text in one row.
+    const auto pair = [](const QString &a, const QString &b) { return Value(std::make_shared<MyVector<Value>>(MyVector<Value>{a, b})); };
+    const Value columns(std::make_shared<MyVector<Value>>(MyVector<Value>{0, 1}));
+    EXPECT_EQ(MyUtilSort::binaryFindDS(*tables[0], columns, pair(u"B"_s, u"b2"_s), true, false), 3);
+    EXPECT_EQ(MyUtilSort::binaryFindDS(*tables[0], columns, pair(u"B"_s, u"c"_s), true, true), 4);
+    EXPECT_EQ(MyUtilSort::binaryFindDS(*tables[0], columns, pair(u"BA"_s, QStringLiteral("\u0151")), true, false), 4);
+    // Rows read by lookups leave the one-row cache and the rows themselves as they were.
+    EXPECT_EQ(tables[0]->getValueAt(7, 0), Value(QStringLiteral("\u0151")));
+}
+
+TEST_F(FileLookupTest, ReadsAboutLog2RowsPerLookup)
+{
+    QString description = QStringLiteral("table\ncolumns CODE TEXT\n");
+    for (int i = 0; i < 1000; ++i)
+        description += QStringLiteral("row \"%1\" ustr:\"w\u00f6rd %1\"\n").arg(i, 4, 10, QLatin1Char('0'));
+    const auto table = MyDataStoreFile::openAllTables(write(description)).first();
+    const MyDataStoreFile &reader = MyDataStoreFile::of(*table);
+    for (const int i : {0, 1, 499, 998, 999}) {
+        const int64_t before = reader.rowReads();
+        EXPECT_EQ(MyUtilSort::binaryFindDS(*table, Value(0), Value(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))),
+                                           true, false),
+                  i);
+        EXPECT_LE(reader.rowReads() - before, 12) << i;  // log2 1000 is about 10, plus the check before a hit
+    }
+}
+
+// A row the lookup cannot compare on fails as reading the row fails; a damaged field after the key
+// still fails the lookup, as its length is checked.
+TEST_F(FileLookupTest, ARowWithoutTheKeyOrWithADamagedFieldFailsTheLookup)
+{
+    installVirtualScheduler();
+    const auto tables = MyDataStoreFile::openAllTables(write(QStringLiteral(R"(
+table
+columns A B
+row "a"
+table
+columns A B
+row "a" raw:7A:00
+)")));
+    EXPECT_THROW(MyUtilSort::binaryFindDS(*tables[0], Value(1), Value(u"x"), true, false), MyRangeError);
+    EXPECT_THROW(MyUtilSort::binaryFindDS(inMemory(*tables[0]), Value(1), Value(u"x"), true, false), MyRangeError);
+    try {
+        MyUtilSort::binaryFindDS(*tables[1], Value(0), Value(u"a"), true, false);
+        FAIL() << "looked up in a damaged row";
+    } catch (const MyException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("MyDataStoreFile.readRow  tip:z  tip:z"));
+    }
+    EXPECT_TRUE(MyErrorPath::isBoxShowing());
 }
 
 TEST_F(MyDataStoreFileTest, ARowOutsideTheTableNamesIndexAndSize)
