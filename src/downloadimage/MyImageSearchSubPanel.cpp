@@ -248,8 +248,7 @@ bool MyImageSearchSubPanel::gridFitsTheWindow() const
         return false;
     const int width = SpecUtil::getScreenWidthInPx(context);
     const int height = SpecUtil::getScreenHeightInPx(context);
-    const auto tiles = GridViewWidget::tileGrid(SpecUtil::isPortraitScreenOrientation(context) ? width : height,
-                                                imageSearchGridView.columnCount, width);
+    const auto tiles = imageSearchGridView.tiles(context, width);
     const int64_t gridRows = (adapter->getCount() + tiles.columns - 1) / tiles.columns;
     return double(gridRows) * tiles.tileHeight <= height - barsHeight - nearEndPx;
 }

@@ -53,6 +53,8 @@ public:
     ImageView imageImageView;
     LinearLayout imageLinearLayout;
     TextView imageAddTextView;
+    // The card's width; the list narrows it to what its margins and scroll bar leave.
+    int64_t cardWidth = 550;
 
 private:
     void rebuild();

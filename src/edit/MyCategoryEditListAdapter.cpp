@@ -6,6 +6,9 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "util/MyUtil.h"
 
+#include <QApplication>
+#include <QStyle>
+
 void MyCategoryEditListAdapter::myInit(MyCategoryEditDataStorePtr table,
                                        MyCategoryEditHeaderLayoutInterface *headerListener,
                                        MyCategoryEditItemLayoutInterface *itemListener, bool editable)
@@ -15,6 +18,11 @@ void MyCategoryEditListAdapter::myInit(MyCategoryEditDataStorePtr table,
     m_itemListener = itemListener;
     m_editable = editable;
     m_shown.clear();
+}
+
+int64_t MyCategoryEditListAdapter::rowWidth()
+{
+    return listWidth - 2 * listMargin - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 int64_t MyCategoryEditListAdapter::getCount() const { return m_table->getRowCount() + 1; }
@@ -36,6 +44,7 @@ Twin MyCategoryEditListAdapter::makeView(int64_t position, WidgetState *state)
         auto header = std::make_shared<MyCategoryEditHeaderLayout>(state);
         header->myLayoutInit(m_headerListener, m_editable);
         header->myValueInit();
+        header->cardWidth = rowWidth();
         m_shown[position] = header;
         return header->widget(state);
     }
@@ -47,6 +56,7 @@ Twin MyCategoryEditListAdapter::makeView(int64_t position, WidgetState *state)
                        listener ? m_itemListener->getCategoryHeaderLangHu() : std::nullopt,
                        listener ? m_itemListener->getCategoryHeaderIsQuiz() : std::nullopt, m_itemListener, false);
     item->myValueInit(m_table, position - 1);
+    item->mainLayout.layout_width = rowWidth();
     m_shown[position] = item;
     return item->widget(state);
 }

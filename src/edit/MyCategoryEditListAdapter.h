@@ -20,6 +20,11 @@ public:
     void myInit(MyCategoryEditDataStorePtr table, MyCategoryEditHeaderLayoutInterface *headerListener,
                 MyCategoryEditItemLayoutInterface *itemListener, bool editable);
 
+    // The list is this wide with its side margins and its scroll bar; its rows take what is left.
+    static constexpr int64_t listWidth = 550;
+    static constexpr int64_t listMargin = 5;
+    static int64_t rowWidth();
+
     int64_t getCount() const override;
     Twin getView(int64_t position, WidgetState *state) override;
 

@@ -266,11 +266,11 @@ void MyCategoryEditSubPanel::fillStackSubPanelTitleLayout()
     m_mainPanel.setTitleLayout(title, {&save, &MyAppMainPanel::otherMenu()}, m_mainPanel.actionBarColor, true);
 }
 
-// Upright, the list is as wide as its 550 wide rows with the list's margins and scroll bar; across,
-// it takes the page's width and its rows stand in the middle.
+// Upright, the list is 550 wide with its margins and scroll bar; across, it takes the page's width
+// (the New button then floats clear of the rows) and its rows stand in the middle.
 void MyCategoryEditSubPanel::changeOrientation(bool portrait)
 {
-    categoryItemsLinearLayout.layout_width = portrait ? 550 + 2 * 5 + 16 : View::MATCH_PARENT;
+    categoryItemsLinearLayout.layout_width = portrait ? MyCategoryEditListAdapter::listWidth : View::MATCH_PARENT;
 }
 
 void MyCategoryEditSubPanel::checkRefreshSubPanel()
@@ -331,8 +331,8 @@ Twin MyCategoryEditSubPanel::build(WidgetState &state)
     const Twin list = ListViewWidget(*categoryEditListView, &state)
                           .layout_width(View::MATCH_PARENT)
                           .layout_height(View::MATCH_PARENT)
-                          .layout_marginLeft(5)
-                          .layout_marginRight(5);
+                          .layout_marginLeft(MyCategoryEditListAdapter::listMargin)
+                          .layout_marginRight(MyCategoryEditListAdapter::listMargin);
     const Twin newButton = ButtonWidget(&state)
                                .button(addRowButton)
                                .buttonStyle(u"blue"_s)

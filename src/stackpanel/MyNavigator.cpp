@@ -1,5 +1,6 @@
 #include "stackpanel/MyNavigator.h"
 
+#include "prgutil/SpecUtil.h"
 #include "stackpanel/MyOverlayRoute.h"
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackSubPanel.h"
@@ -12,7 +13,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
-MyNavigator::MyNavigator(QMainWindow &window) : m_window(window)
+MyNavigator::MyNavigator(QMainWindow &window)
+    : m_window(window), m_portrait(SpecUtil::isPortraitScreenOrientation(&window))
 {
     m_root = new QWidget;
     m_pages = new QStackedWidget(m_root);
@@ -168,10 +170,24 @@ void MyNavigator::layOutOverlays()
             route->widget()->setGeometry(m_root->rect());
 }
 
+// Pages read the orientation from the window's size, so the window's own resize decides.
+void MyNavigator::followOrientation()
+{
+    const bool portrait = SpecUtil::isPortraitScreenOrientation(&m_window);
+    if (portrait == m_portrait)
+        return;
+    m_portrait = portrait;
+    const std::vector<MyPageRoute *> pages = pageRoutes();
+    if (!pages.empty())
+        MyUtil::runReportingErrors([top = pages.back(), portrait] { top->changeOrientation(portrait); });
+}
+
 bool MyNavigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_root && event->type() == QEvent::Resize) {
         layOutOverlays();
+    } else if (watched == &m_window && event->type() == QEvent::Resize) {
+        followOrientation();
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);

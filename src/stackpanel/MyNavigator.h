@@ -23,7 +23,8 @@ class QStackedWidget;
 // The program's route stack over one main window. Page routes live in a stacked widget, so a
 // covered page keeps its widgets; overlay routes lie over them behind a barrier. Back commands
 // (Escape, Alt+Left, the mouse's back button, a page bar's back arrow through maybePop) ask the
-// top page's guard before anything is popped.
+// top page's guard before anything is popped. When a resize turns the window (taller than wide or
+// the other way round), the top page is told once per turn; a covered page learns it on coming back.
 class MyNavigator : public QObject, public UiNavigator, public std::enable_shared_from_this<MyNavigator> {
     Q_OBJECT
 public:
@@ -61,6 +62,7 @@ private:
     void installPage(MyPageRoute &route);
     void showTopRoutes();
     void layOutOverlays();
+    void followOrientation();
 
     QMainWindow &m_window;
     QPointer<QWidget> m_root;
@@ -69,4 +71,5 @@ private:
     std::vector<std::shared_ptr<MyRoute>> m_routes;
     MyRouteObserver *m_observer = nullptr;
     QSet<QString> m_pendingPushes;
+    bool m_portrait = false;
 };

@@ -35,6 +35,12 @@ void MyPageRoute::firstBuild()
 
 bool MyPageRoute::willPop() { return m_state && m_state->willPop(); }
 
+void MyPageRoute::changeOrientation(bool portrait)
+{
+    if (m_state)
+        m_state->changeOrientation(portrait);
+}
+
 void MyPageRoute::markNeedsBuild()
 {
     if (m_host)

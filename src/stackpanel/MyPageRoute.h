@@ -39,6 +39,8 @@ public:
     void firstBuild();
     // The back guard of the page: whether a back command may pop this route.
     bool willPop();
+    // The window turned while this page is on top.
+    void changeOrientation(bool portrait);
     // Asks the page's host for one rebuild from the event loop.
     void markNeedsBuild();
     // The page has left the window for good.

@@ -101,6 +101,15 @@ void MyStackSubPanelState::dispose()
     m_route = nullptr;
 }
 
+void MyStackSubPanelState::changeOrientation(bool portrait)
+{
+    MyStackSubPanelInterface *page = interface();
+    if (!page || !isMounted())
+        return;
+    page->changeOrientation(portrait);
+    markNeedsBuild();
+}
+
 Twin MyStackSubPanelState::build() { return m_panel.build(*this); }
 
 bool MyStackSubPanelState::willPop()

@@ -33,6 +33,8 @@ public:
     void didPopNext(MyPageRoute &popped) override;
     void didPop() override;
     void dispose();
+    // The window turned while the page is on top: the page lays itself out anew.
+    void changeOrientation(bool portrait);
 
     // The page's twin tree; its twins run their handlers through this state.
     Twin build();

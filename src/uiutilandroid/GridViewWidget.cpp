@@ -1,7 +1,5 @@
 #include "uiutilandroid/GridViewWidget.h"
 
-#include "prgutil/SpecUtil.h"
-#include "uiutilandroid/GridViewA.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/ListViewWidget.h"
 #include "uiutilandroid/TwinFrame.h"
@@ -54,10 +52,8 @@ void GridViewWidget::realiseElement(TwinFrame &frame, Reconciler &) const
 {
     auto *area = frame.element<LazyRowArea>();
     const auto adapter = m_gridView.adapter;
-    const auto gridOf = [area, columnCount = m_gridView.columnCount](int width) {
-        const int extent = SpecUtil::isPortraitScreenOrientation(area) ? SpecUtil::getScreenWidthInPx(area)
-                                                                        : SpecUtil::getScreenHeightInPx(area);
-        const TileGrid tiles = tileGrid(extent, columnCount, width);
+    const auto gridOf = [area, &model = m_gridView](int width) {
+        const TileGrid tiles = model.tiles(area, width);
         return LazyRowArea::Grid{tiles.columns, QSizeF(tiles.tileWidth, tiles.tileHeight)};
     };
     area->setContent(adapter->getCount(), [adapter, state = state()](int64_t i) { return adapter->getView(i, state); },

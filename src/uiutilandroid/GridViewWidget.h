@@ -1,21 +1,16 @@
 #pragma once
 
+#include "uiutilandroid/GridViewA.h"
 #include "uiutilandroid/ViewWidget.h"
 
 #include <cstdint>
 
-class GridViewA;
-
-// The twin of a grid: full width, the height it is offered, and tiles 3 wide to 2 high, no
-// wider than the screen's short side allows for the model's column count. It takes no named
-// attributes.
+// The twin of a grid: full width, the height it is offered, and the tiles its model lays out
+// (by default 3 wide to 2 high, no wider than the screen's short side allows for the model's
+// column count). It takes no named attributes.
 class GridViewWidget : public ViewWidget {
 public:
-    struct TileGrid {
-        int columns = 1;
-        double tileWidth = 0;
-        double tileHeight = 0;
-    };
+    using TileGrid = GridViewA::TileGrid;
 
     GridViewWidget(GridViewA &model, WidgetState *state);
 

@@ -91,12 +91,17 @@ QImage ImageSource::draw(QSize size, bool cover, std::optional<QColor> tint) con
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const Qt::AspectRatioMode mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    // A contained picture of another shape stands in the middle of its place.
+    const auto origin = [&canvas, cover](QSizeF drawn) {
+        return cover ? QPointF() : QPointF((canvas.width() - drawn.width()) / 2, (canvas.height() - drawn.height()) / 2);
+    };
     if (m_assetKey && isDrawing(resourcePath())) {
         QSvgRenderer renderer(resourcePath());
         const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(canvas.size()), mode);
-        renderer.render(&painter, QRectF(QPointF(0, 0), drawn));
+        renderer.render(&painter, QRectF(origin(drawn), drawn));
     } else if (const QImage own = image(); !own.isNull()) {
-        painter.drawImage(QPointF(0, 0), own.scaled(canvas.size(), mode, Qt::SmoothTransformation));
+        const QImage drawn = own.scaled(canvas.size(), mode, Qt::SmoothTransformation);
+        painter.drawImage(origin(QSizeF(drawn.size())), drawn);
     }
     painter.end();
     return tint ? tinted(std::move(canvas), *tint) : canvas;

@@ -239,9 +239,10 @@ TEST_F(ImageSearchPage, AFullPagePagesOnNearTheEndWithTheFirstQueryAndAShortPage
     EXPECT_EQ(sync.requests().size(), atTheEnd);
 }
 
-TEST_F(ImageSearchPage, AWideWindowThatShowsAWholePageAsksForTheNextOne)
+TEST_F(ImageSearchPage, AWindowThatShowsAWholePageAsksForTheNextOne)
 {
-    showWindow(QSize(1920, 1080));
+    // Two columns of cells 300 wide and 200 high: the page's 20 rows fit.
+    showWindow(QSize(600, 4400));
     sync.script({Reply::ok(page(40)), Reply::ok(page(10, 41))});
     open();
     waitForRequests(2);

@@ -12,6 +12,7 @@
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/PictureElement.h"
 #include "util/MyUtilBase64.h"
 
 #include "support/AlertDriver.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,19 +40,79 @@ namespace {
 // more than the usual ten seconds.
 constexpr int loopbackPatienceMs = 30'000;
 
+// Every fourth preview is upright, unlike the cells.
 QByteArray preview(int n)
 {
-    QImage picture(150, 100, QImage::Format_RGB32);
+    const bool upright = n % 4 == 0;
+    QImage picture(upright ? 100 : 150, upright ? 150 : 100, QImage::Format_RGB32);
     picture.fill(QColor::fromHsv((n * 37) % 360, 120, 220));
     QPainter painter(&picture);
     painter.setBrush(QColor::fromHsv((n * 37 + 180) % 360, 160, 150));
-    painter.drawEllipse(QPoint(75, 55), 30, 30);
+    painter.drawEllipse(picture.rect().center(), 30, 30);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+// The first drawn column of a rendered picture's middle row.
+int drawnLeft(const QImage &picture)
+{
+    for (int x = 0; x < picture.width(); ++x)
+        if (qAlpha(picture.pixel(x, picture.height() / 2)) > 0)
+            return x;
+    return -1;
+}
+
+// The drawn part of a rendered picture along its middle row and down the middle of that part.
+QSize drawnExtent(const QImage &picture)
+{
+    const int left = drawnLeft(picture);
+    if (left < 0)
+        return {};
+    int right = left;
+    for (int x = left; x < picture.width(); ++x)
+        if (qAlpha(picture.pixel(x, picture.height() / 2)) > 0)
+            right = x;
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        rows += qAlpha(picture.pixel((left + right) / 2, y)) > 0;
+    return {right - left + 1, rows};
+}
+
+// Every preview in view is drawn whole (its picture no larger than its place), inside its cell,
+// and the first row holds the given number of cells. An upright preview keeps its shape: as high
+// as its place and narrower than it, not cut to fill it.
+void expectPreviewsWholeInTheirCells(LazyRowArea *grid, int columns)
+{
+    QSet<int> firstRow;
+    int shown = 0, upright = 0;
+    for (PictureElement *picture : grid->viewport()->findChildren<PictureElement *>()) {
+        if (!picture->isVisible() || picture->visibleRegion().boundingRect() != picture->rect())
+            continue;
+        ++shown;
+        const QRect place(picture->mapTo(grid->viewport(), QPoint()), picture->size());
+        EXPECT_GE(picture->width(), picture->picture().width()) << "cut at the right";
+        EXPECT_GE(picture->height(), picture->picture().height()) << "cut at the bottom";
+        const QWidget *tile = picture->parentWidget();
+        while (tile->parentWidget() && tile->parentWidget()->parentWidget() != grid->viewport())
+            tile = tile->parentWidget();
+        EXPECT_TRUE(QRect(tile->mapTo(grid->viewport(), QPoint()), tile->size()).contains(place));
+        if (place.top() < picture->height())
+            firstRow.insert(tile->x());
+        const QSize drawn = drawnExtent(picture->picture());
+        if (drawn.width() < picture->width() * 3 / 4) {
+            ++upright;
+            EXPECT_EQ(drawn.height(), picture->height());
+            EXPECT_NEAR(drawn.width(), drawn.height() * 2 / 3, 2);
+            EXPECT_NEAR(drawnLeft(picture->picture()) * 2 + drawn.width(), picture->width(), 2) << "in the middle";
+        }
+    }
+    EXPECT_GT(upright, 0) << "the fixture shows upright previews";
+    EXPECT_GE(shown, columns);
+    EXPECT_EQ(firstRow.size(), columns);
 }
 
 class PictureSearchLook : public SysDataDbFixture, public ::testing::WithParamInterface<QSize> {};
@@ -92,11 +154,6 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
         UserInput::settle();
         return pictures.requests().size() >= 12;
     });
-    // Both windows show a whole page, so the next one is asked for (and comes empty).
-    ASSERT_TRUE(spinUntil([&] {
-        scheduler.advance(50);
-        return sync.requests().size() == 2 && !search->isRequestRunning();
-    }, loopbackPatienceMs));
     spinUntil([] { return false; }, 300);
     settle();
 
@@ -105,11 +162,13 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     ASSERT_TRUE(grid);
     EXPECT_GE(grid->mapTo(&window, QPoint()).y(), 100) << "the grid starts below the search bar";
     EXPECT_EQ(grid->mapTo(&window, QPoint(grid->width(), 0)).x(), window.width()) << "the grid fills the width";
+    expectPreviewsWholeInTheirCells(grid, window.width() <= window.height() ? 2 : 3);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
     keepScreenshot(&window, u"picturesearch"_s, GetParam());
     ProgramState::setProgramStarted(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, PictureSearchLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)), windowSizeName);
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PictureSearchLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080), QSize(600, 1000)),
+                         windowSizeName);
 
 } // namespace

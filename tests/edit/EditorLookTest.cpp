@@ -10,9 +10,11 @@
 #include "support/UiLanguage.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QMainWindow>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,25 @@ TEST_P(EditorLook, TheEditorWithItsHeaderAndRows)
     const auto page = openEditor(u"CODE0_1"_qs);
     ASSERT_TRUE(page);
     expectNothingClippedOrOverlapping(frameOf(page->addRowButton));
+    // Upright, the list is 550 wide with its margins and scroll bar; its rows fit across it whole.
+    const QWidget *list = frameOf(page->categoryItemsLinearLayout);
+    ASSERT_TRUE(list);
+    if (GetParam().width() <= GetParam().height()) {
+        EXPECT_EQ(list->width(), 550);
+    }
+    const auto *rows = list->findChild<QAbstractScrollArea *>();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+    const QRect across(rows->viewport()->mapTo(&main->window(), QPoint()), rows->viewport()->size());
+    for (int64_t position = 1; position <= 3; ++position) {
+        const auto item = adapter()->shownItem(position);
+        ASSERT_TRUE(item) << position;
+        const QWidget *card = frameOf(item->mainLayout);
+        ASSERT_TRUE(card) << position;
+        const int left = card->mapTo(&main->window(), QPoint()).x();
+        EXPECT_GE(left, across.left()) << position;
+        EXPECT_LE(left + card->width() - 1, across.right()) << position;
+    }
     keepScreenshot("editor");
 }
 
@@ -139,7 +160,7 @@ TEST_P(EditorLook, TheQuizItemFormWithItsWrongAnswers)
     keepScreenshot("quiz-form");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, EditorLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(WindowSizes, EditorLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080), QSize(600, 900)),
                          [](const auto &info) {
                              return testName(
                                  u"%1x%2"_qs.arg(info.param.width()).arg(info.param.height()).toLatin1().constData());

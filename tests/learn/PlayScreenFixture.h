@@ -102,6 +102,11 @@ protected:
         ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
+    void resizeWindow(QSize size)
+    {
+        ASSERT_TRUE(UserInput::resizeShown(main->window(), size));
+        settle();
+    }
     void settle()
     {
         for (int i = 0; i < 3; ++i) {

@@ -100,9 +100,43 @@ struct LookCase {
     bool game;
 };
 
-class QuizLook : public QuizPages, public ::testing::WithParamInterface<LookCase> {};
+class QuizLook : public QuizPages, public ::testing::WithParamInterface<LookCase> {
+protected:
+    // Texts shown on the page: none is cut, none lies over another, all inside the window.
+    void expectTextsWholeAndApart()
+    {
+        QWidget *window = &main->window();
+        QList<QLabel *> labels;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty() && label->window() == window)
+                labels.append(label);
+        ASSERT_GE(labels.size(), 3);
+        const QRect inside(QPoint(), window->size());
+        for (QLabel *label : labels) {
+            const QRect r(label->mapTo(window, QPoint()), label->size());
+            const std::string text = label->text().toStdString();
+            EXPECT_TRUE(inside.contains(r)) << text;
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+            else
+                EXPECT_GE(label->width(), std::min(label->sizeHint().width(), r.width() + 1)) << text;
+        }
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j) {
+                const QRect a(labels[i]->mapTo(window, QPoint()), labels[i]->size());
+                const QRect b(labels[j]->mapTo(window, QPoint()), labels[j]->size());
+                // A number written over its own bar shares the bar's place, not another text's.
+                EXPECT_FALSE(a.intersects(b)) << labels[i]->text().toStdString() << " / "
+                                              << labels[j]->text().toStdString();
+            }
+    }
+    QRect inWindow(const View &model) const
+    {
+        const QWidget *w = widgetOf(model);
+        return w ? QRect(w->mapTo(&main->window(), QPoint()), w->size()) : QRect();
+    }
+};
 
-// Texts shown on the page: none is cut, none lies over another, all inside the window.
 TEST_P(QuizLook, TextsAreNeitherClippedNorOverlapping)
 {
     const LookCase &c = GetParam();
@@ -115,35 +149,38 @@ TEST_P(QuizLook, TextsAreNeitherClippedNorOverlapping)
     if (c.game && route == u"/learn_choose"_s)
         passCountDown(*page);
     advance(100);
-    QWidget *window = &main->window();
-    QList<QLabel *> labels;
-    for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->isVisible() && !label->text().isEmpty() && label->window() == window)
-            labels.append(label);
-    ASSERT_GE(labels.size(), 3);
-    const QRect inside(QPoint(), window->size());
-    for (QLabel *label : labels) {
-        const QRect r(label->mapTo(window, QPoint()), label->size());
-        const std::string text = label->text().toStdString();
-        EXPECT_TRUE(inside.contains(r)) << text;
-        if (label->wordWrap())
-            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
-        else
-            EXPECT_GE(label->width(), std::min(label->sizeHint().width(), r.width() + 1)) << text;
-    }
-    for (int i = 0; i < labels.size(); ++i)
-        for (int j = i + 1; j < labels.size(); ++j) {
-            const QRect a(labels[i]->mapTo(window, QPoint()), labels[i]->size());
-            const QRect b(labels[j]->mapTo(window, QPoint()), labels[j]->size());
-            // A number written over its own bar shares the bar's place, not another text's.
-            EXPECT_FALSE(a.intersects(b)) << labels[i]->text().toStdString() << " / "
-                                          << labels[j]->text().toStdString();
-        }
+    expectTextsWholeAndApart();
     keepScreenshot(QStringLiteral("%1-%2x%3%4")
                        .arg(route.mid(7))
                        .arg(c.size.width())
                        .arg(c.size.height())
                        .arg(c.game ? u"-game"_s : QString()));
+}
+
+// The user drags the shown window from wide to upright and back while a word is asked: the
+// answers stand beside the question across and under it upright.
+TEST_F(QuizLook, ChooseFollowsTheWindowWhenItTurns)
+{
+    putModule(fiveWords());
+    showWindow(QSize(1000, 600));
+    const auto page = std::static_pointer_cast<MyLearnChooseSubPanel>(openRoute(u"/learn_choose"_s, session(u"LEARNCHOOSE"_s)));
+    advance(100);
+    keepScreenshot(u"choose-turn-before-1000x600"_s);
+    for (const QSize size : {QSize(600, 1000), QSize(1000, 600)}) {
+        SCOPED_TRACE(size.width());
+        resizeWindow(size);
+        advance(100);
+        const QRect question = inWindow(page->enWordLinearLayout);
+        const QRect firstAnswer = inWindow(page->boxes[0].frame);
+        ASSERT_FALSE(question.isEmpty());
+        ASSERT_FALSE(firstAnswer.isEmpty());
+        if (size.width() < size.height())
+            EXPECT_GE(firstAnswer.top(), question.bottom()) << "under the question";
+        else
+            EXPECT_GE(firstAnswer.left(), question.right()) << "beside the question";
+        expectTextsWholeAndApart();
+        keepScreenshot(u"choose-turn-after-%1x%2"_s.arg(size.width()).arg(size.height()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -202,6 +202,11 @@ protected:
         ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
+    void resizeWindow(QSize size)
+    {
+        ASSERT_TRUE(UserInput::resizeShown(main->window(), size));
+        settle();
+    }
     // The realised widget of a view model, or null.
     QWidget *widgetOf(const View &model) const
     {

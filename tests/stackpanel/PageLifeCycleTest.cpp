@@ -4,10 +4,12 @@
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/AlertDriver.h"
+#include "support/UserInput.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
 using Log = std::vector<std::string>;
@@ -210,4 +212,40 @@ TEST_F(PageLifeCycle, APageReadsItsRouteArgumentsWhenItOpens)
     scheduler.advance(200);
     EXPECT_EQ(pageAt(1)->state().arguments()->get(QStringLiteral("module_code")).toString(), QStringLiteral("CUSTOM"));
     EXPECT_TRUE(pageAt(0)->state().arguments()->empty()) << "a route pushed without arguments has an empty map";
+}
+
+// A window turned by a resize while pages are shown: the top page is told once per turn, never
+// for a resize that keeps the shape; a covered page, also one under a dialog page, learns the
+// shape when it comes back.
+TEST_F(PageLifeCycle, TheTopPageFollowsTheWindowsTurnsOncePerTurn)
+{
+    QMainWindow &window = main->window();
+    const auto resize = [&](QSize size) { ASSERT_TRUE(UserInput::resizeShown(window, size)); };
+    ASSERT_TRUE(UserInput::showActive(window, QSize(1000, 600)));
+    RecordingPage &a = open("/category");
+    RecordingPage &b = open("/search");
+    settle();
+    a.orientations.clear();
+    b.orientations.clear();
+
+    resize(QSize(600, 1000));
+    EXPECT_EQ(b.orientations, (std::vector<bool>{true}));
+    resize(QSize(600, 1100));
+    resize(QSize(1000, 600));
+    resize(QSize(1100, 600));
+    EXPECT_EQ(b.orientations, (std::vector<bool>{true, false})) << "once per turn";
+    EXPECT_TRUE(a.orientations.empty()) << "a covered page is not told";
+
+    main->navigator().pushPage(std::make_shared<DialogPage>());
+    resize(QSize(600, 1000));
+    EXPECT_EQ(b.orientations.size(), 2u) << "under a dialog page";
+    main->navigator().pop();
+    settle();
+    EXPECT_EQ(b.orientations, (std::vector<bool>{true, false, true})) << "told on coming back";
+
+    back();
+    settle();
+    EXPECT_EQ(a.orientations, (std::vector<bool>{true}));
+    resize(QSize(1000, 600));
+    EXPECT_EQ(a.orientations, (std::vector<bool>{true, false}));
 }

@@ -29,7 +29,11 @@ public:
     void openSubPanel() override { note("open"); }
     MyStackMainPanel *getStackMainPanel() override { return &main; }
     void fillStackSubPanelTitleLayout() override { note("fill"); }
-    void changeOrientation(bool) override { note("orientation"); }
+    void changeOrientation(bool portrait) override
+    {
+        note("orientation");
+        orientations.push_back(portrait);
+    }
     void checkRefreshSubPanel() override { note("check"); }
     void refreshSubPanel() override { note("refresh"); }
     void activateSubPanel() override { note("activate"); }
@@ -49,6 +53,7 @@ public:
     std::string name;
     std::vector<std::string> &log;
     bool canClose = true;
+    std::vector<bool> orientations;  // every changeOrientation's argument, in order
     int deactivateMs = 0;  // how long the deactivation takes, on virtual time
 
 private:

@@ -43,6 +43,14 @@ bool UserInput::showActive(QWidget &window, QSize size)
     return QTest::qWaitForWindowActive(&window);
 }
 
+bool UserInput::resizeShown(QWidget &window, QSize size)
+{
+    window.resize(size);
+    const bool resized = QTest::qWaitFor([&] { return window.size() == size; });
+    settle();
+    return resized;
+}
+
 void UserInput::tap(QWidget *target) { tapAt(target, target->rect().center()); }
 
 void UserInput::tapAt(QWidget *target, QPoint at)

@@ -18,6 +18,8 @@ void settle();
 
 // Shows the window at the size and waits until it is the active window: false when it never is.
 bool showActive(QWidget &window, QSize size);
+// Resizes a shown window as a user's drag would, and waits until the window has the size.
+bool resizeShown(QWidget &window, QSize size);
 
 void tap(QWidget *target);
 void tapAt(QWidget *target, QPoint at);
