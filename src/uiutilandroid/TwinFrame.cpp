@@ -11,6 +11,8 @@
 #include <QStyleHints>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -49,6 +51,14 @@ TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget
 }
 
 TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
+
+void TwinFrame::setChildSlots(std::vector<TwinFrame *> placed)
+{
+    m_childSlots = std::move(placed);
+    m_childFrames.clear();
+    std::copy_if(m_childSlots.begin(), m_childSlots.end(), std::back_inserter(m_childFrames),
+                 [](TwinFrame *frame) { return frame != nullptr; });
+}
 
 void TwinFrame::applyChain(const ChainPlan &plan)
 {
@@ -122,7 +132,8 @@ void TwinFrame::applyVisibility()
         policy.setRetainSizeWhenHidden(invisible);
         setSizePolicy(policy);
     }
-    if (isHidden() != invisible)
+    // Said once explicitly: a layout shows a new child later unless it was hidden on purpose.
+    if (isHidden() != invisible || !testAttribute(Qt::WA_WState_ExplicitShowHide))
         setVisible(!invisible);
 }
 

@@ -51,9 +51,12 @@ public:
         return made;
     }
 
-    // The frames of this container's children at the last build, for reuse by model or position.
+    // The frames of this container's shown children at the last build.
     const std::vector<TwinFrame *> &childFrames() const { return m_childFrames; }
-    void setChildFrames(std::vector<TwinFrame *> frames) { m_childFrames = std::move(frames); }
+    // The frame of each child twin at the last build by its position among all of them, null
+    // for a child that was gone, so that positions count the same children at every build.
+    const std::vector<TwinFrame *> &childSlots() const { return m_childSlots; }
+    void setChildSlots(std::vector<TwinFrame *> placed);
 
     // True while a press of the click layer is held (painted as the ink of the ripple).
     bool isPressed() const { return m_pressed; }
@@ -83,6 +86,7 @@ private:
     const View *m_model;
     ChainPlan m_plan;
     QPointer<QWidget> m_element;
+    std::vector<TwinFrame *> m_childSlots;
     std::vector<TwinFrame *> m_childFrames;
     std::optional<Scheduler::TimerId> m_longPress;  // on the program's scheduler, so tests use virtual time
     bool m_pressed = false;
