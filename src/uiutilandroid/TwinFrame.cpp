@@ -185,10 +185,8 @@ void TwinFrame::paintEvent(QPaintEvent *)
     if (m_plan.container && m_plan.container->color)
         painter.fillRect(box, QColor::fromRgba(*m_plan.container->color));
     if (m_plan.container && m_plan.container->image) {
-        const QPixmap picture(QStringLiteral(":/") + *m_plan.container->image);
-        if (!picture.isNull()) {
-            const QPixmap cover = picture.scaled(box.size().toSize(), Qt::KeepAspectRatioByExpanding,
-                                                 Qt::SmoothTransformation);
+        const QPixmap &cover = coverPicture(*m_plan.container->image, box.size().toSize());
+        if (!cover.isNull()) {
             const QPointF at(box.center().x() - cover.width() / 2.0, box.center().y() - cover.height() / 2.0);
             painter.drawPixmap(at, cover);
             if (m_plan.container->imageTint) {
@@ -208,6 +206,18 @@ void TwinFrame::paintEvent(QPaintEvent *)
         if (m_pressed)
             painter.fillRect(box, QColor::fromRgba(inkColor));
     }
+}
+
+const QPixmap &TwinFrame::coverPicture(const QString &image, QSize box)
+{
+    if (image != m_coverImage || box != m_coverBox) {
+        m_coverImage = image;
+        m_coverBox = box;
+        const QPixmap picture(QStringLiteral(":/") + image);
+        m_cover = picture.isNull() ? QPixmap()
+                                   : picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    }
+    return m_cover;
 }
 
 void TwinFrame::resizeEvent(QResizeEvent *event)

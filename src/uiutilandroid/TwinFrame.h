@@ -4,6 +4,7 @@
 #include "uiutilandroid/ChainPlan.h"
 
 #include <QLayout>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -77,6 +78,9 @@ private:
     void applyVisibility();
     void updateMask();
     QRect boxRect() const;
+    // The background picture scaled to cover the box, loaded and scaled again only when either
+    // changes, not at every paint.
+    const QPixmap &coverPicture(const QString &image, QSize box);
     bool paintsAnything() const;
     void startLongPress();
     void stopLongPress();
@@ -86,6 +90,9 @@ private:
     const View *m_model;
     ChainPlan m_plan;
     QPointer<QWidget> m_element;
+    QString m_coverImage;
+    QSize m_coverBox;
+    QPixmap m_cover;
     std::vector<TwinFrame *> m_childSlots;
     std::vector<TwinFrame *> m_childFrames;
     std::optional<Scheduler::TimerId> m_longPress;  // on the program's scheduler, so tests use virtual time
