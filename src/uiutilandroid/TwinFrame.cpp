@@ -132,8 +132,9 @@ void TwinFrame::applyVisibility()
         policy.setRetainSizeWhenHidden(invisible);
         setSizePolicy(policy);
     }
-    // Said once explicitly: a layout shows a new child later unless it was hidden on purpose.
-    if (isHidden() != invisible || !testAttribute(Qt::WA_WState_ExplicitShowHide))
+    // A new invisible frame is hidden once it was shown (showEvent), so that its content was
+    // shown too and keeps its place.
+    if (isHidden() != invisible)
         setVisible(!invisible);
 }
 
@@ -218,6 +219,13 @@ const QPixmap &TwinFrame::coverPicture(const QString &image, QSize box)
                                    : picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     }
     return m_cover;
+}
+
+void TwinFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_plan.visibility == ChainPlan::Visibility::Invisible)
+        hide();
 }
 
 void TwinFrame::resizeEvent(QResizeEvent *event)
