@@ -28,13 +28,14 @@ ChainPlan ComboBoxWidget::build() const { return build_all({.withClickLayer = fa
 void ComboBoxWidget::realiseElement(TwinFrame &frame, Reconciler &) const
 {
     auto *element = frame.element<DropDownElement>();
-    QComboBox *combo = element->comboBox();
     if (m_fontSize && *m_fontSize > 0) {
         QFont font = frame.font();
         font.setPixelSize(int(*m_fontSize));
-        combo->setFont(font);
+        if (element->font() != font)
+            element->setFont(font);
     }
     element->setEntries(entryTexts(), int(m_comboBox.selectedPosition()));
+    QComboBox *combo = element->comboBox();
     element->setBox(getPaddingInsets({.plusPaddingLeft = 10, .plusPaddingRight = 10}).value_or(ChainPlan::Insets{}),
                     m_comboBox.backgroundColor);
     combo->setEnabled(m_comboBox.enabled);

@@ -4,25 +4,32 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-DropDownElement::DropDownElement(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
+DropDownElement::DropDownElement(QWidget *parent) : QWidget(parent)
 {
-    m_combo->setFrame(false);
-    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *box = new QVBoxLayout(this);
     box->setSpacing(0);
-    box->addWidget(m_combo);
 }
 
 void DropDownElement::setEntries(const QStringList &texts, int current)
 {
+    if (!m_combo) {
+        m_combo = new QComboBox(this);
+        m_combo->setFrame(false);
+        layout()->addWidget(m_combo);
+    }
     const QSignalBlocker quiet(m_combo);
     QStringList shown;
     for (int i = 0; i < m_combo->count(); ++i)
         shown += m_combo->itemText(i);
     if (shown != texts) {
+        // The box takes the width of its first entries when first shown; entries that come later
+        // make it follow every change from then on.
+        if (m_filled)
+            m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_combo->clear();
         m_combo->addItems(texts);
     }
+    m_filled = true;
     if (m_combo->currentIndex() != current)
         m_combo->setCurrentIndex(current);
 }

@@ -17,8 +17,11 @@ public:
 
     explicit DropDownElement(QWidget *parent = nullptr);
 
+    // Null until the first entries are set.
     QComboBox *comboBox() const { return m_combo; }
-    // Replaces the entries only when their texts changed; current -1 shows none.
+    // Replaces the entries only when their texts changed; current -1 shows none. The first call
+    // makes the combo box, so a font set on this element before comes to it without a font
+    // change, which would make it build its pop-up list at once (ten times the cost of the box).
     void setEntries(const QStringList &texts, int current);
     void setBox(const ChainPlan::Insets &padding, std::optional<QRgb> background);
 
@@ -28,6 +31,7 @@ protected:
 private:
     QRect boxRect() const;
 
-    QComboBox *m_combo;
+    QComboBox *m_combo = nullptr;
+    bool m_filled = false;
     std::optional<QRgb> m_background;
 };

@@ -28,32 +28,32 @@ TwinFrame *Reconciler::realise(const ViewWidget &twin, TwinFrame *existing, QWid
 std::vector<TwinFrame *> Reconciler::realiseChildren(const std::vector<Twin> &children, TwinFrame &container,
                                                      QWidget *contentParent)
 {
-    const std::vector<TwinFrame *> &old = container.childFrames();
+    const std::vector<TwinFrame *> &old = container.childSlots();
     QHash<const View *, TwinFrame *> byModel;
     for (TwinFrame *frame : old)
-        if (frame->model())
+        if (frame && frame->model())
             byModel.insert(frame->model(), frame);
 
-    std::vector<TwinFrame *> result;
-    result.reserve(children.size());
+    std::vector<TwinFrame *> placed;
+    placed.reserve(children.size());
     std::unordered_set<TwinFrame *> kept;
     for (size_t i = 0; i < children.size(); ++i) {
         const ViewWidget &twin = *children[i];
         TwinFrame *candidate = nullptr;
         if (twin.model())
             candidate = byModel.value(twin.model());
-        else if (i < old.size() && !old[i]->model())
+        else if (i < old.size() && old[i] && !old[i]->model())
             candidate = old[i];
         if (candidate && (kept.count(candidate) || !candidate->isFor(typeid(twin), twin.model())))
             candidate = nullptr;
-        if (TwinFrame *frame = realise(twin, candidate, contentParent)) {
+        TwinFrame *frame = realise(twin, candidate, contentParent);
+        if (frame)
             kept.insert(frame);
-            result.push_back(frame);
-        }
+        placed.push_back(frame);
     }
     for (TwinFrame *frame : old)
-        if (!kept.count(frame))
+        if (frame && !kept.count(frame))
             delete frame;
-    container.setChildFrames(result);
-    return result;
+    container.setChildSlots(std::move(placed));
+    return container.childFrames();
 }

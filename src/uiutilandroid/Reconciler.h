@@ -9,8 +9,9 @@ class TwinFrame;
 class ViewWidget;
 
 // Realises twins as frames. A frame is reused for the twin of the same class and model, or, for
-// twins without model, of the same class at the same position among its siblings; the rest of
-// the old frames are deleted. Runs only from the event loop, never inside a widget's signal.
+// twins without model, of the same class at the same position among its sibling twins (gone
+// ones counted, so hiding or showing one leaves the others' frames alone); the rest of the old
+// frames are deleted. Runs only from the event loop, never inside a widget's signal.
 class Reconciler {
 public:
     struct Counts {

@@ -59,6 +59,9 @@ void ScrollViewWidget::realiseElement(TwinFrame &frame, Reconciler &reconciler) 
         area->setWidgetResizable(true);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto *content = new QWidget;
+        // A column taller than the view scrolls rather than squeezing its children below
+        // their size hints (a wrapped text would lose its lines).
+        content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);

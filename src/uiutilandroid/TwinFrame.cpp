@@ -11,6 +11,8 @@
 #include <QStyleHints>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -49,6 +51,14 @@ TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget
 }
 
 TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
+
+void TwinFrame::setChildSlots(std::vector<TwinFrame *> placed)
+{
+    m_childSlots = std::move(placed);
+    m_childFrames.clear();
+    std::copy_if(m_childSlots.begin(), m_childSlots.end(), std::back_inserter(m_childFrames),
+                 [](TwinFrame *frame) { return frame != nullptr; });
+}
 
 void TwinFrame::applyChain(const ChainPlan &plan)
 {
@@ -122,6 +132,8 @@ void TwinFrame::applyVisibility()
         policy.setRetainSizeWhenHidden(invisible);
         setSizePolicy(policy);
     }
+    // A new invisible frame is hidden once it was shown (showEvent), so that its content was
+    // shown too and keeps its place.
     if (isHidden() != invisible)
         setVisible(!invisible);
 }
@@ -174,10 +186,8 @@ void TwinFrame::paintEvent(QPaintEvent *)
     if (m_plan.container && m_plan.container->color)
         painter.fillRect(box, QColor::fromRgba(*m_plan.container->color));
     if (m_plan.container && m_plan.container->image) {
-        const QPixmap picture(QStringLiteral(":/") + *m_plan.container->image);
-        if (!picture.isNull()) {
-            const QPixmap cover = picture.scaled(box.size().toSize(), Qt::KeepAspectRatioByExpanding,
-                                                 Qt::SmoothTransformation);
+        const QPixmap &cover = coverPicture(*m_plan.container->image, box.size().toSize());
+        if (!cover.isNull()) {
             const QPointF at(box.center().x() - cover.width() / 2.0, box.center().y() - cover.height() / 2.0);
             painter.drawPixmap(at, cover);
             if (m_plan.container->imageTint) {
@@ -197,6 +207,25 @@ void TwinFrame::paintEvent(QPaintEvent *)
         if (m_pressed)
             painter.fillRect(box, QColor::fromRgba(inkColor));
     }
+}
+
+const QPixmap &TwinFrame::coverPicture(const QString &image, QSize box)
+{
+    if (image != m_coverImage || box != m_coverBox) {
+        m_coverImage = image;
+        m_coverBox = box;
+        const QPixmap picture(QStringLiteral(":/") + image);
+        m_cover = picture.isNull() ? QPixmap()
+                                   : picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    }
+    return m_cover;
+}
+
+void TwinFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_plan.visibility == ChainPlan::Visibility::Invisible)
+        hide();
 }
 
 void TwinFrame::resizeEvent(QResizeEvent *event)

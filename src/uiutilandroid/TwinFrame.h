@@ -4,6 +4,7 @@
 #include "uiutilandroid/ChainPlan.h"
 
 #include <QLayout>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -51,9 +52,12 @@ public:
         return made;
     }
 
-    // The frames of this container's children at the last build, for reuse by model or position.
+    // The frames of this container's shown children at the last build.
     const std::vector<TwinFrame *> &childFrames() const { return m_childFrames; }
-    void setChildFrames(std::vector<TwinFrame *> frames) { m_childFrames = std::move(frames); }
+    // The frame of each child twin at the last build by its position among all of them, null
+    // for a child that was gone, so that positions count the same children at every build.
+    const std::vector<TwinFrame *> &childSlots() const { return m_childSlots; }
+    void setChildSlots(std::vector<TwinFrame *> placed);
 
     // True while a press of the click layer is held (painted as the ink of the ripple).
     bool isPressed() const { return m_pressed; }
@@ -61,6 +65,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -74,6 +79,9 @@ private:
     void applyVisibility();
     void updateMask();
     QRect boxRect() const;
+    // The background picture scaled to cover the box, loaded and scaled again only when either
+    // changes, not at every paint.
+    const QPixmap &coverPicture(const QString &image, QSize box);
     bool paintsAnything() const;
     void startLongPress();
     void stopLongPress();
@@ -83,6 +91,10 @@ private:
     const View *m_model;
     ChainPlan m_plan;
     QPointer<QWidget> m_element;
+    QString m_coverImage;
+    QSize m_coverBox;
+    QPixmap m_cover;
+    std::vector<TwinFrame *> m_childSlots;
     std::vector<TwinFrame *> m_childFrames;
     std::optional<Scheduler::TimerId> m_longPress;  // on the program's scheduler, so tests use virtual time
     bool m_pressed = false;

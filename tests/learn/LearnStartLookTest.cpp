@@ -89,6 +89,17 @@ TEST_P(LearnStartLook, MainAndChoosePages)
     keepPicture(u"learn-start-choose"_s);
 }
 
+// The cards' descriptions wrap in the scrolling column and take the height of their lines.
+TEST_P(LearnStartLook, GamePage)
+{
+    MyLearnStartSubPanel *page = openStart(list(u"CUSTOM"_s, u"L1"_s, u"Colours and shapes"_s));
+    ASSERT_TRUE(page);
+    tap(page->selectGameGroupButton);
+    ASSERT_TRUE(frameOf(page->learnStartGameHomeworkButton));
+    expectNeitherClippedNorOverlapping("game page");
+    keepPicture(u"learn-start-game"_s);
+}
+
 TEST_P(LearnStartLook, ParametersWithOtherSettingsOpen)
 {
     auto session = std::make_shared<MyLearnProperties>();

@@ -103,4 +103,27 @@ TEST(ComboBoxWidget, ADisabledComboBoxDoesNotOpen)
     EXPECT_EQ(model.combo.selectedPosition(), 0);
 }
 
+// The box takes its font size, and its width follows entries that change after it was shown.
+TEST(ComboBoxWidget, TheBoxTakesItsFontSizeAndFollowsNewEntries)
+{
+    ComboBox model;
+    model.addItem(Value(u"a"), QStringLiteral("A"));
+    PageFixture page([&model](WidgetState &s) {
+        return LinearLayoutWidget(&s).isColumn(true).children({ComboBoxWidget(model, &s).fontSize(21)});
+    });
+    QComboBox *combo = qobject_cast<DropDownElement *>(page.child(0)->elementWidget())->comboBox();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->font().pixelSize(), 21);
+    const int narrow = combo->width();
+
+    model.clearItems();
+    model.addItem(Value(u"b"), QStringLiteral("A much longer entry than the first"));
+    model.setSelection(0);
+    page.host->setState();
+    for (int i = 0; i < 3; ++i)  // the new width climbs one layout level per pass
+        page.settle();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("A much longer entry than the first"));
+    EXPECT_GT(combo->width(), narrow + combo->fontMetrics().horizontalAdvance(QStringLiteral("much longer entry")));
+}
+
 } // namespace

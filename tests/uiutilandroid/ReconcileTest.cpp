@@ -5,6 +5,9 @@
 #include "support/AlertDriver.h"
 #include "support/ConsoleCapture.h"
 #include "support/VirtualScheduler.h"
+#include "uiutilandroid/EditField.h"
+#include "uiutilandroid/EditText.h"
+#include "uiutilandroid/EditTextWidget.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewA.h"
@@ -19,6 +22,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyleHints>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -188,6 +193,41 @@ TEST(Rebuild, TwinsWithoutModelAreKeptByPositionAndClass)
     page.settle();
     EXPECT_NE(page.child(0), first) << "another twin class at the same place gets a new widget";
     EXPECT_EQ(page.child(1), middle);
+}
+
+// Positions count every child twin, gone ones too: a sibling in front that is or turns gone
+// leaves the row without model after it, and so its field, as they were.
+TEST(Rebuild, AGoneSiblingInFrontKeepsTheWidgetsAfterIt)
+{
+    EditText field;
+    int64_t firstVisibility = View::GONE;
+    PageFixture page([&](WidgetState &s) {
+        return LinearLayoutWidget(&s).isColumn(true).layout_width(MATCH).children(
+            {SpaceWidget(20, &s).visibility(firstVisibility),
+             LinearLayoutWidget(&s).layout_width(MATCH).children(
+                 {EditTextWidget(field, &s).maxLines(1).layout_width(MATCH)})});
+    });
+    const auto lineEdit = [&page] {
+        TwinFrame *row = page.root()->childFrames().back();
+        return qobject_cast<EditField *>(row->childFrames().at(0)->elementWidget())->lineEdit();
+    };
+    field.requestFocus();
+    page.settle();
+    QPointer<QLineEdit> line = lineEdit();
+    ASSERT_TRUE(line->hasFocus());
+    UserInput::type(page, line, QStringLiteral("hal"));
+
+    for (const int64_t visibility : {View::GONE, View::VISIBLE, View::INVISIBLE, View::GONE}) {
+        firstVisibility = visibility;
+        page.host->setState();
+        page.settle();
+        ASSERT_EQ(lineEdit(), line.data()) << "visibility " << visibility;
+        EXPECT_TRUE(line->hasFocus()) << "visibility " << visibility;
+        EXPECT_EQ(line->text(), QStringLiteral("hal")) << "visibility " << visibility;
+        EXPECT_EQ(page.root()->childFrames().size(), visibility == View::GONE ? 1u : 2u);
+    }
+    UserInput::type(page, line, QStringLiteral("f"));
+    EXPECT_EQ(field.getText(), QStringLiteral("half"));
 }
 
 TEST(Rebuild, ScrollToBringsTheListBackToTheTopAfterTheNextFrame)

@@ -6,6 +6,8 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/PlainTextLabel.h"
 #include "uiutilandroid/RichTextElement.h"
+#include "uiutilandroid/ScrollViewWidget.h"
+#include "uiutilandroid/SpaceWidget.h"
 #include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyException.h"
@@ -154,6 +156,32 @@ TEST(TextViewWidget, ARebuildSwitchesBetweenPlainAndFormattedElements)
     auto *rich = qobject_cast<RichTextElement *>(page.child(0)->elementWidget());
     ASSERT_TRUE(rich);
     EXPECT_TRUE(rich->text().contains(QStringLiteral("rich")));
+}
+
+// A column taller than its scroll view is not squeezed: a wrapped text keeps the height of its
+// lines, with or without a margin of its frame, and the element below starts under it.
+TEST(TextViewWidget, WrappedTextInAScrollingColumnTakesTheHeightOfItsLines)
+{
+    const QString longText = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    for (const int64_t margin : {0, 8}) {
+        PageFixture page(
+            [&](WidgetState &s) {
+                TextViewWidget text(&s);
+                text.text(longText).maxLines(8).layout_width(View::MATCH_PARENT).layout_marginTop(margin);
+                return ScrollViewWidget({LinearLayoutWidget(&s).isColumn(true).layout_width(View::MATCH_PARENT)
+                                             .children({text, SpaceWidget(400, &s).layout_width(50)})},
+                                        &s)
+                    .layout_width(View::MATCH_PARENT);
+            },
+            QSize(120, 150));
+        TwinFrame *column = page.root()->childFrames().at(0);
+        TwinFrame *textFrame = column->childFrames().at(0);
+        auto *label = qobject_cast<PlainTextLabel *>(textFrame->elementWidget());
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing()) << "margin " << margin;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "margin " << margin;
+        EXPECT_GE(column->childFrames().at(1)->y(), textFrame->geometry().bottom() + 1) << "margin " << margin;
+    }
 }
 
 } // namespace
