@@ -1,5 +1,7 @@
 #include "uiutil/MyMessageBar.h"
 
+#include "uiutil/MyMessageBarPlacement.h"
+
 #include "textstyle/MyDocument.h"
 #include "textstyle/MyRichTextLabel.h"
 #include "util/MyUtil.h"
@@ -22,8 +24,6 @@ void MyMessageBar::show(QWidget *window, const QString &text, int64_t durationMs
     bar->setAlignment(Qt::AlignCenter);
     bar->setStyleSheet(u"QLabel { color: white; background-color: rgba(50, 50, 50, 230); border-radius: 6px; "
                        "padding: 10px 16px; }"_s);
-    const int width = std::min(window->width() - 40, 600);
-    bar->setFixedWidth(std::max(width, 100));
     if (html) {
         MyDocument::Options options;
         options.color = 0xFFFFFFFF;
@@ -32,8 +32,7 @@ void MyMessageBar::show(QWidget *window, const QString &text, int64_t durationMs
         bar->setTextFormat(Qt::PlainText);
         bar->setText(text);
     }
-    bar->adjustSize();
-    bar->move((window->width() - bar->width()) / 2, window->height() - bar->height() - 24);
+    new MyMessageBarPlacement(*bar, *window);
     bar->show();
     bar->raise();
     s_current = bar;

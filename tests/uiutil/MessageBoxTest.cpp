@@ -1,5 +1,6 @@
 #include "support/AlertDriver.h"
 #include "support/PlatformRecorders.h"
+#include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "textstyle/MyRichTextLabel.h"
 #include "uiutil/MyMessageBar.h"
@@ -118,6 +119,26 @@ TEST(MessageBar, SecondToastReplacesTheFirstAndLeavesAfterItsTime)
     scheduler.advance(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MyMessageBar::current(), nullptr);
+}
+
+TEST(MessageBar, StaysAtTheBottomCentreWhenTheWindowTurnsWhileItShows)
+{
+    auto &scheduler = installVirtualScheduler();
+    QMainWindow window;
+    window.resize(1000, 600);
+    window.show();
+    UiContext::setCurrent(std::make_shared<UiContext>(std::weak_ptr<UiNavigator>(), &window));
+    MyUtil::myToast(u"A message long enough to fill the whole width of a narrow window, so it wraps."_s);
+    scheduler.advance(100);
+    QLabel *bar = MyMessageBar::current();
+    ASSERT_TRUE(bar);
+    for (const QSize size : {QSize(600, 1000), QSize(1000, 600), QSize(300, 500)}) {
+        ASSERT_TRUE(UserInput::resizeShown(window, size));
+        const QRect place = bar->geometry();
+        EXPECT_TRUE(window.rect().contains(place)) << size.width() << "x" << size.height();
+        EXPECT_LE(std::abs(place.center().x() - size.width() / 2), 1) << size.width();
+        EXPECT_EQ(place.bottom() + 1, size.height() - 24) << size.width();
+    }
 }
 
 TEST(MessageBar, ToastWithoutWindowDoesNotReachTheCaller)
