@@ -8,6 +8,8 @@
 #include "edit/MyCategoryNewDialog.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "util/MyObjectBox.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/AlertDriver.h"
 #include "uiutilandroid/TwinFrame.h"
@@ -100,6 +102,29 @@ TEST_F(LearnStartFromBrowser, TwoListsShareOneTitleAndOneWordCountButNoEdit)
     tap(frameOf(page->learnButton));
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty()) << "Berry's unknown words count for the first list too";
     EXPECT_EQ(page->panelType, MyLearnStartSubPanel::SUBPANEL_PARAMETERS);
+}
+
+TEST_F(LearnStartFromBrowser, ATapOnASubCategoryRowSelectsOnlyItsWords)
+{
+    ownList(u"CODE0_1"_qs, u"Book"_qs);
+    db->updateLearnCategorySubcategory(u"CUSTOM"_qs, u"CODE0_1"_qs, u"Y"_qs);
+    for (const QString &word : {u"W==a"_qs, u"W==b"_qs, u"W==c"_qs})
+        addWord(word);
+    addEntry(u"CUSTOM/CODE0_1"_qs, u"W==a"_qs, u"Fruit"_qs);
+    addEntry(u"CUSTOM/CODE0_1"_qs, u"W==b"_qs, u"Tools"_qs);
+    addEntry(u"CUSTOM/CODE0_1"_qs, u"W==c"_qs, u"Tools"_qs);
+    openOwnLists();
+    tap(label(u"Tools"_qs));
+    MyLearnStartSubPanel *page = startScreen();
+    ASSERT_TRUE(page);
+    const auto selection = MyObjectBox<MyModuleCategorySubCategory>::from(
+        main->navigator().pageRoutes().back()->arguments()->get(u"moduleCategorySubCategory"_qs));
+    ASSERT_TRUE(selection);
+    ASSERT_EQ(selection->size(), 1);
+    EXPECT_EQ(selection->categoryCode(), u"CODE0_1"_qs);
+    EXPECT_EQ(selection->subCategoryCode(), u"Tools"_qs);
+    EXPECT_EQ(page->learnProperties->moduleCategorySubCategory.subCategoryCode(), u"Tools"_qs)
+        << "the session learns the sub-category's words only";
 }
 
 TEST_F(LearnStartFromBrowser, RenameFromTheMenuOpensTheListDialog)
