@@ -1,6 +1,7 @@
 #include "SplashApp.h"
 
 #include "MyAppMainPanel.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/QtWindowManager.h"
 #include "stackpanel/MyNavigator.h"
@@ -12,12 +13,14 @@
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
+#include <QBasicTimer>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QProgressBar>
+#include <QPainter>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 
 #include <coroutine>
@@ -107,6 +110,44 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// The splash's circular progress indicator: an arc that turns while the start-up runs. It draws
+// no text, so showing the splash does not wait for the font set-up.
+class BusyCircle : public QWidget {
+public:
+    explicit BusyCircle(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(u"SplashProgress"_s);
+        setFixedSize(48, 48);
+    }
+
+protected:
+    void showEvent(QShowEvent *) override { m_turn.start(stepMs, this); }
+    void hideEvent(QHideEvent *) override { m_turn.stop(); }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_turn.timerId())
+            return;
+        m_angle = (m_angle + stepDegrees) % 360;
+        update();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), penWidth, Qt::SolidLine, Qt::RoundCap));
+        const qreal inset = penWidth;
+        painter.drawArc(QRectF(rect()).adjusted(inset, inset, -inset, -inset), -m_angle * 16, arcDegrees * 16);
+    }
+
+private:
+    static constexpr int stepMs = 40;
+    static constexpr int stepDegrees = 12;
+    static constexpr int arcDegrees = 270;
+    static constexpr qreal penWidth = 4;
+    QBasicTimer m_turn;
+    int m_angle = 0;
+};
+
 } // namespace
 
 SplashApp::SplashApp(std::function<void()> onInitialized)
@@ -161,14 +202,12 @@ void SplashApp::build()
         delete item;
     }
     if (!m_errorMessage) {
-        auto *progress = new QProgressBar(m_window.get());
-        progress->setRange(0, 0);
-        progress->setTextVisible(false);
-        progress->setFixedWidth(160);
+        auto *progress = new BusyCircle(m_window.get());
         layout->addWidget(progress);
         layout->setAlignment(progress, Qt::AlignCenter);
         return;
     }
+    FontWarmUp::wait();
     // Looks like an outlined button and does nothing; the text wraps so a long message stays readable.
     auto *error = new QLabel(u"ERROR: "_s + *m_errorMessage, m_window.get());
     error->setObjectName(u"SplashError"_s);
@@ -194,6 +233,8 @@ QCoro::Task<> initAppPre(std::shared_ptr<UiContext> context)
 
 void runMainApp()
 {
+    // The main window is the first to measure text.
+    FontWarmUp::wait();
     auto &panel = mainPanelSlot();
     panel = std::make_unique<MyAppMainPanel>();
     QMainWindow &window = panel->window();

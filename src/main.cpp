@@ -1,4 +1,5 @@
 #include "SplashApp.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/WindowManager.h"
 #include "util/MyUtil.h"
@@ -8,6 +9,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Started once the application stands: beside its construction the two slow each other down.
+    FontWarmUp::start();
     try {
         PlatformRegistry::windowManager().ensureInitialized();
     } catch (...) {

@@ -22,10 +22,12 @@
 #include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -151,6 +153,29 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
     EXPECT_FALSE(databaseAtPaint.front()) << "the database was open before the splash showed";
     EXPECT_TRUE(QFile::exists(sysDataDbPath()));
     EXPECT_NE(myAppMainPanel, nullptr);
+}
+
+TEST_F(StartupTest, TheSplashShowsATurningCircleInItsMiddle)
+{
+    // Not started: the splash stays as it first shows.
+    SplashApp splash([] {});
+    splash.window().resize(800, 600);
+    splash.window().show();
+    auto *circle = splash.window().findChild<QWidget *>(u"SplashProgress"_qs);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_TRUE(spinUntil([circle] { return circle->isVisible(); }));
+    EXPECT_EQ(circle->geometry().center(), splash.window().rect().center());
+    const QImage first = circle->grab().toImage();
+    EXPECT_NE(first.pixel(first.width() / 2, 4), first.pixel(first.width() / 2, first.height() / 2))
+        << "the circle is drawn";
+    QElapsedTimer waited;
+    waited.start();
+    QImage later = first;
+    while (later == first && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        later = circle->grab().toImage();
+    }
+    EXPECT_NE(later, first) << "the circle does not turn";
 }
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
