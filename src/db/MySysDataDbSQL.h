@@ -360,9 +360,10 @@ private:
     // "column=max(0, column + change)", a null column counting as 0.
     static QString raisedBy(const char16_t *column, int64_t change);
     // Sets the assignments on the lists the condition selects, stamped now and as changed here;
-    // the number of lists written.
-    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where,
-                                    const QList<Value> &whereValues);
+    // the number of lists written. marksToWrite, when the caller knows it, says whether any of
+    // them still has an upload mark other than 0; else the update finds out.
+    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where, const QList<Value> &whereValues,
+                                    std::optional<bool> marksToWrite = std::nullopt);
     // The list's row, created with the new-row values when it is missing.
     MyDataStorePtr getOrCreateLearnCategory(const Text &moduleCode, const Text &categoryCode);
     // Sets the given columns of the list's row when any differs from the stored value.

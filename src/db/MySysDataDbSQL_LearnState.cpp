@@ -311,14 +311,20 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
 {
     if (isEmptyCode(wordCode))
         return;
-    const auto missing = queryRows(u"SELECT DISTINCT d.module_code, d.category_code FROM learncategory_detail d"
-                                   u" WHERE d.word_code=? and NOT EXISTS (SELECT 1 FROM learncategory c"
-                                   u" WHERE c.module_code=d.module_code and c.category_code=d.category_code)"_s,
-                                   {wordCode});
-    for (const QList<Value> &row : missing) {
+    // One walk over the lists that hold the word finds the missing ones, which are created (with
+    // the mark 0), and tells whether a stored one still needs its upload mark written. A list holds
+    // a word once, so no list comes twice.
+    const auto lists = queryRows(u"SELECT d.module_code, d.category_code, c.rowid IS NULL,"
+                                 u" c.rowid IS NOT NULL and c.mod_up_id IS NOT 0 FROM learncategory_detail d"
+                                 u" LEFT JOIN learncategory c ON c.module_code=d.module_code"
+                                 u" and c.category_code=d.category_code WHERE d.word_code=?"_s,
+                                 {wordCode});
+    bool marksToWrite = false;
+    for (const QList<Value> &row : lists) {
+        marksToWrite = marksToWrite || numberOf(row[3]) != 0;
         const Text module = textOf(row[0]);
         const Text category = textOf(row[1]);
-        if (!isEmptyCode(module) && !isEmptyCode(category))
+        if (numberOf(row[2]) != 0 && !isEmptyCode(module) && !isEmptyCode(category))
             setLearnCategory(module, category, nullptr);
     }
     // One statement for every list that holds the word.
@@ -326,7 +332,7 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
                                 + raisedBy(u"example_checked", exampleChange),
                             u"(module_code, category_code) IN"
                             u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
-                            {wordCode});
+                            {wordCode}, marksToWrite);
 }
 
 QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
@@ -336,17 +342,24 @@ QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
 }
 
 int64_t MySysDataDbSQL::updateLearnCategoryRows(const QString &assignments, const QString &where,
-                                                const QList<Value> &whereValues)
+                                                const QList<Value> &whereValues, std::optional<bool> marksToWrite)
 {
-    const auto written = queryRows(u"UPDATE learncategory SET "_s + assignments
-                                       + u", modify_date=?, mod_dev_id=0 WHERE "_s + where + u" RETURNING mod_up_id"_s,
-                                   QList<Value>{dateTimeValue(Date())} + whereValues);
+    const QString update = u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where;
+    const QList<Value> values = QList<Value>{dateTimeValue(Date())} + whereValues;
+    int64_t written = 0;
+    if (marksToWrite) {
+        execSQL(update, values);
+        written = sqlite3_changes(handle());
+    } else {
+        const auto marks = queryRows(update + u" RETURNING mod_up_id"_s, values);
+        written = marks.size();
+        marksToWrite = !std::all_of(marks.begin(), marks.end(), [](const QList<Value> &row) { return isZeroMark(row[0]); });
+    }
     // The upload mark is indexed: an index entry written again with its own value still dirties its
     // page, so the mark is written only where it is not 0 yet.
-    if (std::all_of(written.begin(), written.end(), [](const QList<Value> &row) { return isZeroMark(row[0]); }))
-        return written.size();
-    execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
-    return written.size();
+    if (*marksToWrite)
+        execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
+    return written;
 }
 
 void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
