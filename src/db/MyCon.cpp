@@ -224,6 +224,18 @@ QList<QList<Value>> MyCon::rowsOf(const QString &sql, const QList<Value> &parame
     return rows;
 }
 
+QList<QByteArray> MyCon::textsOf(const QString &sql)
+{
+    sqlite3_stmt *stmt = keptStatement(sql);
+    Statement statement(m_db, stmt, true);
+    QList<QByteArray> texts;
+    while (statement.next())
+        if (sqlite3_column_type(stmt, 0) == SQLITE_TEXT)
+            texts.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                                    sqlite3_column_bytes(stmt, 0)));
+    return texts;
+}
+
 void MyCon::runToEnd(sqlite3_stmt *stmt, bool kept, const QList<Value> &parameters)
 {
     Statement statement(m_db, stmt, kept);

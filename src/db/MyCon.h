@@ -36,6 +36,9 @@ public:
     // The rows of one statement as plain values, without the column labels of a row table: for
     // the program's own small reads and the rows a change returns. Kept prepared like a query.
     QList<QList<Value>> rowsOf(const QString &sql, const QList<Value> &parameters);
+    // The text values of the first column as their stored bytes, in row order; rows whose value is
+    // no text (null, a number, bytes) are left out. For walks over many rows of one code column.
+    QList<QByteArray> textsOf(const QString &sql);
 
     sqlite3 *handle() const { return m_db; }
     // How many statements the connection has prepared so far, a kept one counted once.

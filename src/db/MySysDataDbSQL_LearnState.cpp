@@ -483,18 +483,25 @@ void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
 
 void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
 {
-    // NOT EXISTS, not NOT IN: one null word code among the entries would make NOT IN match nothing.
-    // The "+" keeps the planner on the word-code index: through the module index every word would
-    // walk all own-list entries. The two ranges are the codes that like 'W==%' matches (it ignores
-    // the case of the W); unlike the like they use the index, so the module words are not scanned.
-    const auto rows = query(u"SELECT word_code FROM learnword WHERE (word_code >= 'W==' and word_code < 'W=>'"
-                            u" or word_code >= 'w==' and word_code < 'w=>') and ifnull(checked_count, 0)=0"
-                            u" and NOT EXISTS (SELECT 1 FROM learncategory_detail d WHERE +d.module_code='CUSTOM'"
-                            u" and d.word_code=learnword.word_code)"_s,
-                            {3});
+    // The own words in no own list come from two walks over covering indexes, the words of the own
+    // entries into a set and then the own words, where a lookup of the entries of each own word
+    // would cost several times as much. Only the words found are then read for their checks.
+    // Text against text, as SQL compares the codes: a null or a bytes code holds no word.
+    const QList<QByteArray> held = queryTexts(u"SELECT word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
+    const QSet<QByteArray> inOwnList(held.begin(), held.end());
+    // The two ranges are the codes that like 'W==%' matches (it ignores the case of the W); unlike
+    // the like they walk the index, so the module words are not read.
+    QStringList unused;
+    for (const QByteArray &word : queryTexts(u"SELECT word_code FROM learnword WHERE word_code >= 'W==' and"
+                                             u" word_code < 'W=>' UNION ALL SELECT word_code FROM learnword"
+                                             u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s))
+        if (!inOwnList.contains(word)
+            && !queryRows(u"SELECT 1 FROM learnword WHERE word_code=? and ifnull(checked_count, 0)=0"_s,
+                          {QString::fromUtf8(word)})
+                    .isEmpty())
+            unused.append(QString::fromUtf8(word));
     runAtomically([&] {
-        for (int64_t row = 0; row < rows->getRowCount(); ++row) {
-            const Text word = rows->getStringValueAt2(row, 0);
+        for (const QString &word : std::as_const(unused)) {
             deleteLearnWord(word);
             deleteLearnWordExt(word);
         }
