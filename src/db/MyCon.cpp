@@ -204,7 +204,41 @@ sqlite3_stmt *MyCon::statementFor(const QString &sql, const QList<Value> &parame
 
 void MyCon::sqlExecute(const QString &sql, const QList<Value> &parameters)
 {
-    Statement statement(m_db, statementFor(sql, parameters), !parameters.isEmpty());
+    runToEnd(statementFor(sql, parameters), !parameters.isEmpty(), parameters);
+}
+
+void MyCon::sqlExecuteKept(const QString &sql) { runToEnd(keptStatement(sql), true, {}); }
+
+QList<QList<Value>> MyCon::rowsOf(const QString &sql, const QList<Value> &parameters)
+{
+    Statement statement(m_db, keptStatement(sql), true);
+    statement.bind(parameters);
+    QList<QList<Value>> rows;
+    const int columns = statement.columnCount();
+    while (statement.next()) {
+        QList<Value> &row = rows.emplace_back();
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(statement.value(i));
+    }
+    return rows;
+}
+
+QList<QByteArray> MyCon::textsOf(const QString &sql)
+{
+    sqlite3_stmt *stmt = keptStatement(sql);
+    Statement statement(m_db, stmt, true);
+    QList<QByteArray> texts;
+    while (statement.next())
+        if (sqlite3_column_type(stmt, 0) == SQLITE_TEXT)
+            texts.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                                    sqlite3_column_bytes(stmt, 0)));
+    return texts;
+}
+
+void MyCon::runToEnd(sqlite3_stmt *stmt, bool kept, const QList<Value> &parameters)
+{
+    Statement statement(m_db, stmt, kept);
     statement.bind(parameters);
     while (statement.next()) {
     }

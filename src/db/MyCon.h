@@ -26,10 +26,19 @@ public:
     bool getConnection(const QString &path, bool create);
     // Runs one statement; rows it may return are stepped over. Each "?" takes the next parameter.
     void sqlExecute(const QString &sql, const QList<Value> &parameters = {});
+    // Runs one fixed text that repeats without parameters (a transaction frame), kept prepared.
+    void sqlExecuteKept(const QString &sql);
     // Runs one query and returns all its rows; typeCodes label the columns (empty: all text).
     // Each "?" of the text takes the next parameter, bound as a value, never as SQL.
     std::shared_ptr<MyDataStore> getFirstResultSet(const QString &sql, const QList<int> &typeCodes,
                                                    const QList<Value> &parameters = {});
+
+    // The rows of one statement as plain values, without the column labels of a row table: for
+    // the program's own small reads and the rows a change returns. Kept prepared like a query.
+    QList<QList<Value>> rowsOf(const QString &sql, const QList<Value> &parameters);
+    // The text values of the first column as their stored bytes, in row order; rows whose value is
+    // no text (null, a number, bytes) are left out. For walks over many rows of one code column.
+    QList<QByteArray> textsOf(const QString &sql);
 
     sqlite3 *handle() const { return m_db; }
     // How many statements the connection has prepared so far, a kept one counted once.
@@ -43,6 +52,7 @@ private:
     sqlite3_stmt *keptStatement(const QString &sql);
     // Texts run with parameters are the ones that repeat, so those are kept.
     sqlite3_stmt *statementFor(const QString &sql, const QList<Value> &parameters);
+    void runToEnd(sqlite3_stmt *stmt, bool kept, const QList<Value> &parameters);
 
     sqlite3 *m_db = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;

@@ -60,6 +60,8 @@ void MyDbSQL::execSQL(const QString &sql) { m_con->sqlExecute(sql); }
 
 void MyDbSQL::execSQL(const QString &sql, const QList<Value> &parameters) { m_con->sqlExecute(sql, parameters); }
 
+void MyDbSQL::execKeptSQL(const QString &sql) { m_con->sqlExecuteKept(sql); }
+
 std::shared_ptr<MyDataStore> MyDbSQL::query(const QString &sql, const QList<int> &typeCodes)
 {
     return m_con->getFirstResultSet(sql, typeCodes);
@@ -70,6 +72,13 @@ std::shared_ptr<MyDataStore> MyDbSQL::query(const QString &sql, const QList<int>
 {
     return m_con->getFirstResultSet(sql, typeCodes, parameters);
 }
+
+QList<QList<Value>> MyDbSQL::queryRows(const QString &sql, const QList<Value> &parameters)
+{
+    return m_con->rowsOf(sql, parameters);
+}
+
+QList<QByteArray> MyDbSQL::queryTexts(const QString &sql) { return m_con->textsOf(sql); }
 
 bool MyDbSQL::isTableExist(const QString &tableName)
 {
@@ -92,14 +101,14 @@ QString MyDbSQL::quote2(const std::optional<QString> &value, bool withQuotes)
 void MyDbSQL::beginTransaction()
 {
     logTransactionCount("beginTransaction", 0);
-    execSQL(u"BEGIN EXCLUSIVE;"_s);
+    execKeptSQL(u"BEGIN EXCLUSIVE;"_s);
     ++g_openedTransactions;
 }
 
 void MyDbSQL::commitTransaction()
 {
     logTransactionCount("commitTransaction", 1);
-    execSQL(u"COMMIT;"_s);
+    execKeptSQL(u"COMMIT;"_s);
     --g_openedTransactions;
 }
 
@@ -109,7 +118,7 @@ void MyDbSQL::rollbackTransaction() noexcept
     // Settings read inside the transaction may be gone with it.
     m_settings.clear();
     try {
-        execSQL(u"ROLLBACK;"_s);
+        execKeptSQL(u"ROLLBACK;"_s);
         --g_openedTransactions;
     } catch (...) {
         // The exception that made the caller roll back is the one that matters.

@@ -31,9 +31,15 @@ public:
     void execSQL(const QString &sql);
     // The same with each "?" bound to the next parameter; for values from outside input.
     void execSQL(const QString &sql, const QList<Value> &parameters);
+    // A fixed text without parameters that runs often (transaction frames, savepoints), kept prepared.
+    void execKeptSQL(const QString &sql);
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes = {});
     // The same with each "?" bound to the next parameter; for conditions built from outside input.
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes, const QList<Value> &parameters);
+    // The rows as plain values (see MyCon::rowsOf); each "?" takes the next parameter.
+    QList<QList<Value>> queryRows(const QString &sql, const QList<Value> &parameters);
+    // The stored bytes of the text values of the first column (see MyCon::textsOf).
+    QList<QByteArray> queryTexts(const QString &sql);
     bool isTableExist(const QString &tableName);
     // The SQL literal of a text: "null" for null, quotes doubled, wrapped in quotes unless told not to.
     static QString quote2(const std::optional<QString> &value, bool withQuotes = true);

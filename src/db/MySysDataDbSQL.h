@@ -294,7 +294,8 @@ public:
                                         int64_t checked, int64_t exampleChecked, int64_t wordCount);
     // Stores the four counters of every list of the module that has a code, counted as
     // getLearnCategoryCounts counts them (0 for a list without such words), where they differ.
-    void updateLearnCategoryCounters(const Text &moduleCode);
+    // True when some entry of the module has no learning row or is in no list of the module.
+    bool updateLearnCategoryCounters(const Text &moduleCode);
     void updateEmptyDisplayedDateTime();
 
     bool isLearnWordExists(const Text &wordCode);
@@ -350,7 +351,8 @@ public:
     void deleteLearnWordExt(const Text &wordCode);
 
 private:
-    // Runs the work in the caller's transaction (as a savepoint) or in a transaction of its own.
+    // Runs the work in the caller's transaction (as a savepoint) or in a transaction of its own;
+    // inside another such run, as part of it.
     void runAtomically(const std::function<void()> &work);
     // The module code written with a learning row: the given one, else the first word-list module
     // that holds the word, else "CUSTOM" for an own word; an error when nothing applies.
@@ -358,9 +360,10 @@ private:
     // "column=max(0, column + change)", a null column counting as 0.
     static QString raisedBy(const char16_t *column, int64_t change);
     // Sets the assignments on the lists the condition selects, stamped now and as changed here;
-    // the number of lists written.
-    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where,
-                                    const QList<Value> &whereValues);
+    // the number of lists written. marksToWrite, when the caller knows it, says whether any of
+    // them still has an upload mark other than 0; else the update finds out.
+    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where, const QList<Value> &whereValues,
+                                    std::optional<bool> marksToWrite = std::nullopt);
     // The list's row, created with the new-row values when it is missing.
     MyDataStorePtr getOrCreateLearnCategory(const Text &moduleCode, const Text &categoryCode);
     // Sets the given columns of the list's row when any differs from the stored value.
@@ -372,6 +375,23 @@ private:
     std::optional<LearnWordValues> readLearnWord(const Text &wordCode);
     void writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
                              const Date &modifyDate);
+    // The list a statistics step is recorded for: the given codes, or those found through the word.
+    struct LearnStatTarget {
+        QString moduleCode;
+        QString categoryCode;
+    };
+    std::optional<LearnStatTarget> learnStatTarget(const Text &moduleCode, const Text &categoryCode,
+                                                   const Text &wordCode);
+    // Closes one open row of the day per module. When the step's row is one of them, the step is
+    // recorded together with that close, as one write of the row; true then.
+    bool closeOpenLearnStats(const Date &today, const QString &operation, const std::optional<LearnStatTarget> &target,
+                             const Text &wordCode);
+    // The day's statistics row of the list as getLearnStats reads it, as plain values.
+    QList<QList<Value>> readLearnStatRow(const Date &day, const QString &moduleCode, const QString &categoryCode);
+    // One step on the day's row of the list; with closeFirst the row is closed just before it.
     void recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
-                         const QString &categoryCode, const Text &wordCode);
+                         const QString &categoryCode, const Text &wordCode, bool closeFirst = false);
+
+    // How deep runAtomically is nested right now.
+    int m_atomicDepth = 0;
 };

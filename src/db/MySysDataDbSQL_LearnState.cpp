@@ -3,7 +3,11 @@
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyLearnUtil.h"
 #include "util/MyDataStore.h"
+#include "util/MyDataStoreBase.h"
 #include "util/MyException.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -15,6 +19,12 @@ using namespace LearnerSqlText;
 namespace {
 
 const QString custom = u"CUSTOM"_s;
+
+// A stored change mark that already says "changed here".
+bool isZeroMark(const Value &mark) { return mark.isInt() && mark.toInt() == 0; }
+
+Text textOf(const Value &v) { return MyDataStoreBase::convertToString(v); }
+int64_t numberOf(const Value &v) { return MyDataStoreBase::convertToLong(v).value_or(0); }
 
 // The examples done in the current round: whole indices in the order they were done. The stored
 // text is each index in decimal followed by a comma; pieces that are no index are dropped.
@@ -70,24 +80,34 @@ private:
 
 void MySysDataDbSQL::runAtomically(const std::function<void()> &work)
 {
+    // The enclosing run undoes this one with it; nobody in between goes on after a failure.
+    if (m_atomicDepth > 0) {
+        work();
+        return;
+    }
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } nested(m_atomicDepth);
     if (sqlite3_get_autocommit(handle())) {
         runInTransaction(work);
         return;
     }
     // Inside the caller's transaction a savepoint undoes just this operation.
-    execSQL(u"SAVEPOINT learner_operation"_s);
+    execKeptSQL(u"SAVEPOINT learner_operation"_s);
     try {
         work();
     } catch (...) {
         try {
-            execSQL(u"ROLLBACK TO learner_operation"_s);
-            execSQL(u"RELEASE learner_operation"_s);
+            execKeptSQL(u"ROLLBACK TO learner_operation"_s);
+            execKeptSQL(u"RELEASE learner_operation"_s);
         } catch (...) {
             // The caller rolls its transaction back; the first error is the one to report.
         }
         throw;
     }
-    execSQL(u"RELEASE learner_operation"_s);
+    execKeptSQL(u"RELEASE learner_operation"_s);
 }
 
 MySysDataDbSQL::Text MySysDataDbSQL::learnWordModuleCode(const Text &moduleCode, const Text &wordCode)
@@ -105,18 +125,23 @@ std::optional<MySysDataDbSQL::LearnWordValues> MySysDataDbSQL::readLearnWord(con
 {
     if (isEmptyCode(wordCode))
         return {};
-    const auto rows = getLearnWords(wordCode);
-    if (rows->getRowCount() == 0)
+    // The word's row as getLearnWords gives it (the code is unique), read without a row table.
+    const auto rows = queryRows(u"SELECT displayed, displayed_datetime, known_datetime, checked_datetime,"
+                                u" checked_count, example_checked_datetime, example_checked_count,"
+                                u" example_checked_status FROM learnword WHERE word_code=?"_s,
+                                {wordCode});
+    if (rows.isEmpty())
         return {};
+    const QList<Value> &row = rows.first();
     LearnWordValues v;
-    v.displayed = rows->getLongValueAt2(0, 3).value_or(0);
-    v.displayedDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 4));
-    v.knownDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 5));
-    v.checkedDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 6));
-    v.checkedCount = rows->getLongValueAt2(0, 7).value_or(0);
-    v.exampleDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 8));
-    v.exampleCount = rows->getLongValueAt2(0, 9).value_or(0);
-    v.exampleStatus = rows->getStringValueAt2(0, 10).value_or(QString());
+    v.displayed = numberOf(row[0]);
+    v.displayedDate = MyUtilDate::getInstallDateTime(textOf(row[1]));
+    v.knownDate = MyUtilDate::getInstallDateTime(textOf(row[2]));
+    v.checkedDate = MyUtilDate::getInstallDateTime(textOf(row[3]));
+    v.checkedCount = numberOf(row[4]);
+    v.exampleDate = MyUtilDate::getInstallDateTime(textOf(row[5]));
+    v.exampleCount = numberOf(row[6]);
+    v.exampleStatus = textOf(row[7]).value_or(QString());
     return v;
 }
 
@@ -128,17 +153,21 @@ void MySysDataDbSQL::writeLearnWordState(const Text &moduleCode, const Text &wor
     const Text module = learnWordModuleCode(moduleCode, wordCode);
     // The stored row is updated in place: a replaced row gets a new row id, and with it every page of
     // its three index entries would be written again on each learning step.
-    execSQL(u"UPDATE learnword SET displayed=?, displayed_datetime=?, known_datetime=?, checked_datetime=?,"
-            u" checked_count=?, example_checked_datetime=?, example_checked_count=?, example_checked_status=?,"
-            u" modify_date=?, mod_dev_id=0 WHERE word_code=?"_s,
-            {written.displayed, dateTimeValue(written.displayedDate), dateTimeValue(written.knownDate),
-             dateTimeValue(written.checkedDate), written.checkedCount, dateTimeValue(written.exampleDate),
-             written.exampleCount, written.exampleStatus, dateTimeValue(modifyDate), wordCode});
-    if (sqlite3_changes(handle()) == 0) {
+    const auto stored = queryRows(
+        u"UPDATE learnword SET displayed=?, displayed_datetime=?, known_datetime=?, checked_datetime=?,"
+        u" checked_count=?, example_checked_datetime=?, example_checked_count=?, example_checked_status=?,"
+        u" modify_date=?, mod_dev_id=0 WHERE word_code=? RETURNING module_code, mod_up_id"_s,
+        {written.displayed, dateTimeValue(written.displayedDate), dateTimeValue(written.knownDate),
+         dateTimeValue(written.checkedDate), written.checkedCount, dateTimeValue(written.exampleDate),
+         written.exampleCount, written.exampleStatus, dateTimeValue(modifyDate), wordCode});
+    if (stored.isEmpty()) {
         setLearnWord2(module, wordCode, written, modifyDate, 0, 0);
         return;
     }
     // The module and the upload mark are indexed, so they are written only where they differ.
+    const Value &storedModule = stored.first()[0];
+    if (storedModule.isText() && storedModule.toText() == *module && isZeroMark(stored.first()[1]))
+        return;
     execSQL(u"UPDATE learnword SET module_code=?, mod_up_id=0 WHERE word_code=? and (module_code IS NOT ?"
             u" or mod_up_id IS NOT 0)"_s,
             {module, wordCode, module});
@@ -282,14 +311,20 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
 {
     if (isEmptyCode(wordCode))
         return;
-    const auto missing = query(u"SELECT DISTINCT d.module_code, d.category_code FROM learncategory_detail d"
-                               u" WHERE d.word_code=? and NOT EXISTS (SELECT 1 FROM learncategory c"
-                               u" WHERE c.module_code=d.module_code and c.category_code=d.category_code)"_s,
-                               {3, 3}, {wordCode});
-    for (int64_t row = 0; row < missing->getRowCount(); ++row) {
-        const Text module = missing->getStringValueAt2(row, 0);
-        const Text category = missing->getStringValueAt2(row, 1);
-        if (!isEmptyCode(module) && !isEmptyCode(category))
+    // One walk over the lists that hold the word finds the missing ones, which are created (with
+    // the mark 0), and tells whether a stored one still needs its upload mark written. A list holds
+    // a word once, so no list comes twice.
+    const auto lists = queryRows(u"SELECT d.module_code, d.category_code, c.rowid IS NULL,"
+                                 u" c.rowid IS NOT NULL and c.mod_up_id IS NOT 0 FROM learncategory_detail d"
+                                 u" LEFT JOIN learncategory c ON c.module_code=d.module_code"
+                                 u" and c.category_code=d.category_code WHERE d.word_code=?"_s,
+                                 {wordCode});
+    bool marksToWrite = false;
+    for (const QList<Value> &row : lists) {
+        marksToWrite = marksToWrite || numberOf(row[3]) != 0;
+        const Text module = textOf(row[0]);
+        const Text category = textOf(row[1]);
+        if (numberOf(row[2]) != 0 && !isEmptyCode(module) && !isEmptyCode(category))
             setLearnCategory(module, category, nullptr);
     }
     // One statement for every list that holds the word.
@@ -297,7 +332,7 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
                                 + raisedBy(u"example_checked", exampleChange),
                             u"(module_code, category_code) IN"
                             u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
-                            {wordCode});
+                            {wordCode}, marksToWrite);
 }
 
 QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
@@ -307,14 +342,23 @@ QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
 }
 
 int64_t MySysDataDbSQL::updateLearnCategoryRows(const QString &assignments, const QString &where,
-                                                const QList<Value> &whereValues)
+                                                const QList<Value> &whereValues, std::optional<bool> marksToWrite)
 {
-    execSQL(u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where,
-            QList<Value>{dateTimeValue(Date())} + whereValues);
-    const int64_t written = sqlite3_changes(handle());
+    const QString update = u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where;
+    const QList<Value> values = QList<Value>{dateTimeValue(Date())} + whereValues;
+    int64_t written = 0;
+    if (marksToWrite) {
+        execSQL(update, values);
+        written = sqlite3_changes(handle());
+    } else {
+        const auto marks = queryRows(update + u" RETURNING mod_up_id"_s, values);
+        written = marks.size();
+        marksToWrite = !std::all_of(marks.begin(), marks.end(), [](const QList<Value> &row) { return isZeroMark(row[0]); });
+    }
     // The upload mark is indexed: an index entry written again with its own value still dirties its
     // page, so the mark is written only where it is not 0 yet.
-    execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
+    if (*marksToWrite)
+        execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
     return written;
 }
 
@@ -338,22 +382,51 @@ void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, cons
                                  true);
 }
 
-void MySysDataDbSQL::updateLearnCategoryCounters(const Text &moduleCode)
+bool MySysDataDbSQL::updateLearnCategoryCounters(const Text &moduleCode)
 {
-    QStringList differs;
-    for (const char16_t *counter : {u"known", u"checked", u"example_checked", u"word_count"})
-        differs.append(u"ifnull(learncategory."_s + QString::fromUtf16(counter) + u", 0)<>c."_s
-                       + QString::fromUtf16(counter));
-    execSQL(u"UPDATE learncategory SET known=c.known, checked=c.checked, example_checked=c.example_checked,"
-            u" word_count=c.word_count, modify_date=?2, mod_up_id=0, mod_dev_id=0"
-            u" FROM (SELECT l.rowid id, ifnull(g.known, 0) known, ifnull(g.checked, 0) checked,"
-            u" ifnull(g.example_checked, 0) example_checked, ifnull(g.word_count, 0) word_count"
-            u" FROM learncategory l LEFT JOIN ("_s
-                + listCountsSql
-                + u") g ON g.category_code=l.category_code WHERE l.module_code=?1 and l.category_code<>'') c"
-                  u" WHERE learncategory.rowid=c.id and ("_s
-                + differs.join(u" or "_s) + u')',
-            {moduleCode, dateTimeValue(Date())});
+    // One walk over the module's entries, each with its word's learning row, gives every list's
+    // counters and the entries without a row; the lists are then written where they differ.
+    const auto counted = queryRows(u"SELECT d.category_code, count(w.known_datetime), count(w.checked_datetime),"
+                                   u" count(w.example_checked_datetime), count(w.rowid), count(*)"
+                                   u" FROM learncategory_detail d LEFT JOIN learnword w ON w.word_code=d.word_code"
+                                   u" WHERE d.module_code=? GROUP BY d.category_code"_s,
+                                   {moduleCode});
+    QHash<QString, std::array<int64_t, 4>> countsByList;
+    bool broken = false;
+    for (const QList<Value> &row : counted) {
+        broken = broken || numberOf(row[5]) > numberOf(row[4]);
+        if (const Text code = textOf(row[0]))
+            countsByList.insert(*code, {numberOf(row[1]), numberOf(row[2]), numberOf(row[3]), numberOf(row[4])});
+        else
+            broken = true;
+    }
+    const auto lists = queryRows(u"SELECT rowid, category_code, known, checked, example_checked, word_count"
+                                 u" FROM learncategory WHERE module_code=?"_s,
+                                 {moduleCode});
+    QSet<QString> listCodes;
+    const Value now = dateTimeValue(Date());
+    for (const QList<Value> &list : lists) {
+        const Text code = textOf(list[1]);
+        if (!code)
+            continue;
+        listCodes.insert(*code);
+        if (code->isEmpty())
+            continue;
+        const std::array<int64_t, 4> counts = countsByList.value(*code, {0, 0, 0, 0});
+        bool same = true;
+        for (int i = 0; i < 4 && same; ++i) {
+            // As SQL's ifnull(stored, 0)=count: a null is 0, only a whole number can be equal.
+            const Value &stored = list[2 + i];
+            same = stored.isNull() ? counts[i] == 0 : stored.isInt() && stored.toInt() == counts[i];
+        }
+        if (!same)
+            execSQL(u"UPDATE learncategory SET known=?, checked=?, example_checked=?, word_count=?, modify_date=?,"
+                    u" mod_up_id=0, mod_dev_id=0 WHERE rowid=?"_s,
+                    {counts[0], counts[1], counts[2], counts[3], now, list[0]});
+    }
+    for (auto list = countsByList.cbegin(); list != countsByList.cend() && !broken; ++list)
+        broken = !listCodes.contains(list.key());
+    return broken;
 }
 
 void MySysDataDbSQL::updateEmptyDisplayedDateTime()
@@ -410,18 +483,25 @@ void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
 
 void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
 {
-    // NOT EXISTS, not NOT IN: one null word code among the entries would make NOT IN match nothing.
-    // The "+" keeps the planner on the word-code index: through the module index every word would
-    // walk all own-list entries. The two ranges are the codes that like 'W==%' matches (it ignores
-    // the case of the W); unlike the like they use the index, so the module words are not scanned.
-    const auto rows = query(u"SELECT word_code FROM learnword WHERE (word_code >= 'W==' and word_code < 'W=>'"
-                            u" or word_code >= 'w==' and word_code < 'w=>') and ifnull(checked_count, 0)=0"
-                            u" and NOT EXISTS (SELECT 1 FROM learncategory_detail d WHERE +d.module_code='CUSTOM'"
-                            u" and d.word_code=learnword.word_code)"_s,
-                            {3});
+    // The own words in no own list come from two walks over covering indexes, the words of the own
+    // entries into a set and then the own words, where a lookup of the entries of each own word
+    // would cost several times as much. Only the words found are then read for their checks.
+    // Text against text, as SQL compares the codes: a null or a bytes code holds no word.
+    const QList<QByteArray> held = queryTexts(u"SELECT word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
+    const QSet<QByteArray> inOwnList(held.begin(), held.end());
+    // The two ranges are the codes that like 'W==%' matches (it ignores the case of the W); unlike
+    // the like they walk the index, so the module words are not read.
+    QStringList unused;
+    for (const QByteArray &word : queryTexts(u"SELECT word_code FROM learnword WHERE word_code >= 'W==' and"
+                                             u" word_code < 'W=>' UNION ALL SELECT word_code FROM learnword"
+                                             u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s))
+        if (!inOwnList.contains(word)
+            && !queryRows(u"SELECT 1 FROM learnword WHERE word_code=? and ifnull(checked_count, 0)=0"_s,
+                          {QString::fromUtf8(word)})
+                    .isEmpty())
+            unused.append(QString::fromUtf8(word));
     runAtomically([&] {
-        for (int64_t row = 0; row < rows->getRowCount(); ++row) {
-            const Text word = rows->getStringValueAt2(row, 0);
+        for (const QString &word : std::as_const(unused)) {
             deleteLearnWord(word);
             deleteLearnWordExt(word);
         }

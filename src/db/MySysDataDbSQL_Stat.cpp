@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyLearnUtil.h"
 #include "util/MyDataStore.h"
+#include "util/MyDataStoreBase.h"
 #include "util/MyException.h"
 
 #include <sqlite3.h>
@@ -78,6 +79,51 @@ const Operation *findOperation(const QString &name)
 
 constexpr int64_t maxCreditSeconds = 120;
 
+// The learning time a step credits to its list, in seconds.
+struct StatTime {
+    int64_t total = 0;
+    int64_t study = 0;
+    int64_t check = 0;
+    StatTime &operator+=(const StatTime &other)
+    {
+        total += other.total;
+        study += other.study;
+        check += other.check;
+        return *this;
+    }
+};
+
+// The values of one day's row as a step reads and changes them.
+struct StatRow {
+    MySysDataDbSQL::LearnStatValues values{};
+    QString last;
+    std::optional<Date> lastDate;
+
+    // Counts the operation at now and credits the time since the last open operation (at most
+    // two minutes), carrying the milliseconds below a second over in the remainder.
+    StatTime step(const QString &operation, const Date &now, int64_t &remainderMs)
+    {
+        int64_t credit = 0;
+        if (!last.isEmpty() && last != closeOperation && lastDate) {
+            const int64_t elapsed = now.millisecondsSinceEpoch() + remainderMs - lastDate->millisecondsSinceEpoch();
+            credit = elapsed / 1000;
+            remainderMs = elapsed - 1000 * credit;
+            credit = std::clamp<int64_t>(credit, 0, maxCreditSeconds);
+        }
+        const Operation &op = *findOperation(operation);
+        const bool checkTime = operation == closeOperation ? last.startsWith(u"CHECK_"_s) : op.checkTime;
+        if (op.counter >= 0) {
+            ++values[op.counter];
+            ++values[op.subCounter];
+        }
+        values[TimeTotal] += credit;
+        values[checkTime ? TimeCheck : TimeLearn] += credit;
+        last = operation;
+        lastDate = now;
+        return {credit, checkTime ? 0 : credit, checkTime ? credit : 0};
+    }
+};
+
 Value dayValue(const Date &day) { return MyUtilDate::getInstallDateString(day); }
 
 SqlConditions statCodeConditions(const Text &moduleCode, const Text &categoryCode)
@@ -97,49 +143,68 @@ void MySysDataDbSQL::updateLearnStat(const QString &operation, const Text &modul
                                      const Text &wordCode)
 {
     runAtomically([&] {
-        updateLearnStatCloseAll();
-        updateLearnStat2(MyUtilDate::getOnlyDate(Date()), operation, moduleCode, categoryCode, wordCode);
+        const Date today = MyUtilDate::getOnlyDate(Date());
+        const std::optional<LearnStatTarget> target = learnStatTarget(moduleCode, categoryCode, wordCode);
+        if (target && !findOperation(operation))
+            throw MyException(u"Unknown 'updateLearnStat2' operation: "_s + operation);
+        if (!closeOpenLearnStats(today, operation, target, wordCode) && target)
+            recordLearnStat(today, operation, target->moduleCode, target->categoryCode, wordCode);
     });
 }
 
 void MySysDataDbSQL::updateLearnStatCloseAll()
 {
-    const Date today = MyUtilDate::getOnlyDate(Date());
+    closeOpenLearnStats(MyUtilDate::getOnlyDate(Date()), closeOperation, std::nullopt, {});
+}
+
+bool MySysDataDbSQL::closeOpenLearnStats(const Date &today, const QString &operation,
+                                         const std::optional<LearnStatTarget> &target, const Text &wordCode)
+{
     // Every module with an open row today, own lists last; one row of each module is closed.
-    const auto open = query(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date=?"
-                            u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
-                            u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
-                            {3, 3}, {dayValue(today)});
+    const auto open = queryRows(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date=?"
+                                u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
+                                u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
+                                {dayValue(today)});
+    bool recorded = false;
     runAtomically([&] {
         Text previousModule;
-        for (int64_t row = 0; row < open->getRowCount(); ++row) {
-            const Text module = open->getStringValueAt2(row, 0);
+        for (qsizetype row = 0; row < open.size(); ++row) {
+            const Text module = MyDataStoreBase::convertToString(open[row][0]);
             if (row > 0 && module == previousModule)
                 continue;
             previousModule = module;
-            updateLearnStat2(today, closeOperation, module, open->getStringValueAt2(row, 1), u""_s);
+            const Text category = MyDataStoreBase::convertToString(open[row][1]);
+            // Closed and then stepped, the row would be written twice with the step's write winning.
+            if (target && !recorded && module == target->moduleCode && category == target->categoryCode) {
+                recordLearnStat(today, operation, *module, *category, wordCode, true);
+                recorded = true;
+            } else {
+                updateLearnStat2(today, closeOperation, module, category, u""_s);
+            }
         }
     });
+    return recorded;
 }
 
-void MySysDataDbSQL::updateLearnStat2(const Date &day, const QString &operation, const Text &moduleCode,
-                                      const Text &categoryCode, const Text &wordCode)
+std::optional<MySysDataDbSQL::LearnStatTarget> MySysDataDbSQL::learnStatTarget(const Text &moduleCode,
+                                                                               const Text &categoryCode,
+                                                                               const Text &wordCode)
 {
     if (isEmptyCode(moduleCode) && isEmptyCode(categoryCode))
-        return;
+        return {};
     Text module = moduleCode;
     if (isEmptyCode(module)) {
         module = MyLearnUtil::getDbFileWordModuleCode(wordCode, false);
         if (isEmptyCode(module) && !MyLearnUtil::isNumericWordCode(Value(wordCode)))
             module = u"CUSTOM"_s;
         if (isEmptyCode(module))
-            return;
+            return {};
     }
     Text category = categoryCode;
     if (isEmptyCode(category)) {
         // The list is found through the word; without a word no list is meant.
         if (isEmptyCode(wordCode))
-            return;
+            return {};
         if (const auto inModule = getLearnCategoryDetails(module, {}, wordCode, false); inModule->getRowCount() > 0)
             category = inModule->getStringValueAt2(0, 1);
         if (isEmptyCode(category)) {
@@ -150,18 +215,29 @@ void MySysDataDbSQL::updateLearnStat2(const Date &day, const QString &operation,
             }
         }
         if (isEmptyCode(category) || isEmptyCode(module))
-            return;
+            return {};
     }
+    return LearnStatTarget{*module, *category};
+}
+
+void MySysDataDbSQL::updateLearnStat2(const Date &day, const QString &operation, const Text &moduleCode,
+                                      const Text &categoryCode, const Text &wordCode)
+{
+    const std::optional<LearnStatTarget> target = learnStatTarget(moduleCode, categoryCode, wordCode);
+    if (!target)
+        return;
     if (!findOperation(operation))
         throw MyException(u"Unknown 'updateLearnStat2' operation: "_s + operation);
-    runAtomically([&] { recordLearnStat(MyUtilDate::getOnlyDate(day), operation, *module, *category, wordCode); });
+    runAtomically([&] {
+        recordLearnStat(MyUtilDate::getOnlyDate(day), operation, target->moduleCode, target->categoryCode, wordCode);
+    });
 }
 
 void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
-                                     const QString &categoryCode, const Text &wordCode)
+                                     const QString &categoryCode, const Text &wordCode, bool closeFirst)
 {
-    auto rows = getLearnStats(day, moduleCode, categoryCode);
-    if (rows->getRowCount() == 0) {
+    auto rows = readLearnStatRow(day, moduleCode, categoryCode);
+    if (rows.isEmpty()) {
         if (operation == closeOperation) {
             const auto earlier = query(u"SELECT learn_date, last_operation FROM learn_stat WHERE learn_date<?"
                                        u" and module_code=? and category_code=? ORDER BY learn_date DESC LIMIT 0, 1"_s,
@@ -170,36 +246,23 @@ void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, 
                 setLearnStat(MyUtilDate::getDateAfterNDay(day, -1), moduleCode, categoryCode, {}, closeOperation, {}, u""_s);
         }
         setLearnStat(day, moduleCode, categoryCode, {}, u""_s, {}, u""_s);
-        rows = getLearnStats(day, moduleCode, categoryCode);
+        rows = readLearnStatRow(day, moduleCode, categoryCode);
     }
 
-    LearnStatValues values{};
+    const QList<Value> &stored = rows.first();
+    StatRow row;
     for (int i = 0; i < LEARN_STAT_VALUE_COUNT; ++i)  // a null counter counts as 0
-        values[i] = rows->getLongValueAt2(0, firstValueColumn + i).value_or(0);
-    const QString last = rows->getStringValueAt2(0, 18).value_or(QString());
-    const std::optional<Date> lastDate = MyUtilDate::getInstallDateTime(rows->getStringValueAt2(0, 19));
+        row.values[i] = MyDataStoreBase::convertToLong(stored[firstValueColumn + i]).value_or(0);
+    row.last = MyDataStoreBase::convertToString(stored[18]).value_or(QString());
+    row.lastDate = MyUtilDate::getInstallDateTime(MyDataStoreBase::convertToString(stored[19]));
     const Date now;
-
-    int64_t credit = 0;
     int64_t remainder = learnTimeRemainderMs;
-    if (!last.isEmpty() && last != closeOperation && lastDate) {
-        const int64_t elapsed = now.millisecondsSinceEpoch() + remainder - lastDate->millisecondsSinceEpoch();
-        credit = elapsed / 1000;
-        remainder = elapsed - 1000 * credit;
-        credit = std::clamp<int64_t>(credit, 0, maxCreditSeconds);
-    }
-
-    const Operation &op = *findOperation(operation);
-    const bool checkTime = operation == closeOperation ? last.startsWith(u"CHECK_"_s) : op.checkTime;
-    if (op.counter >= 0) {
-        ++values[op.counter];
-        ++values[op.subCounter];
-    }
-    values[TimeTotal] += credit;
-    values[checkTime ? TimeCheck : TimeLearn] += credit;
-
-    setLearnStat(day, moduleCode, categoryCode, values, operation, now, wordCode);
-    updateLearnCategoryTimePlus(moduleCode, categoryCode, credit, checkTime ? 0 : credit, checkTime ? credit : 0);
+    StatTime time;
+    if (closeFirst)
+        time += row.step(closeOperation, now, remainder);
+    time += row.step(operation, now, remainder);
+    setLearnStat(day, moduleCode, categoryCode, row.values, operation, now, wordCode);
+    updateLearnCategoryTimePlus(moduleCode, categoryCode, time.total, time.study, time.check);
     learnTimeRemainderMs = remainder;
 }
 
@@ -221,13 +284,34 @@ void MySysDataDbSQL::setLearnStat(const Date &day, const Text &moduleCode, const
             key + columns);
 }
 
-MyDataStorePtr MySysDataDbSQL::getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode)
+namespace {
+
+SqlConditions statRowConditions(const Date &day, const Text &moduleCode, const Text &categoryCode)
 {
     SqlConditions conditions;
     conditions.add(u"learn_date"_s, dayValue(day)).addAll(statCodeConditions(moduleCode, categoryCode));
-    return query(u"SELECT "_s + statColumns + u", mod_up_id, mod_dev_id FROM learn_stat"_s + conditions.where()
-                     + u" ORDER BY learn_date"_s,
-                 statTypes, conditions.values);
+    return conditions;
+}
+
+QString statRowsSql(const SqlConditions &conditions)
+{
+    return u"SELECT "_s + statColumns + u", mod_up_id, mod_dev_id FROM learn_stat"_s + conditions.where()
+        + u" ORDER BY learn_date"_s;
+}
+
+} // namespace
+
+MyDataStorePtr MySysDataDbSQL::getLearnStats(const Date &day, const Text &moduleCode, const Text &categoryCode)
+{
+    const SqlConditions conditions = statRowConditions(day, moduleCode, categoryCode);
+    return query(statRowsSql(conditions), statTypes, conditions.values);
+}
+
+QList<QList<Value>> MySysDataDbSQL::readLearnStatRow(const Date &day, const QString &moduleCode,
+                                                     const QString &categoryCode)
+{
+    const SqlConditions conditions = statRowConditions(day, moduleCode, categoryCode);
+    return queryRows(statRowsSql(conditions), conditions.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnStatSum(const Text &moduleCode, const Text &categoryCode)

@@ -115,9 +115,11 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
         return;
     }
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    bool mayHaveBrokenEntries = true;
     if (*moduleCode == custom) {
-        // One grouped statement writes the lists with a code; a list without one stands for them all.
-        db.updateLearnCategoryCounters(custom);
+        // One grouped pass writes the lists with a code and tells whether some own entry points
+        // nowhere; a list without a code stands for them all.
+        mayHaveBrokenEntries = db.updateLearnCategoryCounters(custom);
         const auto lists = db.getLearnCategoryStoredCounters(custom);
         for (int64_t row = 0; row < lists->getRowCount(); ++row)
             if (const auto code = lists->getStringValueAt(row, u"category_code"_s); MyUtilEquality::isEmpty(Value(code)))
@@ -129,7 +131,8 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
         if (const auto &fileLists = file->englishCategoryTable())
             recalculateModuleLists(db, *moduleCode, *fileLists);
     }
-    db.deleteLearnCategoryDetailsUnusedCustom();
+    if (mayHaveBrokenEntries)
+        db.deleteLearnCategoryDetailsUnusedCustom();
     db.deleteLearnWordsUnusedCustom();
 }
 

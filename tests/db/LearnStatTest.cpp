@@ -142,6 +142,50 @@ TEST_F(LearnStatTest, AnUnknownOperationIsRefusedAndWritesNothing)
     EXPECT_EQ(db->learnTimeRemainderMs, 0);
 }
 
+// A step on a list whose session is open closes that session and records the step in one write;
+// credits, remainder and counters must come out as a close followed by the step.
+TEST_F(LearnStatTest, AStepOnAnOpenListIsRecordedAsItsCloseFollowedByTheStep)
+{
+    db->updateLearnStat2(today(), u"CHECK_DISPLAYED"_s, u"A1"_s, u"K1"_s, u"1"_s);
+    db->updateLearnStat2(today(), u"LEARN_DISPLAYED"_s, u"CUSTOM"_s, u"L1"_s, u"W==1"_s);
+    setClock(10, 0, 9, 250);
+    db->updateLearnStat(u"LEARN_KNOWN"_s, u"CUSTOM"_s, u"L1"_s, u"W==1"_s);
+    EXPECT_EQ(lastOperation(u"A1"_s, u"K1"_s), u"CLOSE"_s);
+    EXPECT_EQ(dayTimes(u"A1"_s, u"K1"_s, today()), (Times{9, 0, 9}));
+    EXPECT_EQ(lastOperation(u"CUSTOM"_s, u"L1"_s), u"LEARN_KNOWN"_s);
+    EXPECT_EQ(dayTimes(u"CUSTOM"_s, u"L1"_s, today()), (Times{9, 9, 0}));
+    EXPECT_EQ(listTimes(u"CUSTOM"_s, u"L1"_s), (Times{9, 9, 0}));
+    EXPECT_EQ(db->learnTimeRemainderMs, 500) << "both closes carried their milliseconds";
+    auto row = db->getLearnStats(today(), u"CUSTOM"_s, u"L1"_s);
+    EXPECT_EQ(row->getLongValueAt(0, u"day_displayed_count"_s), 1);
+    EXPECT_EQ(row->getLongValueAt(0, u"day_known_count_ok"_s), 1);
+
+    setClock(10, 0, 12);
+    db->updateLearnStat(u"LEARN_UNKNOWN"_s, u"CUSTOM"_s, u"L1"_s, u"W==1"_s);
+    EXPECT_EQ(dayTimes(u"CUSTOM"_s, u"L1"_s, today()), (Times{12, 12, 0}));
+    EXPECT_EQ(listTimes(u"CUSTOM"_s, u"L1"_s), (Times{12, 12, 0}));
+    EXPECT_EQ(dayTimes(u"A1"_s, u"K1"_s, today()), (Times{9, 0, 9}));
+}
+
+// Inside the caller's transaction a step that fails undoes everything it wrote, the closes of
+// the other lists too, and leaves the caller's own work standing.
+TEST_F(LearnStatTest, AFailingStepUndoesItsClosesInsideTheCallersTransaction)
+{
+    db->updateLearnStat2(today(), u"LEARN_DISPLAYED"_s, u"A1"_s, u"K1"_s, u"1"_s);
+    db->updateLearnStat2(today(), u"LEARN_DISPLAYED"_s, u"CUSTOM"_s, u"L1"_s, u"W==1"_s);
+    db->execSQL(u"CREATE TRIGGER refuse AFTER UPDATE ON learncategory WHEN NEW.category_code='L2'"
+                u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    setClock(10, 0, 5);
+    db->runInTransaction([&] {
+        db->setDbParameter(u"CALLER_WORK"_s, u"done"_s);
+        EXPECT_THROW(db->updateLearnStat(u"LEARN_KNOWN"_s, u"CUSTOM"_s, u"L2"_s, u"W==2"_s), MySqliteError);
+    });
+    EXPECT_EQ(lastOperation(u"A1"_s, u"K1"_s), u"LEARN_DISPLAYED"_s);
+    EXPECT_EQ(lastOperation(u"CUSTOM"_s, u"L1"_s), u"LEARN_DISPLAYED"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learn_stat WHERE category_code='L2'"_s), 0);
+    EXPECT_EQ(db->getDbParameter(u"CALLER_WORK"_s), u"done"_s);
+}
+
 TEST_F(LearnStatTest, SumsOverDaysAndLists)
 {
     EXPECT_TRUE(db->getLearnStatSum(u"A1"_s, {})->getValueAt2(0, 0).isNull());

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -76,6 +78,41 @@ TEST_F(ListCountersTest, EachOwnListGetsTheCountsOfItsOwnEntries)
     EXPECT_EQ(allCounters(u"EMPTIED"_s), u"0,0,0,0"_s);
     EXPECT_EQ(allCounters(u"RIGHT"_s), u"1,1,0,1"_s);
     EXPECT_EQ(scalar(u"SELECT mod_up_id FROM learncategory WHERE category_code='RIGHT'"_s), 5);
+}
+
+// The counting walk also tells whether an own entry points nowhere; each kind on its own must be
+// found, or the entry would stay.
+TEST_F(ListCountersTest, EachKindOfBrokenOwnEntryIsDroppedWhileWholeOnesStay)
+{
+    const struct {
+        const char *name;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"word without a learning row", [&] { addEntry(u"CUSTOM/L"_s, u"W==9"_s); }},
+        {"list without a row", [&] { addWord(u"W==9"_s, {u"CUSTOM/GONE"_s}); }},
+        {"list only of another module",
+         [&] {
+             db->setLearnCategory(u"A1"_s, u"OTHER"_s, nullptr);
+             addWord(u"W==9"_s, {u"CUSTOM/OTHER"_s});
+         }},
+        {"null list code",
+         [&] {
+             addWord(u"W==9"_s);
+             db->execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code)"
+                         u" VALUES ('CUSTOM', NULL, 'W==9')"_s);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char16_t *table : {u"learncategory", u"learncategory_detail", u"learnword", u"sync_deleted"})
+            db->execSQL(u"DELETE FROM "_s + QString::fromUtf16(table));
+        db->setLearnCategory(u"CUSTOM"_s, u"L"_s, nullptr);
+        addWord(u"W==1"_s, {u"CUSTOM/L"_s});
+        c.breakIt();
+        MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+        EXPECT_EQ(texts(u"SELECT category_code || '/' || word_code FROM learncategory_detail"_s), QStringList{u"L/W==1"_s});
+        EXPECT_EQ(allCounters(u"L"_s), u"0,0,0,1"_s);
+    }
 }
 
 TEST_F(ListCountersTest, AModuleWithoutItsFileIsLeftAlone)
