@@ -3,6 +3,7 @@
 #include "util/Date.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 class MyObject;
@@ -83,6 +85,17 @@ public:
     // text held by this value alone keeps its storage, so a decoder refilling a row allocates
     // nothing; a text shared with a copy is left to the copy.
     char16_t *refillText(qsizetype length);
+    // Makes the value the text of these Latin-1 characters, keeping the storage as above.
+    void refillText(QLatin1StringView text);
+    // Overwrites the value with a truth value, a number or a date; a value of that kind already
+    // is rewritten in place instead of being built anew.
+    template <typename T>
+        requires std::is_same_v<T, bool> || std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
+                 std::is_same_v<T, Date>
+    void overwrite(const T &v)
+    {
+        m_data = v;
+    }
     const QByteArray &toBytes() const;
     const QList<int64_t> &toIntList() const;
     const QStringList &toTextList() const;

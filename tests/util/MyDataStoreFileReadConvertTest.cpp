@@ -68,9 +68,10 @@ TEST(MyDataStoreFileReadConvert, ScramblingTwiceGivesTheBytesBack)
 }
 
 // Whole turns of the key and the bytes after them: every length and both keys follow the byte rule.
+// Eight turns make whole words, so two of those reach every word at every position of the key.
 template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
 {
-    for (size_t size = 0; size <= 3 * N + 9; ++size) {
+    for (size_t size = 0; size <= 2 * 8 * N + 9; ++size) {
         std::vector<uint8_t> bytes(size);
         for (size_t k = 0; k < size; ++k)
             bytes[k] = uint8_t(k * 37 + 11);
