@@ -6,7 +6,6 @@
 #include "util/MyException.h"
 #include "util/MyUtilEquality.h"
 
-#include <QLatin1StringView>
 #include <QtEndian>
 
 #include <algorithm>
@@ -129,6 +128,32 @@ private:
 bool isLatin1Text(uint8_t code) { return code == F::TC_STRING || code == F::TC_STRINGLONG; }
 bool isUtf16Text(uint8_t code) { return code == F::TC_USTRING || code == F::TC_USTRINGLONG; }
 
+// Latin-1 is widened four characters at a time where the machine stores the low byte first:
+// each byte moves to the low half of its UTF-16 unit, and the four units form one word.
+constexpr bool WIDENS_BY_WORDS = std::endian::native == std::endian::little;
+
+uint64_t widenedFour(const uint8_t *bytes)
+{
+    uint32_t four = 0;
+    std::memcpy(&four, bytes, 4);
+    uint64_t wide = four;
+    wide = (wide | wide << 16) & 0x0000FFFF0000FFFFull;
+    return (wide | wide << 8) & 0x00FF00FF00FF00FFull;
+}
+
+void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
+{
+    qsizetype k = 0;
+    if constexpr (WIDENS_BY_WORDS) {
+        for (; k + 4 <= characters; k += 4) {
+            const uint64_t wide = widenedFour(bytes + k);
+            std::memcpy(out + k, &wide, 8);
+        }
+    }
+    for (; k < characters; ++k)
+        out[k] = bytes[k];
+}
+
 // Big-endian UTF-16; an odd last byte is ignored.
 void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
@@ -138,17 +163,34 @@ void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 
 // The order of a text against stored characters, as QString::compare orders two texts; charAt
-// gives the stored character at an index.
-template <typename CharAt> int compareStored(const QString &text, qsizetype characters, CharAt charAt)
+// gives the stored character at an index, and the first `from` characters are known equal.
+template <typename CharAt>
+int compareStored(const QString &text, qsizetype characters, CharAt charAt, qsizetype from = 0)
 {
     const qsizetype common = std::min(text.size(), characters);
     const QChar *chars = text.constData();
-    for (qsizetype k = 0; k < common; ++k) {
+    for (qsizetype k = from; k < common; ++k) {
         const char16_t a = chars[k].unicode(), b = charAt(k);
         if (a != b)
             return a < b ? -1 : 1;
     }
     return sign(int(text.size() > characters) - int(text.size() < characters));
+}
+
+// Passes equal blocks of four characters as single words before comparing one by one.
+int compareLatin1(const QString &text, const uint8_t *bytes, qsizetype characters)
+{
+    const qsizetype common = std::min(text.size(), characters);
+    qsizetype k = 0;
+    if constexpr (WIDENS_BY_WORDS) {
+        for (; k + 4 <= common; k += 4) {
+            uint64_t four = 0;
+            std::memcpy(&four, text.constData() + k, 8);
+            if (four != widenedFour(bytes + k))
+                break;
+        }
+    }
+    return compareStored(text, characters, [bytes](qsizetype at) { return char16_t(bytes[at]); }, k);
 }
 
 // Overwrites slot with the field's value; a text refills the slot's own storage where it can.
@@ -182,7 +224,7 @@ void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, cons
         break;
     case F::TC_STRING:
     case F::TC_STRINGLONG:
-        slot.refillText(QLatin1StringView(reinterpret_cast<const char *>(payload), size));
+        latin1Into(slot.refillText(size), payload, size);
         break;
     case F::TC_USTRING:
     case F::TC_USTRINGLONG:
@@ -260,7 +302,7 @@ std::optional<int> MyDataStoreFileReadConvert::compareField(const MyDataStoreFil
     const uint8_t *payload = r.at(field.payload);
     const qsizetype size = field.payload.size;
     if (key.isText() && isLatin1Text(field.code))
-        return compareStored(key.toText(), size, [payload](qsizetype k) { return char16_t(payload[k]); });
+        return compareLatin1(key.toText(), payload, size);
     if (key.isText() && isUtf16Text(field.code))
         return compareStored(key.toText(), size / 2,
                              [payload](qsizetype k) { return qFromBigEndian<char16_t>(payload + 2 * k); });

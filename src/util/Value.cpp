@@ -104,15 +104,6 @@ char16_t *Value::refillText(qsizetype length)
     return reinterpret_cast<char16_t *>(text->data());
 }
 
-void Value::refillText(QLatin1StringView text)
-{
-    // Assigning to a text held alone widens into its storage where the characters fit.
-    if (QString *held = std::get_if<QString>(&m_data))
-        *held = text;
-    else
-        m_data.emplace<QString>(text);
-}
-
 const QByteArray &Value::toBytes() const
 {
     if (kind() != Kind::Bytes)

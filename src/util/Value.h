@@ -3,7 +3,6 @@
 #include "util/Date.h"
 
 #include <QByteArray>
-#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,8 +84,6 @@ public:
     // text held by this value alone keeps its storage, so a decoder refilling a row allocates
     // nothing; a text shared with a copy is left to the copy.
     char16_t *refillText(qsizetype length);
-    // Makes the value the text of these Latin-1 characters, keeping the storage as above.
-    void refillText(QLatin1StringView text);
     // Overwrites the value with a truth value, a number or a date; a value of that kind already
     // is rewritten in place instead of being built anew.
     template <typename T>
