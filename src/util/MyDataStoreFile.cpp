@@ -18,6 +18,9 @@ int32_t bigEndian32(const uint8_t *p) { return qFromBigEndian<int32_t>(p); }
 
 int64_t bigEndian64(const uint8_t *p) { return qFromBigEndian<int64_t>(p); }
 
+// A record and its length in one cache line or two.
+constexpr int64_t SHORT_MAPPED_BODY = 60;
+
 [[noreturn]] void damaged(const QString &what)
 {
     throw MyFormatError(QStringLiteral("Damaged table file: ") + what);
@@ -280,9 +283,11 @@ int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataSt
                     .arg(index)
                     .arg(offset)
                     .arg(m_state->dataLength));
-    // The length and a short body come in one read; a longer body needs a second.
+    // The length and a short body come in one read; a longer body needs a second. A copy out of a
+    // map costs the bytes it touches, so it guesses shorter than a read through the system.
     const int64_t available = m_state->dataLength - offset;
-    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + SHORT_BODY);
+    const int64_t shortBody = data.isMapped() ? SHORT_MAPPED_BODY : SHORT_BODY;
+    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + shortBody);
     // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
     if (m_buffer.size() < size_t(first))
         m_buffer.resize(size_t(first));

@@ -388,6 +388,19 @@ TEST_F(MyDataStoreFileTest, AFileCutShortWhileOpenFailsAsDamagedNotWithABusError
     EXPECT_TRUE(readError(MyDataStoreFile::of(*tables[1]), 0).startsWith(QStringLiteral("Damaged table file: ")));
 }
 
+// A read that fails inside the guard of a mapped file must take the guard down with it: a cut
+// made afterwards is then caught by the next read's own guard instead of jumping into a stale one.
+TEST_F(MyDataStoreFileTest, AFailedReadLeavesNoGuardBehindForALaterCut)
+{
+    const QString path = write(THREE_TABLES);
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    MyDataStoreFile &numbers = MyDataStoreFile::of(*tables[2]);
+    EXPECT_TRUE(readError(numbers, 99).startsWith(QStringLiteral("MyDataStoreFile.getPointer(99)")));
+    EXPECT_EQ(readError(numbers, 1), QStringLiteral("read"));
+    QFile(path).resize(0);
+    EXPECT_TRUE(readError(numbers, 2).startsWith(QStringLiteral("Damaged table file: "))) << readError(numbers, 2).toStdString();
+}
+
 // Damaged files: each fails to open, or to read the row, with an error, never a crash.
 struct DamageCase {
     const char *name;
