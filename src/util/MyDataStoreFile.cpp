@@ -7,23 +7,19 @@
 #include "util/MyHashMap.h"
 #include "util/MyUtil.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-int32_t bigEndian32(const uint8_t *p)
-{
-    return int32_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
-}
+int32_t bigEndian32(const uint8_t *p) { return qFromBigEndian<int32_t>(p); }
 
-int64_t bigEndian64(const uint8_t *p)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = (v << 8) | p[i];
-    return int64_t(v);
-}
+int64_t bigEndian64(const uint8_t *p) { return qFromBigEndian<int64_t>(p); }
+
+// A record and its length in one cache line or two.
+constexpr int64_t SHORT_MAPPED_BODY = 60;
 
 [[noreturn]] void damaged(const QString &what)
 {
@@ -271,15 +267,27 @@ std::optional<int> MyDataStoreFile::compareOnFile(int64_t index, const std::vect
 
 int32_t MyDataStoreFile::loadRecord(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index)
 {
+    int32_t length = 0;
+    // The pointer entry and the record come under one guard against a file cut short.
+    data.readAllAt([&] { length = loadRecordGuarded(data, pointer, index); });
+    ++m_rowReads;
+    return length;
+}
+
+int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
+                                           int64_t index)
+{
     const int64_t offset = getDataRowPos(pointer, index);
     if (offset < 0 || offset > m_state->dataLength - RECORD_LENGTH_SIZE)
         damaged(QStringLiteral("row %1 points to %2, outside the data area of %3 bytes")
                     .arg(index)
                     .arg(offset)
                     .arg(m_state->dataLength));
-    // The length and a short body come in one read; a longer body needs a second.
+    // The length and a short body come in one read; a longer body needs a second. A copy out of a
+    // map costs the bytes it touches, so it guesses shorter than a read through the system.
     const int64_t available = m_state->dataLength - offset;
-    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + SHORT_BODY);
+    const int64_t shortBody = data.isMapped() ? SHORT_MAPPED_BODY : SHORT_BODY;
+    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + shortBody);
     // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
     if (m_buffer.size() < size_t(first))
         m_buffer.resize(size_t(first));
@@ -292,7 +300,6 @@ int32_t MyDataStoreFile::loadRecord(MyDataStoreFileHandle &data, MyDataStoreFile
         m_buffer.resize(size_t(total));
     if (total > first)
         data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
-    ++m_rowReads;
     return length;
 }
 
@@ -314,7 +321,7 @@ MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&
     // Each field takes at least a byte, which bounds the hint of a damaged header.
     convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
     convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);
-    return convert.result;
+    return std::move(convert.result);
 }
 
 void MyDataStoreFile::addCache(int64_t index, MyDataStoreFile::RowPtr row)

@@ -102,6 +102,7 @@ private:
     std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> openHandles() const;
     // Copies row index's record (length, then the scrambled body) to m_buffer; returns the body length.
     int32_t loadRecord(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
+    int32_t loadRecordGuarded(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
     std::optional<int> compareOnFile(int64_t index, const std::vector<int64_t> &columns,
                                      const std::vector<Value> &keys);
 

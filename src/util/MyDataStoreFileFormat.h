@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The constants of the table-file format, shared by the reader (MyDataStoreFile) and the writer
 // (TableFileWriter). A file holds tables back to back; each table is the signature "SU\x01",
@@ -59,15 +60,26 @@ struct MyDataStoreFileFormat {
     // XOR with the key, byte k with key position (k + 1) mod key length. Its own inverse.
     template <size_t N> static void scramble(uint8_t *bytes, size_t size, const std::array<uint8_t, N> &key)
     {
-        // Whole turns of the key, rotated to start at position 1, let the compiler unroll the loop.
-        std::array<uint8_t, N> turn{};
+        static_assert(N >= 8, "a word of the body must not span more than one turn of the key");
+        // The key rotated to start at position 1, followed by its first word again: any eight
+        // key bytes in a row then lie in one piece, so the body is XORed a 64-bit word at a time.
+        std::array<uint8_t, N + 8> turn{};
         std::copy(key.begin() + 1, key.end(), turn.begin());
         turn[N - 1] = key[0];
+        std::copy_n(turn.begin(), 8, turn.begin() + N);
         size_t i = 0;
-        for (; i + N <= size; i += N)
-            for (size_t k = 0; k < N; ++k)
-                bytes[i + k] ^= turn[k];
-        for (size_t k = 0; i < size; ++i, ++k)
-            bytes[i] ^= turn[k];
+        size_t at = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word = 0;
+            uint64_t mask = 0;
+            std::memcpy(&word, bytes + i, 8);
+            std::memcpy(&mask, turn.data() + at, 8);
+            word ^= mask;
+            std::memcpy(bytes + i, &word, 8);
+            at = at + 8 >= N ? at + 8 - N : at + 8;
+        }
+        // Fewer than eight bytes are left, and at is below N, so they stay inside turn.
+        for (; i < size; ++i, ++at)
+            bytes[i] ^= turn[at];
     }
 };

@@ -54,24 +54,36 @@ void installBusErrorGuard()
     (void)installed;
 }
 
-bool copyGuarded(uint8_t *into, const uchar *from, size_t size)
+// True when copies out of a map need no guard of their own: one of the calling thread covers them.
+bool copiesCovered() { return t_copyGuard != nullptr; }
+
+// Runs reads under one guard; false when a copy inside hit a page the file no longer has. The
+// jump out of a copy passes only frames without destructors (readAt and its callers up to their
+// copy), and a throw out of reads takes the guard down with it.
+bool runGuarded(void (*reads)(void *), void *context)
 {
     sigjmp_buf guard;
     if (sigsetjmp(guard, 0) != 0)
         return false;
     t_copyGuard = &guard;
-    // The fences keep the guard set for the whole copy, as the handler sees it.
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    std::memcpy(into, from, size);
+    try {
+        reads(context);
+    } catch (...) {
+        t_copyGuard = nullptr;
+        throw;
+    }
     std::atomic_signal_fence(std::memory_order_seq_cst);
     t_copyGuard = nullptr;
     return true;
 }
 #else
 void installBusErrorGuard() {}
-bool copyGuarded(uint8_t *into, const uchar *from, size_t size)
+// The system raises no signal for a mapped file that was cut short.
+bool copiesCovered() { return true; }
+bool runGuarded(void (*reads)(void *), void *context)
 {
-    std::memcpy(into, from, size);
+    reads(context);
     return true;
 }
 #endif
@@ -105,18 +117,37 @@ void MyDataStoreFileHandle::close()
 
 void MyDataStoreFileHandle::readAt(int64_t position, uint8_t *into, int64_t size)
 {
-    if (!isOpen())
-        throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + fileName());
-    // An empty record has nothing to copy, and its buffer may have no storage at all.
+    // Only an open handle has a map.
+    if (!m_map) {
+        if (!isOpen())
+            throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + fileName());
+        // An empty record has nothing to copy, and its buffer may have no storage at all.
+        if (size != 0)
+            readPositioned(position, into, size);
+        return;
+    }
+    if (!copiesCovered())
+        return readAllAt([&] { readAt(position, into, size); });
     if (size == 0)
         return;
-    if (!m_map)
-        return readPositioned(position, into, size);
     if (position < 0 || size < 0 || position > m_mapSize || size > m_mapSize - position)
         endOfFile();
-    if (!copyGuarded(into, m_map + position, size_t(size)))
-        throw MyFormatError(QStringLiteral("Damaged table file: ") + fileName() +
-                            QStringLiteral(" was cut short while it was open"));
+    std::memcpy(into, m_map + position, size_t(size));
+}
+
+void MyDataStoreFileHandle::guardReads(void (*reads)(void *), void *context)
+{
+    // Positional reads need no guard, and an outer guard already covers these reads.
+    if (!m_map || copiesCovered())
+        return reads(context);
+    if (!runGuarded(reads, context))
+        cutShort();
+}
+
+void MyDataStoreFileHandle::cutShort() const
+{
+    throw MyFormatError(QStringLiteral("Damaged table file: ") + fileName() +
+                        QStringLiteral(" was cut short while it was open"));
 }
 
 // Reads at an absolute position without moving the handle, so tables sharing it never disturb

@@ -6,26 +6,17 @@
 #include "util/MyException.h"
 #include "util/MyUtilEquality.h"
 
-#include <QLatin1String>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
 using F = MyDataStoreFileFormat;
-
-int64_t bigEndian(const uint8_t *p, int size)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < size; ++i)
-        v = (v << 8) | p[i];
-    // Sign-extend from the field's width.
-    const int shift = 64 - 8 * size;
-    return shift == 0 ? int64_t(v) : int64_t(v << shift) >> shift;
-}
 
 // The payload of one field: where it starts and how many bytes it has.
 struct Payload {
@@ -45,6 +36,30 @@ struct RawField {
     throw MyException(QStringLiteral("MyDataStoreFile.readRow  tip:") + c + QStringLiteral("  tip:") + c);
 }
 
+// How a field gives its payload size, by type code: a fixed size, or a 1-byte or 4-byte length
+// in front of the payload.
+constexpr int8_t SHORT_LENGTH = -1;
+constexpr int8_t LONG_LENGTH = -2;
+constexpr int8_t UNKNOWN_CODE = -3;
+constexpr std::array<int8_t, 256> PAYLOAD_SIZES = [] {
+    std::array<int8_t, 256> sizes{};
+    sizes.fill(UNKNOWN_CODE);
+    const auto set = [&sizes](std::initializer_list<uint8_t> codes, int8_t size) {
+        for (const uint8_t c : codes)
+            sizes[c] = size;
+    };
+    set({F::TC_NULL, F::TC_INMEMORY}, 0);
+    set({F::TC_BOOLEAN, F::TC_BYTE}, 1);
+    set({F::TC_SHORT}, 2);
+    set({F::TC_INTEGER, F::TC_FLOAT}, 4);
+    set({F::TC_LONG, F::TC_DOUBLE, F::TC_UTILDATE, F::TC_SQLDATE, F::TC_TIME}, 8);
+    set({F::TC_TIMESTAMP, F::TC_BIGINTEGER, F::TC_BIGDECIMAL, F::TC_STRING, F::TC_USTRING}, SHORT_LENGTH);
+    set({F::TC_SERIALIZABLE, F::TC_STRINGLONG, F::TC_USTRINGLONG, F::TC_BYTEARRAY, F::TC_SHORTARRAY,
+         F::TC_INTARRAY, F::TC_STRINGARRAY},
+        LONG_LENGTH);
+    return sizes;
+}();
+
 class FieldReader {
 public:
     FieldReader(const uint8_t *body, qsizetype length) : m_body(body), m_length(length) {}
@@ -56,42 +71,15 @@ public:
     RawField next()
     {
         const uint8_t c = code();
-        switch (c) {
-        case F::TC_NULL:
-        case F::TC_INMEMORY:
-            return {c, take(0)};
-        case F::TC_BOOLEAN:
-        case F::TC_BYTE:
-            return {c, take(1)};
-        case F::TC_SHORT:
-            return {c, take(2)};
-        case F::TC_INTEGER:
-        case F::TC_FLOAT:
-            return {c, take(4)};
-        case F::TC_LONG:
-        case F::TC_DOUBLE:
-        case F::TC_UTILDATE:
-        case F::TC_SQLDATE:
-        case F::TC_TIME:
-            return {c, take(8)};
-        case F::TC_TIMESTAMP:
-        case F::TC_BIGINTEGER:
-        case F::TC_BIGDECIMAL:
-        case F::TC_STRING:
-        case F::TC_USTRING:
+        const int8_t size = PAYLOAD_SIZES[c];
+        if (size >= 0)
+            return {c, take(size)};
+        if (size == SHORT_LENGTH)
             return {c, shortLength()};
-        case F::TC_SERIALIZABLE:
-        case F::TC_STRINGLONG:
-        case F::TC_USTRINGLONG:
-        case F::TC_BYTEARRAY:
-        case F::TC_SHORTARRAY:
-        case F::TC_INTARRAY:
-        case F::TC_STRINGARRAY:
+        if (size == LONG_LENGTH)
             return {c, longLength()};
-        default:
-            shortLength();
-            unknownCode(c);
-        }
+        shortLength();
+        unknownCode(c);
     }
 
     // Passes over count fields; false when the body ends first.
@@ -111,7 +99,7 @@ private:
     Payload longLength()
     {
         need(4);
-        const int64_t size = bigEndian(m_body + m_pos, 4);
+        const int64_t size = qFromBigEndian<int32_t>(m_body + m_pos);
         m_pos += 4;
         if (size < 0)
             throw MyRangeError(QStringLiteral("MyDataStoreFile: negative field length %1 at %2").arg(size).arg(m_pos));
@@ -140,11 +128,29 @@ private:
 bool isLatin1Text(uint8_t code) { return code == F::TC_STRING || code == F::TC_STRINGLONG; }
 bool isUtf16Text(uint8_t code) { return code == F::TC_USTRING || code == F::TC_USTRINGLONG; }
 
-char16_t utf16At(const uint8_t *bytes, qsizetype k) { return char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]); }
+// Latin-1 is widened four characters at a time where the machine stores the low byte first:
+// each byte moves to the low half of its UTF-16 unit, and the four units form one word.
+constexpr bool WIDENS_BY_WORDS = std::endian::native == std::endian::little;
+
+uint64_t widenedFour(const uint8_t *bytes)
+{
+    uint32_t four = 0;
+    std::memcpy(&four, bytes, 4);
+    uint64_t wide = four;
+    wide = (wide | wide << 16) & 0x0000FFFF0000FFFFull;
+    return (wide | wide << 8) & 0x00FF00FF00FF00FFull;
+}
 
 void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    for (qsizetype k = 0; k < characters; ++k)
+    qsizetype k = 0;
+    if constexpr (WIDENS_BY_WORDS) {
+        for (; k + 4 <= characters; k += 4) {
+            const uint64_t wide = widenedFour(bytes + k);
+            std::memcpy(out + k, &wide, 8);
+        }
+    }
+    for (; k < characters; ++k)
         out[k] = bytes[k];
 }
 
@@ -156,16 +162,35 @@ void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 
-// The order of a text against stored UTF-16, as QString::compare orders two texts.
-int compareUtf16(const QString &text, const uint8_t *bytes, qsizetype characters)
+// The order of a text against stored characters, as QString::compare orders two texts; charAt
+// gives the stored character at an index, and the first `from` characters are known equal.
+template <typename CharAt>
+int compareStored(const QString &text, qsizetype characters, CharAt charAt, qsizetype from = 0)
 {
     const qsizetype common = std::min(text.size(), characters);
-    for (qsizetype k = 0; k < common; ++k) {
-        const char16_t a = text.at(k).unicode(), b = utf16At(bytes, k);
+    const QChar *chars = text.constData();
+    for (qsizetype k = from; k < common; ++k) {
+        const char16_t a = chars[k].unicode(), b = charAt(k);
         if (a != b)
             return a < b ? -1 : 1;
     }
     return sign(int(text.size() > characters) - int(text.size() < characters));
+}
+
+// Passes equal blocks of four characters as single words before comparing one by one.
+int compareLatin1(const QString &text, const uint8_t *bytes, qsizetype characters)
+{
+    const qsizetype common = std::min(text.size(), characters);
+    qsizetype k = 0;
+    if constexpr (WIDENS_BY_WORDS) {
+        for (; k + 4 <= common; k += 4) {
+            uint64_t four = 0;
+            std::memcpy(&four, text.constData() + k, 8);
+            if (four != widenedFour(bytes + k))
+                break;
+        }
+    }
+    return compareStored(text, characters, [bytes](qsizetype at) { return char16_t(bytes[at]); }, k);
 }
 
 // Overwrites slot with the field's value; a text refills the slot's own storage where it can.
@@ -174,28 +199,28 @@ void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, cons
     const qsizetype size = field.payload.size;
     switch (field.code) {
     case F::TC_BOOLEAN:
-        slot = MyDataStoreFile::getBooleanFromBytes(payload);
+        slot.overwrite(MyDataStoreFile::getBooleanFromBytes(payload));
         break;
     case F::TC_BYTE:
-        slot = int64_t(*payload);
+        slot.overwrite(int64_t(*payload));
         break;
     case F::TC_SHORT:
-        slot = bigEndian(payload, 2);
+        slot.overwrite(int64_t(qFromBigEndian<int16_t>(payload)));
         break;
     case F::TC_INTEGER:
-        slot = bigEndian(payload, 4);
+        slot.overwrite(int64_t(qFromBigEndian<int32_t>(payload)));
         break;
     case F::TC_LONG:
-        slot = bigEndian(payload, 8);
+        slot.overwrite(int64_t(qFromBigEndian<int64_t>(payload)));
         break;
     case F::TC_FLOAT:
-        slot = double(std::bit_cast<float>(uint32_t(bigEndian(payload, 4))));
+        slot.overwrite(double(std::bit_cast<float>(qFromBigEndian<uint32_t>(payload))));
         break;
     case F::TC_DOUBLE:
-        slot = std::bit_cast<double>(bigEndian(payload, 8));
+        slot.overwrite(std::bit_cast<double>(qFromBigEndian<uint64_t>(payload)));
         break;
     case F::TC_UTILDATE:
-        slot = Date(bigEndian(payload, 8));
+        slot.overwrite(Date(qFromBigEndian<int64_t>(payload)));
         break;
     case F::TC_STRING:
     case F::TC_STRINGLONG:
@@ -277,9 +302,10 @@ std::optional<int> MyDataStoreFileReadConvert::compareField(const MyDataStoreFil
     const uint8_t *payload = r.at(field.payload);
     const qsizetype size = field.payload.size;
     if (key.isText() && isLatin1Text(field.code))
-        return sign(key.toText().compare(QLatin1String(reinterpret_cast<const char *>(payload), size)));
+        return compareLatin1(key.toText(), payload, size);
     if (key.isText() && isUtf16Text(field.code))
-        return compareUtf16(key.toText(), payload, size / 2);
+        return compareStored(key.toText(), size / 2,
+                             [payload](qsizetype k) { return qFromBigEndian<char16_t>(payload + 2 * k); });
     Value cell;
     decodeInto(cell, field, payload, state);
     return MyUtilEquality::compare(key, cell);

@@ -94,16 +94,6 @@ const QString &Value::toText() const
     return std::get<QString>(m_data);
 }
 
-char16_t *Value::refillText(qsizetype length)
-{
-    QString *text = std::get_if<QString>(&m_data);
-    if (!text || !text->isDetached())
-        text = &m_data.emplace<QString>(length, Qt::Uninitialized);
-    else if (text->size() != length)
-        text->resize(length);
-    return reinterpret_cast<char16_t *>(text->data());
-}
-
 const QByteArray &Value::toBytes() const
 {
     if (kind() != Kind::Bytes)

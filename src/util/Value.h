@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 class MyObject;
@@ -81,8 +82,26 @@ public:
     const QString &toText() const;
     // Makes the value a text of length characters and returns them for the caller to write. A
     // text held by this value alone keeps its storage, so a decoder refilling a row allocates
-    // nothing; a text shared with a copy is left to the copy.
-    char16_t *refillText(qsizetype length);
+    // nothing; a text shared with a copy is left to the copy. Inline: a decoder calls it for
+    // every text of every row.
+    char16_t *refillText(qsizetype length)
+    {
+        QString *text = std::get_if<QString>(&m_data);
+        if (!text || !text->isDetached())
+            text = &m_data.emplace<QString>(length, Qt::Uninitialized);
+        else if (text->size() != length)
+            text->resize(length);
+        return reinterpret_cast<char16_t *>(text->data());
+    }
+    // Overwrites the value with a truth value, a number or a date; a value of that kind already
+    // is rewritten in place instead of being built anew.
+    template <typename T>
+        requires std::is_same_v<T, bool> || std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
+                 std::is_same_v<T, Date>
+    void overwrite(const T &v)
+    {
+        m_data = v;
+    }
     const QByteArray &toBytes() const;
     const QList<int64_t> &toIntList() const;
     const QStringList &toTextList() const;

@@ -68,9 +68,10 @@ TEST(MyDataStoreFileReadConvert, ScramblingTwiceGivesTheBytesBack)
 }
 
 // Whole turns of the key and the bytes after them: every length and both keys follow the byte rule.
+// Eight turns make whole words, so two of those reach every word at every position of the key.
 template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
 {
-    for (size_t size = 0; size <= 3 * N + 9; ++size) {
+    for (size_t size = 0; size <= 2 * 8 * N + 9; ++size) {
         std::vector<uint8_t> bytes(size);
         for (size_t k = 0; k < size; ++k)
             bytes[k] = uint8_t(k * 37 + 11);
@@ -133,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"empty 8 bit text is not null", Field::text8(QString()), Value(QString(u""_qs))},
         CodeCase{"8 bit text maps bytes to characters", Field::raw(F::TC_STRING, QByteArray("\x02\xE9\xFF", 3)),
                  Value(QStringLiteral("\u00e9\u00ff"))},
+        CodeCase{"8 bit text past whole blocks of four",
+                 Field::raw(F::TC_STRING, QByteArray("\x09\xE9\xFF\x80\x41\xF6\x7F\xA0\x01\xFE", 10)),
+                 Value(QStringLiteral("\u00e9\u00ff\u0080A\u00f6\u007f\u00a0\u0001\u00fe"))},
         CodeCase{"long 8 bit text", Field::text8(QString(300, u'x'), true), Value(QString(300, u'x'))},
         CodeCase{"16 bit text", Field::text16(wide), Value(wide)},
         CodeCase{"16 bit text odd byte ignored", Field::text16OddByte(QStringLiteral("a")), Value(u"a")},

@@ -267,6 +267,30 @@ TEST_F(FileLookupTest, FindsWhatTheSameRowsInMemoryFind)
     EXPECT_EQ(tables[0]->getValueAt(7, 0), Value(QStringLiteral("\u0151")));
 }
 
+// Longer 8-bit texts are compared four characters at a time: a difference inside a block, after
+// whole blocks, a prefix, and characters above Latin-1 must order as in memory.
+TEST_F(FileLookupTest, LongerTextsOrderAsInMemory)
+{
+    const auto table = MyDataStoreFile::openAllTables(write(QStringLiteral(R"(
+table
+columns KEY
+row "abcd"
+row "abcde"
+row "abcdefgh"
+row "abcdefgi"
+row "abcz"
+row "\u00e9\u00e9\u00e9\u00e9x"
+)"))).first();
+    const MyDataStore memory = inMemory(*table);
+    for (const QString &key : {u"abc"_s, u"abcd"_s, u"abcda"_s, u"abcdefg"_s, u"abcdefgh"_s, u"abcdefgj"_s,
+                               u"abcdefghi"_s, u"abcy"_s, u"abczz"_s, QStringLiteral("\u00e9\u00e9\u00e9\u00e9"),
+                               QStringLiteral("\u00e9\u00e9\u00e9\u0151"), QStringLiteral("\u0100abc")})
+        for (const bool insertion : {false, true})
+            EXPECT_EQ(MyUtilSort::binaryFindDS(*table, Value(0), Value(key), true, insertion),
+                      MyUtilSort::binaryFindDS(memory, Value(0), Value(key), true, insertion))
+                << key.toStdString() << " insertion " << insertion;
+}
+
 TEST_F(FileLookupTest, ReadsAboutLog2RowsPerLookup)
 {
     QString description = QStringLiteral("table\ncolumns CODE TEXT\n");
@@ -362,6 +386,19 @@ TEST_F(MyDataStoreFileTest, AFileCutShortWhileOpenFailsAsDamagedNotWithABusError
     QFile(path).resize(0);  // every mapped page now lies past the end of the file
     EXPECT_TRUE(readError(numbers, 2).startsWith(QStringLiteral("Damaged table file: "))) << readError(numbers, 2).toStdString();
     EXPECT_TRUE(readError(MyDataStoreFile::of(*tables[1]), 0).startsWith(QStringLiteral("Damaged table file: ")));
+}
+
+// A read that fails inside the guard of a mapped file must take the guard down with it: a cut
+// made afterwards is then caught by the next read's own guard instead of jumping into a stale one.
+TEST_F(MyDataStoreFileTest, AFailedReadLeavesNoGuardBehindForALaterCut)
+{
+    const QString path = write(THREE_TABLES);
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    MyDataStoreFile &numbers = MyDataStoreFile::of(*tables[2]);
+    EXPECT_TRUE(readError(numbers, 99).startsWith(QStringLiteral("MyDataStoreFile.getPointer(99)")));
+    EXPECT_EQ(readError(numbers, 1), QStringLiteral("read"));
+    QFile(path).resize(0);
+    EXPECT_TRUE(readError(numbers, 2).startsWith(QStringLiteral("Damaged table file: "))) << readError(numbers, 2).toStdString();
 }
 
 // Damaged files: each fails to open, or to read the row, with an error, never a crash.
