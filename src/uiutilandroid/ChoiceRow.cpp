@@ -1,5 +1,6 @@
 #include "uiutilandroid/ChoiceRow.h"
 
+#include "uiutilandroid/SharedMeasures.h"
 #include "util/MyColor.h"
 
 #include <QPainter>
@@ -56,7 +57,11 @@ const ChoiceRow::LabelMeasure &ChoiceRow::labelMeasure() const
 {
     if (!m_label || m_label->text != text()) {
         const QString label = text();
-        m_label = LabelMeasure{label, label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(label) + 4};
+        const QString key = QStringLiteral("choice\x1e") + SharedMeasures::fontKey(font(), logicalDpiY()) + label;
+        const int advance = label.isEmpty() ? 0 : SharedMeasures::get(key, [this, &label] {
+            return SharedMeasures::Sizes{QSize(fontMetrics().horizontalAdvance(label) + 4, 0), {}};
+        }).first.width();
+        m_label = LabelMeasure{label, advance};
     }
     return *m_label;
 }
@@ -67,9 +72,14 @@ int ChoiceRow::labelHeight(int labelWidth) const
     if (measure.text.isEmpty())
         return 0;
     if (measure.wrapWidth != labelWidth) {
+        const QString key = QStringLiteral("choice-wrap\x1e") + SharedMeasures::fontKey(font(), logicalDpiY())
+                            + QString::number(labelWidth) + u'\x1e' + measure.text;
         m_label->wrapWidth = labelWidth;
-        m_label->wrappedHeight =
-            fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, measure.text).height();
+        m_label->wrappedHeight = SharedMeasures::get(key, [this, &measure, labelWidth] {
+            const QRect wrapped =
+                fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, measure.text);
+            return SharedMeasures::Sizes{wrapped.size(), {}};
+        }).first.height();
     }
     return m_label->wrappedHeight;
 }

@@ -42,8 +42,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The label's measures, taken again only when its text, its font or the width it wraps at
-    // changes: layouts ask the hints many times while a page is laid out.
+    // The label's measures, looked up again only when its text, its font or the width it wraps
+    // at changes: layouts ask the hints many times while a page is laid out.
     struct LabelMeasure {
         QString text;
         int advance = 0;

@@ -23,10 +23,11 @@
 #include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
-#include "uiutilandroid/DropDownBox.h"
 #include "uiutilandroid/ImageSource.h"
+#include "uiutilandroid/SharedMeasures.h"
 #include "uiutil/MyAlert.h"
 #include "uiutilandroid/ImageButton.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
@@ -86,7 +87,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MySearchSubPanel::forgetKept();
         AppUIUtil::myLearnStartSubPanel = nullptr;
         ImageSource::forgetRenders();
-        DropDownBox::clearSharedSizes();
+        SharedMeasures::clear();
+        TwinFrame::forgetRoundedRegions();
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
