@@ -55,11 +55,13 @@ SharedMeasures::Sizes PlainTextLabel::oneLineHints() const
     const QSizePolicy policy = sizePolicy();
     QString key = QStringLiteral("label\x1e") + SharedMeasures::fontKey(font(), logicalDpiY())
                   + QString::number(quintptr(style()), 16) + u'\x1e';
-    for (const int part : {int(textFormat()), int(alignment()), int(wordWrap()), margin(), indent(), frameWidth(), m.left(), m.top(),
-                           m.right(), m.bottom(), int(policy.horizontalPolicy()), int(policy.verticalPolicy())})
+    for (const int part : {int(textFormat()), int(alignment()), int(wordWrap()), margin(), indent(), frameWidth(),
+                           m.left(), m.top(), m.right(), m.bottom(), int(policy.horizontalPolicy()),
+                           int(policy.verticalPolicy())})
         key += QString::number(part) + u',';
     key += u'\x1e' + text();
-    return SharedMeasures::get(key, [this] { return SharedMeasures::Sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()}; });
+    return SharedMeasures::get(key,
+                               [this] { return SharedMeasures::Sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()}; });
 }
 
 QSize PlainTextLabel::sizeHint() const

@@ -73,9 +73,9 @@ TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget
 {
 }
 
-TwinFrame::~TwinFrame() = default;
+TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
 
-void TwinFrame::forgetRoundedRegions() { recentRegions().clear(); }  // a long press still waiting finds the frame gone
+void TwinFrame::forgetRoundedRegions() { recentRegions().clear(); }
 
 void TwinFrame::setChildSlots(std::vector<TwinFrame *> placed)
 {
