@@ -1,5 +1,6 @@
 #include "uiutilandroid/ChoiceRow.h"
 
+#include "uiutilandroid/SharedMeasures.h"
 #include "util/MyColor.h"
 
 #include <QPainter>
@@ -52,10 +53,48 @@ std::optional<QRgb> ChoiceRow::checkMarkColor(std::optional<QRgb> color)
     return opaque(MyColor::isDarkColor(*color) ? MyColor::toBrightThird(*color) : MyColor::toDarkThird(*color));
 }
 
+const ChoiceRow::LabelMeasure &ChoiceRow::labelMeasure() const
+{
+    if (!m_label || m_label->text != text()) {
+        const QString label = text();
+        const QString key = QStringLiteral("choice\x1e") + SharedMeasures::fontKey(font(), logicalDpiY()) + label;
+        const int advance = label.isEmpty() ? 0 : SharedMeasures::get(key, [this, &label] {
+            return SharedMeasures::Sizes{QSize(fontMetrics().horizontalAdvance(label) + 4, 0), {}};
+        }).first.width();
+        m_label = LabelMeasure{label, advance};
+    }
+    return *m_label;
+}
+
+int ChoiceRow::labelHeight(int labelWidth) const
+{
+    const LabelMeasure &measure = labelMeasure();
+    if (measure.text.isEmpty())
+        return 0;
+    if (measure.wrapWidth != labelWidth) {
+        const QString key = QStringLiteral("choice-wrap\x1e") + SharedMeasures::fontKey(font(), logicalDpiY())
+                            + QString::number(labelWidth) + u'\x1e' + measure.text;
+        m_label->wrapWidth = labelWidth;
+        m_label->wrappedHeight = SharedMeasures::get(key, [this, &measure, labelWidth] {
+            const QRect wrapped =
+                fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, measure.text);
+            return SharedMeasures::Sizes{wrapped.size(), {}};
+        }).first.height();
+    }
+    return m_label->wrappedHeight;
+}
+
+void ChoiceRow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_label.reset();
+    QAbstractButton::changeEvent(event);
+}
+
 QSize ChoiceRow::sizeHint() const
 {
     const auto &p = m_content.padding;
-    const int label = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
+    const int label = labelMeasure().advance;
     const int natural = int(p.left + p.right) + target + label;
     // Box layouts ask the size hint at the width they gave, once laid out, as for wrapped texts.
     return QSize(natural, heightForWidth(width() > 1 ? std::min(width(), natural) : natural));
@@ -73,10 +112,7 @@ void ChoiceRow::resizeEvent(QResizeEvent *event)
 int ChoiceRow::heightForWidth(int width) const
 {
     const auto &p = m_content.padding;
-    const int labelWidth = std::max(1, width - int(p.left + p.right) - target - 4);
-    const int label = text().isEmpty()
-                          ? 0
-                          : fontMetrics().boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap, text()).height();
+    const int label = labelHeight(std::max(1, width - int(p.left + p.right) - target - 4));
     return int(p.top + p.bottom) + std::max(target, std::max(label, fontMetrics().height()));
 }
 

@@ -39,10 +39,22 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The label's measures, looked up again only when its text, its font or the width it wraps
+    // at changes: layouts ask the hints many times while a page is laid out.
+    struct LabelMeasure {
+        QString text;
+        int advance = 0;
+        int wrapWidth = -1;
+        int wrappedHeight = 0;
+    };
+    const LabelMeasure &labelMeasure() const;
+    int labelHeight(int labelWidth) const;
     void paintBox(QPainter &painter, const QRectF &box) const;
     void paintRadio(QPainter &painter, const QRectF &box) const;
 
     Content m_content;
+    mutable std::optional<LabelMeasure> m_label;
 };

@@ -1,5 +1,7 @@
 #include "uiutilandroid/DropDownElement.h"
 
+#include "uiutilandroid/DropDownBox.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -13,7 +15,7 @@ DropDownElement::DropDownElement(QWidget *parent) : QWidget(parent)
 void DropDownElement::setEntries(const QStringList &texts, int current)
 {
     if (!m_combo) {
-        m_combo = new QComboBox(this);
+        m_combo = new DropDownBox(this);
         m_combo->setFrame(false);
         layout()->addWidget(m_combo);
     }

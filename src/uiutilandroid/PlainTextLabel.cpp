@@ -48,10 +48,26 @@ QStringList PlainTextLabel::layoutLines(int width, bool elide) const
 
 QStringList PlainTextLabel::shownLines() const { return layoutLines(contentsRect().width(), true); }
 
+// Everything the toolkit's measure of a plain one-line text reads.
+SharedMeasures::Sizes PlainTextLabel::oneLineHints() const
+{
+    const QMargins m = contentsMargins();
+    const QSizePolicy policy = sizePolicy();
+    QString key = QStringLiteral("label\x1e") + SharedMeasures::fontKey(font(), logicalDpiY())
+                  + QString::number(quintptr(style()), 16) + u'\x1e';
+    for (const int part : {int(textFormat()), int(alignment()), int(wordWrap()), margin(), indent(), frameWidth(),
+                           m.left(), m.top(), m.right(), m.bottom(), int(policy.horizontalPolicy()),
+                           int(policy.verticalPolicy())})
+        key += QString::number(part) + u',';
+    key += u'\x1e' + text();
+    return SharedMeasures::get(key,
+                               [this] { return SharedMeasures::Sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()}; });
+}
+
 QSize PlainTextLabel::sizeHint() const
 {
     if (!m_maxLines)
-        return QLabel::sizeHint();
+        return oneLineHints().first;
     // Layouts without height-for-width ask the size hint: at the width it was given, once laid out.
     const int natural = fontMetrics().horizontalAdvance(text()) + 1;
     const int laidOut = width() > 1 ? std::min(width(), natural) : natural;
@@ -61,7 +77,7 @@ QSize PlainTextLabel::sizeHint() const
 QSize PlainTextLabel::minimumSizeHint() const
 {
     if (!m_maxLines)
-        return QLabel::minimumSizeHint();
+        return oneLineHints().second;
     return QSize(fontMetrics().averageCharWidth(), fontMetrics().height());
 }
 

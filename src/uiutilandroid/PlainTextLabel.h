@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uiutilandroid/SharedMeasures.h"
 #include "uiutilandroid/TextOverflow.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@ protected:
 
 private:
     QStringList layoutLines(int width, bool elide) const;
+    // A one-line label's hints: the toolkit lays its text out three times to find them.
+    SharedMeasures::Sizes oneLineHints() const;
 
     std::optional<int> m_maxLines;
     TextOverflow m_overflow = TextOverflow::Clip;

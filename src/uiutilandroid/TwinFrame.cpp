@@ -3,6 +3,7 @@
 #include "platform/PlatformRegistry.h"
 #include "uiutilandroid/ViewWidget.h"
 
+#include <QCache>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,28 @@ QPainterPath roundedPath(const QRectF &r, const ChainPlan::Corners &c)
     return path;
 }
 
+// The region of a rounded box. Turning the path into a region costs much and alike boxes come
+// again on every page of alike cards, so the regions of recent boxes are kept.
+QCache<QString, QRegion> &recentRegions()
+{
+    static QCache<QString, QRegion> recent(256);
+    return recent;
+}
+
+QRegion roundedRegion(const QRect &box, const ChainPlan::Corners &c)
+{
+    QCache<QString, QRegion> &recent = recentRegions();
+    QString key;
+    for (const double part : {double(box.x()), double(box.y()), double(box.width()), double(box.height()), c.topLeft,
+                              c.topRight, c.bottomRight, c.bottomLeft})
+        key += QString::number(part) + u',';
+    if (const QRegion *known = recent.object(key))
+        return *known;
+    const QRegion region(roundedPath(box, c).toFillPolygon().toPolygon());
+    recent.insert(key, new QRegion(region));
+    return region;
+}
+
 } // namespace
 
 TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget *parent)
@@ -51,6 +74,8 @@ TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget
 }
 
 TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
+
+void TwinFrame::forgetRoundedRegions() { recentRegions().clear(); }
 
 void TwinFrame::setChildSlots(std::vector<TwinFrame *> placed)
 {
@@ -241,7 +266,7 @@ void TwinFrame::updateMask()
         clearMask();
         return;
     }
-    setMask(QRegion(roundedPath(boxRect(), *m_plan.clip).toFillPolygon().toPolygon()));
+    setMask(roundedRegion(boxRect(), *m_plan.clip));
 }
 
 void TwinFrame::mousePressEvent(QMouseEvent *event)

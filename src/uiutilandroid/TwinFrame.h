@@ -59,6 +59,9 @@ public:
     const std::vector<TwinFrame *> &childSlots() const { return m_childSlots; }
     void setChildSlots(std::vector<TwinFrame *> placed);
 
+    // Forgets the kept regions of rounded boxes.
+    static void forgetRoundedRegions();
+
     // True while a press of the click layer is held (painted as the ink of the ripple).
     bool isPressed() const { return m_pressed; }
 

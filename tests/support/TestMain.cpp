@@ -24,8 +24,10 @@
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
 #include "uiutilandroid/ImageSource.h"
+#include "uiutilandroid/SharedMeasures.h"
 #include "uiutil/MyAlert.h"
 #include "uiutilandroid/ImageButton.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "util/MyErrorPath.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
@@ -85,6 +87,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MySearchSubPanel::forgetKept();
         AppUIUtil::myLearnStartSubPanel = nullptr;
         ImageSource::forgetRenders();
+        SharedMeasures::clear();
+        TwinFrame::forgetRoundedRegions();
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});

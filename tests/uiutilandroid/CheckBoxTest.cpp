@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
 namespace {
 
 TEST(CheckBox, PerformClickTurnsTheStateOverAndRunsTheChangeHandler)
@@ -141,6 +144,30 @@ TEST(ChoiceRow, BoxAndMarkColoursFollowTheGivenColour)
     EXPECT_EQ(ChoiceRow::checkMarkColor(dark), 0xFFABABABu) << "lifted by thirties into the bright third";
     EXPECT_EQ(ChoiceRow::checkMarkColor(0xFFEEEEEE), 0xFF3A3A3Au) << "lowered by thirties into the dark third";
     EXPECT_FALSE(ChoiceRow::fillColor(std::nullopt, true));
+}
+
+// The row keeps its label's measures; a new text or font is measured anew.
+TEST(ChoiceRow, HintsFollowANewTextAndANewFont)
+{
+    const auto hints = [](const ChoiceRow &row) {
+        return std::tuple(row.sizeHint().width(), row.heightForWidth(120), row.heightForWidth(600));
+    };
+    const auto fresh = [](const QString &text, int pixelSize) {
+        auto row = std::make_unique<ChoiceRow>();
+        row->setContent({.fontSize = pixelSize});
+        row->setText(text);
+        return row;
+    };
+    const QString longText = QStringLiteral("A label long enough to wrap onto a few lines at a narrow width");
+    ChoiceRow row;
+    row.setContent({.fontSize = 16});
+    row.setText(QStringLiteral("Short"));
+    EXPECT_EQ(hints(row), hints(*fresh(QStringLiteral("Short"), 16)));
+    row.setText(longText);
+    EXPECT_EQ(hints(row), hints(*fresh(longText, 16)));
+    EXPECT_GT(row.heightForWidth(120), row.heightForWidth(600));
+    row.setContent({.fontSize = 24});
+    EXPECT_EQ(hints(row), hints(*fresh(longText, 24)));
 }
 
 TEST(ChoiceWidget, PaddingIsAppliedInsideTheRowAndAgainByTheChain)

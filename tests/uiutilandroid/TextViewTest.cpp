@@ -185,3 +185,45 @@ TEST(TextViewWidget, WrappedTextInAScrollingColumnTakesTheHeightOfItsLines)
 }
 
 } // namespace
+
+namespace {
+
+// A one-line label shares its measure with alike labels, and measures as the toolkit's label.
+TEST(PlainTextLabel, OneLineHintsEqualTheToolkitsAfterEveryChange)
+{
+    const auto hints = [](const QLabel &label) { return std::pair(label.sizeHint(), label.minimumSizeHint()); };
+    const auto toolkit = [&hints](const QString &text, int pixelSize, int indent) {
+        QLabel label;
+        label.setTextFormat(Qt::PlainText);
+        QFont font = label.font();
+        font.setPixelSize(pixelSize);
+        label.setFont(font);
+        label.setIndent(indent);
+        label.setText(text);
+        return hints(label);
+    };
+    const auto set = [](PlainTextLabel &label, const QString &text, int pixelSize, int indent) {
+        QFont font = label.font();
+        font.setPixelSize(pixelSize);
+        label.setFont(font);
+        label.setIndent(indent);
+        label.setText(text);
+    };
+    const QString word = QStringLiteral("Read words: English");
+    const QString longer = QStringLiteral("Wait before repeating the word, then between the two languages");
+    PlainTextLabel first;
+    PlainTextLabel second;
+    set(first, word, 16, -1);
+    set(second, word, 16, -1);
+    EXPECT_EQ(hints(first), toolkit(word, 16, -1));
+    EXPECT_EQ(hints(second), toolkit(word, 16, -1));
+    set(second, longer, 16, -1);
+    EXPECT_EQ(hints(second), toolkit(longer, 16, -1)) << "a new text";
+    set(second, longer, 22, -1);
+    EXPECT_EQ(hints(second), toolkit(longer, 22, -1)) << "a new font";
+    set(second, longer, 22, 12);
+    EXPECT_EQ(hints(second), toolkit(longer, 22, 12)) << "an indent";
+    EXPECT_EQ(hints(first), toolkit(word, 16, -1));
+}
+
+} // namespace
