@@ -23,6 +23,7 @@
 #include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
+#include "uiutilandroid/DrawingCache.h"
 #include "uiutilandroid/ImageSource.h"
 #include "uiutil/MyAlert.h"
 #include "uiutilandroid/ImageButton.h"
@@ -85,6 +86,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MySearchSubPanel::forgetKept();
         AppUIUtil::myLearnStartSubPanel = nullptr;
         ImageSource::forgetRenders();
+        DrawingCache::setFolder(std::nullopt);
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
