@@ -73,8 +73,9 @@ double timeToLine(const QString &program, const QString &home, const QByteArray 
 }
 
 // Start-up of the real program to its main window at the module page, in a home with n module
-// files and 1,000 own lists (a second start: the first one made the settings), against a bare
-// Qt program that shows one window.
+// files and 1,000 own lists (a second start: the first one made the settings and kept its drawn
+// pictures), against a bare Qt program that shows one window. The first, cold start is reported
+// beside it.
 void BM_StartToMainWindow(benchmark::State &state)
 {
     const QString program = builtProgram(QStringLiteral("src/lexora"));
@@ -86,7 +87,8 @@ void BM_StartToMainWindow(benchmark::State &state)
     QTemporaryDir home;
     fillHome(home.path(), state.range(0), 1000);
     const QByteArray ready = "Main window open at /module";
-    if (timeToLine(program, home.path(), ready) < 0) {
+    const double cold = timeToLine(program, home.path(), ready);
+    if (cold < 0) {
         state.SkipWithError("the program did not reach its main window");
         return;
     }
@@ -100,6 +102,7 @@ void BM_StartToMainWindow(benchmark::State &state)
     }
     state.counters["ratio"] = programTotal / bareTotal;
     state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+    state.counters["cold_ms"] = 1000 * cold;
     state.counters["modules"] = double(state.range(0));
 }
 

@@ -1,5 +1,7 @@
 #include "uiutilandroid/ImageSource.h"
 
+#include "uiutilandroid/DrawingCache.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -81,7 +83,23 @@ QImage ImageSource::render(QSize size, bool cover, std::optional<QColor> tint) c
         return *found;
     if (s_assetRenders.size() >= maxAssetRenders)
         s_assetRenders.clear();
-    return *s_assetRenders.insert(key, draw(size, cover, tint));
+    return *s_assetRenders.insert(key, drawOrReadKept(key, size, cover, tint));
+}
+
+QImage ImageSource::drawOrReadKept(const QString &key, QSize size, bool cover, std::optional<QColor> tint) const
+{
+    const QString path = resourcePath();
+    if (!isDrawing(path))
+        return draw(size, cover, tint);
+    // Rendering the first page's drawings is a good part of every start; an earlier start's
+    // pixels are read back instead.
+    QFile file(path);
+    const QString entry = DrawingCache::entryName(key, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (QImage kept = DrawingCache::read(entry, size.expandedTo(QSize(1, 1))); !kept.isNull())
+        return kept;
+    QImage drawn = draw(size, cover, tint);
+    DrawingCache::write(entry, drawn);
+    return drawn;
 }
 
 QImage ImageSource::draw(QSize size, bool cover, std::optional<QColor> tint) const

@@ -37,12 +37,13 @@ public:
 
     // Paints every visible pixel of image in color, keeping its transparency.
     static QImage tinted(QImage image, const QColor &color);
-    // Forgets the drawn program pictures (tests).
+    // Forgets the drawn program pictures held in memory; those kept on disk stay (tests).
     static void forgetRenders() { s_assetRenders.clear(); }
 
 private:
     QString resourcePath() const;
     QImage draw(QSize size, bool cover, std::optional<QColor> tint) const;
+    QImage drawOrReadKept(const QString &key, QSize size, bool cover, std::optional<QColor> tint) const;
 
     static constexpr qsizetype maxAssetRenders = 512;
     // Program pictures drawn so far, by key, size, fit and tint.

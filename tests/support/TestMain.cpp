@@ -23,6 +23,7 @@
 #include "search/MySearchSubPanel.h"
 #include "sync/MySyncDisplayThread.h"
 #include "textstyle/MyWebPictures.h"
+#include "uiutilandroid/DrawingCache.h"
 #include "uiutilandroid/ImageSource.h"
 #include "uiutilandroid/SharedMeasures.h"
 #include "uiutil/MyAlert.h"
@@ -89,6 +90,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         ImageSource::forgetRenders();
         SharedMeasures::clear();
         TwinFrame::forgetRoundedRegions();
+        DrawingCache::setFolder(std::nullopt);
         MyLearnExerciseHandOver::forgetAll();
         MyAppMainPanel::otherMenu().tooltipText.reset();
         MyQuizCountdown::setMonotonicClock({});
