@@ -113,8 +113,8 @@ QImage ImageSource::draw(QSize size, bool cover, std::optional<QColor> tint) con
     const auto origin = [&canvas, cover](QSizeF drawn) {
         return cover ? QPointF() : QPointF((canvas.width() - drawn.width()) / 2, (canvas.height() - drawn.height()) / 2);
     };
-    if (m_assetKey && isDrawing(resourcePath())) {
-        QSvgRenderer renderer(resourcePath());
+    if (const QString path = m_assetKey ? resourcePath() : QString(); isDrawing(path)) {
+        QSvgRenderer renderer(path);
         const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(canvas.size()), mode);
         renderer.render(&painter, QRectF(origin(drawn), drawn));
     } else if (const QImage own = image(); !own.isNull()) {
