@@ -3,9 +3,11 @@
 #include "uiutilandroid/BoxLayoutItems.h"
 #include "uiutilandroid/Reconciler.h"
 #include "uiutilandroid/ScrollViewA.h"
+#include "uiutilandroid/ShownRepaintFilter.h"
 #include "uiutilandroid/TwinFrame.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 ScrollViewWidget::ScrollViewWidget(std::vector<Twin> children, WidgetState *state)
@@ -69,6 +71,9 @@ void ScrollViewWidget::realiseElement(TwinFrame &frame, Reconciler &reconciler) 
         // The scroll view shows what lies behind it, like every other element.
         content->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
+        QScrollBar *bar = area->verticalScrollBar();
+        ShownRepaintFilter::install(bar);
+        ShownRepaintFilter::install(bar->parentWidget());
     }
     QWidget *content = area->widget();
     const auto frames = reconciler.realiseChildren(m_children, frame, content);
