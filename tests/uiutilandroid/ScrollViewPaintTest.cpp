@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,13 @@ public:
         settle();
     }
     QScrollBar *bar() const { return host.findChild<QScrollArea *>()->verticalScrollBar(); }
+    // The bar as the window on screen shows it, and as the bar draws itself.
+    QImage shownBar() const
+    {
+        const QRect at(bar()->mapTo(&host, QPoint(0, 0)), bar()->size());
+        return host.screen()->grabWindow(host.winId()).toImage().copy(at).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage drawnBar() const { return bar()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 private:
     int m_rows;
@@ -81,6 +89,7 @@ TEST(ScrollViewPaint, APageWhoseFirstLayoutShowsTheBarIsPaintedOnce)
     ASSERT_TRUE(page.bar()->isVisible());
     EXPECT_EQ(paints.of(&page.host), 1);
     EXPECT_EQ(paints.of(page.bar()), 1);
+    EXPECT_EQ(page.shownBar(), page.drawnBar());
 }
 
 TEST(ScrollViewPaint, ABarThatAppearsOnAPaintedPageIsPaintedAndOneThatGoesIsNot)
@@ -100,6 +109,7 @@ TEST(ScrollViewPaint, ABarThatAppearsOnAPaintedPageIsPaintedAndOneThatGoesIsNot)
     paints.clear();
     page.setRows(20);
     EXPECT_GE(paints.of(page.bar()), 1) << "shown again";
+    EXPECT_EQ(page.shownBar(), page.drawnBar());
 }
 
 } // namespace
