@@ -159,7 +159,7 @@ void settle(VirtualScheduler &time)
     }
 }
 
-// A plain page of as many widgets as the parameters page shows, made and laid out from scratch.
+// A plain page of as many widgets as the parameters page shows, made, laid out and painted from scratch.
 double plainPageSeconds(QMainWindow &window, int widgets)
 {
     const auto start = Clock::now();
@@ -189,7 +189,10 @@ double plainPageSeconds(QMainWindow &window, int widgets)
     area->setWidget(page);
     area->setWidgetResizable(true);
     window.setCentralWidget(area);
-    QApplication::processEvents();
+    // Pumped as often as settle pumps for the page, so both are timed until they are painted;
+    // the plain page's paint comes only in the second pass.
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
     return secondsSince(start);
 }
 
