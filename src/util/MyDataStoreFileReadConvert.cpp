@@ -154,10 +154,21 @@ void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
         out[k] = bytes[k];
 }
 
-// Big-endian UTF-16; an odd last byte is ignored.
+// Big-endian UTF-16; an odd last byte is ignored. Where the machine stores the low byte first,
+// four characters swap their bytes as one word.
 void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    qFromBigEndian<char16_t>(bytes, characters, out);
+    qsizetype k = 0;
+    if constexpr (WIDENS_BY_WORDS) {
+        for (; k + 4 <= characters; k += 4) {
+            uint64_t four = 0;
+            std::memcpy(&four, bytes + 2 * k, 8);
+            four = (four & 0x00FF00FF00FF00FFull) << 8 | (four >> 8 & 0x00FF00FF00FF00FFull);
+            std::memcpy(out + k, &four, 8);
+        }
+    }
+    for (; k < characters; ++k)
+        out[k] = char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]);
 }
 
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
@@ -194,7 +205,8 @@ int compareLatin1(const QString &text, const uint8_t *bytes, qsizetype character
 }
 
 // Overwrites slot with the field's value; a text refills the slot's own storage where it can.
-void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, const MyDataStoreFileGlobalVariables &state)
+// Inline: it runs for every field of every row.
+Q_ALWAYS_INLINE void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, const MyDataStoreFileGlobalVariables &state)
 {
     const qsizetype size = field.payload.size;
     switch (field.code) {
@@ -265,10 +277,12 @@ MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlob
 void MyDataStoreFileReadConvert::step1(uint8_t *body, qsizetype length)
 {
     F::scramble(body, size_t(length), m_state.rowKey);
-    decodeFields(body, length, false);
+    decode(body, length);
 }
 
-void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype length, bool nested)
+void MyDataStoreFileReadConvert::decode(const uint8_t *body, qsizetype length) { decodeFields<false>(body, length); }
+
+template <bool Nested> void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype length)
 {
     // Filled in place: the row is new or recycled, so nobody iterates it yet.
     std::vector<Value> &fields = result->elements();
@@ -276,13 +290,13 @@ void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype len
     size_t count = 0;
     for (; !r.atEnd(); ++count) {
         const RawField field = r.next();
-        if (nested && field.code == F::TC_STRINGARRAY)
+        if (Nested && field.code == F::TC_STRINGARRAY)
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a list"));
         if (count == fields.size())
             fields.emplace_back();
         Value &slot = fields[count];
         decodeInto(slot, field, r.at(field.payload), m_state);
-        if (nested && !slot.isNull() && !slot.isText())
+        if (Nested && !slot.isNull() && !slot.isText())
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a value that is not a text"));
     }
     fields.resize(count);
@@ -345,7 +359,7 @@ QStringList MyDataStoreFile::getStringArrayFromBytes(const MyDataStoreFileGlobal
     std::vector<uint8_t> nested(bytes + STRINGARRAY_SKIP, bytes + length);
     scramble(nested.data(), nested.size(), state.rowKey);
     MyDataStoreFileReadConvert convert(state);
-    convert.decodeFields(nested.data(), qsizetype(nested.size()), true);
+    convert.decodeFields<true>(nested.data(), qsizetype(nested.size()));
     QStringList texts;
     texts.reserve(convert.result->size());
     for (const Value &v : *convert.result)

@@ -23,6 +23,8 @@ public:
 
     // Unscrambles the body in place with the row key; result then holds its decoded fields.
     void step1(uint8_t *body, qsizetype length);
+    // Decodes a body that is unscrambled already.
+    void decode(const uint8_t *body, qsizetype length);
 
     // The order of key against the field at column of an unscrambled body, as
     // MyUtilEquality::compare(key, cell) gives it; a text is compared on its stored characters
@@ -35,7 +37,7 @@ public:
 private:
     friend class MyDataStoreFile;
     // A text list's nested body may hold texts and nulls only, so it never nests further.
-    void decodeFields(const uint8_t *body, qsizetype length, bool nested);
+    template <bool Nested> void decodeFields(const uint8_t *body, qsizetype length);
 
     const MyDataStoreFileGlobalVariables &m_state;
 };
