@@ -314,17 +314,19 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     const int32_t length = loadRecord(data, pointer, index);
     // A scan drops each row before it reads the next: the cached row is then held by the cache
     // alone and is refilled in place.
-    RowPtr recycled = m_handles && m_handles->cachedRow.use_count() == 1 ? std::move(m_handles->cachedRow) : nullptr;
-    if (!recycled)
+    if (!m_handles || m_handles->cachedRow.use_count() != 1)
         return decodeRow(MyDataStoreFileReadConvert(*m_state), length);
     m_handles->cachedRowIndex = -1;
-    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(recycled)), length);
+    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(m_handles->cachedRow)), length);
 }
 
 MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)
 {
-    // Each field takes at least a byte, which bounds the hint of a damaged header.
-    convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
+    // Each field takes at least a byte, which bounds the hint of a damaged header. A recycled row
+    // has its room already.
+    std::vector<Value> &fields = convert.result->elements();
+    if (fields.empty())
+        fields.reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
     convert.decode(m_buffer.data() + RECORD_LENGTH_SIZE, length);
     return std::move(convert.result);
 }
@@ -352,18 +354,18 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(MyDataStoreFil
 MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(MyDataStoreFileHandle &pointer, int64_t index)
 {
     std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
-    // Inside the guard of a row read this adds no guard of its own.
-    pointer.readAllAt([&] {
-        try {
+    try {
+        // Inside the guard of a row read this adds no guard of its own.
+        pointer.readAllAt([&] {
             // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
             const uint8_t *stored = pointer.bytesAt(m_state->pointerStart + index * m_state->pointerEntrySize,
                                                     MIN_POINTER_ENTRY_SIZE, entry.data());
             scrambleInto(entry.data(), stored, entry.size(), m_pointerTurn);
-        } catch (const MyFileSystemError &) {
-            MyUtil::errorLog(std::current_exception());
-            throw;
-        }
-    });
+        });
+    } catch (const MyFileSystemError &) {
+        MyUtil::errorLog(std::current_exception());
+        throw;
+    }
     return {bigEndian64(entry.data()), entry[8] != 0};
 }
 

@@ -75,8 +75,8 @@ struct MyDataStoreFileFormat {
     {
         scrambleInto(bytes, bytes, size, KeyTurn<N>(key));
     }
-    // Scrambles size bytes of from into to, which may be the same bytes: a record copied out of
-    // a read-only map is unscrambled on the way, in one pass.
+    // Scrambles size bytes of from into to, which are the same bytes or apart: a record copied
+    // out of a read-only map is unscrambled on the way, in one pass.
     template <size_t N>
     static void scrambleInto(uint8_t *to, const uint8_t *from, size_t size, const KeyTurn<N> &turn)
     {
@@ -90,6 +90,18 @@ struct MyDataStoreFileFormat {
             word ^= mask;
             std::memcpy(to + i, &word, 8);
             at = at + 8 >= N ? at + 8 - N : at + 8;
+        }
+        // Apart, the bytes after the last whole word come as one word that ends at the end: the
+        // bytes it repeats get the same result again.
+        if (to != from && size >= 8 && i < size) {
+            const size_t last = size - 8;
+            uint64_t word = 0;
+            uint64_t mask = 0;
+            std::memcpy(&word, from + last, 8);
+            std::memcpy(&mask, turn.bytes.data() + last % N, 8);
+            word ^= mask;
+            std::memcpy(to + last, &word, 8);
+            return;
         }
         // Fewer than eight bytes are left, and at is below N, so they stay inside the turn.
         for (; i < size; ++i, ++at)

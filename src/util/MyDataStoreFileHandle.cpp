@@ -140,9 +140,6 @@ const uint8_t *MyDataStoreFileHandle::bytesOtherwise(int64_t position, int64_t s
 
 void MyDataStoreFileHandle::guardReads(void (*reads)(void *), void *context)
 {
-    // Positional reads need no guard, and an outer guard already covers these reads.
-    if (!m_map || guarded())
-        return reads(context);
     if (!runGuarded(reads, context))
         cutShort();
 }

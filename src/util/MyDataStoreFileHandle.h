@@ -33,6 +33,11 @@ public:
     // the file being cut short instead of one guard per copy. Reads may throw.
     template <typename Reads> void readAllAt(Reads &&reads)
     {
+        // Positional reads need no guard, and an outer guard already covers these reads.
+        if (!m_map || guarded()) {
+            reads();
+            return;
+        }
         guardReads([](void *context) { (*static_cast<std::remove_reference_t<Reads> *>(context))(); }, &reads);
     }
     bool isMapped() const { return m_map != nullptr; }

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using F = MyDataStoreFileFormat;
@@ -141,34 +145,60 @@ uint64_t widenedFour(const uint8_t *bytes)
     return (wide | wide << 8) & 0x00FF00FF00FF00FFull;
 }
 
+// Runs block(k) over blocks of Block characters from k = 0; the last block ends at the end and
+// overlaps the one before it, which rewrites the same characters. Shorter texts go one by one.
+template <qsizetype Block, typename BlockAt, typename OneAt>
+void inBlocks(qsizetype characters, BlockAt block, OneAt one)
+{
+    if (characters < Block) {
+        for (qsizetype k = 0; k < characters; ++k)
+            one(k);
+        return;
+    }
+    for (qsizetype k = 0; k + Block < characters; k += Block)
+        block(k);
+    block(characters - Block);
+}
+
 void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    qsizetype k = 0;
-    if constexpr (WIDENS_BY_WORDS) {
-        for (; k + 4 <= characters; k += 4) {
+    const auto one = [=](qsizetype k) { out[k] = bytes[k]; };
+#ifdef __SSE2__
+    if (characters >= 8)
+        return inBlocks<8>(characters, [=](qsizetype k) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), _mm_unpacklo_epi8(eight, _mm_setzero_si128()));
+        }, one);
+#endif
+    if constexpr (WIDENS_BY_WORDS)
+        return inBlocks<4>(characters, [=](qsizetype k) {
             const uint64_t wide = widenedFour(bytes + k);
             std::memcpy(out + k, &wide, 8);
-        }
-    }
-    for (; k < characters; ++k)
-        out[k] = bytes[k];
+        }, one);
+    inBlocks<1>(characters, one, one);
 }
 
 // Big-endian UTF-16; an odd last byte is ignored. Where the machine stores the low byte first,
-// four characters swap their bytes as one word.
+// characters swap their bytes by whole words.
 void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    qsizetype k = 0;
-    if constexpr (WIDENS_BY_WORDS) {
-        for (; k + 4 <= characters; k += 4) {
+    const auto one = [=](qsizetype k) { out[k] = char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]); };
+#ifdef __SSE2__
+    if (characters >= 8)
+        return inBlocks<8>(characters, [=](qsizetype k) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 2 * k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k),
+                             _mm_or_si128(_mm_slli_epi16(eight, 8), _mm_srli_epi16(eight, 8)));
+        }, one);
+#endif
+    if constexpr (WIDENS_BY_WORDS)
+        return inBlocks<4>(characters, [=](qsizetype k) {
             uint64_t four = 0;
             std::memcpy(&four, bytes + 2 * k, 8);
             four = (four & 0x00FF00FF00FF00FFull) << 8 | (four >> 8 & 0x00FF00FF00FF00FFull);
             std::memcpy(out + k, &four, 8);
-        }
-    }
-    for (; k < characters; ++k)
-        out[k] = char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]);
+        }, one);
+    inBlocks<1>(characters, one, one);
 }
 
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
@@ -288,18 +318,22 @@ template <bool Nested> void MyDataStoreFileReadConvert::decodeFields(const uint8
     std::vector<Value> &fields = result->elements();
     FieldReader r(body, length);
     size_t count = 0;
+    size_t filled = fields.size();
     for (; !r.atEnd(); ++count) {
         const RawField field = r.next();
         if (Nested && field.code == F::TC_STRINGARRAY)
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a list"));
-        if (count == fields.size())
+        if (count == filled) {
             fields.emplace_back();
+            ++filled;
+        }
         Value &slot = fields[count];
         decodeInto(slot, field, r.at(field.payload), m_state);
         if (Nested && !slot.isNull() && !slot.isText())
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a value that is not a text"));
     }
-    fields.resize(count);
+    if (count < filled)
+        fields.resize(count);
 }
 
 std::optional<int> MyDataStoreFileReadConvert::compareField(const MyDataStoreFileGlobalVariables &state,

@@ -78,8 +78,13 @@ template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
         std::vector<uint8_t> expected = bytes;
         for (size_t k = 0; k < size; ++k)
             expected[k] ^= key[(k + 1) % N];
+        // Into other bytes, as a record copied out of a map: the same rule, and nothing past size.
+        std::vector<uint8_t> copy(size + 1, 0xEE);
+        F::scrambleInto(copy.data(), bytes.data(), size, F::KeyTurn<N>(key));
         F::scramble(bytes.data(), bytes.size(), key);
         EXPECT_EQ(bytes, expected) << "key length " << N << ", " << size << " bytes";
+        EXPECT_EQ(std::vector<uint8_t>(copy.begin(), copy.end() - 1), expected) << "apart, " << size << " bytes";
+        EXPECT_EQ(copy.back(), 0xEE) << "apart, " << size << " bytes";
     }
 }
 
