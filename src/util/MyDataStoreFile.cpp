@@ -216,11 +216,6 @@ int32_t MyDataStoreFile::readRowLength(MyDataStoreFileHandle &handle, int64_t po
     return bigEndian32(b.data());
 }
 
-bool MyDataStoreFile::isCached(int64_t index) const
-{
-    return m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow;
-}
-
 std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> MyDataStoreFile::openHandles() const
 {
     if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)

@@ -97,7 +97,10 @@ private:
     Header readHeader(MyDataStoreFileHandle &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
     [[noreturn]] static void refuseWrite();
-    bool isCached(int64_t index) const;
+    bool isCached(int64_t index) const
+    {
+        return m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow;
+    }
     // The data and the pointer handle; the closed-file error once the file was closed.
     std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> openHandles() const;
     // Copies row index's record (length, then the unscrambled body) to m_buffer; returns the body length.

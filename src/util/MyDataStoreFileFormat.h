@@ -92,8 +92,9 @@ struct MyDataStoreFileFormat {
             at = at + 8 >= N ? at + 8 - N : at + 8;
         }
         // Apart, the bytes after the last whole word come as one word that ends at the end: the
-        // bytes it repeats get the same result again.
-        if (to != from && size >= 8 && i < size) {
+        // bytes it repeats get the same result again. Not for a piece of under two words (a
+        // pointer entry), which is read back at once as a word that such a store would hold up.
+        if (to != from && size >= 16 && i < size) {
             const size_t last = size - 8;
             uint64_t word = 0;
             uint64_t mask = 0;

@@ -54,8 +54,8 @@ void installBusErrorGuard()
 }
 
 // Runs reads under one guard; false when a copy inside hit a page the file no longer has. The
-// jump out of a copy passes only frames without destructors (readAt and its callers up to their
-// copy), and a throw out of reads takes the guard down with it.
+// jump out of a copy passes only frames without destructors (readAt, and the reader's record and
+// pointer-entry loading, up to their copies), and a throw out of reads takes the guard down with it.
 bool runGuarded(void (*reads)(void *), void *context)
 {
     sigjmp_buf guard;

@@ -29,8 +29,8 @@ public:
             return m_map + position;
         return bytesOtherwise(position, size, scratch);
     }
-    // Runs reads, a series of readAt calls on the handles of this file, under one guard against
-    // the file being cut short instead of one guard per copy. Reads may throw.
+    // Runs reads, a series of readAt and bytesAt calls on the handles of this file, under one
+    // guard against the file being cut short instead of one guard per copy. Reads may throw.
     template <typename Reads> void readAllAt(Reads &&reads)
     {
         // Positional reads need no guard, and an outer guard already covers these reads.

@@ -293,17 +293,6 @@ Q_ALWAYS_INLINE void decodeInto(Value &slot, const RawField &field, const uint8_
 
 } // namespace
 
-MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state)
-    : result(std::make_shared<MyVector<Value>>()), m_state(state)
-{
-}
-
-MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state,
-                                                       std::shared_ptr<MyVector<Value>> recycled)
-    : result(std::move(recycled)), m_state(state)
-{
-}
-
 void MyDataStoreFileReadConvert::step1(uint8_t *body, qsizetype length)
 {
     F::scramble(body, size_t(length), m_state.rowKey);

@@ -13,11 +13,17 @@ class MyDataStoreFileGlobalVariables;
 // against the body before it is used, so a damaged body fails with a range or state error.
 class MyDataStoreFileReadConvert {
 public:
-    explicit MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state);
+    explicit MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state)
+        : result(std::make_shared<MyVector<Value>>()), m_state(state)
+    {
+    }
     // Decodes into a row that nobody else holds any more: each field is overwritten in place and
-    // a text keeps its storage, so a scan allocates nothing per row.
-    MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state,
-                               std::shared_ptr<MyVector<Value>> recycled);
+    // a text keeps its storage, so a scan allocates nothing per row. Inline, as a scan makes one
+    // per row.
+    MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state, std::shared_ptr<MyVector<Value>> recycled)
+        : result(std::move(recycled)), m_state(state)
+    {
+    }
     MyDataStoreFileReadConvert(const MyDataStoreFileReadConvert &) = delete;
     MyDataStoreFileReadConvert &operator=(const MyDataStoreFileReadConvert &) = delete;
 
