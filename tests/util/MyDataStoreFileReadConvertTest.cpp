@@ -154,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                  Value(QStringList{QStringLiteral("a"), QString(), wide})}),
     [](const auto &info) { return testName(info.param.name); });
 
+// Texts are converted in blocks, the last block overlapping the one before it: every length up to
+// a few blocks, with a different character at each place, must come back exactly.
+TEST(MyDataStoreFileReadConvert, TextsOfEveryLengthDecodeExactly)
+{
+    for (qsizetype length = 0; length <= 20; ++length) {
+        QString latin1, utf16;
+        for (qsizetype k = 0; k < length; ++k) {
+            latin1 += QChar(char16_t(0xA0 + k));
+            utf16 += QChar(char16_t(0x0150 + 0x101 * k));
+        }
+        const MyVector<Value> row = decodePlain(plainBody({Field::text8(latin1), Field::text16(utf16), Field::integer(7)}));
+        ASSERT_EQ(row.size(), 3) << length;
+        EXPECT_EQ(row.get(0), Value(latin1)) << length;
+        EXPECT_EQ(row.get(1), Value(utf16)) << length;
+        EXPECT_EQ(row.get(2), Value(7)) << length;
+    }
+}
+
 struct DamageCase {
     const char *name;
     std::vector<uint8_t> body;
