@@ -18,9 +18,6 @@ int32_t bigEndian32(const uint8_t *p) { return qFromBigEndian<int32_t>(p); }
 
 int64_t bigEndian64(const uint8_t *p) { return qFromBigEndian<int64_t>(p); }
 
-// A record and its length in one cache line or two.
-constexpr int64_t SHORT_MAPPED_BODY = 60;
-
 [[noreturn]] void damaged(const QString &what)
 {
     throw MyFormatError(QStringLiteral("Damaged table file: ") + what);
@@ -105,6 +102,8 @@ bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, 
     m_state->dataFileName = path;
     m_state->pointerFileName = path;
     m_state->readOnly = true;
+    m_rowTurn = KeyTurn<ROW_KEY.size()>(m_state->rowKey);
+    m_pointerTurn = KeyTurn<POINTER_KEY.size()>(m_state->pointerKey);
     m_handles = std::make_unique<MyDataStoreFileWriterVariables>(*this, first);
 
     // The header comes through the file's own handle, so a table costs no further opening.
@@ -217,11 +216,6 @@ int32_t MyDataStoreFile::readRowLength(MyDataStoreFileHandle &handle, int64_t po
     return bigEndian32(b.data());
 }
 
-bool MyDataStoreFile::isCached(int64_t index) const
-{
-    return m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow;
-}
-
 std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> MyDataStoreFile::openHandles() const
 {
     if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)
@@ -254,8 +248,7 @@ std::optional<int> MyDataStoreFile::compareOnFile(int64_t index, const std::vect
 {
     const auto [data, pointer] = openHandles();
     const int32_t length = loadRecord(*data, *pointer, index);
-    uint8_t *body = m_buffer.data() + RECORD_LENGTH_SIZE;
-    scramble(body, size_t(length), m_state->rowKey);
+    const uint8_t *body = m_buffer.data() + RECORD_LENGTH_SIZE;
     for (size_t k = 0; k < keys.size(); ++k) {
         const std::optional<int> order =
             MyDataStoreFileReadConvert::compareField(*m_state, body, length, columns[k], keys[k]);
@@ -283,24 +276,31 @@ int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataSt
                     .arg(index)
                     .arg(offset)
                     .arg(m_state->dataLength));
-    // The length and a short body come in one read; a longer body needs a second. A copy out of a
-    // map costs the bytes it touches, so it guesses shorter than a read through the system.
+    // Through the system, the length and a short body come in one read and a longer body needs a
+    // second; a map gives the bytes in place, so it reads only the length first.
     const int64_t available = m_state->dataLength - offset;
-    const int64_t shortBody = data.isMapped() ? SHORT_MAPPED_BODY : SHORT_BODY;
-    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + shortBody);
-    // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
-    if (m_buffer.size() < size_t(first))
-        m_buffer.resize(size_t(first));
-    data.readAt(m_state->dataStart + offset, m_buffer.data(), first);
-    const int32_t length = bigEndian32(m_buffer.data());
+    const int64_t at = m_state->dataStart + offset;
+    const int64_t first = std::min<int64_t>(available, RECORD_LENGTH_SIZE + (data.isMapped() ? 0 : SHORT_BODY));
+    growBuffer(first);
+    const uint8_t *record = data.bytesAt(at, first, m_buffer.data());
+    const int32_t length = bigEndian32(record);
     if (length < 0 || length > available - RECORD_LENGTH_SIZE)
         damaged(QStringLiteral("row %1 has the length %2 at %3").arg(index).arg(length).arg(offset));
     const int64_t total = RECORD_LENGTH_SIZE + int64_t(length);
-    if (m_buffer.size() < size_t(total))
-        m_buffer.resize(size_t(total));
-    if (total > first)
-        data.readAt(m_state->dataStart + offset + first, m_buffer.data() + first, total - first);
+    if (total > first) {
+        growBuffer(total);
+        record = data.bytesAt(at, total, m_buffer.data());
+    }
+    // Copied out of a map and unscrambled in one pass, or unscrambled where it was read.
+    scrambleInto(m_buffer.data() + RECORD_LENGTH_SIZE, record + RECORD_LENGTH_SIZE, size_t(length), m_rowTurn);
     return length;
+}
+
+void MyDataStoreFile::growBuffer(int64_t size)
+{
+    // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
+    if (m_buffer.size() < size_t(size))
+        m_buffer.resize(size_t(size));
 }
 
 MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
@@ -309,18 +309,20 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     const int32_t length = loadRecord(data, pointer, index);
     // A scan drops each row before it reads the next: the cached row is then held by the cache
     // alone and is refilled in place.
-    RowPtr recycled = m_handles && m_handles->cachedRow.use_count() == 1 ? std::move(m_handles->cachedRow) : nullptr;
-    if (!recycled)
+    if (!m_handles || m_handles->cachedRow.use_count() != 1)
         return decodeRow(MyDataStoreFileReadConvert(*m_state), length);
     m_handles->cachedRowIndex = -1;
-    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(recycled)), length);
+    return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(m_handles->cachedRow)), length);
 }
 
 MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)
 {
-    // Each field takes at least a byte, which bounds the hint of a damaged header.
-    convert.result->elements().reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
-    convert.step1(m_buffer.data() + RECORD_LENGTH_SIZE, length);
+    // Each field takes at least a byte, which bounds the hint of a damaged header. A recycled row
+    // has its room already.
+    std::vector<Value> &fields = convert.result->elements();
+    if (fields.empty())
+        fields.reserve(size_t(std::clamp<int64_t>(m_owner.getColumnCount(), 0, length)));
+    convert.decode(m_buffer.data() + RECORD_LENGTH_SIZE, length);
     return std::move(convert.result);
 }
 
@@ -348,14 +350,17 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(MyDataStoreFileHa
 {
     std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
     try {
-        // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
-        pointer.readAt(m_state->pointerStart + index * m_state->pointerEntrySize, entry.data(),
-                       MIN_POINTER_ENTRY_SIZE);
+        // Inside the guard of a row read this adds no guard of its own.
+        pointer.readAllAt([&] {
+            // Bytes past the flag are ignored; unscrambling only the part read keeps key positions.
+            const uint8_t *stored = pointer.bytesAt(m_state->pointerStart + index * m_state->pointerEntrySize,
+                                                    MIN_POINTER_ENTRY_SIZE, entry.data());
+            scrambleInto(entry.data(), stored, entry.size(), m_pointerTurn);
+        });
     } catch (const MyFileSystemError &) {
         MyUtil::errorLog(std::current_exception());
         throw;
     }
-    scramble(entry.data(), entry.size(), m_state->pointerKey);
     return {bigEndian64(entry.data()), entry[8] != 0};
 }
 

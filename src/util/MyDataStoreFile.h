@@ -97,12 +97,16 @@ private:
     Header readHeader(MyDataStoreFileHandle &file, int64_t offset, int64_t fileSize);
     void fillOwner(Header &header);
     [[noreturn]] static void refuseWrite();
-    bool isCached(int64_t index) const;
+    bool isCached(int64_t index) const
+    {
+        return m_handles && index == m_handles->cachedRowIndex && m_handles->cachedRow;
+    }
     // The data and the pointer handle; the closed-file error once the file was closed.
     std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> openHandles() const;
-    // Copies row index's record (length, then the scrambled body) to m_buffer; returns the body length.
+    // Copies row index's record (length, then the unscrambled body) to m_buffer; returns the body length.
     int32_t loadRecord(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
     int32_t loadRecordGuarded(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer, int64_t index);
+    void growBuffer(int64_t size);
     std::optional<int> compareOnFile(int64_t index, const std::vector<int64_t> &columns,
                                      const std::vector<Value> &keys);
 
@@ -110,7 +114,10 @@ private:
     std::shared_ptr<MyDataStoreFileGlobalVariables> m_state;
     std::unique_ptr<MyDataStoreFileWriterVariables> m_handles;
     std::vector<uint8_t> m_buffer;
+    // The state's keys laid out for scrambling, set at opening.
+    KeyTurn<ROW_KEY.size()> m_rowTurn{ROW_KEY};
+    KeyTurn<POINTER_KEY.size()> m_pointerTurn{POINTER_KEY};
     int64_t m_rowReads = 0;
-    // Most row bodies are shorter, so one read brings the length and the body.
+    // Most row bodies are shorter, so one read through the system brings the length and the body.
     static constexpr int64_t SHORT_BODY = 252;
 };

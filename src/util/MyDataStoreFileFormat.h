@@ -57,29 +57,55 @@ struct MyDataStoreFileFormat {
                                                         0x3D, 0xA7, 0x08, 0xEC, 0x75, 0xB6, 0x4F};
     static constexpr std::array<uint8_t, 8> POINTER_KEY = {0xA1, 0x3C, 0xE5, 0x72, 0x19, 0xD8, 0x46, 0xBF};
 
+    // A key laid out for scrambling by words: the key rotated to start at position 1, followed by
+    // its first word again, so any eight key bytes in a row lie in one piece.
+    template <size_t N> struct KeyTurn {
+        static_assert(N >= 8, "a word of the body must not span more than one turn of the key");
+        explicit constexpr KeyTurn(const std::array<uint8_t, N> &key)
+        {
+            std::copy(key.begin() + 1, key.end(), bytes.begin());
+            bytes[N - 1] = key[0];
+            std::copy_n(bytes.begin(), 8, bytes.begin() + N);
+        }
+        std::array<uint8_t, N + 8> bytes{};
+    };
+
     // XOR with the key, byte k with key position (k + 1) mod key length. Its own inverse.
     template <size_t N> static void scramble(uint8_t *bytes, size_t size, const std::array<uint8_t, N> &key)
     {
-        static_assert(N >= 8, "a word of the body must not span more than one turn of the key");
-        // The key rotated to start at position 1, followed by its first word again: any eight
-        // key bytes in a row then lie in one piece, so the body is XORed a 64-bit word at a time.
-        std::array<uint8_t, N + 8> turn{};
-        std::copy(key.begin() + 1, key.end(), turn.begin());
-        turn[N - 1] = key[0];
-        std::copy_n(turn.begin(), 8, turn.begin() + N);
+        scrambleInto(bytes, bytes, size, KeyTurn<N>(key));
+    }
+    // Scrambles size bytes of from into to, which are the same bytes or apart: a record copied
+    // out of a read-only map is unscrambled on the way, in one pass.
+    template <size_t N>
+    static void scrambleInto(uint8_t *to, const uint8_t *from, size_t size, const KeyTurn<N> &turn)
+    {
         size_t i = 0;
         size_t at = 0;
         for (; i + 8 <= size; i += 8) {
             uint64_t word = 0;
             uint64_t mask = 0;
-            std::memcpy(&word, bytes + i, 8);
-            std::memcpy(&mask, turn.data() + at, 8);
+            std::memcpy(&word, from + i, 8);
+            std::memcpy(&mask, turn.bytes.data() + at, 8);
             word ^= mask;
-            std::memcpy(bytes + i, &word, 8);
+            std::memcpy(to + i, &word, 8);
             at = at + 8 >= N ? at + 8 - N : at + 8;
         }
-        // Fewer than eight bytes are left, and at is below N, so they stay inside turn.
+        // Apart, the bytes after the last whole word come as one word that ends at the end: the
+        // bytes it repeats get the same result again. Not for a piece of under two words (a
+        // pointer entry), which is read back at once as a word that such a store would hold up.
+        if (to != from && size >= 16 && i < size) {
+            const size_t last = size - 8;
+            uint64_t word = 0;
+            uint64_t mask = 0;
+            std::memcpy(&word, from + last, 8);
+            std::memcpy(&mask, turn.bytes.data() + last % N, 8);
+            word ^= mask;
+            std::memcpy(to + last, &word, 8);
+            return;
+        }
+        // Fewer than eight bytes are left, and at is below N, so they stay inside the turn.
         for (; i < size; ++i, ++at)
-            bytes[i] ^= turn[at];
+            to[i] = from[i] ^ turn.bytes[at];
     }
 };

@@ -20,13 +20,12 @@ namespace {
 // A page of a mapped file that was cut short on disk raises SIGBUS when touched. Copies out of a
 // map run under a guard: the signal handler jumps back out of the copy, which then fails as a
 // damaged file. A signal outside a guarded copy goes to the handler that was there before.
-thread_local sigjmp_buf *t_copyGuard = nullptr;
 struct sigaction s_previousBusHandler {};
 
 void onBusError(int signal, siginfo_t *info, void *context)
 {
-    if (sigjmp_buf *guard = t_copyGuard) {
-        t_copyGuard = nullptr;
+    if (auto *guard = static_cast<sigjmp_buf *>(MyDataStoreFileHandle::t_guard)) {
+        MyDataStoreFileHandle::t_guard = nullptr;
         siglongjmp(*guard, 1);
     }
     if ((s_previousBusHandler.sa_flags & SA_SIGINFO) && s_previousBusHandler.sa_sigaction) {
@@ -54,33 +53,28 @@ void installBusErrorGuard()
     (void)installed;
 }
 
-// True when copies out of a map need no guard of their own: one of the calling thread covers them.
-bool copiesCovered() { return t_copyGuard != nullptr; }
-
 // Runs reads under one guard; false when a copy inside hit a page the file no longer has. The
-// jump out of a copy passes only frames without destructors (readAt and its callers up to their
-// copy), and a throw out of reads takes the guard down with it.
+// jump out of a copy passes only frames without destructors (readAt, and the reader's record and
+// pointer-entry loading, up to their copies), and a throw out of reads takes the guard down with it.
 bool runGuarded(void (*reads)(void *), void *context)
 {
     sigjmp_buf guard;
     if (sigsetjmp(guard, 0) != 0)
         return false;
-    t_copyGuard = &guard;
+    MyDataStoreFileHandle::t_guard = &guard;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     try {
         reads(context);
     } catch (...) {
-        t_copyGuard = nullptr;
+        MyDataStoreFileHandle::t_guard = nullptr;
         throw;
     }
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    t_copyGuard = nullptr;
+    MyDataStoreFileHandle::t_guard = nullptr;
     return true;
 }
 #else
 void installBusErrorGuard() {}
-// The system raises no signal for a mapped file that was cut short.
-bool copiesCovered() { return true; }
 bool runGuarded(void (*reads)(void *), void *context)
 {
     reads(context);
@@ -117,29 +111,35 @@ void MyDataStoreFileHandle::close()
 
 void MyDataStoreFileHandle::readAt(int64_t position, uint8_t *into, int64_t size)
 {
+    if (m_map && !guarded())
+        return readAllAt([&] { readAt(position, into, size); });
+    const uint8_t *from = bytesAt(position, size, into);
+    if (from != into)
+        std::memcpy(into, from, size_t(size));
+}
+
+const uint8_t *MyDataStoreFileHandle::bytesOtherwise(int64_t position, int64_t size, uint8_t *scratch)
+{
     // Only an open handle has a map.
     if (!m_map) {
         if (!isOpen())
             throw MyFileSystemError(QStringLiteral("Cannot read the closed file ") + fileName());
         // An empty record has nothing to copy, and its buffer may have no storage at all.
         if (size != 0)
-            readPositioned(position, into, size);
-        return;
+            readPositioned(position, scratch, size);
+        return scratch;
     }
-    if (!copiesCovered())
-        return readAllAt([&] { readAt(position, into, size); });
+    if (!guarded())
+        throw MyStateError(QStringLiteral("Mapped bytes of ") + fileName() + QStringLiteral(" read without a guard"));
     if (size == 0)
-        return;
+        return scratch;
     if (position < 0 || size < 0 || position > m_mapSize || size > m_mapSize - position)
         endOfFile();
-    std::memcpy(into, m_map + position, size_t(size));
+    return m_map + position;
 }
 
 void MyDataStoreFileHandle::guardReads(void (*reads)(void *), void *context)
 {
-    // Positional reads need no guard, and an outer guard already covers these reads.
-    if (!m_map || copiesCovered())
-        return reads(context);
     if (!runGuarded(reads, context))
         cutShort();
 }

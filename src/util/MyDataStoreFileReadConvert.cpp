@@ -14,6 +14,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using F = MyDataStoreFileFormat;
@@ -141,23 +145,60 @@ uint64_t widenedFour(const uint8_t *bytes)
     return (wide | wide << 8) & 0x00FF00FF00FF00FFull;
 }
 
-void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
+// Runs block(k) over blocks of Block characters from k = 0; the last block ends at the end and
+// overlaps the one before it, which rewrites the same characters. Shorter texts go one by one.
+template <qsizetype Block, typename BlockAt, typename OneAt>
+void inBlocks(qsizetype characters, BlockAt block, OneAt one)
 {
-    qsizetype k = 0;
-    if constexpr (WIDENS_BY_WORDS) {
-        for (; k + 4 <= characters; k += 4) {
-            const uint64_t wide = widenedFour(bytes + k);
-            std::memcpy(out + k, &wide, 8);
-        }
+    if (characters < Block) {
+        for (qsizetype k = 0; k < characters; ++k)
+            one(k);
+        return;
     }
-    for (; k < characters; ++k)
-        out[k] = bytes[k];
+    for (qsizetype k = 0; k + Block < characters; k += Block)
+        block(k);
+    block(characters - Block);
 }
 
-// Big-endian UTF-16; an odd last byte is ignored.
+void latin1Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
+{
+    const auto one = [=](qsizetype k) { out[k] = bytes[k]; };
+#ifdef __SSE2__
+    if (characters >= 8)
+        return inBlocks<8>(characters, [=](qsizetype k) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), _mm_unpacklo_epi8(eight, _mm_setzero_si128()));
+        }, one);
+#endif
+    if constexpr (WIDENS_BY_WORDS)
+        return inBlocks<4>(characters, [=](qsizetype k) {
+            const uint64_t wide = widenedFour(bytes + k);
+            std::memcpy(out + k, &wide, 8);
+        }, one);
+    inBlocks<1>(characters, one, one);
+}
+
+// Big-endian UTF-16; an odd last byte is ignored. Where the machine stores the low byte first,
+// characters swap their bytes by whole words.
 void utf16Into(char16_t *out, const uint8_t *bytes, qsizetype characters)
 {
-    qFromBigEndian<char16_t>(bytes, characters, out);
+    const auto one = [=](qsizetype k) { out[k] = char16_t(bytes[2 * k] << 8 | bytes[2 * k + 1]); };
+#ifdef __SSE2__
+    if (characters >= 8)
+        return inBlocks<8>(characters, [=](qsizetype k) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 2 * k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k),
+                             _mm_or_si128(_mm_slli_epi16(eight, 8), _mm_srli_epi16(eight, 8)));
+        }, one);
+#endif
+    if constexpr (WIDENS_BY_WORDS)
+        return inBlocks<4>(characters, [=](qsizetype k) {
+            uint64_t four = 0;
+            std::memcpy(&four, bytes + 2 * k, 8);
+            four = (four & 0x00FF00FF00FF00FFull) << 8 | (four >> 8 & 0x00FF00FF00FF00FFull);
+            std::memcpy(out + k, &four, 8);
+        }, one);
+    inBlocks<1>(characters, one, one);
 }
 
 int sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
@@ -194,7 +235,8 @@ int compareLatin1(const QString &text, const uint8_t *bytes, qsizetype character
 }
 
 // Overwrites slot with the field's value; a text refills the slot's own storage where it can.
-void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, const MyDataStoreFileGlobalVariables &state)
+// Inline: it runs for every field of every row.
+Q_ALWAYS_INLINE void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, const MyDataStoreFileGlobalVariables &state)
 {
     const qsizetype size = field.payload.size;
     switch (field.code) {
@@ -251,41 +293,36 @@ void decodeInto(Value &slot, const RawField &field, const uint8_t *payload, cons
 
 } // namespace
 
-MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state)
-    : result(std::make_shared<MyVector<Value>>()), m_state(state)
-{
-}
-
-MyDataStoreFileReadConvert::MyDataStoreFileReadConvert(const MyDataStoreFileGlobalVariables &state,
-                                                       std::shared_ptr<MyVector<Value>> recycled)
-    : result(std::move(recycled)), m_state(state)
-{
-}
-
 void MyDataStoreFileReadConvert::step1(uint8_t *body, qsizetype length)
 {
     F::scramble(body, size_t(length), m_state.rowKey);
-    decodeFields(body, length, false);
+    decode(body, length);
 }
 
-void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype length, bool nested)
+void MyDataStoreFileReadConvert::decode(const uint8_t *body, qsizetype length) { decodeFields<false>(body, length); }
+
+template <bool Nested> void MyDataStoreFileReadConvert::decodeFields(const uint8_t *body, qsizetype length)
 {
     // Filled in place: the row is new or recycled, so nobody iterates it yet.
     std::vector<Value> &fields = result->elements();
     FieldReader r(body, length);
     size_t count = 0;
+    size_t filled = fields.size();
     for (; !r.atEnd(); ++count) {
         const RawField field = r.next();
-        if (nested && field.code == F::TC_STRINGARRAY)
+        if (Nested && field.code == F::TC_STRINGARRAY)
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a list"));
-        if (count == fields.size())
+        if (count == filled) {
             fields.emplace_back();
+            ++filled;
+        }
         Value &slot = fields[count];
         decodeInto(slot, field, r.at(field.payload), m_state);
-        if (nested && !slot.isNull() && !slot.isText())
+        if (Nested && !slot.isNull() && !slot.isText())
             throw MyStateError(QStringLiteral("MyDataStoreFile: a text list holds a value that is not a text"));
     }
-    fields.resize(count);
+    if (count < filled)
+        fields.resize(count);
 }
 
 std::optional<int> MyDataStoreFileReadConvert::compareField(const MyDataStoreFileGlobalVariables &state,
@@ -345,7 +382,7 @@ QStringList MyDataStoreFile::getStringArrayFromBytes(const MyDataStoreFileGlobal
     std::vector<uint8_t> nested(bytes + STRINGARRAY_SKIP, bytes + length);
     scramble(nested.data(), nested.size(), state.rowKey);
     MyDataStoreFileReadConvert convert(state);
-    convert.decodeFields(nested.data(), qsizetype(nested.size()), true);
+    convert.decodeFields<true>(nested.data(), qsizetype(nested.size()));
     QStringList texts;
     texts.reserve(convert.result->size());
     for (const Value &v : *convert.result)

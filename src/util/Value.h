@@ -91,7 +91,8 @@ public:
             text = &m_data.emplace<QString>(length, Qt::Uninitialized);
         else if (text->size() != length)
             text->resize(length);
-        return reinterpret_cast<char16_t *>(text->data());
+        // The characters are this value's own now, so writing them needs no second detach check.
+        return const_cast<char16_t *>(reinterpret_cast<const char16_t *>(text->constData()));
     }
     // Overwrites the value with a truth value, a number or a date; a value of that kind already
     // is rewritten in place instead of being built anew.

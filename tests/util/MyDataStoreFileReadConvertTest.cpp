@@ -78,8 +78,13 @@ template <size_t N> void expectByteRule(const std::array<uint8_t, N> &key)
         std::vector<uint8_t> expected = bytes;
         for (size_t k = 0; k < size; ++k)
             expected[k] ^= key[(k + 1) % N];
+        // Into other bytes, as a record copied out of a map: the same rule, and nothing past size.
+        std::vector<uint8_t> copy(size + 1, 0xEE);
+        F::scrambleInto(copy.data(), bytes.data(), size, F::KeyTurn<N>(key));
         F::scramble(bytes.data(), bytes.size(), key);
         EXPECT_EQ(bytes, expected) << "key length " << N << ", " << size << " bytes";
+        EXPECT_EQ(std::vector<uint8_t>(copy.begin(), copy.end() - 1), expected) << "apart, " << size << " bytes";
+        EXPECT_EQ(copy.back(), 0xEE) << "apart, " << size << " bytes";
     }
 }
 
@@ -148,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
                  Field::textList({Field::text(QStringLiteral("a")), Field::null(), Field::text16(wide)}),
                  Value(QStringList{QStringLiteral("a"), QString(), wide})}),
     [](const auto &info) { return testName(info.param.name); });
+
+// Texts are converted in blocks, the last block overlapping the one before it: every length up to
+// a few blocks, with a different character at each place, must come back exactly.
+TEST(MyDataStoreFileReadConvert, TextsOfEveryLengthDecodeExactly)
+{
+    for (qsizetype length = 0; length <= 20; ++length) {
+        QString latin1, utf16;
+        for (qsizetype k = 0; k < length; ++k) {
+            latin1 += QChar(char16_t(0xA0 + k));
+            utf16 += QChar(char16_t(0x0150 + 0x101 * k));
+        }
+        const MyVector<Value> row = decodePlain(plainBody({Field::text8(latin1), Field::text16(utf16), Field::integer(7)}));
+        ASSERT_EQ(row.size(), 3) << length;
+        EXPECT_EQ(row.get(0), Value(latin1)) << length;
+        EXPECT_EQ(row.get(1), Value(utf16)) << length;
+        EXPECT_EQ(row.get(2), Value(7)) << length;
+    }
+}
 
 struct DamageCase {
     const char *name;
