@@ -1,0 +1,158 @@
+#include "db/MyOwnListWalk.h"
+
+#include "db/MyDbSQL.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text as UTF-8, anything else as its stored bytes.
+std::string_view bytesAt(sqlite3_stmt *stmt, int column)
+{
+    const void *bytes = sqlite3_column_type(stmt, column) == SQLITE_TEXT ? sqlite3_column_text(stmt, column)
+                                                                          : sqlite3_column_blob(stmt, column);
+    return {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_column_bytes(stmt, column))};
+}
+
+// The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
+// or between 'w==' and 'w=>' begins with one of the two.
+bool isOwnWordCode(std::string_view code) { return code.starts_with("W==") || code.starts_with("w=="); }
+
+// The state of a word's learning row as one number of State bits, read with one call.
+const QString wordStateColumn = u"2 + 4 * (known_datetime IS NOT NULL) + 8 * (checked_datetime IS NOT NULL)"
+                                u" + 16 * (example_checked_datetime IS NOT NULL)"_s;
+
+} // namespace
+
+MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
+{
+    readEntries(db);
+    readOwnWords(db);
+}
+
+void MyOwnListWalk::readEntries(MyDbSQL &db)
+{
+    // The covering index gives the entries list by list, so the last list is nearly always the one.
+    db.withKeptStatement(
+        u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s,
+        [&](sqlite3_stmt *stmt) {
+            while (db.step(stmt)) {
+                const int listType = sqlite3_column_type(stmt, 0);
+                const int wordType = sqlite3_column_type(stmt, 1);
+                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0)) : -1;
+                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1))
+                                     : wordType == SQLITE_NULL ? -1
+                                                               : byteWordOf(bytesAt(stmt, 1));
+                m_broken = m_broken || list < 0;
+                m_entries.push_back({list, word});
+            }
+        });
+}
+
+int32_t MyOwnListWalk::listOf(std::string_view code)
+{
+    if (m_lastList >= 0 && code == m_lastListCode)
+        return m_lastList;
+    auto found = m_listIndex.find(code);
+    if (found == m_listIndex.end()) {
+        found = m_listIndex.emplace(std::string(code), int32_t(m_lists.size())).first;
+        m_lists.emplace_back();
+    }
+    m_lastList = found->second;
+    m_lastListCode = found->first;
+    return m_lastList;
+}
+
+int32_t MyOwnListWalk::wordOf(std::string_view code)
+{
+    auto found = m_wordIndex.find(code);
+    if (found == m_wordIndex.end()) {
+        found = m_wordIndex.emplace(std::string(code), int32_t(m_words.size())).first;
+        m_words.push_back({&found->first, true, 0});
+    }
+    return found->second;
+}
+
+// A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
+int32_t MyOwnListWalk::byteWordOf(std::string_view code)
+{
+    m_byteCodes.emplace_back(code);
+    m_words.push_back({&m_byteCodes.back(), false, 0});
+    return int32_t(m_words.size() - 1);
+}
+
+void MyOwnListWalk::readOwnWords(MyDbSQL &db)
+{
+    // Two ranges of the code index, where a like 'W==%' would read the module words too.
+    const QString columns =
+        u"SELECT word_code, "_s + wordStateColumn + u" + 32 * (ifnull(checked_count, 0)=0) FROM learnword"_s;
+    db.withKeptStatement(columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
+                             + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s,
+                         [&](sqlite3_stmt *stmt) {
+                             while (db.step(stmt)) {
+                                 const std::string_view code = bytesAt(stmt, 0);
+                                 const int state = sqlite3_column_int(stmt, 1);
+                                 if (const auto found = m_wordIndex.find(code); found != m_wordIndex.end())
+                                     m_words[size_t(found->second)].state = uint8_t(Read | (state & ~NeverChecked));
+                                 else if (state & NeverChecked)
+                                     m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
+                             }
+                         });
+    // An own word code that the walk did not meet has no learning row.
+    for (Word &word : m_words)
+        if (word.isText && isOwnWordCode(*word.code))
+            word.state |= Read;
+}
+
+void MyOwnListWalk::lookUp(MyDbSQL &db, Word &word)
+{
+    db.withKeptStatement(u"SELECT "_s + wordStateColumn + u" FROM learnword WHERE word_code=?"_s,
+                         [&](sqlite3_stmt *stmt) {
+                             const std::string &code = *word.code;
+                             if (word.isText)
+                                 sqlite3_bind_text(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
+                             else
+                                 sqlite3_bind_blob(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
+                             word.state = uint8_t(Read | (db.step(stmt) ? sqlite3_column_int(stmt, 0) : 0));
+                         });
+}
+
+void MyOwnListWalk::count(MyDbSQL &db)
+{
+    for (Word &word : m_words)
+        if (!(word.state & Read))
+            lookUp(db, word);
+    for (const Entry &entry : m_entries) {
+        const uint8_t state = entry.word < 0 ? 0 : m_words[size_t(entry.word)].state;
+        if (!(state & HasRow)) {
+            m_broken = true;
+            continue;
+        }
+        if (entry.list < 0)
+            continue;
+        Counters &counters = m_lists[size_t(entry.list)].counters;
+        counters.known += (state & Known) ? 1 : 0;
+        counters.checked += (state & Checked) ? 1 : 0;
+        counters.exampleChecked += (state & ExampleChecked) ? 1 : 0;
+        ++counters.wordCount;
+    }
+}
+
+MyOwnListWalk::Counters MyOwnListWalk::listCounters(std::string_view listCode)
+{
+    const auto found = m_listIndex.find(listCode);
+    if (found == m_listIndex.end())
+        return {};
+    List &list = m_lists[size_t(found->second)];
+    list.stored = true;
+    return list.counters;
+}
+
+bool MyOwnListWalk::hasBrokenEntries() const
+{
+    return m_broken || std::any_of(m_lists.begin(), m_lists.end(), [](const List &list) { return !list.stored; });
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class MyDbSQL;
+
+// The own lists seen through one walk over the own entries and one over the own words, read as
+// raw bytes and integers: every own list's counters, whether some own entry is broken, and the
+// own words that no own list holds and that were never checked. Codes match as SQL matches them:
+// a text equals a text of the same bytes, a null equals nothing.
+class MyOwnListWalk {
+public:
+    struct Counters {
+        int64_t known = 0, checked = 0, exampleChecked = 0, wordCount = 0;
+        bool operator==(const Counters &) const = default;
+    };
+
+    explicit MyOwnListWalk(MyDbSQL &db);
+
+    // Counts every list; words that are no own words are looked up one by one first.
+    void count(MyDbSQL &db);
+    // The counters of the stored own list with this code (0 each for a list without entries).
+    Counters listCounters(std::string_view listCode);
+    // After count and the lists' listCounters: an entry without a learning row or without a list.
+    bool hasBrokenEntries() const;
+    // In the order of the word codes, as their walk gives them.
+    const QStringList &unusedWords() const { return m_unusedWords; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+    using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
+    enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16, NeverChecked = 32 };
+    struct Word {
+        const std::string *code;  // the key in m_wordIndex, or a bytes code in m_byteCodes
+        bool isText;
+        uint8_t state;
+    };
+    struct Entry {
+        int32_t list;  // -1: the list code is no text
+        int32_t word;  // -1: a null word code
+    };
+    struct List {
+        Counters counters;
+        bool stored = false;
+    };
+
+    void readEntries(MyDbSQL &db);
+    void readOwnWords(MyDbSQL &db);
+    void lookUp(MyDbSQL &db, Word &word);
+    int32_t listOf(std::string_view code);
+    int32_t wordOf(std::string_view code);
+    int32_t byteWordOf(std::string_view code);
+
+    CodeIndex m_wordIndex;
+    CodeIndex m_listIndex;
+    std::deque<std::string> m_byteCodes;
+    std::vector<Word> m_words;
+    std::vector<List> m_lists;
+    std::vector<Entry> m_entries;
+    int32_t m_lastList = -1;
+    std::string_view m_lastListCode;
+    QStringList m_unusedWords;
+    bool m_broken = false;
+};
