@@ -10,11 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text as UTF-8, anything else as its stored bytes.
-std::string_view bytesAt(sqlite3_stmt *stmt, int column)
+// A text (of the given column type) as UTF-8, anything else as its stored bytes.
+std::string_view bytesAt(sqlite3_stmt *stmt, int column, int type)
 {
-    const void *bytes = sqlite3_column_type(stmt, column) == SQLITE_TEXT ? sqlite3_column_text(stmt, column)
-                                                                          : sqlite3_column_blob(stmt, column);
+    const void *bytes = type == SQLITE_TEXT ? sqlite3_column_text(stmt, column) : sqlite3_column_blob(stmt, column);
     return {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_column_bytes(stmt, column))};
 }
 
@@ -22,9 +21,25 @@ std::string_view bytesAt(sqlite3_stmt *stmt, int column)
 // or between 'w==' and 'w=>' begins with one of the two.
 bool isOwnWordCode(std::string_view code) { return code.starts_with("W==") || code.starts_with("w=="); }
 
-// The state of a word's learning row as one number of State bits, read with one call.
-const QString wordStateColumn = u"2 + 4 * (known_datetime IS NOT NULL) + 8 * (checked_datetime IS NOT NULL)"
-                                u" + 16 * (example_checked_datetime IS NOT NULL)"_s;
+// The columns of a word's learning row that its state is read from, from the given one on.
+const QString wordStateColumns = u"known_datetime, checked_datetime, example_checked_datetime, checked_count"_s;
+
+bool isSet(sqlite3_stmt *stmt, int column) { return sqlite3_column_type(stmt, column) != SQLITE_NULL; }
+
+// As SQL's ifnull(checked_count, 0)=0: a text or bytes count is no number and never equal.
+bool isNeverChecked(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt, column) == 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column) == 0.0;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -43,10 +58,10 @@ void MyOwnListWalk::readEntries(MyDbSQL &db)
             while (db.step(stmt)) {
                 const int listType = sqlite3_column_type(stmt, 0);
                 const int wordType = sqlite3_column_type(stmt, 1);
-                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0)) : -1;
-                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1))
+                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0, listType)) : -1;
+                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1, wordType))
                                      : wordType == SQLITE_NULL ? -1
-                                                               : byteWordOf(bytesAt(stmt, 1));
+                                                               : byteWordOf(bytesAt(stmt, 1, wordType));
                 m_broken = m_broken || list < 0;
                 m_entries.push_back({list, word});
             }
@@ -69,11 +84,10 @@ int32_t MyOwnListWalk::listOf(std::string_view code)
 
 int32_t MyOwnListWalk::wordOf(std::string_view code)
 {
-    auto found = m_wordIndex.find(code);
-    if (found == m_wordIndex.end()) {
-        found = m_wordIndex.emplace(std::string(code), int32_t(m_words.size())).first;
+    // Most words are in one list, so the code is hashed once for the lookup and the insert.
+    const auto [found, added] = m_wordIndex.emplace(std::string(code), int32_t(m_words.size()));
+    if (added)
         m_words.push_back({&found->first, true, 0});
-    }
     return found->second;
 }
 
@@ -88,17 +102,16 @@ int32_t MyOwnListWalk::byteWordOf(std::string_view code)
 void MyOwnListWalk::readOwnWords(MyDbSQL &db)
 {
     // Two ranges of the code index, where a like 'W==%' would read the module words too.
-    const QString columns =
-        u"SELECT word_code, "_s + wordStateColumn + u" + 32 * (ifnull(checked_count, 0)=0) FROM learnword"_s;
+    const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
     db.withKeptStatement(columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
                              + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s,
                          [&](sqlite3_stmt *stmt) {
                              while (db.step(stmt)) {
-                                 const std::string_view code = bytesAt(stmt, 0);
-                                 const int state = sqlite3_column_int(stmt, 1);
+                                 // The two ranges hold texts only.
+                                 const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
                                  if (const auto found = m_wordIndex.find(code); found != m_wordIndex.end())
-                                     m_words[size_t(found->second)].state = uint8_t(Read | (state & ~NeverChecked));
-                                 else if (state & NeverChecked)
+                                     m_words[size_t(found->second)].state = stateAt(stmt, 1);
+                                 else if (isNeverChecked(stmt, 4))
                                      m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
                              }
                          });
@@ -108,16 +121,22 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db)
             word.state |= Read;
 }
 
+uint8_t MyOwnListWalk::stateAt(sqlite3_stmt *stmt, int firstColumn)
+{
+    return uint8_t(Read | HasRow | (isSet(stmt, firstColumn) ? Known : 0) | (isSet(stmt, firstColumn + 1) ? Checked : 0)
+                   | (isSet(stmt, firstColumn + 2) ? ExampleChecked : 0));
+}
+
 void MyOwnListWalk::lookUp(MyDbSQL &db, Word &word)
 {
-    db.withKeptStatement(u"SELECT "_s + wordStateColumn + u" FROM learnword WHERE word_code=?"_s,
+    db.withKeptStatement(u"SELECT "_s + wordStateColumns + u" FROM learnword WHERE word_code=?"_s,
                          [&](sqlite3_stmt *stmt) {
                              const std::string &code = *word.code;
                              if (word.isText)
                                  sqlite3_bind_text(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
                              else
                                  sqlite3_bind_blob(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
-                             word.state = uint8_t(Read | (db.step(stmt) ? sqlite3_column_int(stmt, 0) : 0));
+                             word.state = db.step(stmt) ? stateAt(stmt, 0) : uint8_t(Read);
                          });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class MyDbSQL;
+struct sqlite3_stmt;
 
 // The own lists seen through one walk over the own entries and one over the own words, read as
 // raw bytes and integers: every own list's counters, whether some own entry is broken, and the
@@ -39,7 +40,7 @@ private:
         size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
     };
     using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
-    enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16, NeverChecked = 32 };
+    enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
     struct Word {
         const std::string *code;  // the key in m_wordIndex, or a bytes code in m_byteCodes
         bool isText;
@@ -57,6 +58,8 @@ private:
     void readEntries(MyDbSQL &db);
     void readOwnWords(MyDbSQL &db);
     void lookUp(MyDbSQL &db, Word &word);
+    // The state of the learning row whose three dates start at the column.
+    static uint8_t stateAt(sqlite3_stmt *stmt, int firstColumn);
     int32_t listOf(std::string_view code);
     int32_t wordOf(std::string_view code);
     int32_t byteWordOf(std::string_view code);
