@@ -84,19 +84,53 @@ int32_t MyOwnListWalk::listOf(std::string_view code)
 
 int32_t MyOwnListWalk::wordOf(std::string_view code)
 {
-    // Most words are in one list, so the code is hashed once for the lookup and the insert.
-    const auto [found, added] = m_wordIndex.emplace(std::string(code), int32_t(m_words.size()));
-    if (added)
-        m_words.push_back({&found->first, true, 0});
-    return found->second;
+    // At most half full, so a search ends after a few slots.
+    if (m_textWords * 2 >= m_wordSlots.size())
+        growWordSlots();
+    const size_t hash = std::hash<std::string_view>{}(code);
+    int32_t &slot = m_wordSlots[slotOf(code, hash)];
+    if (slot < 0) {
+        slot = addWord(code, hash, true);
+        ++m_textWords;
+    }
+    return slot;
 }
 
 // A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
-int32_t MyOwnListWalk::byteWordOf(std::string_view code)
+int32_t MyOwnListWalk::byteWordOf(std::string_view code) { return addWord(code, 0, false); }
+
+int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
 {
-    m_byteCodes.emplace_back(code);
-    m_words.push_back({&m_byteCodes.back(), false, 0});
+    m_words.push_back({hash, uint32_t(m_codeBytes.size()), uint32_t(code.size()), isText, 0});
+    m_codeBytes.append(code);
     return int32_t(m_words.size() - 1);
+}
+
+int32_t MyOwnListWalk::findWord(std::string_view code) const
+{
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, std::hash<std::string_view>{}(code))];
+}
+
+// The slot that holds the text code, or the free one where it belongs.
+size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
+{
+    const size_t mask = m_wordSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int32_t word = m_wordSlots[slot];
+        if (word < 0)
+            return slot;
+        const Word &held = m_words[size_t(word)];
+        if (held.hash == hash && codeOf(held) == code)
+            return slot;
+    }
+}
+
+void MyOwnListWalk::growWordSlots()
+{
+    m_wordSlots.assign(std::max<size_t>(1024, m_wordSlots.size() * 2), -1);
+    for (size_t word = 0; word < m_words.size(); ++word)
+        if (const Word &held = m_words[word]; held.isText)
+            m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
 }
 
 void MyOwnListWalk::readOwnWords(MyDbSQL &db)
@@ -109,15 +143,15 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db)
                              while (db.step(stmt)) {
                                  // The two ranges hold texts only.
                                  const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
-                                 if (const auto found = m_wordIndex.find(code); found != m_wordIndex.end())
-                                     m_words[size_t(found->second)].state = stateAt(stmt, 1);
+                                 if (const int32_t word = findWord(code); word >= 0)
+                                     m_words[size_t(word)].state = stateAt(stmt, 1);
                                  else if (isNeverChecked(stmt, 4))
                                      m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
                              }
                          });
     // An own word code that the walk did not meet has no learning row.
     for (Word &word : m_words)
-        if (word.isText && isOwnWordCode(*word.code))
+        if (word.isText && isOwnWordCode(codeOf(word)))
             word.state |= Read;
 }
 
@@ -131,7 +165,7 @@ void MyOwnListWalk::lookUp(MyDbSQL &db, Word &word)
 {
     db.withKeptStatement(u"SELECT "_s + wordStateColumns + u" FROM learnword WHERE word_code=?"_s,
                          [&](sqlite3_stmt *stmt) {
-                             const std::string &code = *word.code;
+                             const std::string_view code = codeOf(word);
                              if (word.isText)
                                  sqlite3_bind_text(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
                              else

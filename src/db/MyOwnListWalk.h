@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,7 +41,8 @@ private:
     using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
     enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
     struct Word {
-        const std::string *code;  // the key in m_wordIndex, or a bytes code in m_byteCodes
+        size_t hash;
+        uint32_t offset, size;  // the code's bytes in m_codeBytes
         bool isText;
         uint8_t state;
     };
@@ -63,10 +63,22 @@ private:
     int32_t listOf(std::string_view code);
     int32_t wordOf(std::string_view code);
     int32_t byteWordOf(std::string_view code);
+    int32_t addWord(std::string_view code, size_t hash, bool isText);
+    std::string_view codeOf(const Word &word) const
+    {
+        return std::string_view(m_codeBytes).substr(word.offset, word.size);
+    }
+    // The text word of the code, or -1.
+    int32_t findWord(std::string_view code) const;
+    size_t slotOf(std::string_view code, size_t hash) const;
+    void growWordSlots();
 
-    CodeIndex m_wordIndex;
+    // The text words are found through open addressing over their hashes, one walk holding
+    // thousands of them, where a node for each would cost more than reading its entry.
+    std::string m_codeBytes;
+    std::vector<int32_t> m_wordSlots;  // a word index, or -1 for a free slot
+    size_t m_textWords = 0;
     CodeIndex m_listIndex;
-    std::deque<std::string> m_byteCodes;
     std::vector<Word> m_words;
     std::vector<List> m_lists;
     std::vector<Entry> m_entries;

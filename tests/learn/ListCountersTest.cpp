@@ -204,6 +204,27 @@ TEST_F(ListCountersTest, AMixedSetOfOwnListsGetsThePerListCountsAndItsCleanUp)
     }
 }
 
+// Thousands of words, past the first sizes of the walk's word index, each in two lists.
+TEST_F(ListCountersTest, ManyWordsInSeveralListsAreEachCountedOnce)
+{
+    for (const char16_t *list : {u"A", u"B", u"C"})
+        db->setLearnCategory(u"CUSTOM"_s, QString::fromUtf16(list), nullptr);
+    db->execSQL(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999)"
+                u" INSERT INTO learnword (word_code, module_code, known_datetime, checked_count)"
+                u" SELECT 'W==' || i, 'CUSTOM', CASE WHEN i % 3 = 0 THEN '2024-04-01 10:00:00' END, 0 FROM n"_s);
+    db->execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code)"
+                u" SELECT 'CUSTOM', CASE WHEN rowid % 3 = 0 THEN 'A' WHEN rowid % 3 = 1 THEN 'B' ELSE 'C' END,"
+                u" word_code FROM learnword UNION ALL SELECT 'CUSTOM', 'A', word_code FROM learnword"
+                u" WHERE rowid % 3 <> 0"_s);
+    QStringList expected;
+    for (const QString &list : {u"A"_s, u"B"_s, u"C"_s})
+        expected.append(countedOneByOne(*db, list));
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    EXPECT_EQ((QStringList{allCounters(u"A"_s), allCounters(u"B"_s), allCounters(u"C"_s)}), expected);
+    EXPECT_EQ(allCounters(u"A"_s), u"1000,0,0,3000"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), 3000);
+}
+
 // A list without a code stands for the whole module and is counted so, next to the coded lists.
 TEST_F(ListCountersTest, AnOwnListWithoutACodeGetsTheCountsOfTheWholeModule)
 {
