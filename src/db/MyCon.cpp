@@ -18,6 +18,17 @@ namespace {
     throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+// True while a row is ready, false once the statement is done; a failure raises.
+bool stepOrRaise(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        raise(db);
+    return false;
+}
+
 bool isBlank(const char *from, const char *to)
 {
     for (const char *p = from; p < to; ++p)
@@ -56,17 +67,7 @@ public:
     Statement &operator=(const Statement &) = delete;
 
     // True while a row is ready; false once the statement is done (also for an empty text).
-    bool next() override
-    {
-        if (!m_stmt)
-            return false;
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            raise(m_db);
-        return false;
-    }
+    bool next() override { return m_stmt && stepOrRaise(m_db, m_stmt); }
     int columnCount() const override { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
     QString columnName(int i) const override
     {
@@ -142,7 +143,9 @@ MyCon::~MyCon()
 
 bool MyCon::getConnection(const QString &path, bool create)
 {
-    int flags = SQLITE_OPEN_READWRITE;
+    // The program uses a connection from one thread only, so SQLite's lock around every call,
+    // a large share of a walk over many rows, is left out.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create) {
         QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
         flags |= SQLITE_OPEN_CREATE;
@@ -226,15 +229,26 @@ QList<QList<Value>> MyCon::rowsOf(const QString &sql, const QList<Value> &parame
 
 QList<QByteArray> MyCon::textsOf(const QString &sql)
 {
-    sqlite3_stmt *stmt = keptStatement(sql);
-    Statement statement(m_db, stmt, true);
     QList<QByteArray> texts;
-    while (statement.next())
-        if (sqlite3_column_type(stmt, 0) == SQLITE_TEXT)
-            texts.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
-                                    sqlite3_column_bytes(stmt, 0)));
+    withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
+        while (step(stmt))
+            if (sqlite3_column_type(stmt, 0) == SQLITE_TEXT)
+                texts.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                                        sqlite3_column_bytes(stmt, 0)));
+    });
     return texts;
 }
+
+void MyCon::withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work)
+{
+    sqlite3_stmt *stmt = keptStatement(sql);
+    if (!stmt)
+        return;
+    const Statement resetAfterwards(m_db, stmt, true);
+    work(stmt);
+}
+
+bool MyCon::step(sqlite3_stmt *stmt) { return stepOrRaise(m_db, stmt); }
 
 void MyCon::runToEnd(sqlite3_stmt *stmt, bool kept, const QList<Value> &parameters)
 {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class MyDataStore;
@@ -39,6 +40,13 @@ public:
     // The text values of the first column as their stored bytes, in row order; rows whose value is
     // no text (null, a number, bytes) are left out. For walks over many rows of one code column.
     QList<QByteArray> textsOf(const QString &sql);
+    // Lends the kept statement of the text to work, which binds, steps (with step) and resets it
+    // itself, reading and binding raw bytes and integers: for walks over many rows and repeated
+    // writes, where building values would cost more than the statement. Reset and cleared
+    // afterwards, also when work throws. An empty text lends nothing.
+    void withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work);
+    // One step of a lent statement: true while a row is ready; a failure raises.
+    bool step(sqlite3_stmt *stmt);
 
     sqlite3 *handle() const { return m_db; }
     // How many statements the connection has prepared so far, a kept one counted once.

@@ -40,6 +40,12 @@ public:
     QList<QList<Value>> queryRows(const QString &sql, const QList<Value> &parameters);
     // The stored bytes of the text values of the first column (see MyCon::textsOf).
     QList<QByteArray> queryTexts(const QString &sql);
+    // The kept statement of the text, lent to work with raw values (see MyCon::withKeptStatement).
+    void withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work)
+    {
+        m_con->withKeptStatement(sql, work);
+    }
+    bool step(sqlite3_stmt *stmt) { return m_con->step(stmt); }
     bool isTableExist(const QString &tableName);
     // The SQL literal of a text: "null" for null, quotes doubled, wrapped in quotes unless told not to.
     static QString quote2(const std::optional<QString> &value, bool withQuotes = true);

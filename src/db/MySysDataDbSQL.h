@@ -6,6 +6,7 @@
 #include "util/Date.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -292,10 +293,15 @@ public:
                                              int64_t exampleChange);
     void updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,
                                         int64_t checked, int64_t exampleChecked, int64_t wordCount);
-    // Stores the four counters of every list of the module that has a code, counted as
-    // getLearnCategoryCounts counts them (0 for a list without such words), where they differ.
-    // True when some entry of the module has no learning row or is in no list of the module.
-    bool updateLearnCategoryCounters(const Text &moduleCode);
+    struct OwnListsCheck {
+        bool brokenEntries = false;  // some own entry has no learning row or no own list
+        bool listsWithoutCode = false;  // some own list has a null or an empty code
+        QStringList unusedWords;     // own words in no own list and never checked
+    };
+    // Stores the four counters of every own list that has a code (0 for a list without words
+    // that have learning rows) where they differ, from one walk over the own entries and one
+    // over the own words, and tells what the clean-up of the own lists has to delete.
+    OwnListsCheck updateOwnListCounters();
     void updateEmptyDisplayedDateTime();
 
     bool isLearnWordExists(const Text &wordCode);
@@ -308,6 +314,8 @@ public:
     void deleteLearnWord(const Text &wordCode);
     // Own words in no own list and never checked, with their text rows.
     void deleteLearnWordsUnusedCustom();
+    // Each word's learning row and text row, with tombstones.
+    void deleteLearnWordsWithTexts(const QStringList &wordCodes);
     // Every row of the module, without tombstones.
     void deleteLearnWordsByWordParentModule(const Text &moduleCode);
 

@@ -1,5 +1,6 @@
 // The learning state of words (learnword) and the counters of the lists that hold them.
 #include "db/LearnerSqlText.h"
+#include "db/MyOwnListWalk.h"
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyLearnUtil.h"
 #include "util/MyDataStore.h"
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace LearnerSqlText;
@@ -382,51 +384,87 @@ void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, cons
                                  true);
 }
 
-bool MySysDataDbSQL::updateLearnCategoryCounters(const Text &moduleCode)
+namespace {
+
+// As SQL's ifnull(stored, 0)=count: a null is 0, only a whole number can be equal.
+bool storedIs(sqlite3_stmt *stmt, int column, int64_t count)
 {
-    // One walk over the module's entries, each with its word's learning row, gives every list's
-    // counters and the entries without a row; the lists are then written where they differ.
-    const auto counted = queryRows(u"SELECT d.category_code, count(w.known_datetime), count(w.checked_datetime),"
-                                   u" count(w.example_checked_datetime), count(w.rowid), count(*)"
-                                   u" FROM learncategory_detail d LEFT JOIN learnword w ON w.word_code=d.word_code"
-                                   u" WHERE d.module_code=? GROUP BY d.category_code"_s,
-                                   {moduleCode});
-    QHash<QString, std::array<int64_t, 4>> countsByList;
-    bool broken = false;
-    for (const QList<Value> &row : counted) {
-        broken = broken || numberOf(row[5]) > numberOf(row[4]);
-        if (const Text code = textOf(row[0]))
-            countsByList.insert(*code, {numberOf(row[1]), numberOf(row[2]), numberOf(row[3]), numberOf(row[4])});
-        else
-            broken = true;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return count == 0;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt, column) == count;
+    default:
+        return false;
     }
-    const auto lists = queryRows(u"SELECT rowid, category_code, known, checked, example_checked, word_count"
-                                 u" FROM learncategory WHERE module_code=?"_s,
-                                 {moduleCode});
-    QSet<QString> listCodes;
-    const Value now = dateTimeValue(Date());
-    for (const QList<Value> &list : lists) {
-        const Text code = textOf(list[1]);
-        if (!code)
-            continue;
-        listCodes.insert(*code);
-        if (code->isEmpty())
-            continue;
-        const std::array<int64_t, 4> counts = countsByList.value(*code, {0, 0, 0, 0});
-        bool same = true;
-        for (int i = 0; i < 4 && same; ++i) {
-            // As SQL's ifnull(stored, 0)=count: a null is 0, only a whole number can be equal.
-            const Value &stored = list[2 + i];
-            same = stored.isNull() ? counts[i] == 0 : stored.isInt() && stored.toInt() == counts[i];
-        }
-        if (!same)
-            execSQL(u"UPDATE learncategory SET known=?, checked=?, example_checked=?, word_count=?, modify_date=?,"
-                    u" mod_up_id=0, mod_dev_id=0 WHERE rowid=?"_s,
-                    {counts[0], counts[1], counts[2], counts[3], now, list[0]});
-    }
-    for (auto list = countsByList.cbegin(); list != countsByList.cend() && !broken; ++list)
-        broken = !listCodes.contains(list.key());
-    return broken;
+}
+
+bool storedAre(sqlite3_stmt *stmt, int firstColumn, const MyOwnListWalk::Counters &counted)
+{
+    return storedIs(stmt, firstColumn, counted.known) && storedIs(stmt, firstColumn + 1, counted.checked)
+        && storedIs(stmt, firstColumn + 2, counted.exampleChecked) && storedIs(stmt, firstColumn + 3, counted.wordCount);
+}
+
+struct ListChange {
+    int64_t rowid;
+    MyOwnListWalk::Counters counters;
+    bool markToWrite;
+};
+
+void writeListCounters(MySysDataDbSQL &db, const std::vector<ListChange> &changes)
+{
+    const QByteArray now = dateTimeValue(Date()).toString().toUtf8();
+    const QString update = u"UPDATE learncategory SET known=?, checked=?, example_checked=?, word_count=?,"
+                           u" modify_date=?, mod_dev_id=0"_s;
+    // The upload mark is indexed, and an index entry written with its own value still costs its
+    // page, so it is written only where it is not 0 yet.
+    for (const bool marks : {true, false})
+        db.withKeptStatement(update + (marks ? u", mod_up_id=0"_s : QString()) + u" WHERE rowid=?"_s,
+                             [&](sqlite3_stmt *stmt) {
+                                 for (const ListChange &change : changes) {
+                                     if (change.markToWrite != marks)
+                                         continue;
+                                     sqlite3_reset(stmt);
+                                     const MyOwnListWalk::Counters &c = change.counters;
+                                     sqlite3_bind_int64(stmt, 1, c.known);
+                                     sqlite3_bind_int64(stmt, 2, c.checked);
+                                     sqlite3_bind_int64(stmt, 3, c.exampleChecked);
+                                     sqlite3_bind_int64(stmt, 4, c.wordCount);
+                                     sqlite3_bind_text(stmt, 5, now.constData(), int(now.size()), SQLITE_STATIC);
+                                     sqlite3_bind_int64(stmt, 6, change.rowid);
+                                     db.step(stmt);
+                                 }
+                             });
+}
+
+} // namespace
+
+MySysDataDbSQL::OwnListsCheck MySysDataDbSQL::updateOwnListCounters()
+{
+    MyOwnListWalk walk(*this);
+    walk.count(*this);
+    std::vector<ListChange> changes;
+    bool listsWithoutCode = false;
+    withKeptStatement(u"SELECT rowid, category_code, known, checked, example_checked, word_count, mod_up_id IS NOT 0"
+                      u" FROM learncategory WHERE module_code='CUSTOM'"_s,
+                      [&](sqlite3_stmt *stmt) {
+                          while (step(stmt)) {
+                              const int codeType = sqlite3_column_type(stmt, 1);
+                              listsWithoutCode = listsWithoutCode || codeType == SQLITE_NULL;
+                              if (codeType != SQLITE_TEXT)
+                                  continue;
+                              const std::string_view code(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)),
+                                                          size_t(sqlite3_column_bytes(stmt, 1)));
+                              // A list without a code stands for them all and is counted by the caller.
+                              listsWithoutCode = listsWithoutCode || code.empty();
+                              const MyOwnListWalk::Counters counted = walk.listCounters(code);
+                              if (!code.empty() && !storedAre(stmt, 2, counted))
+                                  changes.push_back(
+                                      {sqlite3_column_int64(stmt, 0), counted, sqlite3_column_int(stmt, 6) != 0});
+                          }
+                      });
+    writeListCounters(*this, changes);
+    return {walk.hasBrokenEntries(), listsWithoutCode, walk.unusedWords()};
 }
 
 void MySysDataDbSQL::updateEmptyDisplayedDateTime()
@@ -481,27 +519,12 @@ void MySysDataDbSQL::deleteLearnWord(const Text &wordCode)
     execSQL(u"DELETE FROM learnword WHERE word_code=?"_s, {wordCode});
 }
 
-void MySysDataDbSQL::deleteLearnWordsUnusedCustom()
+void MySysDataDbSQL::deleteLearnWordsUnusedCustom() { deleteLearnWordsWithTexts(MyOwnListWalk(*this).unusedWords()); }
+
+void MySysDataDbSQL::deleteLearnWordsWithTexts(const QStringList &wordCodes)
 {
-    // The own words in no own list come from two walks over covering indexes, the words of the own
-    // entries into a set and then the own words, where a lookup of the entries of each own word
-    // would cost several times as much. Only the words found are then read for their checks.
-    // Text against text, as SQL compares the codes: a null or a bytes code holds no word.
-    const QList<QByteArray> held = queryTexts(u"SELECT word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
-    const QSet<QByteArray> inOwnList(held.begin(), held.end());
-    // The two ranges are the codes that like 'W==%' matches (it ignores the case of the W); unlike
-    // the like they walk the index, so the module words are not read.
-    QStringList unused;
-    for (const QByteArray &word : queryTexts(u"SELECT word_code FROM learnword WHERE word_code >= 'W==' and"
-                                             u" word_code < 'W=>' UNION ALL SELECT word_code FROM learnword"
-                                             u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s))
-        if (!inOwnList.contains(word)
-            && !queryRows(u"SELECT 1 FROM learnword WHERE word_code=? and ifnull(checked_count, 0)=0"_s,
-                          {QString::fromUtf8(word)})
-                    .isEmpty())
-            unused.append(QString::fromUtf8(word));
     runAtomically([&] {
-        for (const QString &word : std::as_const(unused)) {
+        for (const QString &word : wordCodes) {
             deleteLearnWord(word);
             deleteLearnWordExt(word);
         }

@@ -115,15 +115,21 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
         return;
     }
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    bool mayHaveBrokenEntries = true;
     if (*moduleCode == custom) {
-        // One grouped pass writes the lists with a code and tells whether some own entry points
-        // nowhere; a list without a code stands for them all.
-        mayHaveBrokenEntries = db.updateLearnCategoryCounters(custom);
-        const auto lists = db.getLearnCategoryStoredCounters(custom);
-        for (int64_t row = 0; row < lists->getRowCount(); ++row)
-            if (const auto code = lists->getStringValueAt(row, u"category_code"_s); MyUtilEquality::isEmpty(Value(code)))
-                storeWhenChanged(db, custom, code, storedCounters(*lists, row), {});
+        // One walk over the own entries and one over the own words write the lists with a code
+        // and tell what the clean-up must delete; a list without a code stands for them all.
+        const MySysDataDbSQL::OwnListsCheck check = db.updateOwnListCounters();
+        if (check.listsWithoutCode) {
+            const auto lists = db.getLearnCategoryStoredCounters(custom);
+            for (int64_t row = 0; row < lists->getRowCount(); ++row)
+                if (const auto code = lists->getStringValueAt(row, u"category_code"_s);
+                    MyUtilEquality::isEmpty(Value(code)))
+                    storeWhenChanged(db, custom, code, storedCounters(*lists, row), {});
+        }
+        if (!check.brokenEntries) {
+            db.deleteLearnWordsWithTexts(check.unusedWords);
+            return;
+        }
     } else {
         const auto file = MyDbUtil::getWordDb(moduleCode);
         if (!file)
@@ -131,8 +137,8 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
         if (const auto &fileLists = file->englishCategoryTable())
             recalculateModuleLists(db, *moduleCode, *fileLists);
     }
-    if (mayHaveBrokenEntries)
-        db.deleteLearnCategoryDetailsUnusedCustom();
+    // Dropping broken entries may leave own words in no own list, so those are looked for again.
+    db.deleteLearnCategoryDetailsUnusedCustom();
     db.deleteLearnWordsUnusedCustom();
 }
 

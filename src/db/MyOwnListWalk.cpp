@@ -1,0 +1,211 @@
+#include "db/MyOwnListWalk.h"
+
+#include "db/MyDbSQL.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text (of the given column type) as UTF-8, anything else as its stored bytes.
+std::string_view bytesAt(sqlite3_stmt *stmt, int column, int type)
+{
+    const void *bytes = type == SQLITE_TEXT ? sqlite3_column_text(stmt, column) : sqlite3_column_blob(stmt, column);
+    return {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_column_bytes(stmt, column))};
+}
+
+// The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
+// or between 'w==' and 'w=>' begins with one of the two.
+bool isOwnWordCode(std::string_view code) { return code.starts_with("W==") || code.starts_with("w=="); }
+
+// The columns of a word's learning row that its state is read from, from the given one on.
+const QString wordStateColumns = u"known_datetime, checked_datetime, example_checked_datetime, checked_count"_s;
+
+bool isSet(sqlite3_stmt *stmt, int column) { return sqlite3_column_type(stmt, column) != SQLITE_NULL; }
+
+// As SQL's ifnull(checked_count, 0)=0: a text or bytes count is no number and never equal.
+bool isNeverChecked(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt, column) == 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column) == 0.0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
+{
+    readEntries(db);
+    readOwnWords(db);
+}
+
+void MyOwnListWalk::readEntries(MyDbSQL &db)
+{
+    // The covering index gives the entries list by list, so the last list is nearly always the one.
+    db.withKeptStatement(
+        u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s,
+        [&](sqlite3_stmt *stmt) {
+            while (db.step(stmt)) {
+                const int listType = sqlite3_column_type(stmt, 0);
+                const int wordType = sqlite3_column_type(stmt, 1);
+                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0, listType)) : -1;
+                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1, wordType))
+                                     : wordType == SQLITE_NULL ? -1
+                                                               : byteWordOf(bytesAt(stmt, 1, wordType));
+                m_broken = m_broken || list < 0;
+                m_entries.push_back({list, word});
+            }
+        });
+}
+
+int32_t MyOwnListWalk::listOf(std::string_view code)
+{
+    if (m_lastList >= 0 && code == m_lastListCode)
+        return m_lastList;
+    auto found = m_listIndex.find(code);
+    if (found == m_listIndex.end()) {
+        found = m_listIndex.emplace(std::string(code), int32_t(m_lists.size())).first;
+        m_lists.emplace_back();
+    }
+    m_lastList = found->second;
+    m_lastListCode = found->first;
+    return m_lastList;
+}
+
+int32_t MyOwnListWalk::wordOf(std::string_view code)
+{
+    // At most half full, so a search ends after a few slots.
+    if (m_textWords * 2 >= m_wordSlots.size())
+        growWordSlots();
+    const size_t hash = std::hash<std::string_view>{}(code);
+    int32_t &slot = m_wordSlots[slotOf(code, hash)];
+    if (slot < 0) {
+        slot = addWord(code, hash, true);
+        ++m_textWords;
+    }
+    return slot;
+}
+
+// A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
+int32_t MyOwnListWalk::byteWordOf(std::string_view code) { return addWord(code, 0, false); }
+
+int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
+{
+    m_words.push_back({hash, uint32_t(m_codeBytes.size()), uint32_t(code.size()), isText, 0});
+    m_codeBytes.append(code);
+    return int32_t(m_words.size() - 1);
+}
+
+int32_t MyOwnListWalk::findWord(std::string_view code) const
+{
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, std::hash<std::string_view>{}(code))];
+}
+
+// The slot that holds the text code, or the free one where it belongs.
+size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
+{
+    const size_t mask = m_wordSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int32_t word = m_wordSlots[slot];
+        if (word < 0)
+            return slot;
+        const Word &held = m_words[size_t(word)];
+        if (held.hash == hash && codeOf(held) == code)
+            return slot;
+    }
+}
+
+void MyOwnListWalk::growWordSlots()
+{
+    m_wordSlots.assign(std::max<size_t>(1024, m_wordSlots.size() * 2), -1);
+    for (size_t word = 0; word < m_words.size(); ++word)
+        if (const Word &held = m_words[word]; held.isText)
+            m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
+}
+
+void MyOwnListWalk::readOwnWords(MyDbSQL &db)
+{
+    // Two ranges of the code index, where a like 'W==%' would read the module words too.
+    const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
+    db.withKeptStatement(columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
+                             + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s,
+                         [&](sqlite3_stmt *stmt) {
+                             while (db.step(stmt)) {
+                                 // The two ranges hold texts only.
+                                 const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
+                                 if (const int32_t word = findWord(code); word >= 0)
+                                     m_words[size_t(word)].state = stateAt(stmt, 1);
+                                 else if (isNeverChecked(stmt, 4))
+                                     m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
+                             }
+                         });
+    // An own word code that the walk did not meet has no learning row.
+    for (Word &word : m_words)
+        if (word.isText && isOwnWordCode(codeOf(word)))
+            word.state |= Read;
+}
+
+uint8_t MyOwnListWalk::stateAt(sqlite3_stmt *stmt, int firstColumn)
+{
+    return uint8_t(Read | HasRow | (isSet(stmt, firstColumn) ? Known : 0) | (isSet(stmt, firstColumn + 1) ? Checked : 0)
+                   | (isSet(stmt, firstColumn + 2) ? ExampleChecked : 0));
+}
+
+void MyOwnListWalk::lookUp(MyDbSQL &db, Word &word)
+{
+    db.withKeptStatement(u"SELECT "_s + wordStateColumns + u" FROM learnword WHERE word_code=?"_s,
+                         [&](sqlite3_stmt *stmt) {
+                             const std::string_view code = codeOf(word);
+                             if (word.isText)
+                                 sqlite3_bind_text(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
+                             else
+                                 sqlite3_bind_blob(stmt, 1, code.data(), int(code.size()), SQLITE_STATIC);
+                             word.state = db.step(stmt) ? stateAt(stmt, 0) : uint8_t(Read);
+                         });
+}
+
+void MyOwnListWalk::count(MyDbSQL &db)
+{
+    for (Word &word : m_words)
+        if (!(word.state & Read))
+            lookUp(db, word);
+    for (const Entry &entry : m_entries) {
+        const uint8_t state = entry.word < 0 ? 0 : m_words[size_t(entry.word)].state;
+        if (!(state & HasRow)) {
+            m_broken = true;
+            continue;
+        }
+        if (entry.list < 0)
+            continue;
+        Counters &counters = m_lists[size_t(entry.list)].counters;
+        counters.known += (state & Known) ? 1 : 0;
+        counters.checked += (state & Checked) ? 1 : 0;
+        counters.exampleChecked += (state & ExampleChecked) ? 1 : 0;
+        ++counters.wordCount;
+    }
+}
+
+MyOwnListWalk::Counters MyOwnListWalk::listCounters(std::string_view listCode)
+{
+    const auto found = m_listIndex.find(listCode);
+    if (found == m_listIndex.end())
+        return {};
+    List &list = m_lists[size_t(found->second)];
+    list.stored = true;
+    return list.counters;
+}
+
+bool MyOwnListWalk::hasBrokenEntries() const
+{
+    return m_broken || std::any_of(m_lists.begin(), m_lists.end(), [](const List &list) { return !list.stored; });
+}

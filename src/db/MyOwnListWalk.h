@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class MyDbSQL;
+struct sqlite3_stmt;
+
+// The own lists seen through one walk over the own entries and one over the own words, read as
+// raw bytes and integers: every own list's counters, whether some own entry is broken, and the
+// own words that no own list holds and that were never checked. Codes match as SQL matches them:
+// a text equals a text of the same bytes, a null equals nothing.
+class MyOwnListWalk {
+public:
+    struct Counters {
+        int64_t known = 0, checked = 0, exampleChecked = 0, wordCount = 0;
+        bool operator==(const Counters &) const = default;
+    };
+
+    explicit MyOwnListWalk(MyDbSQL &db);
+
+    // Counts every list; words that are no own words are looked up one by one first.
+    void count(MyDbSQL &db);
+    // The counters of the stored own list with this code (0 each for a list without entries).
+    Counters listCounters(std::string_view listCode);
+    // After count and the lists' listCounters: an entry without a learning row or without a list.
+    bool hasBrokenEntries() const;
+    // In the order of the word codes, as their walk gives them.
+    const QStringList &unusedWords() const { return m_unusedWords; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+    using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
+    enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
+    struct Word {
+        size_t hash;
+        uint32_t offset, size;  // the code's bytes in m_codeBytes
+        bool isText;
+        uint8_t state;
+    };
+    struct Entry {
+        int32_t list;  // -1: the list code is no text
+        int32_t word;  // -1: a null word code
+    };
+    struct List {
+        Counters counters;
+        bool stored = false;
+    };
+
+    void readEntries(MyDbSQL &db);
+    void readOwnWords(MyDbSQL &db);
+    void lookUp(MyDbSQL &db, Word &word);
+    // The state of the learning row whose three dates start at the column.
+    static uint8_t stateAt(sqlite3_stmt *stmt, int firstColumn);
+    int32_t listOf(std::string_view code);
+    int32_t wordOf(std::string_view code);
+    int32_t byteWordOf(std::string_view code);
+    int32_t addWord(std::string_view code, size_t hash, bool isText);
+    std::string_view codeOf(const Word &word) const
+    {
+        return std::string_view(m_codeBytes).substr(word.offset, word.size);
+    }
+    // The text word of the code, or -1.
+    int32_t findWord(std::string_view code) const;
+    size_t slotOf(std::string_view code, size_t hash) const;
+    void growWordSlots();
+
+    // The text words are found through open addressing over their hashes, one walk holding
+    // thousands of them, where a node for each would cost more than reading its entry.
+    std::string m_codeBytes;
+    std::vector<int32_t> m_wordSlots;  // a word index, or -1 for a free slot
+    size_t m_textWords = 0;
+    CodeIndex m_listIndex;
+    std::vector<Word> m_words;
+    std::vector<List> m_lists;
+    std::vector<Entry> m_entries;
+    int32_t m_lastList = -1;
+    std::string_view m_lastListCode;
+    QStringList m_unusedWords;
+    bool m_broken = false;
+};
