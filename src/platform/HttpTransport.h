@@ -30,7 +30,7 @@ struct HttpCallEvents {
 };
 
 // One request: a GET, or a POST of a form body.
-struct HttpRequestSpec {
+struct HttpRequest {
     QUrl url;
     std::optional<QByteArray> formBody;
     // At most this much of the body is held by the transport before it is read.
@@ -55,7 +55,7 @@ public:
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
-    virtual std::unique_ptr<HttpCall> send(const HttpRequestSpec &request, HttpCallEvents events) = 0;
+    virtual std::unique_ptr<HttpCall> send(const HttpRequest &request, HttpCallEvents events) = 0;
 };
 
 // The network module's entry point, looked up by this name; the transport lives for the program.

@@ -1,4 +1,4 @@
-// The entry point of the network module, the one piece of the program that links Qt Network.
+// The entry point of the network module, the only code of the program that links Qt Network.
 #include "platform/HttpTransport.h"
 #include "platform/QtHttpTransport.h"
 

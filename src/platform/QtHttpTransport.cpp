@@ -90,15 +90,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<HttpCall> QtHttpTransport::send(const HttpRequestSpec &spec, HttpCallEvents events)
+std::unique_ptr<HttpCall> QtHttpTransport::send(const HttpRequest &outgoing, HttpCallEvents events)
 {
-    QNetworkRequest request(spec.url);
+    QNetworkRequest request(outgoing.url);
     QNetworkReply *reply = nullptr;
-    if (spec.formBody) {
+    if (outgoing.formBody) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded; charset=UTF-8"_s);
-        reply = network().post(request, *spec.formBody);
+        reply = network().post(request, *outgoing.formBody);
     } else {
         reply = network().get(request);
     }
-    return std::make_unique<QtHttpCall>(reply, events, spec.readBufferBytes);
+    return std::make_unique<QtHttpCall>(reply, events, outgoing.readBufferBytes);
 }
