@@ -1,3 +1,5 @@
+#include "platform/ProgramModule.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toUtf8());
     QDir::setCurrent(home.path());
     QApplication app(argc, argv);
+    // A benchmark program's own folder holds no modules: the built ones stand in.
+    ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -17,11 +17,8 @@ public:
     static std::unique_ptr<AudioPlayer> newAudioPlayer();
     static std::unique_ptr<SpeechEngine> newSpeechEngine();
 
-    // The module file: in the program's own folder, never the current folder or a search path.
+    // The module file, in the program's own folder.
     static QString filePath();
     // The program's side of the module's calls.
     static SoundHost host();
-
-    // Tests load the built module from the folder it was built in; empty: the program's folder.
-    static void setFolder(const QString &folder);
 };

@@ -1,21 +1,19 @@
 #include "util/MyUtilHttp.h"
 
+#include "platform/HttpTransport.h"
 #include "platform/PlatformRegistry.h"
+#include "platform/ProgramModule.h"
 #include "platform/Scheduler.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/Utf8.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
 #include <cctype>
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,12 +25,12 @@ namespace {
 
 using FormFields = std::vector<std::pair<QString, QString>>;
 
-// Never destroyed by a static destructor: that runs after the application object is gone, when
-// the connections of an aborted request can no longer be torn down.
-QNetworkAccessManager &network()
+// The transport from the network module, loaded on the first request.
+HttpTransport &transport()
 {
-    static auto *manager = new QNetworkAccessManager;
-    return *manager;
+    static const ProgramModule module(QStringLiteral(LEXORA_NET_MODULE), QStringLiteral("network"),
+                                      QStringLiteral("downloads and online searches are off"));
+    return reinterpret_cast<HttpTransportEntry>(module.entries({httpTransportEntry}).front())();
 }
 
 // The query's pairs as they stand (no decoding); a later name replaces an earlier value. A
@@ -66,28 +64,6 @@ QByteArray formBody(const FormFields &fields)
     return body;
 }
 
-bool isConnectionFailure(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Qt's own error texts quote the whole URL; keep their wording but never a query or a password.
 QString cleanErrorText(const QString &text)
 {
@@ -105,7 +81,7 @@ QString connectionFailureText(const QString &detail, const QString &url)
 // Replies are read as they arrive, so the limit holds before the data is in memory.
 constexpr qint64 readBufferBytes = 256 * 1024;
 
-// Aborts the watched reply when its delay passes; starting it again restarts the delay.
+// Aborts the watched request when its delay passes; starting it again restarts the delay.
 class AbortTimer {
 public:
     AbortTimer() = default;
@@ -113,7 +89,7 @@ public:
     AbortTimer(const AbortTimer &) = delete;
     AbortTimer &operator=(const AbortTimer &) = delete;
 
-    void watch(QNetworkReply *reply) { m_reply = reply; }
+    void watch(HttpCall *call) { m_call = call; }
     void start(int64_t ms)
     {
         stop();
@@ -121,8 +97,8 @@ public:
             [this] {
                 m_timer.reset();
                 m_fired = true;
-                if (m_reply)
-                    m_reply->abort();
+                if (m_call)
+                    m_call->abort();
             },
             ms);
     }
@@ -136,7 +112,7 @@ public:
 
 private:
     std::optional<Scheduler::TimerId> m_timer;
-    QPointer<QNetworkReply> m_reply;
+    HttpCall *m_call = nullptr;
     bool m_fired = false;
 };
 
@@ -146,7 +122,7 @@ class RequestDeadline {
 public:
     explicit RequestDeadline(int64_t ms) : m_ms(ms) { m_timer.start(ms); }
 
-    void watch(QNetworkReply *reply) { m_timer.watch(reply); }
+    void watch(HttpCall *call) { m_timer.watch(call); }
     bool passed() const { return m_timer.fired(); }
     int64_t ms() const { return m_ms; }
 
@@ -155,32 +131,59 @@ private:
     AbortTimer m_timer;
 };
 
+// The deadline watches one attempt for as long as it is in flight.
+class AttemptWatch {
+public:
+    AttemptWatch(RequestDeadline &deadline, HttpCall &call) : m_deadline(deadline) { deadline.watch(&call); }
+    ~AttemptWatch() { m_deadline.watch(nullptr); }
+    AttemptWatch(const AttemptWatch &) = delete;
+    AttemptWatch &operator=(const AttemptWatch &) = delete;
+
+private:
+    RequestDeadline &m_deadline;
+};
+
 // Reads one reply as it arrives and aborts it when no data moves for the no-data time-out (every
-// progress restarts it) or when it grows past its size limit.
+// progress restarts it) or when it grows past its size limit. co_await reader.finished() waits
+// for the end of the request.
 class ReplyReader {
 public:
-    ReplyReader(QNetworkReply *reply, int64_t maxBytes) : m_reply(reply), m_maxBytes(maxBytes)
-    {
-        m_silence.watch(reply);
-        reply->setReadBufferSize(readBufferBytes);
-        const auto restart = [this] { arm(); };
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, restart);
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restart);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
-            arm();
-            checkDeclaredLength();
-        });
-        QObject::connect(reply, &QIODevice::readyRead, reply, [this] { readAvailable(); });
-        arm();
-    }
-    ~ReplyReader()
-    {
-        m_silence.stop();
-        if (m_reply)
-            m_reply->disconnect();
-    }
+    explicit ReplyReader(int64_t maxBytes) : m_maxBytes(maxBytes) {}
     ReplyReader(const ReplyReader &) = delete;
     ReplyReader &operator=(const ReplyReader &) = delete;
+
+    HttpCallEvents events()
+    {
+        return {.progress = [this] { arm(); },
+                .headers =
+                    [this](int64_t declaredBytes) {
+                        arm();
+                        if (declaredBytes > m_maxBytes)
+                            refuse();
+                    },
+                .readable = [this] { readAvailable(); },
+                .finished =
+                    [this] {
+                        m_finished = true;
+                        if (m_waiting)
+                            std::exchange(m_waiting, {}).resume();
+                    }};
+    }
+    // The reader follows the call from here until it is dropped.
+    void read(HttpCall &call)
+    {
+        m_call = &call;
+        m_silence.watch(&call);
+        arm();
+    }
+
+    struct Finished {
+        ReplyReader &reader;
+        bool await_ready() const noexcept { return reader.m_finished; }
+        void await_suspend(std::coroutine_handle<> waiting) const noexcept { reader.m_waiting = waiting; }
+        void await_resume() const noexcept {}
+    };
+    Finished finished() { return {*this}; }
 
     bool silent() const { return m_silence.fired(); }
     bool tooLarge() const { return m_tooLarge; }
@@ -192,40 +195,31 @@ public:
     }
 
 private:
-    void checkDeclaredLength()
-    {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maxBytes)
-            refuse();
-    }
     void readAvailable()
     {
-        if (m_tooLarge || !m_reply)
+        if (m_tooLarge || !m_call)
             return;
-        if (m_body.size() + m_reply->bytesAvailable() > m_maxBytes) {
+        if (m_body.size() + m_call->bytesAvailable() > m_maxBytes) {
             refuse();
             return;
         }
-        m_body += m_reply->readAll();
+        m_body += m_call->readAll();
     }
     void refuse()
     {
         m_tooLarge = true;
         m_body.clear();
-        m_reply->abort();
+        m_call->abort();
     }
     void arm() { m_silence.start(MyUtilHttp::noDataTimeoutMs); }
 
-    QPointer<QNetworkReply> m_reply;
+    HttpCall *m_call = nullptr;
     int64_t m_maxBytes;
     QByteArray m_body;
     AbortTimer m_silence;
     bool m_tooLarge = false;
-};
-
-// Replies are deleted from the event loop: the coroutine resumes inside the reply's own signal.
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
+    bool m_finished = false;
+    std::coroutine_handle<> m_waiting;
 };
 
 QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, RequestDeadline &deadline)
@@ -241,17 +235,14 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, Reque
     if (!qurl.isValid() || qurl.scheme().isEmpty())
         throw MyException(u"Malformed URL: "_s + MyUtilHttp::withoutSecrets(url));
 
-    QNetworkRequest request(qurl);
-    std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    if (post) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded; charset=UTF-8"_s);
-        reply.reset(network().post(request, formBody(fields)));
-    } else {
-        reply.reset(network().get(request));
-    }
-    ReplyReader reader(reply.get(), maxBytes);
-    deadline.watch(reply.get());
-    co_await reply.get();
+    // The reader outlives the call: dropping the call ends its reports.
+    ReplyReader reader(maxBytes);
+    const std::unique_ptr<HttpCall> call = transport().send(
+        {.url = qurl, .formBody = post ? std::optional(formBody(fields)) : std::nullopt, .readBufferBytes = readBufferBytes},
+        reader.events());
+    reader.read(*call);
+    const AttemptWatch watch(deadline, *call);
+    co_await reader.finished();
 
     if (reader.tooLarge())
         throw MyFormatError(u"Damaged reply from "_s + MyUtilHttp::withoutSecrets(url) + u": larger than "_s +
@@ -261,14 +252,14 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, Reque
             u"no complete reply within "_s + QString::number(deadline.ms() / 1000) + u" seconds"_s, url));
     if (reader.silent())
         throw MyIoException(connectionFailureText(u"no data for 60 seconds"_s, url));
-    const QNetworkReply::NetworkError error = reply->error();
+    const HttpFailure failure = call->failure();
     // A connection that breaks in the middle of an answer is a failure too.
-    if (isConnectionFailure(error))
-        throw MyIoException(connectionFailureText(cleanErrorText(reply->errorString()), url));
+    if (failure == HttpFailure::Connection)
+        throw MyIoException(connectionFailureText(cleanErrorText(call->errorText()), url));
     // An error status is an answer: the caller reads the error page.
-    if (error == QNetworkReply::NoError || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+    if (failure == HttpFailure::None || call->hasStatus())
         co_return reader.takeBody();
-    throw MyException(u"HTTP request failed: "_s + cleanErrorText(reply->errorString()) + u", "_s +
+    throw MyException(u"HTTP request failed: "_s + cleanErrorText(call->errorText()) + u", "_s +
                       MyUtilHttp::withoutSecrets(url));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/PlatformRegistry.h"
+#include "platform/ProgramModule.h"
 #include "platform/SoundModule.h"
 #include "util/MyException.h"
 
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString builtModule = QStringLiteral(LEXORA_SOUND_MODULE_DIR "/") + QFileInfo(SoundModule::filePath()).fileName();
+const QString builtModule = QStringLiteral(LEXORA_MODULE_DIR "/") + QFileInfo(SoundModule::filePath()).fileName();
 
 // The message of the state error that making a player and an engine raise.
 std::pair<QString, QString> creationErrors()
@@ -41,7 +42,7 @@ TEST(SoundModule, IsLookedForOnlyInTheProgramsFolderAndAMissingOneRaisesAnErrorN
 {
     QTemporaryDir current;
     ASSERT_TRUE(QFile::copy(builtModule, current.filePath(QFileInfo(builtModule).fileName())));
-    SoundModule::setFolder({});
+    ProgramModule::setFolder({});
     const QString before = QDir::currentPath();
     QDir::setCurrent(current.path());
     const QString expectedPath = QCoreApplication::applicationDirPath() + u"/"_s + QFileInfo(builtModule).fileName();
@@ -60,7 +61,7 @@ TEST(SoundModule, AFileThatIsNoLoadableModuleRaisesAnError)
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
         junk.write(content);
         junk.close();
-        SoundModule::setFolder(folder.path());
+        ProgramModule::setFolder(folder.path());
         const auto [player, engine] = creationErrors();
         EXPECT_TRUE(player.startsWith(u"The sound module could not be loaded: "_s)) << player.toStdString();
         EXPECT_EQ(engine, player);

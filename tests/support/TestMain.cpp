@@ -12,7 +12,7 @@
 #include "learn/MyQuizCountdown.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
-#include "platform/SoundModule.h"
+#include "platform/ProgramModule.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
@@ -49,7 +49,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         // The speech engines live for the program; a test must not inherit another's doubles.
         MyPlayMp3::forgetTTS();
         PlatformRegistry::reset();
-        SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
+        ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
         MyErrorPath::reset();
@@ -116,8 +116,8 @@ int main(int argc, char **argv)
     qunsetenv("HOMEPATH");
     qunsetenv("USERPROFILE");
     QApplication app(argc, argv);
-    // A test program's own folder holds no sound module: the built one stands in, as it did before.
-    SoundModule::setFolder(QStringLiteral(LEXORA_SOUND_MODULE_DIR));
+    // A test program's own folder holds no modules: the built ones stand in.
+    ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSeams);
     return RUN_ALL_TESTS();

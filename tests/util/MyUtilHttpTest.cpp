@@ -1,3 +1,4 @@
+#include "platform/ProgramModule.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/QtPrinters.h"
 #include "support/SpinUntil.h"
@@ -95,6 +96,30 @@ TEST(MyUtilHttp, ConnectionRefusedIsAnIoErrorWithTheInternetText)
     EXPECT_TRUE(outcome.error.startsWith(u"IOException: Please check your internet connection"_s))
         << outcome.error.toStdString();
     EXPECT_FALSE(outcome.error.contains(u"secret"_s));
+}
+
+// The transport is a module beside the program: without it a request fails with an error naming
+// it, is not retried as a connection failure, and nothing reaches the server.
+TEST(MyUtilHttp, AMissingOrForeignNetworkModuleFailsTheRequestWithAnErrorNamingIt)
+{
+    LoopbackHttpServer server;
+    server.setDefaultReply(Reply::ok("never"));
+    QTemporaryDir folder;
+    ProgramModule::setFolder(folder.path());
+    const QString path = folder.filePath(QStringLiteral(LEXORA_NET_MODULE));
+    Outcome outcome = run(MyUtilHttp::getHttpUrlFile(server.url(), false, 2));
+    EXPECT_FALSE(outcome.ioError);
+    EXPECT_EQ(outcome.error,
+              u"Bad state: The network module "_s + path + u" is missing: downloads and online searches are off"_s);
+
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    outcome = run(MyUtilHttp::getHttpUrlFile(server.url(), false, 2));
+    EXPECT_TRUE(outcome.error.startsWith(u"Bad state: The network module could not be loaded: "_s))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(MyUtilHttp, ErrorStatusReturnsItsBody)
