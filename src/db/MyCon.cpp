@@ -227,18 +227,6 @@ QList<QList<Value>> MyCon::rowsOf(const QString &sql, const QList<Value> &parame
     return rows;
 }
 
-QList<QByteArray> MyCon::textsOf(const QString &sql)
-{
-    QList<QByteArray> texts;
-    withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
-        while (step(stmt))
-            if (sqlite3_column_type(stmt, 0) == SQLITE_TEXT)
-                texts.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
-                                        sqlite3_column_bytes(stmt, 0)));
-    });
-    return texts;
-}
-
 void MyCon::withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work)
 {
     sqlite3_stmt *stmt = keptStatement(sql);

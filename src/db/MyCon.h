@@ -37,9 +37,6 @@ public:
     // The rows of one statement as plain values, without the column labels of a row table: for
     // the program's own small reads and the rows a change returns. Kept prepared like a query.
     QList<QList<Value>> rowsOf(const QString &sql, const QList<Value> &parameters);
-    // The text values of the first column as their stored bytes, in row order; rows whose value is
-    // no text (null, a number, bytes) are left out. For walks over many rows of one code column.
-    QList<QByteArray> textsOf(const QString &sql);
     // Lends the kept statement of the text to work, which binds, steps (with step) and resets it
     // itself, reading and binding raw bytes and integers: for walks over many rows and repeated
     // writes, where building values would cost more than the statement. Reset and cleared

@@ -78,8 +78,6 @@ QList<QList<Value>> MyDbSQL::queryRows(const QString &sql, const QList<Value> &p
     return m_con->rowsOf(sql, parameters);
 }
 
-QList<QByteArray> MyDbSQL::queryTexts(const QString &sql) { return m_con->textsOf(sql); }
-
 bool MyDbSQL::isTableExist(const QString &tableName)
 {
     const auto result =

@@ -38,8 +38,6 @@ public:
     std::shared_ptr<MyDataStore> query(const QString &sql, const QList<int> &typeCodes, const QList<Value> &parameters);
     // The rows as plain values (see MyCon::rowsOf); each "?" takes the next parameter.
     QList<QList<Value>> queryRows(const QString &sql, const QList<Value> &parameters);
-    // The stored bytes of the text values of the first column (see MyCon::textsOf).
-    QList<QByteArray> queryTexts(const QString &sql);
     // The kept statement of the text, lent to work with raw values (see MyCon::withKeptStatement).
     void withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work)
     {

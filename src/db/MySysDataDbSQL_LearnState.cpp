@@ -7,9 +7,6 @@
 #include "util/MyDataStoreBase.h"
 #include "util/MyException.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <sqlite3.h>
 
 #include <algorithm>
