@@ -133,22 +133,48 @@ void MyOwnListWalk::growWordSlots()
             m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
 }
 
+bool MyOwnListWalk::scanIsCheaper(MyDbSQL &db) const
+{
+    // Unused own words are deleted by every recalculation, so the own words of the entries are
+    // nearly all own learning rows. An own word read through the index and its seek costs about
+    // what 1.6 rows of a plain scan do, so the scan wins while the other rows are fewer than 60 %
+    // of the own ones.
+    const auto ownWords = std::count_if(m_words.begin(), m_words.end(),
+                                        [&](const Word &word) { return word.isText && isOwnWordCode(codeOf(word)); });
+    int64_t rows = 0;
+    db.withKeptStatement(u"SELECT count(*) FROM learnword"_s, [&](sqlite3_stmt *stmt) {
+        if (db.step(stmt))
+            rows = sqlite3_column_int64(stmt, 0);
+    });
+    return 2 * rows <= 3 * int64_t(ownWords);
+}
+
 void MyOwnListWalk::readOwnWords(MyDbSQL &db)
 {
-    // Two ranges of the code index, where a like 'W==%' would read the module words too.
     const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
-    db.withKeptStatement(columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
-                             + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s,
-                         [&](sqlite3_stmt *stmt) {
-                             while (db.step(stmt)) {
-                                 // The two ranges hold texts only.
-                                 const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
-                                 if (const int32_t word = findWord(code); word >= 0)
-                                     m_words[size_t(word)].state = stateAt(stmt, 1);
-                                 else if (isNeverChecked(stmt, 4))
-                                     m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
-                             }
-                         });
+    // The scan hands every row to the code test; two ranges of the code index avoid reading the
+    // module words where those are many.
+    const QString sql = scanIsCheaper(db) ? columns + u" NOT INDEXED"_s
+                             : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
+                                   + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s;
+    std::vector<std::string> unused;
+    db.withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
+        while (db.step(stmt)) {
+            if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT)
+                continue;
+            const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
+            if (!isOwnWordCode(code))
+                continue;
+            if (const int32_t word = findWord(code); word >= 0)
+                m_words[size_t(word)].state = stateAt(stmt, 1);
+            else if (isNeverChecked(stmt, 4))
+                unused.emplace_back(code);
+        }
+    });
+    // A scan meets the rows in the order they were written.
+    std::sort(unused.begin(), unused.end());
+    for (const std::string &code : unused)
+        m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
     // An own word code that the walk did not meet has no learning row.
     for (Word &word : m_words)
         if (word.isText && isOwnWordCode(codeOf(word)))

@@ -30,7 +30,7 @@ public:
     Counters listCounters(std::string_view listCode);
     // After count and the lists' listCounters: an entry without a learning row or without a list.
     bool hasBrokenEntries() const;
-    // In the order of the word codes, as their walk gives them.
+    // In the order of their codes' bytes.
     const QStringList &unusedWords() const { return m_unusedWords; }
 
 private:
@@ -57,6 +57,8 @@ private:
 
     void readEntries(MyDbSQL &db);
     void readOwnWords(MyDbSQL &db);
+    // Whether one plain scan of the learning rows reads the own words for less than the index does.
+    bool scanIsCheaper(MyDbSQL &db) const;
     void lookUp(MyDbSQL &db, Word &word);
     // The state of the learning row whose three dates start at the column.
     static uint8_t stateAt(sqlite3_stmt *stmt, int firstColumn);
