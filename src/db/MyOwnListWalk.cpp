@@ -5,16 +5,48 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text (of the given column type) as UTF-8, anything else as its stored bytes.
-std::string_view bytesAt(sqlite3_stmt *stmt, int column, int type)
+// A column's type and, for a text or bytes, its stored bytes (a text as UTF-8). One call on the
+// statement serves all three, where column_type, _text and _bytes would each be one; the value
+// is read on the connection's one thread only, as its use outside the statement calls requires.
+struct Cell {
+    int type;
+    std::string_view bytes;
+};
+
+Cell cellAt(sqlite3_stmt *stmt, int column)
 {
-    const void *bytes = type == SQLITE_TEXT ? sqlite3_column_text(stmt, column) : sqlite3_column_blob(stmt, column);
-    return {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_column_bytes(stmt, column))};
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+        return {type, {}};
+    const void *bytes = type == SQLITE_TEXT ? sqlite3_value_text(value) : sqlite3_value_blob(value);
+    return {type, {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_value_bytes(value))}};
+}
+
+// A hash of a code's bytes, eight at a time, with a full final mix, since the slot is taken from
+// the low bits and codes often differ only in their last bytes.
+size_t codeHash(std::string_view code)
+{
+    constexpr uint64_t mix = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = code.size() * mix;
+    size_t at = 0;
+    for (; at + 8 <= code.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, code.data() + at, 8);
+        hash = (hash ^ word) * mix;
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, code.data() + at, code.size() - at);
+    hash ^= rest;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return size_t(hash ^ (hash >> 33));
 }
 
 // The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
@@ -56,12 +88,12 @@ void MyOwnListWalk::readEntries(MyDbSQL &db)
         u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s,
         [&](sqlite3_stmt *stmt) {
             while (db.step(stmt)) {
-                const int listType = sqlite3_column_type(stmt, 0);
-                const int wordType = sqlite3_column_type(stmt, 1);
-                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0, listType)) : -1;
-                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1, wordType))
-                                     : wordType == SQLITE_NULL ? -1
-                                                               : byteWordOf(bytesAt(stmt, 1, wordType));
+                const Cell listCode = cellAt(stmt, 0);
+                const Cell wordCode = cellAt(stmt, 1);
+                const int32_t list = listCode.type == SQLITE_TEXT ? listOf(listCode.bytes) : -1;
+                const int32_t word = wordCode.type == SQLITE_TEXT   ? wordOf(wordCode.bytes)
+                                     : wordCode.type == SQLITE_NULL ? -1
+                                                                    : byteWordOf(wordCode.bytes);
                 m_broken = m_broken || list < 0;
                 m_entries.push_back({list, word});
             }
@@ -87,7 +119,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
         growWordSlots();
-    const size_t hash = std::hash<std::string_view>{}(code);
+    const size_t hash = codeHash(code);
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -108,7 +140,7 @@ int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, std::hash<std::string_view>{}(code))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, codeHash(code))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
@@ -160,10 +192,9 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db)
     std::vector<std::string> unused;
     db.withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
         while (db.step(stmt)) {
-            if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT)
-                continue;
-            const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
-            if (!isOwnWordCode(code))
+            const Cell cell = cellAt(stmt, 0);
+            const std::string_view code = cell.bytes;
+            if (cell.type != SQLITE_TEXT || !isOwnWordCode(code))
                 continue;
             if (const int32_t word = findWord(code); word >= 0)
                 m_words[size_t(word)].state = stateAt(stmt, 1);
