@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -77,8 +78,25 @@ bool isNeverChecked(sqlite3_stmt *stmt, int column)
 
 MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
 {
+    const int64_t rows = learningRows(db);
+    // Nearly every word of the entries has a learning row, so the word index gets room for them
+    // at once instead of growing through every size, up to a bound for homes of many module rows.
+    constexpr int64_t mostWordsAtOnce = 1 << 15;
+    const auto expectedWords = size_t(std::min(rows, mostWordsAtOnce));
+    m_words.reserve(expectedWords);
+    sizeWordSlots(expectedWords);
     readEntries(db);
-    readOwnWords(db);
+    readOwnWords(db, rows);
+}
+
+int64_t MyOwnListWalk::learningRows(MyDbSQL &db)
+{
+    int64_t rows = 0;
+    db.withKeptStatement(u"SELECT count(*) FROM learnword"_s, [&](sqlite3_stmt *stmt) {
+        if (db.step(stmt))
+            rows = sqlite3_column_int64(stmt, 0);
+    });
+    return rows;
 }
 
 void MyOwnListWalk::readEntries(MyDbSQL &db)
@@ -118,7 +136,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
 {
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
-        growWordSlots();
+        sizeWordSlots(m_textWords + 1);
     const size_t hash = codeHash(code);
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
@@ -157,15 +175,15 @@ size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
     }
 }
 
-void MyOwnListWalk::growWordSlots()
+void MyOwnListWalk::sizeWordSlots(size_t words)
 {
-    m_wordSlots.assign(std::max<size_t>(1024, m_wordSlots.size() * 2), -1);
+    m_wordSlots.assign(std::max<size_t>(1024, std::bit_ceil(2 * words + 1)), -1);
     for (size_t word = 0; word < m_words.size(); ++word)
         if (const Word &held = m_words[word]; held.isText)
             m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
 }
 
-bool MyOwnListWalk::scanIsCheaper(MyDbSQL &db) const
+bool MyOwnListWalk::scanIsCheaper(int64_t rows) const
 {
     // Unused own words are deleted by every recalculation, so the own words of the entries are
     // nearly all own learning rows. An own word read through the index and its seek costs about
@@ -173,20 +191,15 @@ bool MyOwnListWalk::scanIsCheaper(MyDbSQL &db) const
     // of the own ones.
     const auto ownWords = std::count_if(m_words.begin(), m_words.end(),
                                         [&](const Word &word) { return word.isText && isOwnWordCode(codeOf(word)); });
-    int64_t rows = 0;
-    db.withKeptStatement(u"SELECT count(*) FROM learnword"_s, [&](sqlite3_stmt *stmt) {
-        if (db.step(stmt))
-            rows = sqlite3_column_int64(stmt, 0);
-    });
     return 2 * rows <= 3 * int64_t(ownWords);
 }
 
-void MyOwnListWalk::readOwnWords(MyDbSQL &db)
+void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
 {
     const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
     // The scan hands every row to the code test; two ranges of the code index avoid reading the
     // module words where those are many.
-    const QString sql = scanIsCheaper(db) ? columns + u" NOT INDEXED"_s
+    const QString sql = scanIsCheaper(rows) ? columns + u" NOT INDEXED"_s
                              : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
                                    + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s;
     std::vector<std::string> unused;
