@@ -150,6 +150,9 @@ bool MyCon::getConnection(const QString &path, bool create)
         QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
         flags |= SQLITE_OPEN_CREATE;
     }
+    // SQLite's count of its heap, which the program never reads, takes a global lock around every
+    // allocation. It can be turned off only before SQLite's first use; later it is refused, harmlessly.
+    [[maybe_unused]] static const int noHeapCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

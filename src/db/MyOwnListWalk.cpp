@@ -5,16 +5,49 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text (of the given column type) as UTF-8, anything else as its stored bytes.
-std::string_view bytesAt(sqlite3_stmt *stmt, int column, int type)
+// A column's type and, for a text or bytes, its stored bytes (a text as UTF-8). One call on the
+// statement serves all three, where column_type, _text and _bytes would each be one; the value
+// is read on the connection's one thread only, as its use outside the statement calls requires.
+struct Cell {
+    int type;
+    std::string_view bytes;
+};
+
+Cell cellAt(sqlite3_stmt *stmt, int column)
 {
-    const void *bytes = type == SQLITE_TEXT ? sqlite3_column_text(stmt, column) : sqlite3_column_blob(stmt, column);
-    return {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_column_bytes(stmt, column))};
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+        return {type, {}};
+    const void *bytes = type == SQLITE_TEXT ? sqlite3_value_text(value) : sqlite3_value_blob(value);
+    return {type, {bytes ? static_cast<const char *>(bytes) : "", size_t(sqlite3_value_bytes(value))}};
+}
+
+// A hash of a code's bytes, eight at a time, with a full final mix, since the slot is taken from
+// the low bits and codes often differ only in their last bytes.
+size_t codeHash(std::string_view code)
+{
+    constexpr uint64_t mix = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = code.size() * mix;
+    size_t at = 0;
+    for (; at + 8 <= code.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, code.data() + at, 8);
+        hash = (hash ^ word) * mix;
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, code.data() + at, code.size() - at);
+    hash ^= rest;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return size_t(hash ^ (hash >> 33));
 }
 
 // The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
@@ -45,8 +78,25 @@ bool isNeverChecked(sqlite3_stmt *stmt, int column)
 
 MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
 {
+    const int64_t rows = learningRows(db);
+    // Nearly every word of the entries has a learning row, so the word index gets room for them
+    // at once instead of growing through every size, up to a bound for homes of many module rows.
+    constexpr int64_t mostWordsAtOnce = 1 << 15;
+    const auto expectedWords = size_t(std::min(rows, mostWordsAtOnce));
+    m_words.reserve(expectedWords);
+    sizeWordSlots(expectedWords);
     readEntries(db);
-    readOwnWords(db);
+    readOwnWords(db, rows);
+}
+
+int64_t MyOwnListWalk::learningRows(MyDbSQL &db)
+{
+    int64_t rows = 0;
+    db.withKeptStatement(u"SELECT count(*) FROM learnword"_s, [&](sqlite3_stmt *stmt) {
+        if (db.step(stmt))
+            rows = sqlite3_column_int64(stmt, 0);
+    });
+    return rows;
 }
 
 void MyOwnListWalk::readEntries(MyDbSQL &db)
@@ -56,12 +106,12 @@ void MyOwnListWalk::readEntries(MyDbSQL &db)
         u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s,
         [&](sqlite3_stmt *stmt) {
             while (db.step(stmt)) {
-                const int listType = sqlite3_column_type(stmt, 0);
-                const int wordType = sqlite3_column_type(stmt, 1);
-                const int32_t list = listType == SQLITE_TEXT ? listOf(bytesAt(stmt, 0, listType)) : -1;
-                const int32_t word = wordType == SQLITE_TEXT   ? wordOf(bytesAt(stmt, 1, wordType))
-                                     : wordType == SQLITE_NULL ? -1
-                                                               : byteWordOf(bytesAt(stmt, 1, wordType));
+                const Cell listCode = cellAt(stmt, 0);
+                const Cell wordCode = cellAt(stmt, 1);
+                const int32_t list = listCode.type == SQLITE_TEXT ? listOf(listCode.bytes) : -1;
+                const int32_t word = wordCode.type == SQLITE_TEXT   ? wordOf(wordCode.bytes)
+                                     : wordCode.type == SQLITE_NULL ? -1
+                                                                    : byteWordOf(wordCode.bytes);
                 m_broken = m_broken || list < 0;
                 m_entries.push_back({list, word});
             }
@@ -86,8 +136,8 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
 {
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
-        growWordSlots();
-    const size_t hash = std::hash<std::string_view>{}(code);
+        sizeWordSlots(m_textWords + 1);
+    const size_t hash = codeHash(code);
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -108,7 +158,7 @@ int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, std::hash<std::string_view>{}(code))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, codeHash(code))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
@@ -125,30 +175,50 @@ size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
     }
 }
 
-void MyOwnListWalk::growWordSlots()
+void MyOwnListWalk::sizeWordSlots(size_t words)
 {
-    m_wordSlots.assign(std::max<size_t>(1024, m_wordSlots.size() * 2), -1);
+    m_wordSlots.assign(std::max<size_t>(1024, std::bit_ceil(2 * words + 1)), -1);
     for (size_t word = 0; word < m_words.size(); ++word)
         if (const Word &held = m_words[word]; held.isText)
             m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
 }
 
-void MyOwnListWalk::readOwnWords(MyDbSQL &db)
+bool MyOwnListWalk::scanIsCheaper(int64_t rows) const
 {
-    // Two ranges of the code index, where a like 'W==%' would read the module words too.
+    // Unused own words are deleted by every recalculation, so the own words of the entries are
+    // nearly all own learning rows. An own word read through the index and its seek costs about
+    // what 1.6 rows of a plain scan do, so the scan wins while the other rows are fewer than 60 %
+    // of the own ones.
+    const auto ownWords = std::count_if(m_words.begin(), m_words.end(),
+                                        [&](const Word &word) { return word.isText && isOwnWordCode(codeOf(word)); });
+    return 2 * rows <= 3 * int64_t(ownWords);
+}
+
+void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
+{
     const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
-    db.withKeptStatement(columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
-                             + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s,
-                         [&](sqlite3_stmt *stmt) {
-                             while (db.step(stmt)) {
-                                 // The two ranges hold texts only.
-                                 const std::string_view code = bytesAt(stmt, 0, SQLITE_TEXT);
-                                 if (const int32_t word = findWord(code); word >= 0)
-                                     m_words[size_t(word)].state = stateAt(stmt, 1);
-                                 else if (isNeverChecked(stmt, 4))
-                                     m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
-                             }
-                         });
+    // The scan hands every row to the code test; two ranges of the code index avoid reading the
+    // module words where those are many.
+    const QString sql = scanIsCheaper(rows) ? columns + u" NOT INDEXED"_s
+                             : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
+                                   + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s;
+    std::vector<std::string> unused;
+    db.withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
+        while (db.step(stmt)) {
+            const Cell cell = cellAt(stmt, 0);
+            const std::string_view code = cell.bytes;
+            if (cell.type != SQLITE_TEXT || !isOwnWordCode(code))
+                continue;
+            if (const int32_t word = findWord(code); word >= 0)
+                m_words[size_t(word)].state = stateAt(stmt, 1);
+            else if (isNeverChecked(stmt, 4))
+                unused.emplace_back(code);
+        }
+    });
+    // A scan meets the rows in the order they were written.
+    std::sort(unused.begin(), unused.end());
+    for (const std::string &code : unused)
+        m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
     // An own word code that the walk did not meet has no learning row.
     for (Word &word : m_words)
         if (word.isText && isOwnWordCode(codeOf(word)))

@@ -30,7 +30,7 @@ public:
     Counters listCounters(std::string_view listCode);
     // After count and the lists' listCounters: an entry without a learning row or without a list.
     bool hasBrokenEntries() const;
-    // In the order of the word codes, as their walk gives them.
+    // In the order of their codes' bytes.
     const QStringList &unusedWords() const { return m_unusedWords; }
 
 private:
@@ -56,7 +56,11 @@ private:
     };
 
     void readEntries(MyDbSQL &db);
-    void readOwnWords(MyDbSQL &db);
+    static int64_t learningRows(MyDbSQL &db);
+    // Reads the own words among the given number of learning rows.
+    void readOwnWords(MyDbSQL &db, int64_t rows);
+    // Whether one plain scan of that many learning rows reads the own words for less than the index does.
+    bool scanIsCheaper(int64_t rows) const;
     void lookUp(MyDbSQL &db, Word &word);
     // The state of the learning row whose three dates start at the column.
     static uint8_t stateAt(sqlite3_stmt *stmt, int firstColumn);
@@ -71,7 +75,8 @@ private:
     // The text word of the code, or -1.
     int32_t findWord(std::string_view code) const;
     size_t slotOf(std::string_view code, size_t hash) const;
-    void growWordSlots();
+    // Room for that many text words, at most half full.
+    void sizeWordSlots(size_t words);
 
     // The text words are found through open addressing over their hashes, one walk holding
     // thousands of them, where a node for each would cost more than reading its entry.

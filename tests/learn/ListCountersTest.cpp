@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -223,6 +224,37 @@ TEST_F(ListCountersTest, ManyWordsInSeveralListsAreEachCountedOnce)
     EXPECT_EQ((QStringList{allCounters(u"A"_s), allCounters(u"B"_s), allCounters(u"C"_s)}), expected);
     EXPECT_EQ(allCounters(u"A"_s), u"1000,0,0,3000"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), 3000);
+}
+
+// Where module words' learning rows far outnumber the own words, the own words are read through
+// the code index: the work stays far below one virtual machine step per module row, and the
+// counts and the unused words are those of the own words alone.
+TEST_F(ListCountersTest, OwnWordsAmongManyModuleRowsAreReadWithoutWalkingTheModuleRows)
+{
+    db->setLearnCategory(u"CUSTOM"_s, u"L"_s, nullptr);
+    addWord(u"W==1"_s, {u"CUSTOM/L"_s});
+    addWord(u"w==2"_s, {u"CUSTOM/L"_s});
+    addWord(u"W==unused"_s);
+    setDate(u"w==2"_s, "known_datetime");
+    constexpr int moduleRows = 5000;
+    db->execSQL(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999)"
+                u" INSERT INTO learnword (word_code, module_code, known_datetime, checked_count)"
+                u" SELECT 100000 + i, 'A1', '2024-04-01 10:00:00', 0 FROM n"_s);
+    db->execSQL(u"UPDATE learncategory SET word_count=9"_s);
+    int64_t steps = 0;
+    sqlite3_progress_handler(
+        db->handle(), 1,
+        [](void *count) {
+            ++*static_cast<int64_t *>(count);
+            return 0;
+        },
+        &steps);
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    sqlite3_progress_handler(db->handle(), 0, nullptr, nullptr);
+    EXPECT_LT(steps, moduleRows);
+    EXPECT_EQ(allCounters(u"L"_s), u"1,0,0,2"_s);
+    EXPECT_EQ(texts(u"SELECT table_unique_code FROM sync_deleted"_s), QStringList{u"W==unused"_s});
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), moduleRows + 2);
 }
 
 // A list without a code stands for the whole module and is counted so, next to the coded lists.
