@@ -107,8 +107,9 @@ private:
             const QByteArray &bytes = v.toBytes();
             return sqlite3_bind_blob(m_stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         }
-        const QString text = v.isText() ? v.toText() : v.toString();
-        return sqlite3_bind_text16(m_stmt, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        // The file keeps UTF-8: text bound as UTF-16 would be converted by SQLite, which is slower.
+        const QByteArray text = (v.isText() ? v.toText() : v.toString()).toUtf8();
+        return sqlite3_bind_text(m_stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
 
     sqlite3 *m_db;
@@ -131,6 +132,19 @@ bool holdsOnlyOneStatement(sqlite3 *db, const char *tail, const char *end)
     return true;
 }
 
+// SQLite's memory statistics take a global lock around every allocation; the program reads none.
+// Set before the first connection opens, as SQLite requires.
+void configureSqliteOnce()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
+}
+
+// The kept statements hold on to the default lookaside slots, so a statement's run would
+// allocate from the heap; a larger pool keeps those small allocations out of malloc.
+constexpr int LOOKASIDE_SLOT_SIZE = 1200;
+constexpr int LOOKASIDE_SLOTS = 500;
+
 } // namespace
 
 MyCon::MyCon() = default;
@@ -150,9 +164,7 @@ bool MyCon::getConnection(const QString &path, bool create)
         QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
         flags |= SQLITE_OPEN_CREATE;
     }
-    // SQLite's count of its heap, which the program never reads, takes a global lock around every
-    // allocation. It can be turned off only before SQLite's first use; later it is refused, harmlessly.
-    [[maybe_unused]] static const int noHeapCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    configureSqliteOnce();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -160,6 +172,7 @@ bool MyCon::getConnection(const QString &path, bool create)
         sqlite3_close_v2(db);
         throw MySqliteError(message);
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT_SIZE, LOOKASIDE_SLOTS);
     clearStatementCache();
     sqlite3_close_v2(m_db);
     m_db = db;

@@ -365,13 +365,13 @@ private:
     // The module code written with a learning row: the given one, else the first word-list module
     // that holds the word, else "CUSTOM" for an own word; an error when nothing applies.
     Text learnWordModuleCode(const Text &moduleCode, const Text &wordCode);
-    // "column=max(0, column + change)", a null column counting as 0.
-    static QString raisedBy(const char16_t *column, int64_t change);
-    // Sets the assignments on the lists the condition selects, stamped now and as changed here;
-    // the number of lists written. marksToWrite, when the caller knows it, says whether any of
-    // them still has an upload mark other than 0; else the update finds out.
-    int64_t updateLearnCategoryRows(const QString &assignments, const QString &where, const QList<Value> &whereValues,
-                                    std::optional<bool> marksToWrite = std::nullopt);
+    // "column=max(0, column + ?)", a null column counting as 0; the change is bound.
+    static QString raisedBy(const char16_t *column);
+    // Sets the assignments, whose "?" take the values, on the lists the condition selects (its "?"
+    // take whereValues), stamped now and as changed here. marksToWrite says whether any of them
+    // still has an upload mark other than 0.
+    void updateLearnCategoryRows(const QString &assignments, const QList<Value> &values, const QString &where,
+                                 const QList<Value> &whereValues, bool marksToWrite);
     // The list's row, created with the new-row values when it is missing.
     MyDataStorePtr getOrCreateLearnCategory(const Text &moduleCode, const Text &categoryCode);
     // Sets the given columns of the list's row when any differs from the stored value.
@@ -380,8 +380,13 @@ private:
     // Deletes the rows the conditions select; no conditions: every row.
     void deleteLearnCategoryRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
     void deleteLearnCategoryDetailRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
-    std::optional<LearnWordValues> readLearnWord(const Text &wordCode);
-    void writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+    // A word's stored row: its values and the two indexed columns a write may have to correct.
+    struct LearnWordRow : LearnWordValues {
+        Value storedModule;
+        Value storedMark;
+    };
+    std::optional<LearnWordRow> readLearnWord(const Text &wordCode);
+    void writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordRow &row,
                              const Date &modifyDate);
     // The list a statistics step is recorded for: the given codes, or those found through the word.
     struct LearnStatTarget {
@@ -396,9 +401,10 @@ private:
                              const Text &wordCode);
     // The day's statistics row of the list as getLearnStats reads it, as plain values.
     QList<QList<Value>> readLearnStatRow(const Date &day, const QString &moduleCode, const QString &categoryCode);
-    // One step on the day's row of the list; with closeFirst the row is closed just before it.
+    // One step on the day's row of the list. Given the row as read while open, the row is closed
+    // just before the step.
     void recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
-                         const QString &categoryCode, const Text &wordCode, bool closeFirst = false);
+                         const QString &categoryCode, const Text &wordCode, const QList<Value> *openRow = nullptr);
 
     // How deep runAtomically is nested right now.
     int m_atomicDepth = 0;

@@ -120,19 +120,21 @@ MySysDataDbSQL::Text MySysDataDbSQL::learnWordModuleCode(const Text &moduleCode,
     throw MyException(u"Empty module_code 'setLearnWord': "_s + wordCode.value_or(QString()));
 }
 
-std::optional<MySysDataDbSQL::LearnWordValues> MySysDataDbSQL::readLearnWord(const Text &wordCode)
+std::optional<MySysDataDbSQL::LearnWordRow> MySysDataDbSQL::readLearnWord(const Text &wordCode)
 {
     if (isEmptyCode(wordCode))
         return {};
     // The word's row as getLearnWords gives it (the code is unique), read without a row table.
     const auto rows = queryRows(u"SELECT displayed, displayed_datetime, known_datetime, checked_datetime,"
                                 u" checked_count, example_checked_datetime, example_checked_count,"
-                                u" example_checked_status FROM learnword WHERE word_code=?"_s,
+                                u" example_checked_status, module_code, mod_up_id FROM learnword WHERE word_code=?"_s,
                                 {wordCode});
     if (rows.isEmpty())
         return {};
     const QList<Value> &row = rows.first();
-    LearnWordValues v;
+    LearnWordRow v;
+    v.storedModule = row[8];
+    v.storedMark = row[9];
     v.displayed = numberOf(row[0]);
     v.displayedDate = MyUtilDate::getInstallDateTime(textOf(row[1]));
     v.knownDate = MyUtilDate::getInstallDateTime(textOf(row[2]));
@@ -144,28 +146,27 @@ std::optional<MySysDataDbSQL::LearnWordValues> MySysDataDbSQL::readLearnWord(con
     return v;
 }
 
-void MySysDataDbSQL::writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
+void MySysDataDbSQL::writeLearnWordState(const Text &moduleCode, const Text &wordCode, const LearnWordRow &row,
                                          const Date &modifyDate)
 {
-    LearnWordValues written = values;
+    LearnWordValues written = row;
     written.displayedDate = Date();
     const Text module = learnWordModuleCode(moduleCode, wordCode);
     // The stored row is updated in place: a replaced row gets a new row id, and with it every page of
     // its three index entries would be written again on each learning step.
-    const auto stored = queryRows(
-        u"UPDATE learnword SET displayed=?, displayed_datetime=?, known_datetime=?, checked_datetime=?,"
-        u" checked_count=?, example_checked_datetime=?, example_checked_count=?, example_checked_status=?,"
-        u" modify_date=?, mod_dev_id=0 WHERE word_code=? RETURNING module_code, mod_up_id"_s,
-        {written.displayed, dateTimeValue(written.displayedDate), dateTimeValue(written.knownDate),
-         dateTimeValue(written.checkedDate), written.checkedCount, dateTimeValue(written.exampleDate),
-         written.exampleCount, written.exampleStatus, dateTimeValue(modifyDate), wordCode});
-    if (stored.isEmpty()) {
+    execSQL(u"UPDATE learnword SET displayed=?, displayed_datetime=?, known_datetime=?, checked_datetime=?,"
+            u" checked_count=?, example_checked_datetime=?, example_checked_count=?, example_checked_status=?,"
+            u" modify_date=?, mod_dev_id=0 WHERE word_code=?"_s,
+            {written.displayed, dateTimeValue(written.displayedDate), dateTimeValue(written.knownDate),
+             dateTimeValue(written.checkedDate), written.checkedCount, dateTimeValue(written.exampleDate),
+             written.exampleCount, written.exampleStatus, dateTimeValue(modifyDate), wordCode});
+    if (sqlite3_changes(handle()) == 0) {
         setLearnWord2(module, wordCode, written, modifyDate, 0, 0);
         return;
     }
-    // The module and the upload mark are indexed, so they are written only where they differ.
-    const Value &storedModule = stored.first()[0];
-    if (storedModule.isText() && storedModule.toText() == *module && isZeroMark(stored.first()[1]))
+    // The module and the upload mark are indexed, so they are written only where they differ; the
+    // row's read told what they hold.
+    if (row.storedModule.isText() && row.storedModule.toText() == *module && isZeroMark(row.storedMark))
         return;
     execSQL(u"UPDATE learnword SET module_code=?, mod_up_id=0 WHERE word_code=? and (module_code IS NOT ?"
             u" or mod_up_id IS NOT 0)"_s,
@@ -204,7 +205,7 @@ void MySysDataDbSQL::setLearnWord(const Text &wordCode, const std::optional<Date
 void MySysDataDbSQL::addToLearnWordDisplayed(const Text &wordCode)
 {
     const Date began;
-    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    std::optional<LearnWordRow> row = readLearnWord(wordCode);
     if (!row)
         return;
     ++row->displayed;
@@ -215,7 +216,7 @@ void MySysDataDbSQL::setLearnWordKnownAndChecked(const Text &wordCode, std::opti
                                                  std::optional<bool> checked)
 {
     const Date began;
-    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    std::optional<LearnWordRow> row = readLearnWord(wordCode);
     if (!row || (!known && !checked))
         return;
     int64_t knownChange = 0;
@@ -261,7 +262,7 @@ void MySysDataDbSQL::setLearnExampleChecked(const Text &wordCode, int64_t exampl
     const Date began;
     if (isEmptyCode(wordCode) || exampleIndex < 0 || exampleIndex >= exampleCount)
         return;
-    std::optional<LearnWordValues> row = readLearnWord(wordCode);
+    std::optional<LearnWordRow> row = readLearnWord(wordCode);
     if (!row)
         return;
     const int64_t rounds = row->exampleCount;
@@ -310,55 +311,49 @@ void MySysDataDbSQL::updateLearnCategoryKnownCheckedPlus(const Text &wordCode, i
 {
     if (isEmptyCode(wordCode))
         return;
-    // One walk over the lists that hold the word finds the missing ones, which are created (with
-    // the mark 0), and tells whether a stored one still needs its upload mark written. A list holds
-    // a word once, so no list comes twice.
-    const auto lists = queryRows(u"SELECT d.module_code, d.category_code, c.rowid IS NULL,"
-                                 u" c.rowid IS NOT NULL and c.mod_up_id IS NOT 0 FROM learncategory_detail d"
-                                 u" LEFT JOIN learncategory c ON c.module_code=d.module_code"
-                                 u" and c.category_code=d.category_code WHERE d.word_code=?"_s,
-                                 {wordCode});
-    bool marksToWrite = false;
-    for (const QList<Value> &row : lists) {
-        marksToWrite = marksToWrite || numberOf(row[3]) != 0;
-        const Text module = textOf(row[0]);
-        const Text category = textOf(row[1]);
-        if (numberOf(row[2]) != 0 && !isEmptyCode(module) && !isEmptyCode(category))
-            setLearnCategory(module, category, nullptr);
+    // One pass over the lists that hold the word tells whether some are missing and whether a
+    // stored one still needs its upload mark written; only missing ones are then listed, to be
+    // created (with the mark 0). A list holds a word once, so no list comes twice.
+    static const QString fromLists = u" FROM learncategory_detail d LEFT JOIN learncategory c ON"
+                                     u" c.module_code=d.module_code and c.category_code=d.category_code"
+                                     u" WHERE d.word_code=?"_s;
+    static const QString summary =
+        u"SELECT count(*) - count(c.rowid), ifnull(max(c.rowid IS NOT NULL and c.mod_up_id IS NOT 0), 0)"_s + fromLists;
+    const QList<Value> lists = queryRows(summary, {wordCode}).first();
+    if (numberOf(lists[0]) > 0) {
+        static const QString missing = u"SELECT d.module_code, d.category_code"_s + fromLists + u" and c.rowid IS NULL"_s;
+        for (const QList<Value> &row : queryRows(missing, {wordCode})) {
+            const Text module = textOf(row[0]);
+            const Text category = textOf(row[1]);
+            if (!isEmptyCode(module) && !isEmptyCode(category))
+                setLearnCategory(module, category, nullptr);
+        }
     }
     // One statement for every list that holds the word.
-    updateLearnCategoryRows(raisedBy(u"known", knownChange) + u", "_s + raisedBy(u"checked", checkedChange) + u", "_s
-                                + raisedBy(u"example_checked", exampleChange),
+    static const QString counters =
+        raisedBy(u"known") + u", "_s + raisedBy(u"checked") + u", "_s + raisedBy(u"example_checked");
+    updateLearnCategoryRows(counters, {knownChange, checkedChange, exampleChange},
                             u"(module_code, category_code) IN"
                             u" (SELECT module_code, category_code FROM learncategory_detail WHERE word_code=?)"_s,
-                            {wordCode}, marksToWrite);
+                            {wordCode}, numberOf(lists[1]) != 0);
 }
 
-QString MySysDataDbSQL::raisedBy(const char16_t *column, int64_t change)
+QString MySysDataDbSQL::raisedBy(const char16_t *column)
 {
     const QString name = QString::fromUtf16(column);
-    return name + u"=max(0, ifnull("_s + name + u", 0) + "_s + QString::number(change) + u')';
+    return name + u"=max(0, ifnull("_s + name + u", 0) + ?)"_s;
 }
 
-int64_t MySysDataDbSQL::updateLearnCategoryRows(const QString &assignments, const QString &where,
-                                                const QList<Value> &whereValues, std::optional<bool> marksToWrite)
+void MySysDataDbSQL::updateLearnCategoryRows(const QString &assignments, const QList<Value> &values,
+                                             const QString &where, const QList<Value> &whereValues,
+                                             bool marksToWrite)
 {
-    const QString update = u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where;
-    const QList<Value> values = QList<Value>{dateTimeValue(Date())} + whereValues;
-    int64_t written = 0;
-    if (marksToWrite) {
-        execSQL(update, values);
-        written = sqlite3_changes(handle());
-    } else {
-        const auto marks = queryRows(update + u" RETURNING mod_up_id"_s, values);
-        written = marks.size();
-        marksToWrite = !std::all_of(marks.begin(), marks.end(), [](const QList<Value> &row) { return isZeroMark(row[0]); });
-    }
+    execSQL(u"UPDATE learncategory SET "_s + assignments + u", modify_date=?, mod_dev_id=0 WHERE "_s + where,
+            values + QList<Value>{dateTimeValue(Date())} + whereValues);
     // The upload mark is indexed: an index entry written again with its own value still dirties its
     // page, so the mark is written only where it is not 0 yet.
-    if (*marksToWrite)
+    if (marksToWrite)
         execSQL(u"UPDATE learncategory SET mod_up_id=0 WHERE ("_s + where + u") and mod_up_id IS NOT 0"_s, whereValues);
-    return written;
 }
 
 void MySysDataDbSQL::updateLearnCategoryKnowChecked(const Text &moduleCode, const Text &categoryCode, int64_t known,

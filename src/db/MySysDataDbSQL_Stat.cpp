@@ -160,23 +160,28 @@ void MySysDataDbSQL::updateLearnStatCloseAll()
 bool MySysDataDbSQL::closeOpenLearnStats(const Date &today, const QString &operation,
                                          const std::optional<LearnStatTarget> &target, const Text &wordCode)
 {
-    // Every module with an open row today, own lists last; one row of each module is closed.
-    const auto open = queryRows(u"SELECT module_code, category_code FROM learn_stat WHERE learn_date=?"
-                                u" and last_operation<>'' and last_operation<>'CLOSE' and category_code<>''"
-                                u" and module_code<>'' ORDER BY module_code='CUSTOM', module_code"_s,
-                                {dayValue(today)});
+    // Every module with an open row today, own lists last; one row of each module is closed. The
+    // rows come whole, in the order of their key's index, so the step's own row needs no second
+    // read and the query no sort.
+    static const QString openRows = u"SELECT "_s + statColumns
+        + u", mod_up_id, mod_dev_id FROM learn_stat WHERE learn_date=? and last_operation<>''"
+          u" and last_operation<>'CLOSE' and category_code<>'' and module_code<>''"
+          u" ORDER BY module_code, category_code"_s;
+    QList<QList<Value>> open = queryRows(openRows, {dayValue(today)});
+    std::stable_partition(open.begin(), open.end(),
+                          [](const QList<Value> &row) { return row[1].toString() != u"CUSTOM"_s; });
     bool recorded = false;
     runAtomically([&] {
         Text previousModule;
         for (qsizetype row = 0; row < open.size(); ++row) {
-            const Text module = MyDataStoreBase::convertToString(open[row][0]);
+            const Text module = MyDataStoreBase::convertToString(open[row][1]);
             if (row > 0 && module == previousModule)
                 continue;
             previousModule = module;
-            const Text category = MyDataStoreBase::convertToString(open[row][1]);
+            const Text category = MyDataStoreBase::convertToString(open[row][2]);
             // Closed and then stepped, the row would be written twice with the step's write winning.
             if (target && !recorded && module == target->moduleCode && category == target->categoryCode) {
-                recordLearnStat(today, operation, *module, *category, wordCode, true);
+                recordLearnStat(today, operation, *module, *category, wordCode, &open[row]);
                 recorded = true;
             } else {
                 updateLearnStat2(today, closeOperation, module, category, u""_s);
@@ -234,9 +239,11 @@ void MySysDataDbSQL::updateLearnStat2(const Date &day, const QString &operation,
 }
 
 void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, const QString &moduleCode,
-                                     const QString &categoryCode, const Text &wordCode, bool closeFirst)
+                                     const QString &categoryCode, const Text &wordCode, const QList<Value> *openRow)
 {
-    auto rows = readLearnStatRow(day, moduleCode, categoryCode);
+    // The empty-list code reads the rows of no list, which an open row read as it is stored is not.
+    auto rows = openRow && categoryCode != EMPTY_CATEGORY_CODE ? QList<QList<Value>>{*openRow}
+                                                               : readLearnStatRow(day, moduleCode, categoryCode);
     if (rows.isEmpty()) {
         if (operation == closeOperation) {
             const auto earlier = query(u"SELECT learn_date, last_operation FROM learn_stat WHERE learn_date<?"
@@ -258,7 +265,7 @@ void MySysDataDbSQL::recordLearnStat(const Date &day, const QString &operation, 
     const Date now;
     int64_t remainder = learnTimeRemainderMs;
     StatTime time;
-    if (closeFirst)
+    if (openRow)
         time += row.step(closeOperation, now, remainder);
     time += row.step(operation, now, remainder);
     setLearnStat(day, moduleCode, categoryCode, row.values, operation, now, wordCode);
@@ -334,18 +341,24 @@ MyDataStorePtr MySysDataDbSQL::getLearnStatSumsByCategory()
 void MySysDataDbSQL::updateLearnCategoryTimePlus(const Text &moduleCode, const Text &categoryCode, int64_t total,
                                                  int64_t study, int64_t check)
 {
-    // The row is rewritten as the full-row writer would: the nullable columns it fills in, filled in.
-    const auto addTimes = [&] {
-        return updateLearnCategoryRows(raisedBy(u"time_sec", total) + u", "_s + raisedBy(u"time_sec_learn", study)
-                                           + u", "_s + raisedBy(u"time_sec_check", check)
-                                           + u", folder_name=ifnull(folder_name, ''), order_num=ifnull(order_num, 0),"
-                                             u" orig_reg_email_id=ifnull(orig_reg_email_id, 0)"_s,
-                                       u"module_code=? and category_code=?"_s, {moduleCode, categoryCode});
+    const auto find = [&] {
+        return queryRows(u"SELECT rowid, mod_up_id IS NOT 0 FROM learncategory WHERE module_code=? and category_code=?"_s,
+                         {moduleCode, categoryCode});
     };
-    if (addTimes() > 0)
+    QList<QList<Value>> lists = find();
+    if (lists.isEmpty()) {
+        setLearnCategory(moduleCode, categoryCode, nullptr);
+        lists = find();
+    }
+    if (lists.isEmpty())
         return;
-    setLearnCategory(moduleCode, categoryCode, nullptr);
-    addTimes();
+    // The row is rewritten as the full-row writer would: the nullable columns it fills in, filled in.
+    static const QString times = raisedBy(u"time_sec") + u", "_s + raisedBy(u"time_sec_learn") + u", "_s
+        + raisedBy(u"time_sec_check")
+        + u", folder_name=ifnull(folder_name, ''), order_num=ifnull(order_num, 0),"
+          u" orig_reg_email_id=ifnull(orig_reg_email_id, 0)"_s;
+    const QList<Value> &list = lists.first();
+    updateLearnCategoryRows(times, {total, study, check}, u"rowid=?"_s, {list[0]}, list[1].toInt() != 0);
 }
 
 void MySysDataDbSQL::updateLearnCategoryTime(const Text &moduleCode, const Text &categoryCode, int64_t total,

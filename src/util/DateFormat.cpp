@@ -10,12 +10,23 @@ constexpr int maxFieldDigits = 9;
 
 bool isFieldLetter(QChar c) { return fieldLetters.contains(c); }
 
-QString padded(int64_t value, int width)
+// Appends the number with at least width digits; written in place, as every stored date and
+// time is formatted here.
+void appendPadded(QString &out, int64_t value, int width)
 {
-    QString digits = QString::number(value < 0 ? -value : value);
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), u'0'));
-    return value < 0 ? u'-' + digits : digits;
+    if (value < 0)
+        out += u'-';
+    uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
+    char16_t digits[20];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    for (int i = count; i < width; ++i)
+        out += u'0';
+    while (count > 0)
+        out += QChar(digits[--count]);
 }
 
 [[noreturn]] void cannotRead(const QString &what, const QString &text, qsizetype position)
@@ -47,15 +58,16 @@ QString DateFormat::format(const Date &date) const
 {
     const Date::Fields f = date.fields();
     QString out;
+    out.reserve(m_pattern.size() + 8);
     for (const Token &t : m_tokens) {
         switch (t.letter.unicode()) {
         case 0: out += t.literal; break;
-        case u'y': out += padded(f.year, t.width); break;
-        case u'M': out += padded(f.month, t.width); break;
-        case u'd': out += padded(f.day, t.width); break;
-        case u'H': out += padded(f.hour, t.width); break;
-        case u'm': out += padded(f.minute, t.width); break;
-        case u's': out += padded(f.second, t.width); break;
+        case u'y': appendPadded(out, f.year, t.width); break;
+        case u'M': appendPadded(out, f.month, t.width); break;
+        case u'd': appendPadded(out, f.day, t.width); break;
+        case u'H': appendPadded(out, f.hour, t.width); break;
+        case u'm': appendPadded(out, f.minute, t.width); break;
+        case u's': appendPadded(out, f.second, t.width); break;
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include "util/MyException.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +194,30 @@ TEST_F(LearnStateTest, AStepStampsTheRowAndItsListsAsChangedHereWhateverTheirMar
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learn_stat WHERE module_code='CUSTOM' and category_code='TIMED'"
                      u" and day_checked_count_ok=1 and mod_up_id=0"_s),
               1);
+}
+
+// A step rewrites only what it changes: the word's row, its lists' rows and the day's statistics
+// row, each on one leaf page of a small database, beside the file header. An indexed column written
+// again with its own value would dirty its index page too.
+TEST_F(LearnStateTest, AStepWritesOnlyThePagesOfTheRowsItChanges)
+{
+    addWord(u"W==1"_s, {u"CUSTOM/L1"_s, u"CUSTOM/L2"_s});
+    const auto step = [&](bool up) {
+        db->runInTransaction([&] {
+            db->setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
+            db->updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L1"_s, u"W==1"_s);
+        });
+    };
+    step(true);  // makes the lists' rows and the day's row
+    for (const bool up : {false, true, false}) {
+        int written = 0;
+        int highest = 0;
+        sqlite3_db_status(db->handle(), SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+        step(up);
+        sqlite3_db_status(db->handle(), SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+        EXPECT_EQ(written, 4) << (up ? "checked" : "unchecked");
+    }
+    EXPECT_EQ(counters(u"CUSTOM/L2"_s), (Counters{1, 0, 0}));
 }
 
 TEST_F(LearnStateTest, ANumericCodeOfNoModuleIsRefused)
