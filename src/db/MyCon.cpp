@@ -140,11 +140,6 @@ void configureSqliteOnce()
     Q_UNUSED(configured);
 }
 
-// The kept statements hold on to the default lookaside slots, so a statement's run would
-// allocate from the heap; a larger pool keeps those small allocations out of malloc.
-constexpr int LOOKASIDE_SLOT_SIZE = 1200;
-constexpr int LOOKASIDE_SLOTS = 500;
-
 } // namespace
 
 MyCon::MyCon() = default;
@@ -172,7 +167,6 @@ bool MyCon::getConnection(const QString &path, bool create)
         sqlite3_close_v2(db);
         throw MySqliteError(message);
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT_SIZE, LOOKASIDE_SLOTS);
     clearStatementCache();
     sqlite3_close_v2(m_db);
     m_db = db;
