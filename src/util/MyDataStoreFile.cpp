@@ -216,7 +216,7 @@ int32_t MyDataStoreFile::readRowLength(MyDataStoreFileHandle &handle, int64_t po
     return bigEndian32(b.data());
 }
 
-std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> MyDataStoreFile::openHandles() const
+Q_ALWAYS_INLINE std::pair<MyDataStoreFileHandle *, MyDataStoreFileHandle *> MyDataStoreFile::openHandles() const
 {
     if (!m_handles || !m_handles->rWriterDataFile || !m_handles->rWriterDataPointerFile)
         throw MyFileSystemError(QStringLiteral("The table file is closed: ") + m_state->dataFileName);
@@ -267,7 +267,7 @@ int32_t MyDataStoreFile::loadRecord(MyDataStoreFileHandle &data, MyDataStoreFile
     return length;
 }
 
-int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
+Q_ALWAYS_INLINE int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataStoreFileHandle &pointer,
                                            int64_t index)
 {
     const int64_t offset = getDataRowPos(pointer, index);
@@ -296,7 +296,7 @@ int32_t MyDataStoreFile::loadRecordGuarded(MyDataStoreFileHandle &data, MyDataSt
     return length;
 }
 
-void MyDataStoreFile::growBuffer(int64_t size)
+Q_ALWAYS_INLINE void MyDataStoreFile::growBuffer(int64_t size)
 {
     // The buffer only grows: a resize that shrank it would clear the bytes again when it grew.
     if (m_buffer.size() < size_t(size))
@@ -315,7 +315,7 @@ MyDataStoreFile::RowPtr MyDataStoreFile::readRow(MyDataStoreFileHandle &data, My
     return decodeRow(MyDataStoreFileReadConvert(*m_state, std::move(m_handles->cachedRow)), length);
 }
 
-MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)
+Q_ALWAYS_INLINE MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&convert, int32_t length)
 {
     // Each field takes at least a byte, which bounds the hint of a damaged header. A recycled row
     // has its room already.
@@ -326,18 +326,18 @@ MyDataStoreFile::RowPtr MyDataStoreFile::decodeRow(MyDataStoreFileReadConvert &&
     return std::move(convert.result);
 }
 
-void MyDataStoreFile::addCache(int64_t index, MyDataStoreFile::RowPtr row)
+Q_ALWAYS_INLINE void MyDataStoreFile::addCache(int64_t index, MyDataStoreFile::RowPtr row)
 {
     m_handles->cachedRowIndex = index;
     m_handles->cachedRow = std::move(row);
 }
 
-int64_t MyDataStoreFile::getDataRowPos(MyDataStoreFileHandle &pointer, int64_t index)
+Q_ALWAYS_INLINE int64_t MyDataStoreFile::getDataRowPos(MyDataStoreFileHandle &pointer, int64_t index)
 {
     return pointerV_elementAt(pointer, index).offset;
 }
 
-MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(MyDataStoreFileHandle &pointer, int64_t index)
+Q_ALWAYS_INLINE MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(MyDataStoreFileHandle &pointer, int64_t index)
 {
     if (index < 0 || index >= m_state->rowCount)
         throw MyRangeError(QStringLiteral("MyDataStoreFile.getPointer(%1)   vPointer.size():%2")
@@ -346,7 +346,7 @@ MyDataStoreFile::PointerEntry MyDataStoreFile::pointerV_elementAt(MyDataStoreFil
     return readDataPointer(pointer, index);
 }
 
-MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(MyDataStoreFileHandle &pointer, int64_t index)
+Q_ALWAYS_INLINE MyDataStoreFile::PointerEntry MyDataStoreFile::readDataPointer(MyDataStoreFileHandle &pointer, int64_t index)
 {
     std::array<uint8_t, MIN_POINTER_ENTRY_SIZE> entry{};
     try {

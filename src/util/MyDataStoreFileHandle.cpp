@@ -2,13 +2,13 @@
 
 #include "util/MyException.h"
 
-#include <atomic>
 #include <cerrno>
-#include <csetjmp>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -17,17 +17,18 @@ namespace {
 [[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
 
 #ifdef Q_OS_UNIX
-// A page of a mapped file that was cut short on disk raises SIGBUS when touched. Copies out of a
-// map run under a guard: the signal handler jumps back out of the copy, which then fails as a
-// damaged file. A signal outside a guarded copy goes to the handler that was there before.
+// A page of a mapped file that was cut short on disk raises SIGBUS when touched. Reads out of a
+// map run under a guard: the signal handler puts a page of zeros in place of the missing one and
+// marks the handle, whose guard then fails the reads as a damaged file. Nothing jumps, so a guard
+// costs a few stores instead of saving the registers. A signal outside a guarded read goes to the
+// handler that was there before.
 struct sigaction s_previousBusHandler {};
+uintptr_t s_pageSize = 4096;
 
 void onBusError(int signal, siginfo_t *info, void *context)
 {
-    if (auto *guard = static_cast<sigjmp_buf *>(MyDataStoreFileHandle::t_guard)) {
-        MyDataStoreFileHandle::t_guard = nullptr;
-        siglongjmp(*guard, 1);
-    }
+    if (MyDataStoreFileHandle::coverCutPage(info->si_addr))
+        return;
     if ((s_previousBusHandler.sa_flags & SA_SIGINFO) && s_previousBusHandler.sa_sigaction) {
         s_previousBusHandler.sa_sigaction(signal, info, context);
         return;
@@ -43,43 +44,17 @@ void onBusError(int signal, siginfo_t *info, void *context)
 void installBusErrorGuard()
 {
     static const bool installed = [] {
+        s_pageSize = uintptr_t(sysconf(_SC_PAGESIZE));
         struct sigaction action {};
         action.sa_sigaction = onBusError;
-        // No mask change, so the jump out of the handler needs no mask restore.
-        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         return sigaction(SIGBUS, &action, &s_previousBusHandler) == 0;
     }();
     (void)installed;
 }
-
-// Runs reads under one guard; false when a copy inside hit a page the file no longer has. The
-// jump out of a copy passes only frames without destructors (readAt, and the reader's record and
-// pointer-entry loading, up to their copies), and a throw out of reads takes the guard down with it.
-bool runGuarded(void (*reads)(void *), void *context)
-{
-    sigjmp_buf guard;
-    if (sigsetjmp(guard, 0) != 0)
-        return false;
-    MyDataStoreFileHandle::t_guard = &guard;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    try {
-        reads(context);
-    } catch (...) {
-        MyDataStoreFileHandle::t_guard = nullptr;
-        throw;
-    }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    MyDataStoreFileHandle::t_guard = nullptr;
-    return true;
-}
 #else
 void installBusErrorGuard() {}
-bool runGuarded(void (*reads)(void *), void *context)
-{
-    reads(context);
-    return true;
-}
 #endif
 
 } // namespace
@@ -138,10 +113,25 @@ const uint8_t *MyDataStoreFileHandle::bytesOtherwise(int64_t position, int64_t s
     return m_map + position;
 }
 
-void MyDataStoreFileHandle::guardReads(void (*reads)(void *), void *context)
+bool MyDataStoreFileHandle::coverCutPage(const void *address)
 {
-    if (!runGuarded(reads, context))
-        cutShort();
+#ifdef Q_OS_UNIX
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    for (const Guard *g = t_guard; g; g = g->outer) {
+        MyDataStoreFileHandle *handle = g->handle;
+        const auto start = reinterpret_cast<uintptr_t>(handle->m_map);
+        if (!handle->m_map || at < start || at - start >= uintptr_t(handle->m_mapSize))
+            continue;
+        // Marked first: a read on another thread that finds the zeros then also finds the mark.
+        handle->m_cut.store(true, std::memory_order_release);
+        void *page = reinterpret_cast<void *>(at - at % s_pageSize);
+        // A bare system call, safe in a handler; should it fail, the program ends as it would have.
+        return mmap(page, s_pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED;
+    }
+#else
+    (void)address;
+#endif
+    return false;
 }
 
 void MyDataStoreFileHandle::cutShort() const

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
-#include <type_traits>
 
 // One read handle of a table file. Its bytes come from a read-only memory map of the whole file
 // where the system gives one, else from positional reads. Closing drops the map with the handle,
@@ -30,7 +30,8 @@ public:
         return bytesOtherwise(position, size, scratch);
     }
     // Runs reads, a series of readAt and bytesAt calls on the handles of this file, under one
-    // guard against the file being cut short instead of one guard per copy. Reads may throw.
+    // guard against the file being cut short. Reads may throw; once a read met a page the file no
+    // longer has, this and every later read of the handle fails as a damaged file.
     template <typename Reads> void readAllAt(Reads &&reads)
     {
         // Positional reads need no guard, and an outer guard already covers these reads.
@@ -38,29 +39,65 @@ public:
             reads();
             return;
         }
-        guardReads([](void *context) { (*static_cast<std::remove_reference_t<Reads> *>(context))(); }, &reads);
+        Guard guard{this, t_guard};
+        enterGuard(guard);
+        try {
+            reads();
+        } catch (...) {
+            leaveGuard(guard);
+            throw;
+        }
+        leaveGuard(guard);
     }
     bool isMapped() const { return m_map != nullptr; }
 
-    // True when mapped bytes may be touched: inside readAllAt of a mapped handle on this thread,
+    // True when mapped bytes of this handle may be touched: inside its readAllAt on this thread,
     // or always where the system raises no signal for a mapped file that was cut short.
-    static bool guarded()
+    bool guarded() const
     {
 #ifdef Q_OS_UNIX
-        return t_guard != nullptr;
+        for (const Guard *g = t_guard; g; g = g->outer)
+            if (g->handle == this)
+                return true;
+        return false;
 #else
         return true;
 #endif
     }
-    // The jump target of the guard that covers this thread's reads, or null.
-    static inline thread_local void *t_guard = nullptr;
+    // For the bus-error handler: when address lies in the map of a handle that guards this
+    // thread's reads, marks that handle cut short and puts a page of zeros where the file's page
+    // was, so the faulting read can go on to its end; false for any other address.
+    static bool coverCutPage(const void *address);
 
 private:
+    // The handles whose reads this thread runs, innermost first.
+    struct Guard {
+        MyDataStoreFileHandle *handle;
+        const Guard *outer;
+    };
+    static inline thread_local const Guard *t_guard = nullptr;
+
+    void enterGuard(const Guard &guard)
+    {
+        if (m_cut.load(std::memory_order_acquire))
+            cutShort();
+        t_guard = &guard;
+        // The handler must see the guard before any mapped byte is touched, and until the last.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+    void leaveGuard(const Guard &guard)
+    {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        t_guard = guard.outer;
+        if (m_cut.load(std::memory_order_acquire))
+            cutShort();
+    }
     const uint8_t *bytesOtherwise(int64_t position, int64_t size, uint8_t *scratch);
-    void guardReads(void (*reads)(void *), void *context);
     [[noreturn]] void cutShort() const;
     void readPositioned(int64_t position, uint8_t *into, int64_t size);
 
     uchar *m_map = nullptr;
     int64_t m_mapSize = 0;
+    // Set by the bus-error handler, possibly on another thread than the one that reads next.
+    std::atomic<bool> m_cut = false;
 };

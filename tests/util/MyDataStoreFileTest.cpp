@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -399,6 +400,20 @@ TEST_F(MyDataStoreFileTest, AFailedReadLeavesNoGuardBehindForALaterCut)
     EXPECT_EQ(readError(numbers, 1), QStringLiteral("read"));
     QFile(path).resize(0);
     EXPECT_TRUE(readError(numbers, 2).startsWith(QStringLiteral("Damaged table file: "))) << readError(numbers, 2).toStdString();
+}
+
+// The page the cut took away reads as zeros after the first failure, so every later read of the
+// handle, of any table and any row, must still fail as cut short rather than decode those zeros.
+TEST_F(MyDataStoreFileTest, AfterACutEveryReadOfTheFileFailsAsCutShort)
+{
+    const QString path = write(THREE_TABLES);
+    const auto tables = MyDataStoreFile::openAllTables(path);
+    QFile(path).resize(0);
+    const QString cut = QStringLiteral(" was cut short while it was open");
+    for (const auto &[table, row] : {std::pair{2, 2}, std::pair{2, 2}, std::pair{1, 0}, std::pair{2, 9}})
+        EXPECT_TRUE(readError(MyDataStoreFile::of(*tables[table]), row).endsWith(cut))
+            << table << "/" << row << ": " << readError(MyDataStoreFile::of(*tables[table]), row).toStdString();
+    EXPECT_THROW(MyDataStoreFile::of(*tables[2]).compareStoredKeys(3, {0}, {Value(3)}), MyFormatError);
 }
 
 // Damaged files: each fails to open, or to read the row, with an error, never a crash.
