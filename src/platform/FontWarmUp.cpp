@@ -1,5 +1,9 @@
 #include "platform/FontWarmUp.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QApplication>
+
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
@@ -13,6 +17,19 @@ std::jthread &reader()
     return thread;
 }
 
+// The platform's default family is often an alias ("Sans Serif") that the toolkit looks up anew,
+// in two font loads, for every size and weight a page uses; the family it resolves to gives the
+// same font in one load.
+void useResolvedFamily()
+{
+    QFont font = QApplication::font();
+    const QString resolved = QFontInfo(font).family();
+    if (resolved.isEmpty() || resolved == font.family())
+        return;
+    font.setFamily(resolved);
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 void FontWarmUp::start()
@@ -23,6 +40,8 @@ void FontWarmUp::start()
 
 void FontWarmUp::wait()
 {
-    if (reader().joinable())
-        reader().join();
+    if (!reader().joinable())
+        return;
+    reader().join();
+    useResolvedFamily();
 }
