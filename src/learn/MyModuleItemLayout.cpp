@@ -24,6 +24,8 @@ namespace {
 constexpr int64_t cardWidth = 550;
 constexpr int64_t pictureHeight = 100;
 constexpr int64_t bandHeight = 75;
+constexpr int64_t cardHeight = pictureHeight + bandHeight;
+constexpr int64_t cardGap = 10;
 
 } // namespace
 
@@ -88,7 +90,25 @@ void MyModuleItemLayout::myInitCount()
 
 void MyModuleItemLayout::doOnModuleClick() { AppUIUtil::openAndLoadModuleCategorySubPanel(moduleCode); }
 
-Twin MyModuleItemLayout::build(WidgetState &s)
+int64_t MyModuleItemLayout::pitch() { return cardHeight + cardGap; }
+
+Twin MyModuleItemLayout::build(WidgetState &s, bool filled)
+{
+    FrameLayoutWidget frame(&s);
+    frame.frameLayout(card)
+        .layout_width(cardWidth)
+        .layout_height(cardHeight)
+        .layout_marginTop(cardGap)
+        .layout_marginLeft(cardGap)
+        .layout_marginRight(cardGap)
+        .layout_marginBottom(bottomMargin)
+        .backgroundColor(0xFFFFFFFF);
+    if (filled)
+        frame.children(content(s));
+    return frame;
+}
+
+std::vector<Twin> MyModuleItemLayout::content(WidgetState &s)
 {
     const Twin levelBadge = FrameLayoutWidget(&s)
                                 .layout_width(bandHeight)
@@ -160,14 +180,5 @@ Twin MyModuleItemLayout::build(WidgetState &s)
                                          .layout_gravity(u"center"_s),
                                      TextViewWidget(&s).textView(percentView).fontWeight(QFont::Bold)
                                          .layout_gravity(u"center"_s)});
-    return FrameLayoutWidget(&s)
-        .frameLayout(card)
-        .layout_width(cardWidth)
-        .layout_height(pictureHeight + bandHeight)
-        .layout_marginTop(10)
-        .layout_marginLeft(10)
-        .layout_marginRight(10)
-        .layout_marginBottom(bottomMargin)
-        .backgroundColor(0xFFFFFFFF)
-        .children({column, badge, ring});
+    return {column, badge, ring};
 }

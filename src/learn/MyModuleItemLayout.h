@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class WidgetState;
 
@@ -30,7 +31,10 @@ public:
     void myValueInit();
     void myInitCount();
     void doOnModuleClick();
-    Twin build(WidgetState &state);
+    // The card at its full size; without its content (picture, texts, ring) when not filled.
+    Twin build(WidgetState &state, bool filled = true);
+    // Height of a card with the space above it, as the list lays cards out.
+    static int64_t pitch();
 
     QString moduleCode;
     int64_t bottomMargin = 0;
@@ -47,6 +51,8 @@ public:
     TextView percentView;
 
 private:
+    std::vector<Twin> content(WidgetState &state);
+
     QColor m_color;
     QString m_levelPicture;
     QString m_picture;

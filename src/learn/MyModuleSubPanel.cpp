@@ -10,6 +10,17 @@
 #include "util/MyColor.h"
 #include "util/MyUtil.h"
 
+#include "uiutilandroid/WidgetState.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,6 +50,40 @@ QString textOf(const char16_t *text, bool translated)
     return translated ? MyUtil::fordit2(plain) : plain;
 }
 
+// The height the window shows its page at: its own, or its screen's when it opens maximised.
+int shownHeight(const QWidget &window)
+{
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        if (const QScreen *screen = window.screen())
+            return std::max(window.height(), screen->geometry().height());
+    return window.height();
+}
+
+// Calls back once, from the event loop, after the watched widget's first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget &widget, std::function<void()> then) : QObject(&widget), m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then)
+            QMetaObject::invokeMethod(this, [this] {
+                if (const std::function<void()> then = std::exchange(m_then, {})) {
+                    deleteLater();
+                    then();
+                }
+            }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 MyModuleSubPanel::MyModuleSubPanel(MyAppMainPanel &mainPanel) : MyListsSubPanel(mainPanel)
@@ -46,6 +91,8 @@ MyModuleSubPanel::MyModuleSubPanel(MyAppMainPanel &mainPanel) : MyListsSubPanel(
     scrollView.id = u"moduleScrollView"_s;
     topBar.setLeadingButton(u"\u2630"_s, [] { AppUIUtil::openSlidingMenu(); });
 }
+
+MyModuleSubPanel::~MyModuleSubPanel() { delete m_fillWatch; }
 
 std::shared_ptr<MyModuleSubPanel> MyModuleSubPanel::create(MyAppMainPanel &mainPanel)
 {
@@ -80,11 +127,35 @@ void MyModuleSubPanel::refreshSubPanel()
     mustRefresh = false;
 }
 
+int64_t MyModuleSubPanel::cardsToFill() const
+{
+    if (m_fillAllCards)
+        return int64_t(moduleItemV.size());
+    const int64_t inView = shownHeight(mainPanel.window()) / MyModuleItemLayout::pitch() + 1;
+    return std::min(inView, int64_t(moduleItemV.size()));
+}
+
+// The cards below the window's first screen are laid out at their size but filled only once the
+// page has been painted: its first paint does not wait for pictures and texts it does not show.
+void MyModuleSubPanel::fillAllCardsAfterFirstPaint(WidgetState &s)
+{
+    if (m_fillWatch)
+        return;
+    m_fillWatch = new AfterFirstPaint(mainPanel.window(), [this, &s, alive = s.aliveToken()] {
+        m_fillAllCards = true;
+        if (!alive.expired())
+            s.markNeedsBuild();
+    });
+}
+
 Twin MyModuleSubPanel::build(WidgetState &s)
 {
+    const int64_t filled = cardsToFill();
+    if (filled < int64_t(moduleItemV.size()))
+        fillAllCardsAfterFirstPaint(s);
     std::vector<Twin> cardTwins;
-    for (const auto &card : moduleItemV)
-        cardTwins.push_back(card->build(s));
+    for (size_t i = 0; i < moduleItemV.size(); ++i)
+        cardTwins.push_back(moduleItemV[i]->build(s, int64_t(i) < filled));
     const Twin cardColumn = LinearLayoutWidget(&s)
                                 .id(u"moduleCardColumn"_s)
                                 .isColumn(true)

@@ -4,6 +4,8 @@
 #include "learn/MyModuleItemLayout.h"
 #include "uiutilandroid/ScrollViewA.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,6 +17,7 @@
 class MyModuleSubPanel : public MyListsSubPanel {
 public:
     explicit MyModuleSubPanel(MyAppMainPanel &mainPanel);
+    ~MyModuleSubPanel() override;
     // A new page, stored in the class slot.
     static std::shared_ptr<MyModuleSubPanel> create(MyAppMainPanel &mainPanel);
     static std::shared_ptr<MyModuleSubPanel> kept() { return s_kept; }
@@ -30,5 +33,10 @@ public:
     ScrollViewA scrollView;
 
 private:
+    int64_t cardsToFill() const;
+    void fillAllCardsAfterFirstPaint(WidgetState &state);
+
+    bool m_fillAllCards = false;
+    QPointer<QObject> m_fillWatch;
     inline static std::shared_ptr<MyModuleSubPanel> s_kept;
 };

@@ -1,5 +1,9 @@
 #include "platform/FontWarmUp.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
@@ -13,16 +17,44 @@ std::jthread &reader()
     return thread;
 }
 
+// The family the application font resolves to; written by the reader before it ends.
+QString &resolvedFamily()
+{
+    static QString family;
+    return family;
+}
+
+// The platform's default family is often an alias ("Sans Serif") that the toolkit looks up anew,
+// in two font loads, for every size and weight a page uses; the family it resolves to gives the
+// same font in one load.
+void useResolvedFamily()
+{
+    QFont font = QApplication::font();
+    const QString &resolved = resolvedFamily();
+    if (resolved.isEmpty() || resolved == font.family())
+        return;
+    font.setFamily(resolved);
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 void FontWarmUp::start()
 {
-    if (!reader().joinable())
-        reader() = std::jthread([] { FcInit(); });
+    if (reader().joinable())
+        return;
+    // The toolkit's font database is shared by all threads, so reading it here also spares the
+    // first page the reading; the fonts loaded for the look-up stay with this thread.
+    reader() = std::jthread([font = QApplication::font()] {
+        FcInit();
+        resolvedFamily() = QFontInfo(font).family();
+    });
 }
 
 void FontWarmUp::wait()
 {
-    if (reader().joinable())
-        reader().join();
+    if (!reader().joinable())
+        return;
+    reader().join();
+    useResolvedFamily();
 }

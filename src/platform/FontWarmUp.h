@@ -7,6 +7,7 @@
 class FontWarmUp {
 public:
     static void start();
-    // Returns once the configuration is read; at once when it was never started.
+    // Returns once the configuration is read; at once when it was never started. After a started
+    // warm-up it also names the application font by the family it resolves to (see there).
     static void wait();
 };

@@ -14,6 +14,7 @@
 
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
+#include "support/PaintRecorder.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingWindowManager.h"
@@ -113,26 +114,6 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
 }
-
-// Calls back at every paint of the watched widget.
-class PaintRecorder : public QObject {
-public:
-    PaintRecorder(QWidget &widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_onPaint();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onPaint;
-};
 
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
 {

@@ -8,6 +8,7 @@
 #include "learn/MyModuleSubPanel.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/AlertDriver.h"
+#include "support/PaintRecorder.h"
 #include "support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,15 @@ protected:
         for (const auto &card : page()->moduleItemV)
             shown.append(card->moduleCode + u' ' + QString::number(card->wordCount) + u' '
                          + card->percentView.getText().value_or(QString()));
+        return shown;
+    }
+    // Titles of the cards whose texts are on the page, in card order.
+    QStringList titlesShown() const
+    {
+        QStringList shown;
+        for (const auto &card : page()->moduleItemV)
+            if (const auto title = card->titleView.getText(); title && label(*title))
+                shown.append(*title);
         return shown;
     }
     // A module of the given number of words, the first known ones learnt.
@@ -63,6 +73,43 @@ TEST_F(ModuleListTest, WithoutModulesSixCardsShowTheirDefaultCountsAtZero)
     EXPECT_TRUE(label(u"B2 secondary level"_qs));
     EXPECT_TRUE(label(u"Gazdasági"_qs));
     EXPECT_TRUE(label(u"Turisztikai, vendéglátói, idegenforgalmi szakszavak"_qs));
+}
+
+// The cards below the window are filled after its first paint; the first paint has every card
+// whose title the window shows, in a window of the size it opens at and in one that opens
+// maximised (its normal height would show two cards).
+TEST_F(ModuleListTest, TheFirstPaintHasTheCardsInViewAndTheOthersFollowIt)
+{
+    const QStringList all{u"A1 starter level"_qs, u"A2 elementary level"_qs, u"B1 secondary level"_qs,
+                          u"B2 secondary level"_qs, u"Gazdasági"_qs, u"Turisztikai"_qs};
+    for (const bool maximised : {false, true}) {
+        main = std::make_unique<MyAppMainPanel>();
+        QMainWindow &window = main->window();
+        window.resize(800, maximised ? 300 : 600);
+        if (maximised)
+            window.setWindowState(Qt::WindowMaximized);
+        main->start();
+        QStringList atFirstPaint;
+        int titlesInView = 0;
+        PaintRecorder recorder(window, [&] {
+            if (!atFirstPaint.isEmpty())
+                return;
+            atFirstPaint = titlesShown();
+            const QLabel *first = label(all.first());
+            const int top = first ? first->mapTo(&window, QPoint()).y() : window.height();
+            while (titlesInView < all.size() && top + titlesInView * MyModuleItemLayout::pitch() < window.height())
+                ++titlesInView;
+        });
+        window.show();
+        settle();
+        SCOPED_TRACE(maximised ? "maximised" : "800 x 600");
+        EXPECT_GE(atFirstPaint.size(), titlesInView);
+        EXPECT_GE(titlesInView, maximised ? 3 : 2);
+        if (!maximised) {
+            EXPECT_EQ(atFirstPaint, all.mid(0, 4)) << "the cards in view and the one below the first screen";
+        }
+        EXPECT_EQ(titlesShown(), all);
+    }
 }
 
 TEST_F(ModuleListTest, AnInstalledModuleCountsItsFileAndItsKnownWords)
