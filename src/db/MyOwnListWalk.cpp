@@ -32,7 +32,7 @@ Cell cellAt(sqlite3_stmt *stmt, int column)
 
 // A hash of a code's bytes, eight at a time, with a full final mix, since the slot is taken from
 // the low bits and codes often differ only in their last bytes.
-size_t codeHash(std::string_view code)
+size_t hashOf(std::string_view code)
 {
     constexpr uint64_t mix = 0x9E3779B97F4A7C15ull;
     uint64_t hash = code.size() * mix;
@@ -75,6 +75,8 @@ bool isNeverChecked(sqlite3_stmt *stmt, int column)
 }
 
 } // namespace
+
+size_t MyOwnListWalk::Hash::operator()(std::string_view code) const { return hashOf(code); }
 
 MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
 {
@@ -137,7 +139,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
         sizeWordSlots(m_textWords + 1);
-    const size_t hash = codeHash(code);
+    const size_t hash = hashOf(code);
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -158,7 +160,7 @@ int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, codeHash(code))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, hashOf(code))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
@@ -199,7 +201,8 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
     const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
     // The scan hands every row to the code test; two ranges of the code index avoid reading the
     // module words where those are many.
-    const QString sql = scanIsCheaper(rows) ? columns + u" NOT INDEXED"_s
+    const bool scan = scanIsCheaper(rows);
+    const QString sql = scan ? columns + u" NOT INDEXED"_s
                              : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
                                    + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s;
     std::vector<std::string> unused;
@@ -207,11 +210,12 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
         while (db.step(stmt)) {
             const Cell cell = cellAt(stmt, 0);
             const std::string_view code = cell.bytes;
-            if (cell.type != SQLITE_TEXT || !isOwnWordCode(code))
+            if (cell.type != SQLITE_TEXT)
                 continue;
+            // The scan also meets the rows of module words in own lists, which then need no lookup.
             if (const int32_t word = findWord(code); word >= 0)
                 m_words[size_t(word)].state = stateAt(stmt, 1);
-            else if (isNeverChecked(stmt, 4))
+            else if (isOwnWordCode(code) && isNeverChecked(stmt, 4))
                 unused.emplace_back(code);
         }
     });
@@ -219,9 +223,10 @@ void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
     std::sort(unused.begin(), unused.end());
     for (const std::string &code : unused)
         m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
-    // An own word code that the walk did not meet has no learning row.
+    // A text code that the walk would have met and did not has no learning row: after a scan any
+    // text code, after the two ranges an own word code.
     for (Word &word : m_words)
-        if (word.isText && isOwnWordCode(codeOf(word)))
+        if (word.isText && (scan || isOwnWordCode(codeOf(word))))
             word.state |= Read;
 }
 

@@ -24,7 +24,7 @@ public:
 
     explicit MyOwnListWalk(MyDbSQL &db);
 
-    // Counts every list; words that are no own words are looked up one by one first.
+    // Counts every list; words the walk over the own words did not meet are looked up one by one first.
     void count(MyDbSQL &db);
     // The counters of the stored own list with this code (0 each for a list without entries).
     Counters listCounters(std::string_view listCode);
@@ -36,7 +36,7 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+        size_t operator()(std::string_view code) const;
     };
     using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
     enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
