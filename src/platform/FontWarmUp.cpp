@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QScopeGuard>
 
 #include <fontconfig/fontconfig.h>
 
@@ -37,6 +38,25 @@ void useResolvedFamily()
     QApplication::setFont(font);
 }
 
+// The system's configuration made current as the library's own start makes it, less the parse of
+// its folder of configuration templates: those are only listed by the configuration tools and
+// take as long to read as the configuration itself. Anything unusual is left to the library.
+bool loadSystemConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    const auto drop = qScopeGuard([config] { FcConfigDestroy(config); });
+    if (!FcConfigParseAndLoad(config, nullptr, FcTrue))
+        return false;
+    // Without a cache folder the library adds one of its own choosing and warns.
+    FcStrList *cacheFolders = FcConfigGetCacheDirs(config);
+    const bool hasCacheFolder = cacheFolders && FcStrListNext(cacheFolders);
+    if (cacheFolders)
+        FcStrListDone(cacheFolders);
+    return hasCacheFolder && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+}
+
 } // namespace
 
 void FontWarmUp::start()
@@ -46,7 +66,8 @@ void FontWarmUp::start()
     // The toolkit's font database is shared by all threads, so reading it here also spares the
     // first page the reading; the fonts loaded for the look-up stay with this thread.
     reader() = std::jthread([font = QApplication::font()] {
-        FcInit();
+        if (!loadSystemConfiguration())
+            FcInit();
         resolvedFamily() = QFontInfo(font).family();
     });
 }

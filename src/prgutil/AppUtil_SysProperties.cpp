@@ -116,7 +116,10 @@ void dropEmptyUnnamedOwnLists(MySysDataDbSQL &db)
 void cleanOwnLists(MySysDataDbSQL &db)
 {
     registerModules();
-    db.execSQL(u"DELETE FROM learncategory WHERE module_code='CUSTOM' and (category_code IS NULL or category_code='')"_s);
+    // Two index look-ups: with the two tests or-ed, every own list row would be read.
+    db.execSQL(u"DELETE FROM learncategory WHERE rowid IN ("
+               "SELECT rowid FROM learncategory WHERE module_code='CUSTOM' AND category_code IS NULL UNION ALL "
+               "SELECT rowid FROM learncategory WHERE module_code='CUSTOM' AND category_code='')"_s);
     MyLearnUtil::recalculateAllCategories(custom, true);
 }
 

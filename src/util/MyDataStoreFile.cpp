@@ -110,7 +110,7 @@ bool MyDataStoreFile::loadMergedDb(const MyDataStoreFileWriterVariables *first, 
     if (!m_handles->rWriterDataFile || !m_handles->rWriterDataFile->isOpen())
         throw MyFileSystemError(QStringLiteral("The table file is closed: ") + path);
     MyDataStoreFileHandle &file = *m_handles->rWriterDataFile;
-    const int64_t fileSize = file.size();
+    const int64_t fileSize = file.sizeAtOpen();
     if (offset < 0 || offset > fileSize)
         damaged(QStringLiteral("table offset %1 outside the file of %2 bytes").arg(offset).arg(fileSize));
     Header header = readHeader(file, offset, fileSize);

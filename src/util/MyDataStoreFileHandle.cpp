@@ -63,14 +63,14 @@ MyDataStoreFileHandle::MyDataStoreFileHandle(const QString &path) : QFile(path)
 {
     if (!open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw MyFileSystemError(QStringLiteral("Cannot open the file ") + path + QStringLiteral(": ") + errorString());
-    const int64_t fileSize = size();
-    if (fileSize <= 0)
+    m_sizeAtOpen = size();
+    if (m_sizeAtOpen <= 0)
         return;
     installBusErrorGuard();
     // Without a map (no address space, a file system that cannot map) the positional reads serve.
-    m_map = map(0, fileSize);
+    m_map = map(0, m_sizeAtOpen);
     if (m_map)
-        m_mapSize = fileSize;
+        m_mapSize = m_sizeAtOpen;
 }
 
 MyDataStoreFileHandle::~MyDataStoreFileHandle() { MyDataStoreFileHandle::close(); }

@@ -50,6 +50,9 @@ public:
         leaveGuard(guard);
     }
     bool isMapped() const { return m_map != nullptr; }
+    // The file's size when it was opened, which the map covers: the tables check their areas
+    // against it instead of asking the system again.
+    int64_t sizeAtOpen() const { return m_sizeAtOpen; }
 
     // True when mapped bytes of this handle may be touched: inside its readAllAt on this thread,
     // or always where the system raises no signal for a mapped file that was cut short.
@@ -98,6 +101,7 @@ private:
 
     uchar *m_map = nullptr;
     int64_t m_mapSize = 0;
+    int64_t m_sizeAtOpen = 0;
     // Set by the bus-error handler, possibly on another thread than the one that reads next.
     std::atomic<bool> m_cut = false;
 };

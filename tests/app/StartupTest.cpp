@@ -221,6 +221,25 @@ TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
     EXPECT_TRUE(ProgramState::programStarted());
 }
 
+TEST_F(StartupTest, EveryStartDropsTheOwnListsWithoutACodeOnly)
+{
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    closeMainApp();
+    ProgramState::setProgramStarted(false);
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.execSQL(u"INSERT INTO learncategory (module_code, category_code, name) VALUES "
+               u"('CUSTOM', NULL, 'a'), ('CUSTOM', '', 'b'), ('CUSTOM', ' ', 'c'), ('CUSTOM', 'L1', 'd'), "
+               u"('M1', '', 'e'), ('M1', NULL, 'f')"_qs);
+    AppUtil::closeSysDataDb();
+    m_scheduler->advance(2000);
+    AppUIUtil::initAppMain([] {});
+    m_scheduler->advance(500);
+    const auto left = AppUtil::getSysDataDb().query(u"SELECT group_concat(name, '') FROM "
+                                                    u"(SELECT name FROM learncategory ORDER BY name)"_qs);
+    EXPECT_EQ(left->getStringValueAt2(0, 0), u"cdef"_qs);
+}
+
 // Choosing the interface language stores it, forgets the held code and what was fetched in the
 // old language, then offers to end the program; the question is already in the new language.
 TEST_F(StartupTest, ChoosingTheLanguageStoresItAndOffersToExit)
