@@ -82,6 +82,22 @@ protected:
         if (myAppMainPanel)
             myAppMainPanel->window().resize(800, 600);
     }
+    // A first start that reaches the main window, then the program ends.
+    void startAndEnd()
+    {
+        start();
+        ASSERT_NE(myAppMainPanel, nullptr);
+        closeMainApp();
+        ProgramState::setProgramStarted(false);
+    }
+    // The settings step of the start once more, on the database as the test left it.
+    void initialiseAgain()
+    {
+        AppUtil::closeSysDataDb();
+        m_scheduler->advance(2000);
+        AppUIUtil::initAppMain([] {});
+        m_scheduler->advance(500);
+    }
     static QStringList routeNames()
     {
         QStringList names;
@@ -204,18 +220,12 @@ TEST_F(StartupTest, AFolderThatCannotBeMadeLeavesTheErrorOnTheSplash)
 TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
 {
     // An own list without a code goes at every start; a trigger that refuses it fails that step.
-    start();
-    ASSERT_NE(myAppMainPanel, nullptr);
-    closeMainApp();
-    ProgramState::setProgramStarted(false);
+    ASSERT_NO_FATAL_FAILURE(startAndEnd());
     AppUtil::getSysDataDb().execSQL(u"INSERT INTO learncategory (module_code, category_code, name) "
                                     u"VALUES ('CUSTOM', '', 'L')"_qs);
     AppUtil::getSysDataDb().execSQL(u"CREATE TRIGGER refuse BEFORE DELETE ON learncategory "
                                     u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
-    AppUtil::closeSysDataDb();
-    m_scheduler->advance(2000);
-    AppUIUtil::initAppMain([] {});
-    m_scheduler->advance(500);
+    initialiseAgain();
     EXPECT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_EQ(storedProperty(u"TOOLBARBUTTONSVISIBILITY"_qs), u"MY"_qs);
     EXPECT_TRUE(ProgramState::programStarted());
@@ -223,18 +233,12 @@ TEST_F(StartupTest, AFailingGuardedStepGivesOneBoxAndTheStartGoesOn)
 
 TEST_F(StartupTest, EveryStartDropsTheOwnListsWithoutACodeOnly)
 {
-    start();
-    ASSERT_NE(myAppMainPanel, nullptr);
-    closeMainApp();
-    ProgramState::setProgramStarted(false);
+    ASSERT_NO_FATAL_FAILURE(startAndEnd());
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     db.execSQL(u"INSERT INTO learncategory (module_code, category_code, name) VALUES "
                u"('CUSTOM', NULL, 'a'), ('CUSTOM', '', 'b'), ('CUSTOM', ' ', 'c'), ('CUSTOM', 'L1', 'd'), "
                u"('M1', '', 'e'), ('M1', NULL, 'f')"_qs);
-    AppUtil::closeSysDataDb();
-    m_scheduler->advance(2000);
-    AppUIUtil::initAppMain([] {});
-    m_scheduler->advance(500);
+    initialiseAgain();
     const auto left = AppUtil::getSysDataDb().query(u"SELECT group_concat(name, '') FROM "
                                                     u"(SELECT name FROM learncategory ORDER BY name)"_qs);
     EXPECT_EQ(left->getStringValueAt2(0, 0), u"cdef"_qs);
@@ -380,10 +384,7 @@ TEST_F(StartupTest, AnEmptySystemDatabaseStartsAsAFirstStart)
 
 TEST_F(StartupTest, ADroppedTableIsMadeAgainAndTheRestIsKept)
 {
-    start();
-    ASSERT_NE(myAppMainPanel, nullptr);
-    closeMainApp();
-    ProgramState::setProgramStarted(false);
+    ASSERT_NO_FATAL_FAILURE(startAndEnd());
     MySysDataDbSQL &before = AppUtil::getSysDataDb();
     before.setDbParameter(u"WINDOW_WIDTH"_qs, u"1000.0"_qs);
     before.execSQL(u"INSERT INTO learnword (word_code, module_code) VALUES ('W1', 'A1')"_qs);
