@@ -46,6 +46,7 @@ bool loadSystemConfiguration()
     FcConfig *config = FcConfigCreate();
     if (!config)
         return false;
+    // Made current, the configuration is also held by the library, which takes a reference of its own.
     const auto drop = qScopeGuard([config] { FcConfigDestroy(config); });
     if (!FcConfigParseAndLoad(config, nullptr, FcTrue))
         return false;

@@ -91,14 +91,29 @@ void writeTone(const QString &path)
         out << qint16(8000 * qSin(2 * M_PI * 440 * i / rate));
 }
 
+// One sink for the whole test program, made before its first test: the speech server that the
+// first test with a speech engine starts stays for the rest of the program, and plays to the
+// sound server it found then. A sink per test left it playing to a server that had gone, and the
+// next test that spoke waited for it without end.
+class SoundSinkEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { s_sink.emplace(); }
+    void TearDown() override { s_sink.reset(); }
+    static const SoundSink &sink() { return *s_sink; }
+
+private:
+    static inline std::optional<SoundSink> s_sink;
+};
+[[maybe_unused]] ::testing::Environment *const soundSinkEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SoundSinkEnvironment);
+
 class RealPlaybackSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!sink.missing().isEmpty())
-            GTEST_SKIP() << "no sound sink: " << sink.missing().toStdString();
+        if (const QString &missing = SoundSinkEnvironment::sink().missing(); !missing.isEmpty())
+            GTEST_SKIP() << "no sound sink: " << missing.toStdString();
     }
-    SoundSink sink;
 };
 
 TEST_F(RealPlaybackSmokeTest, PlaysAClipToItsEnd)
