@@ -9,13 +9,13 @@
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "uiutil/FirstPaintWatch.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QBasicTimer>
 #include <QDebug>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -55,40 +55,6 @@ void useAsProgramWindow(QWidget &window)
 // How long the start waits for a splash that is never painted (a window kept hidden).
 constexpr int64_t paintWaitMs = 1000;
 
-// Watches the splash for its first paint, then resumes the waiting start once the paint has
-// ended. Owned by the splash window; a window that goes first still resumes it, and the start
-// then sees that the splash is gone.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget &window, std::coroutine_handle<> waiting) : QObject(&window), m_waiting(waiting)
-    {
-        window.installEventFilter(this);
-    }
-    ~PaintWatch() override
-    {
-        if (m_waiting)
-            std::exchange(m_waiting, {}).resume();
-    }
-    void resume()
-    {
-        if (!m_waiting)
-            return;
-        deleteLater();
-        std::exchange(m_waiting, {}).resume();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_waiting)
-            QMetaObject::invokeMethod(this, [this] { resume(); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    std::coroutine_handle<> m_waiting;
-};
-
 // co_await splashPainted(window): lets the toolkit paint the shown splash (its title and progress
 // indicator) before the start goes on to the disk.
 class SplashPainted {
@@ -97,11 +63,13 @@ public:
     bool await_ready() const noexcept { return !m_window || !m_window->isVisible(); }
     void await_suspend(std::coroutine_handle<> waiting) const
     {
-        auto *watch = new PaintWatch(*m_window, waiting);
+        // A window that goes first still resumes the start, which then sees that the splash is gone.
+        auto *watch =
+            new FirstPaintWatch(*m_window, [waiting] { waiting.resume(); }, FirstPaintWatch::WhenGone::Run);
         m_window->update();
-        MyUtil::postDelayed([watch = QPointer<PaintWatch>(watch)] {
+        MyUtil::postDelayed([watch = QPointer<FirstPaintWatch>(watch)] {
             if (watch)
-                watch->resume();
+                watch->run();
         }, paintWaitMs);
     }
     void await_resume() const noexcept {}

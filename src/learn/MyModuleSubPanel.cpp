@@ -10,15 +10,14 @@
 #include "util/MyColor.h"
 #include "util/MyUtil.h"
 
+#include "uiutil/FirstPaintWatch.h"
 #include "uiutilandroid/WidgetState.h"
 
-#include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -58,31 +57,6 @@ int shownHeight(const QWidget &window)
             return std::max(window.height(), screen->geometry().height());
     return window.height();
 }
-
-// Calls back once, from the event loop, after the watched widget's first paint.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget &widget, std::function<void()> then) : QObject(&widget), m_then(std::move(then))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_then)
-            QMetaObject::invokeMethod(this, [this] {
-                if (const std::function<void()> then = std::exchange(m_then, {})) {
-                    deleteLater();
-                    then();
-                }
-            }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-};
 
 } // namespace
 
@@ -141,7 +115,7 @@ void MyModuleSubPanel::fillAllCardsAfterFirstPaint(WidgetState &s)
 {
     if (m_fillWatch)
         return;
-    m_fillWatch = new AfterFirstPaint(mainPanel.window(), [this, &s, alive = s.aliveToken()] {
+    m_fillWatch = new FirstPaintWatch(mainPanel.window(), [this, &s, alive = s.aliveToken()] {
         m_fillAllCards = true;
         if (!alive.expired())
             s.markNeedsBuild();

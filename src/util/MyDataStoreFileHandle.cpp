@@ -69,8 +69,6 @@ MyDataStoreFileHandle::MyDataStoreFileHandle(const QString &path) : QFile(path)
     installBusErrorGuard();
     // Without a map (no address space, a file system that cannot map) the positional reads serve.
     m_map = map(0, m_sizeAtOpen);
-    if (m_map)
-        m_mapSize = m_sizeAtOpen;
 }
 
 MyDataStoreFileHandle::~MyDataStoreFileHandle() { MyDataStoreFileHandle::close(); }
@@ -80,7 +78,6 @@ void MyDataStoreFileHandle::close()
     if (m_map)
         unmap(m_map);
     m_map = nullptr;
-    m_mapSize = 0;
     QFile::close();
 }
 
@@ -108,7 +105,7 @@ const uint8_t *MyDataStoreFileHandle::bytesOtherwise(int64_t position, int64_t s
         throw MyStateError(QStringLiteral("Mapped bytes of ") + fileName() + QStringLiteral(" read without a guard"));
     if (size == 0)
         return scratch;
-    if (position < 0 || size < 0 || position > m_mapSize || size > m_mapSize - position)
+    if (position < 0 || size < 0 || position > m_sizeAtOpen || size > m_sizeAtOpen - position)
         endOfFile();
     return m_map + position;
 }
@@ -120,7 +117,7 @@ bool MyDataStoreFileHandle::coverCutPage(const void *address)
     for (const Guard *g = t_guard; g; g = g->outer) {
         MyDataStoreFileHandle *handle = g->handle;
         const auto start = reinterpret_cast<uintptr_t>(handle->m_map);
-        if (!handle->m_map || at < start || at - start >= uintptr_t(handle->m_mapSize))
+        if (!handle->m_map || at < start || at - start >= uintptr_t(handle->m_sizeAtOpen))
             continue;
         // Marked first: a read on another thread that finds the zeros then also finds the mark.
         handle->m_cut.store(true, std::memory_order_release);

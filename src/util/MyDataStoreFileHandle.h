@@ -25,7 +25,8 @@ public:
     const uint8_t *bytesAt(int64_t position, int64_t size, uint8_t *scratch)
     {
         // Inline: a row read takes three pieces of the map.
-        if (m_map && size > 0 && guarded() && position >= 0 && position <= m_mapSize && size <= m_mapSize - position)
+        if (m_map && size > 0 && guarded() && position >= 0 && position <= m_sizeAtOpen
+            && size <= m_sizeAtOpen - position)
             return m_map + position;
         return bytesOtherwise(position, size, scratch);
     }
@@ -100,7 +101,6 @@ private:
     void readPositioned(int64_t position, uint8_t *into, int64_t size);
 
     uchar *m_map = nullptr;
-    int64_t m_mapSize = 0;
     int64_t m_sizeAtOpen = 0;
     // Set by the bus-error handler, possibly on another thread than the one that reads next.
     std::atomic<bool> m_cut = false;
