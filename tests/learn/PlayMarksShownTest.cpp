@@ -5,6 +5,7 @@
 
 #include "learn/MyKnownRules.h"
 #include "mp3/WaitAndPlayNextThread.h"
+#include "support/AlertDriver.h"
 
 #include <QImage>
 
@@ -81,6 +82,24 @@ TEST_F(PlayMarksShown, WhileASelfCheckWaitsNeitherAnswerShowsABlankDisc)
     ASSERT_EQ(play.nextImageButton.visibility, View::INVISIBLE);
     EXPECT_EQ(discPixelsAround(play.knownImageButton, 90), 0);
     EXPECT_EQ(discPixelsAround(play.nextImageButton, 60), 0);
+}
+
+TEST_F(PlayMarksShown, KnownFromTheMenuShowsAtOnceWhilePlayIsPaused)
+{
+    MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARN"_s, {u"STATUS:WORD", u"WAIT:3000", u"MARK"});
+    ASSERT_TRUE(frameOf(play.knownImageButton)->isVisible());
+    ASSERT_FALSE(frameOf(play.enWord.knownImageView) && frameOf(play.enWord.knownImageView)->isVisible());
+    UserInput::tap(frameOf(MyAppMainPanel::otherMenu()));
+    settle();
+    scheduler.advance(500);
+    settle();
+    ASSERT_FALSE(AlertDriver::openAlerts().isEmpty());
+    AlertDriver::press(AlertDriver::top(), u"Known (Words)"_s);
+    settle();
+    EXPECT_EQ(box(), 2) << "the mark is stored";
+    EXPECT_FALSE(frameOf(play.knownImageButton)->isVisible()) << "the Known control goes at once";
+    ASSERT_TRUE(frameOf(play.enWord.knownImageView));
+    EXPECT_TRUE(frameOf(play.enWord.knownImageView)->isVisible()) << "the word's known icon shows at once";
 }
 
 } // namespace
