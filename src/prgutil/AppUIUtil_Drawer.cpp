@@ -82,7 +82,8 @@ void AppUIUtil::languageChooser()
     MyUtil::runReportingErrors([] {
         MyAlert alert(tr(u"Interface_language"_s));
         alert.addButtonWithImage(u"Magyar (Hungarian)"_s, [] { MyUtil::runReportingErrors([] { chooseLanguage(u"hu"_s); }); });
-        alert.addButtonWithImage(MyLanguageUtil::getLangName(u"en"_s),
+        // Each entry is named in its own language, as "Magyar (Hungarian)" is.
+        alert.addButtonWithImage(u"English"_s,
                                  [] { MyUtil::runReportingErrors([] { chooseLanguage(u"en"_s); }); });
         alert.addCancelButton();
         alert.show();
