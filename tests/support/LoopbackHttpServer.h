@@ -76,6 +76,8 @@ public:
     using Responder = std::function<std::optional<Reply>(const Request &)>;
     void setResponder(Responder responder) { m_responder = std::move(responder); }
     const QList<Request> &requests() const { return m_requests; }
+    // Connections not yet closed: a reply still being written, or a client that keeps its end.
+    int openConnections() const;
 
 private:
     void accept();
