@@ -69,6 +69,14 @@ QString LoopbackHttpServer::url(const QString &pathAndQuery) const
     return QStringLiteral("http://127.0.0.1:%1").arg(port()) + pathAndQuery;
 }
 
+int LoopbackHttpServer::openConnections() const
+{
+    int open = 0;
+    for (const QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        open += socket->state() != QAbstractSocket::UnconnectedState ? 1 : 0;
+    return open;
+}
+
 void LoopbackHttpServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
