@@ -101,13 +101,15 @@ void AppUIUtil::syncChooser()
                                  if (myAppMainPanel)
                                      myAppMainPanel->mustRefreshAll();
                                  openAndLoadModuleSubPanel();
-                                 showNotBuilt(u"Login_data"_s);
+                                 showLoginPage();
                              }));
     alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
     alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { showNotBuilt(u"Synchronization"_s); }));
     alert.addCancelButton();
     alert.show();
 }
+
+void AppUIUtil::showLoginPage() { showNotBuilt(u"Login_data"_s); }
 
 void AppUIUtil::openBlogWindow() { showNotBuilt(u"News"_s); }
 
