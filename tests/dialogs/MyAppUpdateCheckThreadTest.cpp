@@ -8,7 +8,7 @@
 
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"

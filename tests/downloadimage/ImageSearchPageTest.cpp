@@ -24,7 +24,7 @@
 #include "util/MyUtilHttp.h"
 
 #include "support/AlertDriver.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SettableClock.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"

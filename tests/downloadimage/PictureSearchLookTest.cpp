@@ -16,7 +16,7 @@
 #include "util/MyUtilBase64.h"
 
 #include "support/AlertDriver.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/UserInput.h"
