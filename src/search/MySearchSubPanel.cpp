@@ -369,6 +369,8 @@ void MySearchSubPanel::loadModuleWordList(const Text &moduleCode, const Text &ca
     const bool own = moduleCode == MySearchDataStore::CUSTOM;
     if (own)
         operation_set_searchCategoryToAdd_value(categoryCode);
+    // The list is no search of a text: an earlier query would stand over it and prefix the next keys.
+    operation_CLEAR();
     mySearchResultExpandableAdapter->clear();
     MyLearnWordStates states;
     states.known = withKnown;

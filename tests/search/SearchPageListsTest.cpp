@@ -37,7 +37,7 @@ TEST_F(SearchPageLists, AnOwnListOfSeveralModulesIsGroupedByRunsInListOrder)
     EXPECT_EQ(MySearchSubPanel::searchCategoryToAdd, u"L"_s) << "the shown own list is the target";
     EXPECT_FALSE(storedProperty(MySearchSubPanel::LAST_SEARCH_CATEGORY_TO_ADD));
     EXPECT_EQ(MySearchItemStartLayout::searchCategoryLinearLayout_visibility, View::VISIBLE);
-    EXPECT_EQ(queryField()->text(), u"zz"_s) << "the query is not touched";
+    EXPECT_EQ(queryField()->text(), QString()) << "the list is no search of the earlier query";
 }
 
 class FullTable : public SearchPageFixture {
