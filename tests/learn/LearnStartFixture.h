@@ -15,6 +15,8 @@
 #include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/AlertDriver.h"
+#include "support/FakeAudioPlayer.h"
+#include "support/FakeSpeechEngine.h"
 #include "support/HandOverRecorder.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
@@ -180,6 +182,9 @@ protected:
     static bool shown(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
 
     VirtualScheduler &scheduler = installVirtualScheduler();
+    // The pages handed over to play to stand-ins: a real speech engine takes seconds to come up.
+    FakeAudio &audio = installFakeAudio(scheduler);
+    FakeSpeech &speech = installFakeSpeech(scheduler);
     std::unique_ptr<MyAppMainPanel> main;
     std::vector<std::shared_ptr<RecordingHandOver>> recorders;
 };
