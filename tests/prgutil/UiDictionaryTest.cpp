@@ -31,7 +31,7 @@ protected:
 TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 {
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
-    EXPECT_EQ(en.size(), 394);  // with the row of the not-built pages
+    EXPECT_EQ(en.size(), 395);  // with the row of the not-built pages
     for (const QString &code : allCodes) {
         const TranslateHelper::Dictionary &map = TranslateHelper::dictionaryFor(code);
         EXPECT_EQ(map.size(), en.size()) << code.toStdString();
@@ -69,7 +69,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 394 - 27);
+    EXPECT_EQ(folded, 395 - 27);
 }
 
 struct LookupCase {
