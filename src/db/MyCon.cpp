@@ -1,10 +1,10 @@
 #include "db/MyCon.h"
 
 #include "util/MyDataStore.h"
+#include "util/File_.h"
 #include "util/MyException.h"
 #include "util/MyResultSet.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -156,7 +156,11 @@ bool MyCon::getConnection(const QString &path, bool create)
     // a large share of a walk over many rows, is left out.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create) {
-        QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
+        try {
+            File_::mkdirs(QFileInfo(path).absolutePath());
+        } catch (const MyException &) {
+            // shows when opening
+        }
         flags |= SQLITE_OPEN_CREATE;
     }
     configureSqliteOnce();
