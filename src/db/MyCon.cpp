@@ -15,7 +15,7 @@ namespace {
 
 [[noreturn]] void raise(sqlite3 *db)
 {
-    throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
+    throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
 }
 
 // True while a row is ready, false once the statement is done; a failure raises.
@@ -169,7 +169,7 @@ bool MyCon::getConnection(const QString &path, bool create)
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw MySqliteError(message);
+        throw MySqliteError(message, rc);
     }
     clearStatementCache();
     sqlite3_close_v2(m_db);
