@@ -1,6 +1,7 @@
 // A picture for an own word found on the stand-in server, with real mouse events: the
 // add-to-own-list page opens the picture search for the word, the stand-in finds the pictures of
-// its folder whose names hold the word, and the one picked is stored as the own word's picture.
+// its folder whose names hold the word, a typed query narrows them, and the one picked is stored
+// as the own word's picture.
 
 #include "MyAppMainPanel.h"
 #include "db/MySysDataDbSQL.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
@@ -138,7 +140,17 @@ TEST_F(PictureSearchRoad, TheWordFindsTheMatchingPicturesAndThePickedOneIsStored
     EXPECT_TRUE(hits.getStringValueAt(0, u"IMAGE_URL"_s).value_or(QString()).endsWith(u"/owl.png"_s));
     EXPECT_TRUE(hits.getStringValueAt(1, u"IMAGE_URL"_s).value_or(QString()).endsWith(u"/snowy-owl.png"_s));
 
-    tap(cellAt(1));
+    // A query typed anew narrows the hits to the snowy owl.
+    QLineEdit *field = frameOf(search->imageSearchEditTextX)->findChild<QLineEdit *>();
+    ASSERT_TRUE(field);
+    tap(field);
+    UserInput::key(field, Qt::Key_A, Qt::ControlModifier);
+    UserInput::type(field, u"Snowy owl"_s);
+    tap(frameOf(search->imageSearchImageButton));
+    ASSERT_TRUE(waitFor([&] { return search->adapter->getCount() == 1 && cellAt(0) && !cellAt(1); }));
+    EXPECT_TRUE(search->adapter->table->getStringValueAt(0, u"IMAGE_URL"_s).value_or(QString()).endsWith(u"/snowy-owl.png"_s));
+
+    tap(cellAt(0));
     std::shared_ptr<MyImageSearchSelectDialog> preview;
     ASSERT_TRUE(waitFor([&] {
         preview = top<MyImageSearchSelectDialog>();
