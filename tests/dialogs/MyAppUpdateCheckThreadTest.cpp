@@ -6,9 +6,9 @@
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/AlertDriver.h"
 #include "support/FixedEnvironment.h"
-#include "lexora-server/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"
