@@ -19,8 +19,12 @@ can be tried on one machine. Listens on port N (else a free port), prints
 "index.php", its "code" and "operation" (no other value of a request is printed).
 
 DIR holds:
-  lexora-server.sqlite  the server's state: accounts, the record of every request, faults to
-                        inject (table "fault"); made on the first start
+  lexora-server.sqlite  the server's state, made on the first start: accounts, the record of
+                        every request (tables "request" and "request_value"; password forms by
+                        name only), and faults to inject: a row of table "fault" (path, code,
+                        operation, kind "drop", "silent" or "answer" with its status and body,
+                        remaining: how many requests it takes, -1 for every one) answers the
+                        requests of its route in place of the server
   pictures/             the pictures the picture search finds: a picture is found when every word
                         of the query is part of its file name (".jpg", ".jpeg", ".png", ".gif",
                         ".webp")
