@@ -77,6 +77,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         MyLanguageUtil::resetLocaleLanguage();
         MyModuleCategorySubCategory::setNameLookup({});
         MySyncDisplayThread::setRunning(false);
+        MySyncDisplayThread::loginPageOpener = nullptr;
+        MySyncDisplayThread::askForDeleteOpener = nullptr;
         SpecUtil::forgetLastScreenSize();
         SpecUtil::forgetIconSize();
         MyDownloadSite::forgetSites();
