@@ -49,9 +49,11 @@ QCoro::Task<> MyDownloadSite::downloadModuleXML(bool forced)
     const bool changed = co_await fillStartModuleUrlRefreshValues(forced);
     if (!startModuleUrl.isEmpty() && moduleUrlV.empty())
         co_await downloadStartModuleUrl();
-    const QString text = changed ? co_await downloadChangedParts() : QString();
-    if (!text.isEmpty())
-        importModuleXML(text);
+    if (changed) {
+        const QString text = co_await downloadChangedParts();
+        if (!text.isEmpty())
+            importModuleXML(text);
+    }
     refreshModuleDb(forced);
 }
 

@@ -1,6 +1,7 @@
 #include "lexora-server/StandInFamilies.h"
 
 #include "lexora-server/AccountConversations.h"
+#include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/StandInFamily.h"
 
 std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServer &server)
@@ -8,5 +9,6 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     std::vector<std::unique_ptr<StandInFamily>> families;
     // One line per family.
     families.push_back(std::make_unique<AccountConversations>(server));
+    families.push_back(std::make_unique<CatalogueConversations>(server));
     return families;
 }
