@@ -205,9 +205,15 @@ void BM_DownloadStatus(benchmark::State &state)
     state.counters["ratio"] = seconds / double(state.iterations()) / baseline;
 }
 
+void readSizes(benchmark::internal::Benchmark *b)
+{
+    for (const int64_t n : bench::sizes({50, 500, 5000}, 50))
+        b->Arg(n);
+}
+
 } // namespace
 
-BENCHMARK(BM_ImportModuleXML)->Arg(50)->Arg(500)->Arg(bench::sizes({5000}, 50)[0])->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportModuleXML)->Apply(readSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshModuleDbForced)->Arg(bench::sizes({5000}, 50)[0])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshModuleDbUnchanged)->Arg(bench::sizes({5000}, 50)[0])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadModuleXML)->Arg(bench::sizes({5000}, 50)[0])->Unit(benchmark::kMillisecond);
