@@ -7,25 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The reader decodes references in text, so the markup characters go as references; a value
-// holding a reference itself ("&lt;") keeps its "&" as "&amp;".
-QString escaped(const QString &value)
-{
-    QString out;
-    out.reserve(value.size() + 8);
-    for (const QChar c : value) {
-        if (c == u'&')
-            out += u"&amp;"_s;
-        else if (c == u'<')
-            out += u"&lt;"_s;
-        else if (c == u'>')
-            out += u"&gt;"_s;
-        else
-            out += c;
-    }
-    return out;
-}
-
 // A "]]>" inside the value ends one section and starts the next; the reader joins them again.
 QString cdata(const QString &value)
 {
@@ -41,6 +22,8 @@ QString nameValue(const QString &value)
     return value;
 }
 
+// Values go with their markup characters as references, which the reader decodes; a value that
+// holds a reference itself ("&lt;") keeps its "&" as "&amp;".
 class ElementWriter {
 public:
     void line(const QString &element, const QString &content, const QString &attribute = QString())
@@ -50,12 +33,12 @@ public:
             m_out += u' ' + attribute;
         m_out += u'>' + content + u"</"_s + element + u">\n"_s;
     }
-    void textLine(const QString &element, const QString &value) { line(element, escaped(value)); }
+    void textLine(const QString &element, const QString &value) { line(element, value.toHtmlEscaped()); }
     void optionalLine(const QString &element, const std::optional<QString> &value,
                       const QString &attribute = QString())
     {
         if (value && !value->isEmpty())
-            line(element, escaped(*value), attribute);
+            line(element, value->toHtmlEscaped(), attribute);
     }
     QString finished() { return u"<module>\n"_s + m_out + u"</module>"_s; }
 

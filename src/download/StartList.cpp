@@ -9,28 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What the reader decodes in an attribute value.
-QString attributeText(const QString &value)
-{
-    QString out;
-    out.reserve(value.size() + 8);
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"_s; break;
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        case u'\'': out += u"&#39;"_s; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 QCoro::Task<QString> StartList::fetch(QString url, QString errorText)
 {
     QString text = co_await MyUtil::getHttpUrlData(url);
@@ -59,12 +37,13 @@ void StartList::read(const QString &text, const QString &tagName, MyVector<QStri
 QString StartList::write(const MyVector<QString> &urlV, const Dates &dateV, const QString &tagName,
                          const std::optional<QString> &startUrl)
 {
+    // The reader decodes references in attribute values.
     QString out = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<source>\n"_s;
     for (qsizetype i = 0; i < urlV.size(); ++i) {
         const Date date = i < dateV.size() && dateV.get(i) ? *dateV.get(i) : today();
-        out += u'<' + tagName + u" url=\""_s + attributeText(urlV.get(i)) + u'"';
+        out += u'<' + tagName + u" url=\""_s + urlV.get(i).toHtmlEscaped() + u'"';
         if (startUrl)
-            out += u" start_url=\""_s + attributeText(*startUrl) + u'"';
+            out += u" start_url=\""_s + startUrl->toHtmlEscaped() + u'"';
         out += u" date=\""_s + MyUtilDate::getInstallDateTimeString(date) + u"\" />\n"_s;
     }
     return out + u"</source>\n"_s;
