@@ -4,10 +4,14 @@
 #include "prgutil/AppUtil.h"
 #include "util/MyHTMLParser.h"
 
+#include "prgutil/MyDbUtil.h"
 #include "support/FixedEnvironment.h"
 #include "support/SysDataDbFixture.h"
+#include "support/TableFileFixture.h"
 #include "support/TestName.h"
 #include "support/UiLanguage.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,19 @@ TEST_F(InstallationConditionsTest, TheLanguageListsTakeTheirOwnLanguage)
     EXPECT_FALSE(MyDownloadSite::isPrgLangOk(u"de"_s, std::nullopt));
     EXPECT_TRUE(MyDownloadSite::isLangOk(u"en"_s, std::nullopt, u"en"_s));
     MyLanguageUtil::resetLocaleLanguage();
+}
+
+TEST_F(InstallationConditionsTest, TheModuleListsTakeTheOpenModuleFiles)
+{
+    const QString folder = MyDbUtil::getDatabasePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeTableFile(folder + u"/A1.wl"_s, moduleDescription(u"A1"_s, {u"10001"_s}));
+    writeTableFile(folder + u"/ENHU.wdic"_s, moduleDescription(u"ENHU"_s, {u"20001"_s}));
+    MyDbUtil::resetRegistry();
+    EXPECT_TRUE(MyDownloadSite::isModuleDownloadedOk(u"B2|enhu"_s, std::nullopt));
+    EXPECT_FALSE(MyDownloadSite::isModuleDownloadedOk(u"B2"_s, std::nullopt));
+    EXPECT_FALSE(MyDownloadSite::isModuleDownloadedOk(std::nullopt, u"a1"_s));
+    MyDbUtil::resetRegistry();
 }
 
 struct ElementCase {
