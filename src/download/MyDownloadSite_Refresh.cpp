@@ -100,15 +100,17 @@ void MyDownloadSite::refreshModuleDb(bool forced)
         // Without the frame a failed store could not be undone, so a failure to begin ends it.
         sys.beginTransaction();
         begun = true;
-        const int64_t rowId = id >= 1 ? id : sys.getDownloadNextId();
-        if (!downloadedModuleV.empty() || forced) {
-            if (!storeRecords(rowId, forced, inHand)) {
-                sys.rollbackTransaction();
-                return;
-            }
-            if (forced)
-                deleteLeftRecords(rowId);
+        // Another site object of the same name may have written the row meanwhile.
+        const int64_t named = id >= 1 ? id : sys.getDownloadId(name);
+        const int64_t rowId = named >= 1 ? named : sys.getDownloadNextId();
+        const bool stored = (downloadedModuleV.empty() && !forced) || storeRecords(rowId, forced, inHand);
+        // A reading that was stopped holds only part of the catalogue: its date must not count.
+        if (!stored || isStopped()) {
+            sys.rollbackTransaction();
+            return;
         }
+        if (forced)
+            deleteLeftRecords(rowId);
         inHand.clear();
         sys.setDownload(rowId, name, startText, MyUtilDate::getTodayNow());
         sys.commitTransaction();

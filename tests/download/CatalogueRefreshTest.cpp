@@ -249,6 +249,33 @@ TEST_F(CatalogueRefresh, AStopWhileStoringLeavesTheDatabaseAsItWas)
     EXPECT_EQ(rows(), (QStringList{u"A@11"_s, u"B@11"_s, u"C@10"_s, u"F@10"_s, u"G@10"_s}));
 }
 
+// Stops as soon as a catalogue text is being read.
+class StopWhileReading : public MyStopInterface {
+public:
+    void displayMessage(const QString &kind, const QString &, const QString &) override
+    {
+        stopped = stopped || kind == u"importXML";
+    }
+    bool isStoppedProcess() override { return stopped; }
+    bool stopped = false;
+};
+
+TEST_F(CatalogueRefresh, AStopWhileReadingKeepsTheOldPartDates)
+{
+    writeFirstCatalogue();
+    refreshOk(false);
+    nextDay();
+    writePart(u"p2 & more.xml"_s,
+              module(u"C"_s, u"Gamma"_s, u"2024-05-09"_s) + module(u"F"_s, u"Phi"_s, u"2024-05-01"_s),
+              u"2024-05-09 07:00:00"_s);
+    auto stop = std::make_shared<StopWhileReading>();
+    site()->stopInterface = stop;
+    refreshOk(false);
+    ASSERT_EQ(site()->downloadedModuleV.size(), 1) << "the reading ended after the first record";
+    EXPECT_EQ(rows(), (QStringList{u"A@10"_s, u"B@10"_s, u"C@10"_s, u"F@10"_s, u"G@10"_s}));
+    EXPECT_EQ(siteRow(), u"10 10.0.0"_s) << "the part that was not read still counts as changed";
+}
+
 TEST_F(CatalogueRefresh, AFailedStoreShowsTheModuleAndRollsBack)
 {
     writePart(u"p1.xml"_s,
