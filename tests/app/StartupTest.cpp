@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/ProgramState.h"
@@ -69,6 +70,7 @@ protected:
         closeMainApp();
         AppUIUtil::startChecks() = m_saved;
         ProgramState::setProgramStarted(false);
+        MyHomePageUtil::setRunServerAddress(QString());
         SysDataDbFixture::TearDown();
     }
     // Starts the program and waits until the splash gave way to the main window or failed.
@@ -129,6 +131,17 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+TEST_F(StartupTest, TheServerNamedInTheEnvironmentServesThisRunAndIsNotStored)
+{
+    environment().setVariable(QString::fromLatin1(MyHomePageUtil::runServerVariable), u"http://127.0.0.1:4711"_qs);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"http://127.0.0.1:4711");
+    EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), u"http://127.0.0.1:4711/");
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::siteAddressSetting)), std::nullopt);
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting)), std::nullopt);
 }
 
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)

@@ -155,12 +155,15 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
 {
     const Body body = readBody(bodyPath);
     const QString bodyName = QFileInfo(bodyPath).fileName();
-    QList<QByteArray> lines = readFile(indexPath).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // after the newline that ends the last line
+    const QByteArray index = readFile(indexPath);
     DictdDictionary result;
     int64_t lineNumber = 0;
-    for (const QByteArray &rawLine : lines) {
+    for (qsizetype start = 0; start < index.size();) {
+        qsizetype end = index.indexOf('\n', start);
+        if (end < 0)
+            end = index.size();
+        const QByteArrayView rawLine = QByteArrayView(index).sliced(start, end - start);
+        start = end + 1;
         ++lineNumber;
         DictdEntry entry;
         entry.indexLine = lineNumber;
