@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "db/LearnerDbFixture.h"
 #include "download/MyDownloadSite.h"
+#include "support/StoredCatalogue.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnProperties.h"
@@ -59,6 +60,7 @@ protected:
     void SetUp() override
     {
         LearnerDbFixture::SetUp();
+        storeCatalogueOfTheInstalledFiles();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();

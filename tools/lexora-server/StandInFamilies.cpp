@@ -2,6 +2,7 @@
 
 #include "lexora-server/AccountConversations.h"
 #include "lexora-server/PictureSearchConversations.h"
+#include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/StandInFamily.h"
 
 std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServer &server)
@@ -10,5 +11,6 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     // One line per family.
     families.push_back(std::make_unique<AccountConversations>(server));
     families.push_back(std::make_unique<PictureSearchConversations>(server));
+    families.push_back(std::make_unique<CatalogueConversations>(server));
     return families;
 }

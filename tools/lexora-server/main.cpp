@@ -28,6 +28,11 @@ DIR holds:
   pictures/             the pictures the picture search finds: a picture is found when every word
                         of the query is part of its file name (".jpg", ".jpeg", ".png", ".gif",
                         ".webp")
+  catalogue/            the parts of the module catalogue, one "<source>" of "<module>" elements
+                        per "*.xml" file, read at each request; the start list
+                        "download/module/hu_files.xml" names every part, dated by its file's
+                        modification time, so touching a file makes the program fetch the
+                        catalogue again at its next refresh
 
 Pointing an installation at it: while the program is closed, set the two server addresses in its
 settings table (the data folder is ~/Verbalo unless the Windows variables say otherwise):
