@@ -13,7 +13,7 @@
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
