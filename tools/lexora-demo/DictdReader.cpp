@@ -50,8 +50,6 @@ Body inflateGzip(const QByteArray &compressed)
             status = Z_MEM_ERROR;
             break;
         }
-        if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            break;
     }
     if (status != Z_STREAM_END)
         body.fault = status == Z_MEM_ERROR ? u"larger than 1 GB"_s
@@ -114,7 +112,7 @@ QString withoutNumber(const QString &line, qsizetype position)
 
 class EntryError {
 public:
-    EntryError(const DictdEntry &entry) : m_entry(entry) {}
+    explicit EntryError(const DictdEntry &entry) : m_entry(entry) {}
     [[noreturn]] void raise(const QString &what) const
     {
         throw MyFormatError(u"Dictionary entry \""_s + m_entry.headword + u"\" (index line "_s +
