@@ -3,7 +3,7 @@
 // search reply into its table, against tokenizing it alone.
 #include "BenchSizes.h"
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 
 #include "downloadimage/MyImageSearchDataStore.h"
 #include "downloadimage/MyImageSearchDownload.h"

@@ -3,6 +3,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
+#include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
 #include "learn/MyLearnCountDownSubPanel.h"
@@ -89,7 +90,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/game_teacher", u"Create_a_group_game"},
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},
@@ -104,6 +104,9 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/game_teacher"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyGameTeacherSubPanel>(*this, false);
+    });
     m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyLearnStartSubPanel>(*this);
     });

@@ -11,6 +11,8 @@
 #include "util/MyUtilDate.h"
 #include "util/MyUtilHttp.h"
 
+#include <QDebug>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,7 +37,8 @@ QCoro::Task<> MyAppUpdateCheckThread::start()
     try {
         co_await check();
     } catch (const MyIoException &) {
-        MyUtil::errorLog(std::current_exception());
+        // Offline is no fault of the program: one line, no error-log record, no box.
+        qWarning().noquote() << u"Update check failed:"_s << MyUtil::getExceptionMessage(std::current_exception());
     } catch (...) {
         MyUtil::msgError(std::current_exception());
     }

@@ -33,6 +33,8 @@ public:
     void loadForm();
     void initLayout1();
     void initLayout2();
+    // Named for modifying as soon as the dialog edits a stored list.
+    QString pageTitle() const;
     void displayLangEn();
     void displayLangHu();
     void displayStartPage();

@@ -3,6 +3,7 @@
 #include "platform/DesktopUrlLauncher.h"
 #include "platform/MailLinkShare.h"
 #include "platform/QtClipboard.h"
+#include "platform/QtDateTimePicker.h"
 #include "platform/QtFilePicker.h"
 #include "platform/QtProcessExit.h"
 #include "platform/QtScheduler.h"
@@ -33,6 +34,7 @@ struct PlatformRegistry::Seams {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ProcessExit> processExit;
     std::unique_ptr<FilePicker> filePicker;
+    std::unique_ptr<DateTimePicker> dateTimePicker;
     std::unique_ptr<WindowManager> windowManager;
     AudioPlayerFactory audioPlayers;
     SpeechEngineFactory speechEngines;
@@ -85,6 +87,13 @@ void PlatformRegistry::setProcessExit(std::unique_ptr<ProcessExit> processExit)
 FilePicker &PlatformRegistry::filePicker() { return orProgram<QtFilePicker>(seams().filePicker); }
 
 void PlatformRegistry::setFilePicker(std::unique_ptr<FilePicker> picker) { seams().filePicker = std::move(picker); }
+
+DateTimePicker &PlatformRegistry::dateTimePicker() { return orProgram<QtDateTimePicker>(seams().dateTimePicker); }
+
+void PlatformRegistry::setDateTimePicker(std::unique_ptr<DateTimePicker> picker)
+{
+    seams().dateTimePicker = std::move(picker);
+}
 
 WindowManager &PlatformRegistry::windowManager() { return orProgram<QtWindowManager>(seams().windowManager); }
 

@@ -7,6 +7,7 @@
 
 class Clipboard;
 class Clock;
+class DateTimePicker;
 class Environment;
 class FilePicker;
 class ProcessExit;
@@ -46,6 +47,9 @@ public:
 
     static FilePicker &filePicker();
     static void setFilePicker(std::unique_ptr<FilePicker> picker);
+
+    static DateTimePicker &dateTimePicker();
+    static void setDateTimePicker(std::unique_ptr<DateTimePicker> picker);
 
     static WindowManager &windowManager();
     static void setWindowManager(std::unique_ptr<WindowManager> windowManager);

@@ -412,6 +412,7 @@ void MySearchSubPanel::textChanged()
             return;
         }
         operation_set_searchCountTextView_text(tr(u"Hit_s_"_s) + u": ?"_s);
+        tellWhenWordsAreCut(text);
         auto job = std::make_unique<MySearchThread>();
         job->myInit(text, dizeSearch, searchWholeWordsOnly, false, searchInExampleSentences,
                     searchInExternalDictionaries, true, -1, this);
@@ -419,6 +420,18 @@ void MySearchSubPanel::textChanged()
         mySearchThread = std::move(job);
         detach(running.run());
     });
+}
+
+// Said once while the query stays too long, not at every key.
+void MySearchSubPanel::tellWhenWordsAreCut(const QString &text)
+{
+    bool cut = false;
+    MySearchThread::queryWords(text.toLower(), &cut);
+    if (cut && !queryWordsCutTold)
+        MyUtil::myToast(tr(u"The_search_uses_only_its_first_words"_s) + u": "_s
+                            + QString::number(MySearchThread::MAX_QUERY_WORDS),
+                        false);
+    queryWordsCutTold = cut;
 }
 
 void MySearchSubPanel::initSearchResults(MySearchDataStorePtr results, const MyVector<QString> &tokens,

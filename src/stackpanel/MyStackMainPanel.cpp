@@ -1,5 +1,6 @@
 #include "stackpanel/MyStackMainPanel.h"
 
+#include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "stackpanel/MyStackSubPanelState.h"
@@ -41,6 +42,12 @@ bool MyStackMainPanel::isMyLearnStartSubPanelLastOpened() const
 {
     const Page top = getLastStackSubPanel();
     return top && typeid(*top) == typeid(MyLearnStartSubPanel);
+}
+
+bool MyStackMainPanel::isMyGameTeacherSubPanelLastOpened() const
+{
+    const Page top = getLastStackSubPanel();
+    return top && typeid(*top) == typeid(MyGameTeacherSubPanel);
 }
 
 void MyStackMainPanel::closeStackSubPanel(int index, bool ask)

@@ -44,6 +44,8 @@ public:
 
     // True when a learning start screen is on the stack and is its top page.
     bool isMyLearnStartSubPanelLastOpened() const;
+    // True when a game screen is on the stack and is its top page.
+    bool isMyGameTeacherSubPanelLastOpened() const;
 
     // Closes the page at index after asking it (when ask is set); it must be the top page.
     void closeStackSubPanel(int index, bool ask = true);

@@ -11,6 +11,7 @@ void ImageSource::registerAssets()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(editor);
+        Q_INIT_RESOURCE(game);
         Q_INIT_RESOURCE(images);
         Q_INIT_RESOURCE(learnstart);
         Q_INIT_RESOURCE(lists);

@@ -1,7 +1,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/MyHomePageUtil.h"
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 
 #include <QCoreApplication>
 #include <QDir>

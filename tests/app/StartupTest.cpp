@@ -261,8 +261,8 @@ TEST_F(StartupTest, ChoosingTheLanguageStoresItAndOffersToExit)
         m_scheduler->advance(500);
         QDialog *chooser = AlertDriver::top();
         EXPECT_EQ(AlertDriver::title(chooser), exitsNow ? u"Interface language"_qs : u"Kezelőfelület nyelve"_qs);
-        EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs}));
-        AlertDriver::press(chooser, u"en"_qs);
+        EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"English"_qs}));
+        AlertDriver::press(chooser, u"English"_qs);
         m_scheduler->advance(500);
         EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"en"_qs);
         EXPECT_EQ(storedProperty(u"RECOMM_REFRESH_PRGVERSION"_qs), std::nullopt);

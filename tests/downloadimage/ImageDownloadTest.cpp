@@ -10,7 +10,7 @@
 #include "uiutilandroid/WidgetState.h"
 #include "util/File_.h"
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TestName.h"

@@ -9,7 +9,7 @@
 #include "uiutilandroid/WidgetState.h"
 
 #include "downloadimage/PictureBytes.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/HandOverRecorder.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/NewOwnListSteps.h"
 #include "support/PlatformRecorders.h"
 #include "ShownWidgets.h"

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"comments after blanks skipped, a hash in field two kept", u"  #x;y\napple;#alma"_qs,
                    {u"apple|#alma"_qs}},
         ImportCase{"one field skipped, a field and a separator kept", u"apple\npear;"_qs, {u"pear|"_qs}},
+        ImportCase{"a separator first gives an empty word", u";alma\n ; körte"_qs, {u"|alma"_qs, u"|körte"_qs}},
         ImportCase{"quotes go, a separator inside them still separates",
                    u"\"apple\";\"alma\"\n\"a;b\";c"_qs, {u"apple|alma"_qs, u"\"a|b\""_qs}},
         ImportCase{"CRLF reads as LF, empty lines skipped", u"apple;alma\r\n\r\npear;körte\r\n"_qs,

@@ -45,3 +45,8 @@ RecordingFilePicker &installRecordingFilePicker()
 {
     return install<RecordingFilePicker, FilePicker>(&PlatformRegistry::setFilePicker);
 }
+
+RecordingDateTimePicker &installRecordingDateTimePicker()
+{
+    return install<RecordingDateTimePicker, DateTimePicker>(&PlatformRegistry::setDateTimePicker);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clipboard.h"
+#include "platform/DateTimePicker.h"
 #include "platform/FilePicker.h"
 #include "platform/ProcessExit.h"
 #include "platform/Share.h"
@@ -61,8 +62,32 @@ public:
     int choices = 0;
 };
 
+// Answers each day and time choice with the value set here (nothing: given up) and keeps what it
+// was offered.
+class RecordingDateTimePicker : public DateTimePicker {
+public:
+    struct DateOffer {
+        QDate first, initial, last;
+    };
+    QCoro::Task<std::optional<QDate>> pickDate(QDate first, QDate initial, QDate last) override
+    {
+        dateOffers.append({first, initial, last});
+        co_return dateAnswer;
+    }
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override
+    {
+        timeOffers.append(initial);
+        co_return timeAnswer;
+    }
+    std::optional<QDate> dateAnswer;
+    std::optional<QTime> timeAnswer;
+    QList<DateOffer> dateOffers;
+    QList<QTime> timeOffers;
+};
+
 RecordingUrlLauncher &installRecordingUrlLauncher();
 RecordingShare &installRecordingShare();
 RecordingClipboard &installRecordingClipboard();
 RecordingProcessExit &installRecordingProcessExit();
 RecordingFilePicker &installRecordingFilePicker();
+RecordingDateTimePicker &installRecordingDateTimePicker();

@@ -2,7 +2,7 @@
 #include "textstyle/MyRichTextLabel.h"
 #include "textstyle/MyWebPictures.h"
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/UserInput.h"

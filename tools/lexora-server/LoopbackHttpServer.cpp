@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -45,10 +46,11 @@ std::optional<LoopbackHttpServer::Request> parse(const QByteArray &data)
 
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(int maxRequests, int lifetimeMs) : m_maxRequests(maxRequests)
+LoopbackHttpServer::LoopbackHttpServer(int maxRequests, int lifetimeMs, quint16 port) : m_maxRequests(maxRequests)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
-        throw std::runtime_error("the loopback server cannot listen");
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
+                                 m_server.errorString().toStdString());
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
     m_lifetime.setSingleShot(true);
     connect(&m_lifetime, &QTimer::timeout, this, [this] {
@@ -56,7 +58,8 @@ LoopbackHttpServer::LoopbackHttpServer(int maxRequests, int lifetimeMs) : m_maxR
         for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
             socket->abort();
     });
-    m_lifetime.start(lifetimeMs);
+    if (lifetimeMs > 0)
+        m_lifetime.start(lifetimeMs);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
@@ -66,11 +69,19 @@ QString LoopbackHttpServer::url(const QString &pathAndQuery) const
     return QStringLiteral("http://127.0.0.1:%1").arg(port()) + pathAndQuery;
 }
 
+int LoopbackHttpServer::openConnections() const
+{
+    int open = 0;
+    for (const QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        open += socket->state() != QAbstractSocket::UnconnectedState ? 1 : 0;
+    return open;
+}
+
 void LoopbackHttpServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         socket->setParent(&m_server);
-        if (m_requests.size() >= m_maxRequests) {
+        if (m_maxRequests > 0 && m_requests.size() >= m_maxRequests) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -93,7 +104,8 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
         return;
     }
     socket->setProperty("pending", QByteArray());
-    m_requests.append(*request);
+    if (m_maxRequests > 0)
+        m_requests.append(*request);
     Reply reply = m_default;
     if (m_responder)
         if (const std::optional<Reply> given = m_responder(*request)) {

@@ -14,10 +14,12 @@
 
 class QTcpSocket;
 
-// A small HTTP/1.1 server on 127.0.0.1 at a free port for tests that talk to "the server".
-// Each connection carries one request; the reply comes from a script, in order, and once the
-// script is used up from the default reply. Every request is recorded. It stops accepting after
-// maxRequests and closes everything after its lifetime, so a test can never hang on it.
+// A small HTTP/1.1 server on 127.0.0.1, the one HTTP layer of the stand-in server and of the tests
+// that script "the server" themselves. Each connection carries one request; the reply comes from
+// the responder, else from a script, in order, and once the script is used up from the default
+// reply. A test's server is bounded: it records every request, stops accepting after maxRequests
+// and closes everything after its lifetime, so a test can never hang on it. With neither bound
+// (the stand-in tool) it runs until it is destroyed and keeps no list of requests.
 class LoopbackHttpServer : public QObject {
 public:
     struct Request {
@@ -60,7 +62,8 @@ public:
         }
     };
 
-    explicit LoopbackHttpServer(int maxRequests = 50, int lifetimeMs = 120'000);
+    // A bound of 0 or less is no bound; port 0 takes a free port. Throws when it cannot listen.
+    explicit LoopbackHttpServer(int maxRequests = 50, int lifetimeMs = 120'000, quint16 port = 0);
     ~LoopbackHttpServer() override;
 
     // "http://127.0.0.1:<port>" followed by pathAndQuery (which starts with "/").
@@ -75,7 +78,10 @@ public:
     // (pages and their pictures) or that a client sends again each get the reply meant for them.
     using Responder = std::function<std::optional<Reply>(const Request &)>;
     void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // Empty for a server without a request bound.
     const QList<Request> &requests() const { return m_requests; }
+    // Connections not yet closed: a reply still being written, or a client that keeps its end.
+    int openConnections() const;
 
 private:
     void accept();

@@ -1,0 +1,259 @@
+#pragma once
+
+// The group game of a teacher and students runs on this one page. Its window type names the
+// current window and picks the layout: the teacher's setup ("MAIN"), the homework invitation
+// ("INVITE"), the wait for players ("JOIN"); the other windows share the waiting layout. The
+// server's replies are read by the four readers into the page's fields; the game description
+// text is written by exportGameDetailXML and read by importGameDetailXML. The page's own
+// script player serves only as a scheduler of timed steps.
+//
+// Files: MyGameTeacherSubPanel.cpp (frame, title, back, helpers), _Readers.cpp (replies and the
+// description), _Setup.cpp (the setup window and the creation), _Waiting.cpp (INVITE, JOIN, the
+// statistics poll and its timer, removing players, the start), _Layout.cpp (the layouts).
+
+#include "game/MyGameResultStudentData.h"
+#include "learn/MyModuleCategorySubCategory.h"
+#include "mp3/MyPlayMp3Interface.h"
+#include "platform/Scheduler.h"
+#include "stackpanel/MyPageTopBar.h"
+#include "stackpanel/MyStackSubPanel.h"
+#include "stackpanel/MyStackSubPanelInterface.h"
+#include "uiutilandroid/Button.h"
+#include "uiutilandroid/CheckBox.h"
+#include "uiutilandroid/ImageView.h"
+#include "uiutilandroid/LinearLayout.h"
+#include "uiutilandroid/RadioButton.h"
+#include "uiutilandroid/TextView.h"
+#include "util/Date.h"
+#include "util/MyVector.h"
+#include "util/Value.h"
+
+#include <QColor>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class MyAppMainPanel;
+class MyLearnPanelInputs;
+class MyLearnPanelResults;
+class MyLearnProperties;
+class MyPlayMp3;
+class MyWordData;
+
+class MyGameTeacherSubPanel : public MyStackSubPanel, public MyStackSubPanelInterface, public MyPlayMp3Interface {
+public:
+    using Text = std::optional<QString>;
+    using Callback = std::function<void()>;
+
+    // The program setting that holds the most players a game takes, and its value while unset.
+    static constexpr const char *maxPlayerCountSetting = "GAME_MAX_PLAYER_COUNT";
+    static constexpr int64_t defaultMaxPlayerCount = 50;
+
+    MyGameTeacherSubPanel(MyAppMainPanel &mainPanel, bool isStudent);
+    ~MyGameTeacherSubPanel() override;
+
+    // --- shared state
+    bool isStudent;
+    QString windowType;
+    QString curTitle;
+    QColor actionBarColor;
+    MyModuleCategorySubCategory moduleCategorySubCategory;
+    std::optional<Date> expirationDateTime;
+    bool againstComputerOpponents = false;
+    MyVectorPtr<Value> playItemWordCodeV;
+    Text categoryImageUrl;
+    Text categoryLang1;
+    Text categoryLang2;
+    Text categoryIsQuiz;
+    Text categoryQuizHeaderXml;
+    int64_t taskCount = 5;
+    int64_t wordCount = 0;
+    int64_t maxPlayerCount = 0;
+    int64_t gameId = 0;
+    Text gamePin;
+    Text nickname;
+    bool needStudentLogin = false;
+    int64_t loginMaxPlayerCount = 0;
+    std::optional<Date> gameCreateDate;
+    Text gameStatus;
+    Text errorCode;
+    bool openedFromHistory = false;
+    bool isPractice = false;
+    std::shared_ptr<MyLearnPanelInputs> learnPanelInputs;
+    std::shared_ptr<MyLearnProperties> learnProperties;
+    MyVector<QString> joinedNicknameV;
+    MyVector<QString> previousJoinedNicknameV;
+    MyVector<QString> finishedNicknameV;
+    MyVector<QString> previousFinishedNicknameV;
+    std::vector<MyGameResultStudentData> finishedStudentDataV;
+    MyVector<int64_t> finishedScoreV;
+    std::vector<std::shared_ptr<MyLearnPanelResults>> finishedResultsV;
+    std::shared_ptr<MyLearnPanelResults> ownLearnPanelResults;
+    Text lastStatisticsXml;
+    int64_t joinTimerCounter = -1;
+    int64_t resultsTimerCounter = -1;
+    std::shared_ptr<MyPlayMp3> playMp3;
+
+    // --- view models of the setup window
+    LinearLayout imageLinearLayout;
+    ImageView imageImageView;
+    TextView categoryItemTitleTextView;
+    TextView categoryItemSubtitleTextView;
+    LinearLayout contentLinearLayout;
+    TextView taskCountMessageTextView;
+    TextView taskTimeTextView;
+    Button taskCountMinusButton;
+    TextView taskCountTextView;
+    Button taskCountPlusButton;
+    LinearLayout expirationDateTimeLinearLayout;
+    Button expirationDateButton;
+    Button expirationTimeButton;
+    LinearLayout maxPlayerCountLinearLayout;
+    TextView maxPlayerCountTextView;
+    LinearLayout taskTypeLinearLayout;
+    RadioButton learnChooseDizeRadioButton;
+    RadioButton learnChooseHuenRadioButton;
+    RadioButton learnPairRadioButton;
+    RadioButton learnWriteRadioButton;
+    CheckBox imageRecognitionCheckBox;
+    CheckBox recognizingHeardWordsCheckBox;
+    LinearLayout optionsLinearLayout;
+    CheckBox needStudentLoginCheckBox;
+    Button createGameButton;
+
+    // --- view models of the waiting layout
+    LinearLayout gamePinLinearLayout;
+    TextView gamePinMessageTextView;
+    TextView gamePinTextView;
+    LinearLayout gamePlayers0LinearLayout;
+    LinearLayout gamePlayerCountLinearLayout;
+    TextView gamePlayerCountTextView;
+    TextView gamePlayerCountTextTextView;
+    LinearLayout gameResultCountLinearLayout;
+    TextView gameResultCountTextView;
+    TextView gameResultCountTextTextView;
+    LinearLayout gamePlayersLinearLayout;
+    Button gameStartButton;
+    TextView gameInviteMessageTextView;
+    Button gameInviteShareButton;
+    TextView gameScoreMessageTextView;
+    TextView gameScoreTextView;
+    TextView gameScoreTextTextView;
+    // One item per shown player; the list area holds them, the invitation or the score panel.
+    std::vector<std::unique_ptr<TextView>> playerItemTextViews;
+    enum class ListArea { Players, Invite, Score };
+    ListArea listArea = ListArea::Players;
+
+    // --- frame
+    void initState() override;
+    Twin build(WidgetState &state) override;
+    Twin getWindowTypeLayout(WidgetState &state);
+    void activateSubPanel() override;
+    QCoro::Task<> closeSubPanel() override;
+    bool canCloseSubPanel() override;
+    void changeOrientation(bool portrait) override;
+    void fillStackSubPanelTitleLayout() override;
+    MyStackMainPanel *getStackMainPanel() override;
+    std::shared_ptr<MyPlayMp3> getPlayMp3() override { return playMp3; }
+
+    // --- the player as a step scheduler: steps run only while the page is on top
+    void startPlayPlus() override {}
+    void playNextPlus() override;
+    void pausePlayPlus() override {}
+    void stopPlayPlus() override {}
+
+    QString getGameName() const;
+    QString getGamePinText() const { return getGamePinText2(gamePin); }
+    static QString getGamePinText2(const Text &pin);
+    bool isHomeworkGame() const { return expirationDateTime.has_value(); }
+    void fillImageImageView();
+
+    // --- replies and the game description
+    void importGamePinXML(const Text &text);
+    void importGameLoginXML(const Text &text);
+    void importGameStatisticsXML(const Text &text);
+    void importGameStartXML(const Text &text);
+    QString exportGameDetailXML() const;
+    void importGameDetailXML(const Text &text);
+
+    // --- setup window
+    void loadGameTeacherMainLayout();
+    void increaseTaskCount(int64_t step);
+    void taskTypeChanged();
+    void displayMaxPlayerCount();
+    void fillExpirationDateTimeButtons();
+    QCoro::Task<> pickExpirationDate();
+    QCoro::Task<> pickExpirationTime();
+    QCoro::Task<> createGame();
+
+    // --- invitation, joining, the statistics poll
+    void loadGameTeacherInviteLayout();
+    void operation_SHARE();
+    void loadGameTeacherWaitingForJoinLayout();
+    void refreshStat(Callback callback);
+    QCoro::Task<> refreshStat2(Callback callback);
+    void refreshStat3(const Callback &callback);
+    void restartWaitingForJoinTimer(const Callback &callback);
+    void waitingForJoinTimer(const Callback &callback);
+    void deletePlayer(const QString &playerNickname);
+    QCoro::Task<> deletePlayer2(QString playerNickname);
+    QCoro::Task<> gameCanStart();
+    // The teacher's start check, after each refresh of the JOIN window; forced by its button.
+    void checkToLoadWaitingForResults(bool forced);
+
+    // --- history
+    void saveGameToDatabase();
+
+private:
+    struct TaskType;
+    static const TaskType &taskTypeOf(const MyGameTeacherSubPanel &page);
+    void readRouteArguments();
+    void rebuild();
+    void setWindow(const QString &type, const QString &titleKey);
+    // Runs action with the page kept alive; an error goes to the error box.
+    void guarded(const std::function<void()> &action);
+    // action for a later step: nothing once the page is gone or closed.
+    std::function<void()> whileOpen(std::function<void()> action);
+    // Runs the work as the progress runner does, the page kept alive meanwhile.
+    void runInProgress(std::function<QCoro::Task<>()> work);
+    // The work with its failure shown; keep holds the page until the work has ended.
+    static QCoro::Task<> reportingFailure(std::shared_ptr<MyStackSubPanel> keep, std::function<QCoro::Task<>()> work);
+    // Schedules a step of the page; closing the page cancels what is still waiting.
+    void schedule(std::function<void()> step, int64_t delayMs);
+    // A failed game request: a broken connection in the "check your internet connection" box,
+    // titled "Error"; any other error in the error box.
+    static void showRequestFailure(std::exception_ptr failure);
+    // Sends a game request with the device tail; none when the reply was an error page (shown).
+    static QCoro::Task<Text> sendGameRequest(QString path, QString fields);
+    QString pinAndIdFields() const;
+    void showNoPinMessage() const;
+    void fillWaitingHeader(bool pinCaptionShown);
+    void drawPlayerList();
+    void pollForJoinTimer(Callback callback);
+    void setDeadline(const Date &deadline);
+    void fillWrongAnswers(const std::shared_ptr<MyWordData> &question, int64_t wrongAnswers, bool pictures);
+    void buildLearnPropertiesForGame(const QString &learnMode, bool dize);
+
+    Twin buildMainLayout(WidgetState &state);
+    Twin buildWaitingLayout(WidgetState &state);
+    Twin buildPictureHeader(WidgetState &state, bool withSubtitle);
+    Twin buildListArea(WidgetState &state);
+    Twin layout_game_teacher_waiting_item(WidgetState &state, TextView &item);
+    Twin layout_game_teacher_waiting_score(WidgetState &state);
+    Twin layout_game_teacher_waiting_invite(WidgetState &state);
+    Twin buildCountBox(WidgetState &state, LinearLayout &box, TextView &count, TextView &caption);
+
+    MyAppMainPanel &m_mainPanel;
+    MyPageTopBar m_topBar;
+    bool m_closed = false;
+    // A timed step found the page covered and the queue waits for the page to be on top again.
+    bool m_playerResting = false;
+    std::vector<Scheduler::TimerId> m_scheduled;
+};
