@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 
 #include <QByteArray>
 #include <QList>

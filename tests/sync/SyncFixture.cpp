@@ -3,6 +3,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "sync/MySync.h"
+#include "sync/MySyncSpec.h"
 #include "sync/MySyncTables.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
@@ -63,6 +64,20 @@ void SyncFixture::runSync()
             done = true;
         });
     ASSERT_TRUE(spinUntil([&] { return done; }));
+}
+
+bool SyncFixture::runPictureUpload()
+{
+    std::optional<bool> result;
+    failure = nullptr;
+    detach(
+        [](std::optional<bool> &uploaded) -> QCoro::Task<> { uploaded = co_await MySyncSpec::syncImageUpload(); }(result),
+        [&](std::exception_ptr error) {
+            failure = error;
+            result = false;
+        });
+    EXPECT_TRUE(spinUntil([&] { return result.has_value(); }));
+    return result.value_or(false);
 }
 
 QStringList SyncFixture::boxes()
