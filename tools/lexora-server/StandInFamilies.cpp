@@ -2,11 +2,13 @@
 
 #include "lexora-server/AccountConversations.h"
 #include "lexora-server/StandInFamily.h"
+#include "lexora-server/SyncConversations.h"
 
 std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServer &server)
 {
     std::vector<std::unique_ptr<StandInFamily>> families;
     // One line per family.
     families.push_back(std::make_unique<AccountConversations>(server));
+    families.push_back(std::make_unique<SyncConversations>(server));
     return families;
 }
