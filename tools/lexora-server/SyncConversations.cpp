@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <array>
 #include <optional>
@@ -439,7 +440,7 @@ void SyncConversations::addRoutes(StandInRoutes &routes)
     });
 
     routes.add({u"/syncimages/"_s, {}, {}}, [this](const StandInRequest &request) {
-        const QString name = request.path().mid(QStringLiteral("/syncimages/").size());
+        const QString name = QUrl::fromPercentEncoding(request.path().mid(QStringLiteral("/syncimages/").size()).toUtf8());
         QFile file(QDir(QDir(m_server.dataDir()).filePath(u"syncimages"_s)).filePath(name));
         if (!isPlainName(name) || !file.open(QIODevice::ReadOnly))
             return Reply::withStatus(404, "no such picture");
