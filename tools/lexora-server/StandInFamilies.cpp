@@ -4,6 +4,7 @@
 #include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/StandInFamily.h"
+#include "lexora-server/SyncConversations.h"
 
 std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServer &server)
 {
@@ -12,5 +13,6 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     families.push_back(std::make_unique<AccountConversations>(server));
     families.push_back(std::make_unique<PictureSearchConversations>(server));
     families.push_back(std::make_unique<CatalogueConversations>(server));
+    families.push_back(std::make_unique<SyncConversations>(server));
     return families;
 }

@@ -33,6 +33,13 @@ DIR holds:
                         "download/module/hu_files.xml" names every part, dated by its file's
                         modification time, so touching a file makes the program fetch the
                         catalogue again at its next refresh
+  syncimages/           the pictures installations uploaded before their synchronisation
+                        ("sync/imageupload.php"), served under "syncimages/"; made on the first
+                        upload. The synchronised rows themselves live in lexora-server.sqlite,
+                        per account; the rows of its table "sync_ask" (email, what: "full_upload"
+                        or "ask_for_delete") go into the account's next CONNECT reply, and the
+                        setting "pass_size" of its table "sync_setting" sets the rows per
+                        download pass (500)
 
 Pointing an installation at it: while the program is closed, set the two server addresses in its
 settings table (the data folder is ~/Verbalo unless the Windows variables say otherwise):
