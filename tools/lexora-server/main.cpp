@@ -19,8 +19,9 @@ can be tried on one machine. Listens on port N (else a free port), prints
 "index.php", its "code" and "operation" (no other value of a request is printed).
 
 DIR holds:
-  lexora-server.sqlite  the server's state: accounts, the record of every request, faults to
-                        inject (table "fault"); made on the first start
+  lexora-server.sqlite  the server's state: accounts, the teacher games and their players, the
+                        record of every request, faults to inject (table "fault"); made on the
+                        first start
   pictures/             the pictures the picture search finds: a picture is found when every word
                         of the query is part of its file name (".jpg", ".jpeg", ".png", ".gif",
                         ".webp")
