@@ -197,7 +197,7 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return reply.has_value(); }));
         return reply.value_or(QString());
     }
-    static QString b64(const QString &text)
+    static QString urlBase64(const QString &text)
     {
         return MyUtilHttp::getURLEncoded(MyUtilBase64::officialStringToBase64(text));
     }
@@ -205,7 +205,7 @@ protected:
     QString join(const QString &pin, const QString &nickname)
     {
         return send(QStringLiteral("sync/gamelogin.php"),
-                    QStringLiteral("game_pin=%1&game_nickname=%2&h1=%3").arg(b64(pin), b64(nickname), b64(nickname)));
+                    QStringLiteral("game_pin=%1&game_nickname=%2&h1=%3").arg(urlBase64(pin), urlBase64(nickname), urlBase64(nickname)));
     }
     // The description text the stand-in keeps for the newest game.
     QString storedDescription() const
