@@ -3,6 +3,7 @@
 #include "lexora-server/AccountConversations.h"
 #include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/CatalogueConversations.h"
+#include "lexora-server/GameConversations.h"
 #include "lexora-server/StandInFamily.h"
 #include "lexora-server/SyncConversations.h"
 
@@ -14,5 +15,6 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     families.push_back(std::make_unique<PictureSearchConversations>(server));
     families.push_back(std::make_unique<CatalogueConversations>(server));
     families.push_back(std::make_unique<SyncConversations>(server));
+    families.push_back(std::make_unique<GameConversations>(server));
     return families;
 }

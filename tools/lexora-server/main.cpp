@@ -25,6 +25,9 @@ DIR holds:
                         operation, kind "drop", "silent" or "answer" with its status and body,
                         remaining: how many requests it takes, -1 for every one) answers the
                         requests of its route in place of the server
+  lexora-server.sqlite  the server's state: accounts, the teacher games and their players, the
+                        record of every request, faults to inject (table "fault"); made on the
+                        first start
   pictures/             the pictures the picture search finds: a picture is found when every word
                         of the query is part of its file name (".jpg", ".jpeg", ".png", ".gif",
                         ".webp")
