@@ -148,14 +148,14 @@ protected:
         EXPECT_FALSE(search()->isRequestRunning());
         EXPECT_EQ(sync.requests().size(), sent);
     }
-    // Waits until the server has written the slow reply and the request that waited for it has
-    // let go of the page it holds while it runs: the reply has then been handled.
-    void waitUntilTheSlowReplyIsHandled(const std::shared_ptr<MyImageSearchSubPanel> &page, long holdersBefore)
+    // Waits until the server has written the slow reply and the page is held by no more than
+    // holders: a request holds its page while it runs, so the reply has then been handled.
+    void waitUntilTheSlowReplyIsHandled(const std::shared_ptr<MyImageSearchSubPanel> &page, long holders)
     {
         ASSERT_TRUE(spinUntil([&] {
             scheduler.advance(20);
-            return sync.openConnections() == 0 && page.use_count() < holdersBefore;
-        }, 30'000)) << page.use_count();
+            return sync.openConnections() == 0 && page.use_count() <= holders;
+        }, 30'000)) << page.use_count() << " holders, " << sync.openConnections() << " connections";
     }
     // The query pairs of a request, text values decoded back.
     QMap<QString, QString> pairs(qsizetype request) const
@@ -346,8 +346,9 @@ TEST_F(ImageSearchPage, AReplyOfASupersededSearchIsDropped)
     tap(frameOf(search()->imageSearchImageButton));
     ASSERT_TRUE(spinUntil([&] { return rows() == 2 && !search()->isRequestRunning(); }));
     settle();
+    // The slow request still holds the page; the navigator and this test hold it besides.
     const auto page = search();
-    waitUntilTheSlowReplyIsHandled(page, page.use_count());
+    waitUntilTheSlowReplyIsHandled(page, page.use_count() - 1);
     settle();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(search()->lastQuery, u"cat"_s);
@@ -364,7 +365,8 @@ TEST_F(ImageSearchPage, AReplyAfterThePageClosedLandsNowhere)
     main->goBack();
     settle();
     ASSERT_FALSE(search());
-    waitUntilTheSlowReplyIsHandled(closing, closing.use_count());
+    // Closed, the page is held by this test alone once its request has ended.
+    waitUntilTheSlowReplyIsHandled(closing, 1);
     settle();
     EXPECT_EQ(closing->adapter->getCount(), 0);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
