@@ -46,6 +46,10 @@ using Reply = LoopbackHttpServer::Reply;
 
 namespace {
 
+// The loopback server answers on the real clock; a machine busy with a parallel test run needs
+// more than the usual ten seconds.
+constexpr int loopbackPatienceMs = 30'000;
+
 QString b64(const QString &text) { return MyUtilBase64::officialStringToBase64(text); }
 
 struct RecordingReceiver : MyImageSearchSelectDialogInterface {
@@ -121,8 +125,8 @@ protected:
         ASSERT_TRUE(spinUntil([&] {
             scheduler.advance(20);
             return sync.requests().size() >= count;
-        })) << sync.requests().size();
-        ASSERT_TRUE(spinUntil([&] { return !search() || !search()->isRequestRunning(); }));
+        }, loopbackPatienceMs)) << sync.requests().size();
+        ASSERT_TRUE(spinUntil([&] { return !search() || !search()->isRequestRunning(); }, loopbackPatienceMs));
         settle();
     }
     int64_t rows() const { return search()->adapter->getCount(); }
@@ -155,7 +159,7 @@ protected:
         ASSERT_TRUE(spinUntil([&] {
             scheduler.advance(20);
             return sync.openConnections() == 0 && page.use_count() <= holders;
-        }, 30'000)) << page.use_count() << " holders, " << sync.openConnections() << " connections";
+        }, loopbackPatienceMs)) << page.use_count() << " holders, " << sync.openConnections() << " connections";
     }
     // The query pairs of a request, text values decoded back.
     QMap<QString, QString> pairs(qsizetype request) const
@@ -313,7 +317,7 @@ TEST_P(ImageSearchFailure, IsShownAndChangesNothing)
     ASSERT_TRUE(spinUntil([] {
         UserInput::settle();
         return !AlertDriver::openAlerts().isEmpty();
-    }, 30'000));
+    }, loopbackPatienceMs));
     settle();
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     const QString start = QString::fromUtf16(GetParam().messageStart);
