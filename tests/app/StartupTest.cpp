@@ -383,6 +383,9 @@ protected:
         EXPECT_EQ(AlertDriver::title(box), u"The system database is damaged"_qs);
         EXPECT_TRUE(AlertDriver::message(box).simplified().contains(sysDataDbPath()));
         EXPECT_EQ(AlertDriver::buttons(box), (QStringList{u"Quit"_qs, u"Start with a new database"_qs}));
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the box for a person to look at.
+        if (const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !pictures.isEmpty())
+            box->grab().save(QDir(pictures).filePath(u"damaged-database.png"_qs));
         return box;
     }
     QStringList keptAside() const
