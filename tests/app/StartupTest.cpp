@@ -24,6 +24,7 @@
 #include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
