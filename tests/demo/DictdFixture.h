@@ -38,7 +38,7 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-// Entry 1 has six numbered meanings, "apple" one, "give up" is two words, "o`clock" holds the
+// "make" has six numbered meanings, "apple" one, "give up" is two words, "o`clock" holds the
 // source's apostrophe, "op" stands twice, and the source's "û" stands for "ű". The description
 // entry comes first, as in the packaged dictionaries.
 inline const QList<std::pair<QString, QString>> &fixtureEntries()
