@@ -72,9 +72,13 @@ QCoro::Task<> MySync::sync(bool fullUpload)
         co_return;
     if (!stampRows())
         co_return;
-    if (!co_await uploadDeletions())
+    // The results are held in variables: g++ 12 loses the awaiting coroutine of a co_await that
+    // stands in a condition.
+    const bool deletionsSent = co_await uploadDeletions();
+    if (!deletionsSent)
         co_return;
-    if (!co_await uploadRows())
+    const bool rowsSent = co_await uploadRows();
+    if (!rowsSent)
         co_return;
     co_await download();
 }
@@ -107,7 +111,7 @@ QString MySync::connectUrl(bool fullUpload) const
     return url;
 }
 
-QCoro::Task<> MySync::request(const QString &url, bool post)
+QCoro::Task<> MySync::request(QString url, bool post)
 {
     importXML(co_await MyUtil::getHttpUrlData(url, post));
 }

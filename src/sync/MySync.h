@@ -75,7 +75,7 @@ private:
     QString requestUrl(const QString &operation) const;
     QString connectUrl(bool fullUpload) const;
     // Sends the request and reads its reply.
-    QCoro::Task<> request(const QString &url, bool post);
+    QCoro::Task<> request(QString url, bool post);
     void restoreMarks();
     bool markEveryRowForFullUpload();
     bool identifiersAccepted();
@@ -89,7 +89,7 @@ private:
     QCoro::Task<bool> uploadDeletions();
     QCoro::Task<bool> uploadRows();
     // Sends one batch; false when the reply held errors, which are then shown.
-    QCoro::Task<bool> sendBatch(const QString &operation, const QString &batch);
+    QCoro::Task<bool> sendBatch(QString operation, QString batch);
 
     // --- download
     QCoro::Task<> download();

@@ -29,11 +29,14 @@ Text textOf(const Value &value) { return value.isNull() ? Text() : Text(value.to
 
 QCoro::Task<bool> MySyncSpec::syncImageUpload()
 {
-    if (!co_await uploadWaitingFiles())
+    const bool files = co_await uploadWaitingFiles();
+    if (!files)
         co_return false;
-    if (!co_await uploadMarkedRows(true))
+    const bool lists = co_await uploadMarkedRows(true);
+    if (!lists)
         co_return false;
-    co_return co_await uploadMarkedRows(false);
+    const bool words = co_await uploadMarkedRows(false);
+    co_return words;
 }
 
 QCoro::Task<bool> MySyncSpec::uploadWaitingFiles()
@@ -41,12 +44,14 @@ QCoro::Task<bool> MySyncSpec::uploadWaitingFiles()
     const QDir folder(MyDbUtil::getImagePathForSync(true));
     if (!folder.exists())
         throw MyFileSystemError(u"Missing folder of pictures to upload: "_s + folder.path());
-    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names) {
         const Text destination = MyImageDownload::getImageFileName(name);
         if (!destination)
             continue;
         const QString waiting = folder.filePath(name);
-        if (!co_await uploadPicture(name, MyUtilFile::getFileInByte(waiting)))
+        const bool sent = co_await uploadPicture(name, MyUtilFile::getFileInByte(waiting));
+        if (!sent)
             co_return false;
         QDir().mkpath(QFileInfo(*destination).absolutePath());
         co_await MyUtil::copyFile(waiting, *destination);
@@ -71,7 +76,8 @@ QCoro::Task<bool> MySyncSpec::uploadMarkedRows(bool lists)
         const Text file = MyImageDownload::getImageFileName(reference);
         if (!file || !File_::existsCompat(*file))
             continue;
-        if (!co_await uploadPicture(reference, MyUtilFile::getFileInByte(*file)))
+        const bool sent = co_await uploadPicture(reference, MyUtilFile::getFileInByte(*file));
+        if (!sent)
             co_return false;
         if (lists)
             db.updateLearnCategoryImageUrl(textOf(row[0]), textOf(row[1]), reference, textOf(row[3]));
@@ -81,7 +87,7 @@ QCoro::Task<bool> MySyncSpec::uploadMarkedRows(bool lists)
     co_return true;
 }
 
-QCoro::Task<bool> MySyncSpec::uploadPicture(const QString &reference, const QByteArray &bytes)
+QCoro::Task<bool> MySyncSpec::uploadPicture(QString reference, QByteArray bytes)
 {
     const QString url = MyHomePageUtil::getSyncServerAddress() + u"sync/imageupload.php?image_url="_s
                         + MyUtil::getURLEncoded(MyUtilBase64::officialStringToBase64(reference)) + u"&image_data="_s

@@ -20,7 +20,7 @@ public:
 
 private:
     // Sends one picture; false when the reply was an error page or an "ERROR:" line.
-    static QCoro::Task<bool> uploadPicture(const QString &reference, const QByteArray &bytes);
+    static QCoro::Task<bool> uploadPicture(QString reference, QByteArray bytes);
     static QCoro::Task<bool> uploadWaitingFiles();
     // The marked rows of lists (learncategory) or own words (learnwordext).
     static QCoro::Task<bool> uploadMarkedRows(bool lists);

@@ -60,7 +60,8 @@ QCoro::Task<bool> MySync::uploadDeletions()
             codes << code;
             if (batch.size() < deletionBatchCharacters && i + 1 < tombstones.size())
                 continue;
-            if (!co_await sendBatch(u"DELETE_UPLOAD"_s, batch))
+            const bool sent = co_await sendBatch(u"DELETE_UPLOAD"_s, batch);
+            if (!sent)
                 co_return false;
             db.runInTransaction([&] {
                 for (const QString &sent : codes)
@@ -106,7 +107,8 @@ QCoro::Task<bool> MySync::uploadRows()
                 if (batch.size() <= uploadBatchCharacters && !lastRow)
                     continue;
                 displayMessage(u"UPLOAD"_s, QString::number(added) + u'/' + QString::number(dueRows));
-                if (!co_await sendBatch(u"UPLOAD"_s, batch))
+                const bool sent = co_await sendBatch(u"UPLOAD"_s, batch);
+                if (!sent)
                     co_return false;
                 batch.clear();
                 batchRows = 0;
@@ -115,13 +117,14 @@ QCoro::Task<bool> MySync::uploadRows()
     }
     if (!batch.isEmpty()) {
         displayMessage(u"UPLOAD"_s, QString::number(batchRows));
-        if (!co_await sendBatch(u"UPLOAD"_s, batch))
+        const bool sent = co_await sendBatch(u"UPLOAD"_s, batch);
+        if (!sent)
             co_return false;
     }
     co_return true;
 }
 
-QCoro::Task<bool> MySync::sendBatch(const QString &operation, const QString &batch)
+QCoro::Task<bool> MySync::sendBatch(QString operation, QString batch)
 {
     const QString url = requestUrl(operation) + u"&server_up_id="_s + QString::number(server_up_id)
                         + u"&server_up_id_random="_s + MyUtil::getURLEncoded(server_up_id_random) + u"&xml_data="_s

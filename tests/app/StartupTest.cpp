@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,64 @@ TEST_F(StartupTest, TheWindowKeepsItsPlaceOverStartsUnderAFrame)
 }
 
 // A first start stopped while it created the database leaves an empty file (and journal).
+// A database file that is no database: the start offers to keep it aside and begin anew, or to quit.
+class DamagedDatabaseStart : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        exit = &installRecordingProcessExit();
+        QDir().mkpath(QFileInfo(sysDataDbPath()).path());
+        QFile file(sysDataDbPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QDialog *offer()
+    {
+        start();
+        EXPECT_EQ(myAppMainPanel, nullptr);
+        EXPECT_TRUE(spinUntil([] { return !AlertDriver::openAlerts().isEmpty(); }));
+        QDialog *box = AlertDriver::top();
+        EXPECT_EQ(AlertDriver::title(box), u"The system database is damaged"_qs);
+        EXPECT_TRUE(AlertDriver::message(box).simplified().contains(sysDataDbPath()));
+        EXPECT_EQ(AlertDriver::buttons(box), (QStringList{u"Quit"_qs, u"Start with a new database"_qs}));
+        return box;
+    }
+    QStringList keptAside() const
+    {
+        return QDir(QFileInfo(sysDataDbPath()).path())
+            .entryList({QFileInfo(sysDataDbPath()).fileName() + u".damaged-*"_qs});
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    const QByteArray damaged = QByteArray(4096, 'x');
+    RecordingProcessExit *exit = nullptr;
+};
+
+TEST_F(DamagedDatabaseStart, QuitEndsTheProgramAndKeepsTheFile)
+{
+    AlertDriver::press(offer(), u"Quit"_qs);
+    EXPECT_EQ(exit->codes, QList<int>{1});
+    EXPECT_EQ(fileBytes(sysDataDbPath()), damaged);
+    EXPECT_TRUE(keptAside().isEmpty());
+}
+
+TEST_F(DamagedDatabaseStart, ANewDatabaseStartsAndTheDamagedOneIsKeptAsideWithItsDate)
+{
+    AlertDriver::press(offer(), u"Start with a new database"_qs);
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel != nullptr; }));
+    EXPECT_TRUE(exit->codes.isEmpty());
+    const QStringList aside = keptAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QRegularExpression(u"\\.damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}$"_qs).match(aside.first()).hasMatch())
+        << aside.first().toStdString();
+    EXPECT_EQ(fileBytes(QFileInfo(sysDataDbPath()).path() + u'/' + aside.first()), damaged);
+    EXPECT_EQ(AppUtil::getSysDataDb().getStruVersion(), u"3.9"_qs);
+}
+
 TEST_F(StartupTest, AnEmptySystemDatabaseStartsAsAFirstStart)
 {
     QDir().mkpath(QFileInfo(sysDataDbPath()).path());

@@ -3,13 +3,13 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "sync/MySync.h"
+#include "sync/MySyncSpec.h"
 #include "sync/MySyncTables.h"
-#include "util/MyTask.h"
 #include "util/MyUtil.h"
 
 #include "support/AlertDriver.h"
+#include "support/AwaitTask.h"
 #include "support/SettableClock.h"
-#include "support/SpinUntil.h"
 #include "support/VirtualScheduler.h"
 
 #include <QDialog>
@@ -50,19 +50,20 @@ void SyncFixture::SetUp()
 
 void SyncFixture::runSync()
 {
-    bool done = false;
-    failure = nullptr;
-    detach(
-        [](std::shared_ptr<RecordingDisplay> shown, bool &finished) -> QCoro::Task<> {
-            MySync run(MySyncTables(), shown);
-            co_await run.sync();
-            finished = true;
-        }(display, done),
-        [&](std::exception_ptr error) {
-            failure = error;
-            done = true;
-        });
-    ASSERT_TRUE(spinUntil([&] { return done; }));
+    const auto outcome = awaitTask([](std::shared_ptr<RecordingDisplay> shown) -> QCoro::Task<> {
+        MySync run(MySyncTables(), shown);
+        co_await run.sync();
+    }(display));
+    ASSERT_TRUE(outcome.done);
+    failure = outcome.error;
+}
+
+bool SyncFixture::runPictureUpload()
+{
+    const auto outcome = awaitTask(MySyncSpec::syncImageUpload());
+    EXPECT_TRUE(outcome.done);
+    failure = outcome.error;
+    return outcome.value.value_or(false);
 }
 
 QStringList SyncFixture::boxes()

@@ -32,6 +32,8 @@ protected:
 
     // One run to its end; an exception it let through is kept in failure.
     void runSync();
+    // The picture upload to its end: its result, or false after an exception kept in failure.
+    bool runPictureUpload();
     // The error boxes that came up, as "title: message", closed again.
     QStringList boxes();
     // Runs a statement on the database; for fixtures.

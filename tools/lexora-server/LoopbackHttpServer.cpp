@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kMaxRequestBytes = 1 << 20;
+// Picture uploads carry a whole picture, twice encoded, in one form body.
+constexpr int kMaxRequestBytes = 32 << 20;
 
 // The request once it is complete; nullopt while bytes are missing.
 std::optional<LoopbackHttpServer::Request> parse(const QByteArray &data)
