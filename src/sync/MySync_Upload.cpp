@@ -8,6 +8,8 @@
 #include "sync/SyncRecordText.h"
 #include "util/MyUtil.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
