@@ -77,12 +77,10 @@ QCoro::Task<> MyRegWeb::registerUser(QString password, QString newPassword)
     if (email.isEmpty())
         co_return;
     const QString newHash = newPassword.isEmpty() ? QString() : getBCryptHashedEmailPassword(newPassword);
-    co_await send(registerOperation(), registerPairs(password, newPassword, newHash));
+    co_await send(u"REG_USER"_s, registerPairs(password, newPassword, newHash));
     if (!newPassword.isEmpty())
         passwordHash = newHash;
 }
-
-QString MyRegWeb::registerOperation() { return u"REG_USER"_s; }
 
 MyRegWeb::Pairs MyRegWeb::registerPairs(const QString &password, const QString &newPassword, const QString &newHash)
 {

@@ -58,9 +58,9 @@ private:
     // The request's address: the operation, then the pairs, each value URL-encoded.
     static QString requestUrl(const QString &operation, const Pairs &pairs);
     // Sends the request and reads its reply; without an e-mail it reads an empty reply instead.
-    // (The coroutines hold no text literals: GCC 12 cannot put them into a coroutine frame.)
+    // (Callers build their pairs outside a coroutine: GCC 12 cannot keep the array of a braced
+    // list in a coroutine frame.)
     QCoro::Task<> send(QString operation, Pairs pairs);
-    static QString registerOperation();
     // Settles the hash to send, then gives the pairs of "REG_USER".
     Pairs registerPairs(const QString &password, const QString &newPassword, const QString &newHash);
 };

@@ -88,6 +88,7 @@ public:
     int64_t getDownloadDetailId(int64_t downloadId, const std::optional<QString> &moduleCode);
     std::optional<Date> getDownloadDetailModuleDate(int64_t detailId);
     int64_t setDownloadDetail2(int64_t downloadId, int64_t detailId, const DownloadDetailValues &values);
+    void deleteDownloadDetail(int64_t downloadId, int64_t detailId);
     int64_t getDownloadDetailMaxId();
     int64_t getDownloadDetailNextId() { return getDownloadDetailMaxId() + 1; }
     void deleteDownloadDetails();

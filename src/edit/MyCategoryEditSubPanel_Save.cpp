@@ -190,7 +190,9 @@ void MyCategoryEditSubPanel::operation_OTHER_MENU()
 void MyCategoryEditSubPanel::deleteCategoryWithDialog(const Text &code)
 {
     const QString listName = db().getLearnCategoryName(moduleCode, code).value_or(QString());
-    MyUtil::msgYesNo(QString(), tr(u"Are_you_sure_you_want_to_delete_this_word_list_"_s) + u" ("_s + listName + u")"_s,
+    MyUtil::msgYesNo(QString(),
+                     MyUtilString::plainForMarkup(tr(u"Are_you_sure_you_want_to_delete_this_word_list_"_s) + u" ("_s
+                                                  + listName + u")"_s),
                      [this, code] {
                          MyUtil::runReportingErrors([&] {
                              MyLearnUtil::deleteCategory(code);

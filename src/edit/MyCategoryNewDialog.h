@@ -49,6 +49,8 @@ public:
     bool isQuizKind() const { return languageQuizRadio.isChecked() || quizRadio.isChecked(); }
 
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     QString title;
     int page = 0;

@@ -236,7 +236,7 @@ private:
     void showNoPinMessage() const;
     void fillWaitingHeader(bool pinCaptionShown);
     void drawPlayerList();
-    void pollForJoinTimer(Callback callback);
+    QCoro::Task<> pollForJoinTimer(Callback callback);
     void setDeadline(const Date &deadline);
     void fillWrongAnswers(const std::shared_ptr<MyWordData> &question, int64_t wrongAnswers, bool pictures);
     void buildLearnPropertiesForGame(const QString &learnMode, bool dize);

@@ -26,6 +26,8 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 constexpr double textSize = 16;
 constexpr double headerSize = 18;
 constexpr int64_t countBoxSide = 80;
+// The players' row keeps its count boxes beside the list, as the setup's column is wide.
+constexpr int64_t columnWidth = 550;
 // Room under the last setup item, so it scrolls clear of the button lying over the list.
 constexpr int64_t roomUnderSetup = 100;
 
@@ -318,7 +320,8 @@ Twin MyGameTeacherSubPanel::buildWaitingLayout(WidgetState &state)
                                            .color(MyColor::MyWhite4.rgba())});
     const Twin players = LinearLayoutWidget(&state)
                              .isColumn(false)
-                             .layout_width(View::MATCH_PARENT)
+                             .layout_width(columnWidth)
+                             .layout_gravity(u"center_horizontal"_s)
                              .layout_height(View::MATCH_PARENT)
                              .padding(10)
                              .children({LinearLayoutWidget(&state)

@@ -17,15 +17,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The start tags of a reply, tag names lower-cased, entities in texts left as they stand.
-std::shared_ptr<MyHTMLParser::Tokens> startTags(const std::optional<QString> &text)
+MyHTMLParser::Tokens startTags(const std::optional<QString> &text)
 {
     MyHTMLParser parser;
     parser.decodeText = false;
     parser.parse(text.value_or(QString()));
-    auto tags = std::make_shared<MyHTMLParser::Tokens>();
+    MyHTMLParser::Tokens tags;
     for (const MyHtmlElementPtr &element : *parser.elements())
         if (element->isStart)
-            tags->add(element);
+            tags.add(element);
     return tags;
 }
 
@@ -55,7 +55,7 @@ void MyGameTeacherSubPanel::importGamePinXML(const Text &text)
 {
     gameId = 0;
     gamePin.reset();
-    for (const MyHtmlElementPtr &element : *startTags(text)) {
+    for (const MyHtmlElementPtr &element : startTags(text)) {
         if (element->tagName != u"game_pin"_s)
             continue;
         if (const auto pin = present(*element, u"game_pin"_s))
@@ -75,7 +75,7 @@ void MyGameTeacherSubPanel::importGameLoginXML(const Text &text)
     loginMaxPlayerCount = 0;
     needStudentLogin = false;
     learnPanelInputs->clear();
-    for (const MyHtmlElementPtr &element : *startTags(text)) {
+    for (const MyHtmlElementPtr &element : startTags(text)) {
         if (element->tagName == u"gamelogin"_s) {
             if (const auto game = decoded(*element, u"game"_s))
                 importGameDetailXML(game);
@@ -104,7 +104,7 @@ void MyGameTeacherSubPanel::importGameStatisticsXML(const Text &text)
     finishedStudentDataV.clear();
     finishedScoreV = {};
     finishedResultsV.clear();
-    for (const MyHtmlElementPtr &element : *startTags(text)) {
+    for (const MyHtmlElementPtr &element : startTags(text)) {
         if (element->tagName == u"gamestatus"_s) {
             if (const auto status = present(*element, u"game_status"_s))
                 gameStatus = status;
@@ -136,7 +136,7 @@ void MyGameTeacherSubPanel::importGameStatisticsXML(const Text &text)
 void MyGameTeacherSubPanel::importGameStartXML(const Text &text)
 {
     errorCode.reset();
-    for (const MyHtmlElementPtr &element : *startTags(text))
+    for (const MyHtmlElementPtr &element : startTags(text))
         if (element->tagName == u"error"_s)
             if (const auto code = present(*element, u"error_code"_s))
                 errorCode = code;
@@ -172,7 +172,7 @@ QString MyGameTeacherSubPanel::exportGameDetailXML() const
 void MyGameTeacherSubPanel::importGameDetailXML(const Text &text)
 {
     Text moduleCode, categoryCode, subCategoryCode, categoryName;
-    for (const MyHtmlElementPtr &element : *startTags(text)) {
+    for (const MyHtmlElementPtr &element : startTags(text)) {
         if (element->tagName == u"gamerow"_s) {
             learnPanelInputs->setWordCodeXML(*element);
             continue;

@@ -160,32 +160,33 @@ void MyGameTeacherSubPanel::waitingForJoinTimer(const Callback &callback)
     schedule(
         [this, callback] {
             if (windowType == u"JOIN"_s && m_mainPanel.isMyGameTeacherSubPanelLastOpened())
-                pollForJoinTimer(callback);
+                detach(pollForJoinTimer(callback));
             else
                 joinTimerCounter = -1;
         },
         delay);
 }
 
-void MyGameTeacherSubPanel::pollForJoinTimer(Callback callback)
+QCoro::Task<> MyGameTeacherSubPanel::pollForJoinTimer(Callback callback)
 {
-    detach([](std::shared_ptr<MyGameTeacherSubPanel> self, Callback callback) -> QCoro::Task<> {
-        auto reached = std::make_shared<bool>(false);
-        try {
-            co_await self->refreshStat2([raw = self.get(), callback, reached] {
-                *reached = true;
-                if (callback)
-                    callback();
-                --raw->joinTimerCounter;
-                raw->waitingForJoinTimer(callback);
-            });
-        } catch (...) {
-            if (!self->m_closed)
-                showRequestFailure(std::current_exception());
-        }
-        if (!*reached)
-            self->joinTimerCounter = -1;
-    }(std::static_pointer_cast<MyGameTeacherSubPanel>(shared_from_this()), std::move(callback)));
+    const auto keep = shared_from_this();
+    auto reached = std::make_shared<bool>(false);
+    // Named, not a temporary of the awaited call: the compiler destroys those twice.
+    const Callback continuation = [this, callback, reached] {
+        *reached = true;
+        if (callback)
+            callback();
+        --joinTimerCounter;
+        waitingForJoinTimer(callback);
+    };
+    try {
+        co_await refreshStat2(continuation);
+    } catch (...) {
+        if (!m_closed)
+            showRequestFailure(std::current_exception());
+    }
+    if (!*reached)
+        joinTimerCounter = -1;
 }
 
 // --- the statistics poll and the list
@@ -284,7 +285,8 @@ QCoro::Task<> MyGameTeacherSubPanel::deletePlayer2(QString playerNickname)
         pinAndIdFields() + u"&delete_nickname="_s + MySearchSharedThread::encodeTextValue(playerNickname));
     if (!reply || m_closed)
         co_return;
-    co_await refreshStat2(nullptr);
+    const Callback none;
+    co_await refreshStat2(none);
 }
 
 void MyGameTeacherSubPanel::checkToLoadWaitingForResults(bool forced)

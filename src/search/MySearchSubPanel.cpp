@@ -57,19 +57,14 @@ bool dictionaryFilesInFolder()
     return !QDir(MyDbUtil::getDatabasePath()).entryList({u"*.wdic"_s}, QDir::Files).isEmpty();
 }
 
-// A dictionary of the catalogue that has no installed file.
+// A dictionary of the catalogue that is missing or out of date.
 bool dictionaryMissingFromCatalogue()
 {
     const auto site = MyDownloadSite::getDownloadSiteForModuleCode(QString());
     if (!site)
         return false;
-    if (site->downloadedModuleV.empty())
-        site->loadModuleXML();
     const MyDownloadStatus status(site);
-    for (const QString &code : site->downloadedModuleV)
-        if (!MyDbUtil::isA1A2B1B2TOURECON(code) && status.isNeedToDownload(code))
-            return true;
-    return false;
+    return status.isNeedToDownload(QString()) || status.isNeedToRefresh(QString());
 }
 
 // The selection comes ordered by module and code; the learner knows the list in its own order.
@@ -369,6 +364,8 @@ void MySearchSubPanel::loadModuleWordList(const Text &moduleCode, const Text &ca
     const bool own = moduleCode == MySearchDataStore::CUSTOM;
     if (own)
         operation_set_searchCategoryToAdd_value(categoryCode);
+    // The list is no search of a text: an earlier query would stand over it and prefix the next keys.
+    operation_CLEAR();
     mySearchResultExpandableAdapter->clear();
     MyLearnWordStates states;
     states.known = withKnown;

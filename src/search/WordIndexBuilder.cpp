@@ -2,58 +2,91 @@
 
 #include "db/MyWordLearningDbFile.h"
 #include "search/MySearchSubPanel.h"
-#include "util/MyUtilString.h"
-
-#include <QSet>
 
 #include <algorithm>
+#include <bitset>
 
 using Field = TableFileWriter::Field;
+
+namespace {
+
+// The search's delimiter set as a table over the UTF-16 code units.
+const std::bitset<65536> &delimiters()
+{
+    static const std::bitset<65536> set = [] {
+        std::bitset<65536> s;
+        for (QChar c : MySearchSubPanel::initSearchDelimsStr())
+            s.set(c.unicode());
+        return s;
+    }();
+    return set;
+}
+
+} // namespace
 
 void WordIndexBuilder::add(int64_t row, const QString &text, int type, int64_t weight)
 {
     if (text.isEmpty())
         return;
-    QSet<QString> seen;
-    for (const QString &piece : MyUtilString::tokenize(text.toLower(), MySearchSubPanel::initSearchDelimsStr())) {
-        if (piece.size() < 2 || seen.contains(piece))
+    const QString lower = text.toLower();
+    const std::bitset<65536> &delims = delimiters();
+    m_seen.clear();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(lower.utf16());
+    const qsizetype size = lower.size();
+    for (qsizetype start = 0, end = 0; start < size; start = end + 1) {
+        end = start;
+        while (end < size && !delims.test(chars[end]))
+            ++end;
+        if (end - start < 2)
             continue;
-        seen.insert(piece);
-        // "\t" sorts before every character of a word, so the keys sort as their three parts do.
-        const QString key = MyWordLearningDbFile::withoutAccents(piece) + u'\t' + piece + u'\t' + QChar(u'0' + type);
-        auto at = m_keys.constFind(key);
-        if (at == m_keys.cend()) {
-            at = m_keys.insert(key, qsizetype(m_entries.size()));
-            m_entries.emplace_back();
+        m_key.assign(chars + start, size_t(end - start));
+        m_key.push_back(char16_t(u'0' + type));
+        auto at = m_keys.find(std::u16string_view(m_key));
+        if (at == m_keys.end()) {
+            const QString piece = QString::fromUtf16(chars + start, end - start);
+            m_words.push_back({MyWordLearningDbFile::withoutAccents(piece), piece, type, {}});
+            at = m_keys.emplace(m_key, m_words.size() - 1).first;
         }
-        m_entries[size_t(*at)].push_back({row, weight});
+        // A word twice in one text leads to its row once.
+        if (std::find(m_seen.begin(), m_seen.end(), at->second) != m_seen.end())
+            continue;
+        m_seen.push_back(at->second);
+        m_words[at->second].entries.push_back({row, weight});
     }
 }
 
 std::vector<WordIndexBuilder::Row> WordIndexBuilder::takeRows(qsizetype maxIdsPerRow)
 {
-    QStringList keys = m_keys.keys();
-    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> order(m_words.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+        const Word &x = m_words[a], &y = m_words[b];
+        if (const int c = QString::compare(x.folded, y.folded); c != 0)
+            return c < 0;
+        if (const int c = QString::compare(x.orig, y.orig); c != 0)
+            return c < 0;
+        return x.type < y.type;
+    });
     std::vector<Row> rows;
-    rows.reserve(size_t(keys.size()));
+    rows.reserve(order.size());
     const size_t perRow = size_t(std::max<qsizetype>(1, maxIdsPerRow));
-    for (const QString &key : keys) {
-        const QStringList parts = key.split(u'\t');
-        const std::vector<Entry> &entries = m_entries[size_t(m_keys.value(key))];
-        for (size_t from = 0; from < entries.size(); from += perRow) {
-            Row row{parts[0], parts[1], parts[2].toInt(), {}, {}};
-            const size_t to = std::min(entries.size(), from + perRow);
+    for (const size_t i : order) {
+        const Word &word = m_words[i];
+        for (size_t from = 0; from < word.entries.size(); from += perRow) {
+            Row row{word.folded, word.orig, word.type, {}, {}};
+            const size_t to = std::min(word.entries.size(), from + perRow);
             row.wordIds.reserve(qsizetype(to - from));
             row.lengths.reserve(qsizetype(to - from));
-            for (size_t i = from; i < to; ++i) {
-                row.wordIds << entries[i].row;
-                row.lengths << entries[i].weight;
+            for (size_t e = from; e < to; ++e) {
+                row.wordIds << word.entries[e].row;
+                row.lengths << word.entries[e].weight;
             }
             rows.push_back(std::move(row));
         }
     }
     m_keys.clear();
-    m_entries.clear();
+    m_words.clear();
     return rows;
 }
 

@@ -2,11 +2,13 @@
 
 #include "util/TableFileWriter.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Builds the word index ("ENGLISHWORDINDEX") that the search reads, for the tools and tests that
@@ -39,7 +41,25 @@ private:
         int64_t row;
         int64_t weight;
     };
+    struct Word {
+        QString folded;
+        QString orig;
+        int type;
+        std::vector<Entry> entries;
+    };
+    // Keys are the word as written followed by its type, looked up without a copy of the word.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
+    };
 
-    QHash<QString, qsizetype> m_keys;
-    std::vector<std::vector<Entry>> m_entries;
+    std::unordered_map<std::u16string, size_t, KeyHash, KeyEqual> m_keys;
+    std::vector<Word> m_words;
+    // Scratch of add(), kept to spare allocations: the key looked up, the words the text had.
+    std::u16string m_key;
+    std::vector<size_t> m_seen;
 };

@@ -12,6 +12,7 @@
 #include "support/StandInFixture.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,40 @@ TEST_F(AccountRequests, ASecondInstallationTypingThePasswordIsAcceptedAndBothHas
         registerUser(returning, QString(), QString());
         EXPECT_FALSE(returning.isError()) << returning.getErrors().toStdString();
     }
+}
+
+TEST_F(AccountRequests, EachRequestSendsItsPairsInOrderAsPlainValues)
+{
+    MyRegWeb request = installation();
+    registerUser(request, u"typed"_s, u"new one"_s);
+    checkEmail(request);
+    ASSERT_TRUE(awaitTask(request.sendEmailForgottenPassword()).done);
+
+    const auto requests = server().recorded();
+    ASSERT_EQ(requests.size(), 3u);
+    const QStringList head{u"option"_s, u"tmpl"_s, u"code"_s, u"operation"_s};
+    const QStringList tail{u"language"_s, u"platform"_s, u"program_type"_s};
+    const QStringList expected[] = {
+        head + QStringList{u"listcode"_s, u"fullname"_s, u"hostlanguage"_s, u"email"_s, u"pw"_s, u"pwbc"_s, u"newpw"_s,
+                           u"newpwbc"_s} + tail,
+        head + QStringList{u"email"_s, u"pwbc"_s} + tail,
+        head + QStringList{u"email"_s, u"pwbc"_s} + tail};
+    const QString operations[] = {u"REG_USER"_s, u"REG_CHECK_EMAIL"_s, u"REG_SEND_EMAIL_FORGOTTEN_PASSWORD"_s};
+    for (size_t i = 0; i < requests.size(); ++i) {
+        QStringList names;
+        for (const auto &pair : requests[i].values)
+            names << pair.first;
+        EXPECT_EQ(names, expected[i]) << i;
+        EXPECT_EQ(requests[i].operation, operations[i]);
+        EXPECT_EQ(requests[i].value(u"option"_s), u"com_qtrcontent"_s);
+        EXPECT_EQ(requests[i].value(u"email"_s), anna) << "plain, not Base64";
+        EXPECT_EQ(requests[i].value(u"platform"_s), u"PC"_s);
+        EXPECT_EQ(requests[i].value(u"program_type"_s), u"DIZE"_s);
+        EXPECT_EQ(requests[i].value(u"language"_s), u"hu"_s);
+    }
+    EXPECT_EQ(requests[0].value(u"listcode"_s), u""_s);
+    EXPECT_EQ(requests[0].value(u"fullname"_s), u"Anna"_s);
+    EXPECT_EQ(requests[0].value(u"hostlanguage"_s), u"en"_s);
 }
 
 } // namespace

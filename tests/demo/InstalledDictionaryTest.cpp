@@ -136,6 +136,8 @@ TEST_F(InstalledDictionary, TheSearchFindsMakeWithItsSixMeanings)
 TEST_F(InstalledDictionary, TheStarterModuleHoldsTheThousandMostSpokenHeadwordsInFiftyLists)
 {
     needStarter();
+    if (IsSkipped())
+        return;
     QStringList frequent = FrequencyList::read(frequencies);
     for (QString &word : frequent)
         word = word.toLower();

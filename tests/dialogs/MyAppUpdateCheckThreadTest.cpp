@@ -6,10 +6,10 @@
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/AlertDriver.h"
 #include "support/ConsoleCapture.h"
 #include "support/FixedEnvironment.h"
-#include "lexora-server/LoopbackHttpServer.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"

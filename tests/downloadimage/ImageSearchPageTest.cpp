@@ -23,8 +23,8 @@
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilHttp.h"
 
-#include "support/AlertDriver.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "support/AlertDriver.h"
 #include "support/SettableClock.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"

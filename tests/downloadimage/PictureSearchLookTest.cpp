@@ -15,8 +15,8 @@
 #include "uiutilandroid/PictureElement.h"
 #include "util/MyUtilBase64.h"
 
-#include "support/AlertDriver.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "support/AlertDriver.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/UserInput.h"

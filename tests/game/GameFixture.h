@@ -13,12 +13,17 @@
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/StandInServer.h"
+#include "lexora-server/StandInState.h"
+#include "support/QtPrinters.h"
 #include "support/SpinUntil.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtilBase64.h"
+#include "util/MyErrorPath.h"
+#include "util/MyTask.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilHttp.h"
 
 #include <QMainWindow>
@@ -38,7 +43,9 @@ protected:
     {
         LearnerDbFixture::SetUp();
         MyDbUtil::resetRegistry();
-        db->setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), server.url(u"/"_qs));
+        server = std::make_unique<StandInServer>(StandInServer::Options{
+            .dataDir = tempPath(QStringLiteral("server")), .maxRequests = 500, .lifetimeMs = 600'000});
+        db->setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), server->syncServerUrl());
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();
@@ -47,6 +54,7 @@ protected:
     {
         main.reset();
         spinUntil([] { return false; }, 30);
+        server.reset();
         MyDbUtil::resetRegistry();
         LearnerDbFixture::TearDown();
     }
@@ -101,23 +109,32 @@ protected:
         return nullptr;
     }
     bool shows(const View &model) const { return frameOf(model) != nullptr; }
-    // Brings the model's widget into view in its scrolling column, then presses it.
+    // Scrolls the model's widget with the wheel until a press at its centre reaches it, clear of
+    // the button that lies over the column's lower edge, then presses it.
     void tap(const View &model)
     {
         QWidget *widget = frameOf(model);
         ASSERT_TRUE(widget) << model.id.toStdString();
-        if (!widget->visibleRegion().contains(widget->rect().center())) {
+        for (int notches = 0; !reachable(widget) && notches < 20; ++notches) {
             QWidget *area = widget->parentWidget();
             while (area && !qobject_cast<QScrollArea *>(area))
                 area = area->parentWidget();
-            ASSERT_TRUE(area) << model.id.toStdString() << " is out of view and does not scroll";
-            static_cast<QScrollArea *>(area)->ensureWidgetVisible(widget);
+            ASSERT_TRUE(area) << model.id.toStdString() << " is out of reach and does not scroll";
+            UserInput::scroll(area, widget->mapTo(&main->window(), QPoint()).y() > main->window().height() / 2 ? 1 : -1);
             settle();
             widget = frameOf(model);
             ASSERT_TRUE(widget) << model.id.toStdString();
         }
+        ASSERT_TRUE(reachable(widget)) << model.id.toStdString();
         UserInput::tap(widget);
         settle();
+    }
+    // Whether a press at the widget's centre reaches it.
+    bool reachable(QWidget *widget) const
+    {
+        QWidget &window = main->window();
+        QWidget *hit = window.childAt(widget->mapTo(&window, widget->rect().center()));
+        return hit && (hit == widget || widget->isAncestorOf(hit));
     }
     void pressBack()
     {
@@ -130,36 +147,76 @@ protected:
         AlertDriver::press(AlertDriver::top(), button);
         settle();
     }
+    // The error box, which shows a moment after its error.
+    QString errorBoxText()
+    {
+        scheduler.advance(MyErrorPath::boxDelayMs);
+        settle();
+        return alertText();
+    }
     QString alertText() const
     {
         return AlertDriver::openAlerts().isEmpty() ? QString() : AlertDriver::message(AlertDriver::top());
     }
 
-    // Waits until the server has count requests and the page has read the last reply.
+    // The requests the stand-in took, the game's own (path under "/sync/game") only.
+    std::vector<StandInServer::Recorded> gameRequests() const
+    {
+        std::vector<StandInServer::Recorded> game;
+        for (auto &request : server->recorded())
+            if (request.path.startsWith(QStringLiteral("/sync/game")))
+                game.push_back(std::move(request));
+        return game;
+    }
+    QStringList gameRequestPaths() const
+    {
+        QStringList paths;
+        for (const auto &request : gameRequests())
+            paths << request.path.mid(6);
+        return paths;
+    }
+    // Waits until the stand-in took count game requests and the page has read the last reply.
     void waitForRequests(qsizetype count)
     {
-        ASSERT_TRUE(spinUntil([&] { return server.requests().size() >= count; })) << server.requests().size();
+        ASSERT_TRUE(spinUntil([&] { return qsizetype(gameRequests().size()) >= count; })) << gameRequests().size();
         spinUntil([] { return false; }, 30);
         settle();
     }
-    // A form field of a request as the server reads it: form-decoded, then URL-decoded, and a text
-    // value from its Base64; "<none>" when the request lacks the field.
-    QString field(qsizetype request, const QString &name, bool base64 = true) const
+    // A text value of a recorded request, from its Base64.
+    static QString text(const StandInServer::Recorded &request, const QString &name)
     {
-        for (const QByteArray &pair : server.requests().at(request).body.split('&')) {
-            const qsizetype eq = pair.indexOf('=');
-            if (QString::fromUtf8(pair.left(eq)) != name)
-                continue;
-            const QString value = MyUtilHttp::getURLDecoded(QUrl::fromPercentEncoding(pair.mid(eq + 1)));
-            return base64 ? MyUtilBase64::officialBase64ToString(value) : value;
-        }
-        return QStringLiteral("<none>");
+        return MyUtilBase64::officialBase64ToString(request.value(name).value_or(QString()));
     }
-    static QByteArray b64(const QString &text) { return MyUtilBase64::officialStringToBase64(text).toUtf8(); }
+    // A request of a student or a second program, sent as the program sends its own; the reply.
+    QString send(const QString &path, const QString &fields)
+    {
+        std::optional<QString> reply;
+        detach([](QString url, std::optional<QString> &out) -> QCoro::Task<> {
+            out = co_await MyUtil::getHttpUrlData(url, true);
+        }(server->syncServerUrl() + path + u'?' + fields, reply));
+        EXPECT_TRUE(spinUntil([&] { return reply.has_value(); }));
+        return reply.value_or(QString());
+    }
+    static QString urlBase64(const QString &text)
+    {
+        return MyUtilHttp::getURLEncoded(MyUtilBase64::officialStringToBase64(text));
+    }
+    // A student joining the game of the PIN.
+    QString join(const QString &pin, const QString &nickname)
+    {
+        return send(QStringLiteral("sync/gamelogin.php"),
+                    QStringLiteral("game_pin=%1&game_nickname=%2&h1=%3").arg(urlBase64(pin), urlBase64(nickname), urlBase64(nickname)));
+    }
+    // The description text the stand-in keeps for the newest game.
+    QString storedDescription() const
+    {
+        const auto rows = server->state().rows(QStringLiteral("SELECT description FROM game ORDER BY id DESC"));
+        return rows.empty() ? QString() : rows.front()[0].value_or(QString());
+    }
 
     VirtualScheduler &scheduler = installVirtualScheduler();
     FakeAudio &audio = installFakeAudio(scheduler);
     FakeSpeech &speech = installFakeSpeech(scheduler);
-    LoopbackHttpServer server{200, 600'000};
+    std::unique_ptr<StandInServer> server;
     std::unique_ptr<MyAppMainPanel> main;
 };

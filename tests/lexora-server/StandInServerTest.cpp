@@ -4,6 +4,7 @@
 #include "lexora-server/StandInRequest.h"
 #include "lexora-server/StandInServer.h"
 
+#include "dialogs/MyAppUpdateCheckThread.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
@@ -156,6 +157,13 @@ TEST_F(StandIn, PasswordFormsAreRecordedByNameOnlyAndEveryRequestIsRecorded)
     QFile file(serverPath(QString::fromLatin1(StandInServer::stateFileName)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("sEcReT")) << "no password form in the state file";
+}
+
+TEST_F(StandIn, TheUpdateFileNamesTheProgramsOwnVersion)
+{
+    const auto reply = fetch(QString::fromLatin1(MyAppUpdateCheckThread::updatePath));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(MyAppUpdateCheckThread::parseUpdateFile(*reply, u"en"_s).version, u"10.0.0"_s);
 }
 
 } // namespace

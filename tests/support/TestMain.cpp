@@ -8,6 +8,8 @@
 #include "util/MyErrorPath.h"
 #include "util/UiContext.h"
 
+#include "support/SqliteWithoutSyncs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
@@ -54,6 +56,7 @@ int main(int argc, char **argv)
     qunsetenv("HOMEDRIVE");
     qunsetenv("HOMEPATH");
     qunsetenv("USERPROFILE");
+    installSqliteWithoutSyncs();
     QApplication app(argc, argv);
     // A test program's own folder holds no modules: the built ones stand in.
     ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));

@@ -82,7 +82,8 @@ QList<Table> DemoModuleBuilder::moduleTables(const QString &code, const QString 
                                textOrNull(hungarian), Field::null(), Field::null(), Field::null()});
         // The shorter the text, the nearer the top: "make" before "make up".
         index.add(row, word.english, typeEnglish, word.english.size());
-        index.add(row, word.meanings.join(u' '), typeHungarian, hungarian.size());
+        // The meanings' numbers are one-letter words, which the index leaves out.
+        index.add(row, hungarian, typeHungarian, hungarian.size());
     }
     return {itemTable(code, name, nameHu, licence), wordTable, WordIndexBuilder::table(index.takeRows())};
 }

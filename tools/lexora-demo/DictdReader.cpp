@@ -50,8 +50,6 @@ Body inflateGzip(const QByteArray &compressed)
             status = Z_MEM_ERROR;
             break;
         }
-        if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            break;
     }
     if (status != Z_STREAM_END)
         body.fault = status == Z_MEM_ERROR ? u"larger than 1 GB"_s
@@ -114,7 +112,7 @@ QString withoutNumber(const QString &line, qsizetype position)
 
 class EntryError {
 public:
-    EntryError(const DictdEntry &entry) : m_entry(entry) {}
+    explicit EntryError(const DictdEntry &entry) : m_entry(entry) {}
     [[noreturn]] void raise(const QString &what) const
     {
         throw MyFormatError(u"Dictionary entry \""_s + m_entry.headword + u"\" (index line "_s +
@@ -155,12 +153,15 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
 {
     const Body body = readBody(bodyPath);
     const QString bodyName = QFileInfo(bodyPath).fileName();
-    QList<QByteArray> lines = readFile(indexPath).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // after the newline that ends the last line
+    const QByteArray index = readFile(indexPath);
     DictdDictionary result;
     int64_t lineNumber = 0;
-    for (const QByteArray &rawLine : lines) {
+    for (qsizetype start = 0; start < index.size();) {
+        qsizetype end = index.indexOf('\n', start);
+        if (end < 0)
+            end = index.size();
+        const QByteArrayView rawLine = QByteArrayView(index).sliced(start, end - start);
+        start = end + 1;
         ++lineNumber;
         DictdEntry entry;
         entry.indexLine = lineNumber;

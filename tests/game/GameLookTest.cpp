@@ -1,0 +1,113 @@
+// The setup, invitation and joining windows as a person sees them at the two window sizes: no
+// text clipped or overlapping; pictures kept for a person to look at.
+
+#include "GameFixture.h"
+
+#include "prgutil/ProgramState.h"
+#include "uiutilandroid/ChoiceRow.h"
+#include "uiutilandroid/PlainTextLabel.h"
+
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GameLook : public GameFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ProgramState::setProgramStarted(true);
+        ownList(u"L1"_s, 12, u"Colours and shapes"_s);
+        showWindow(GetParam());
+    }
+    void TearDown() override
+    {
+        ProgramState::setProgramStarted(false);
+        GameFixture::TearDown();
+    }
+    // Every text shown in the window is whole, inside the window and apart from the others.
+    void expectNeitherClippedNorOverlapping(const char *what)
+    {
+        QWidget &window = main->window();
+        QList<QLabel *> labels;
+        for (QLabel *label : window.findChildren<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty() && !label->visibleRegion().isEmpty())
+                labels.append(label);
+        ASSERT_FALSE(labels.isEmpty()) << what;
+        for (ChoiceRow *row : window.findChildren<ChoiceRow *>())
+            if (row->isVisible())
+                EXPECT_GE(row->height(), row->heightForWidth(row->width())) << what << ": " << row->text().toStdString();
+        for (QLabel *label : labels) {
+            const std::string text = what + (": " + label->text().toStdString());
+            if (label->wordWrap() || qobject_cast<PlainTextLabel *>(label))
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+            else
+                EXPECT_GE(label->width(), label->sizeHint().width()) << text;
+            EXPECT_LE(label->mapTo(&window, QPoint(label->width(), 0)).x(), window.width()) << text;
+        }
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(QRect(labels[i]->mapTo(&window, QPoint()), labels[i]->size())
+                                 .intersects(QRect(labels[j]->mapTo(&window, QPoint()), labels[j]->size())))
+                    << what << ": " << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+    }
+    // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window.
+    void keepPicture(const QString &name)
+    {
+        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+            main->window().grab().save(
+                QDir(dir).filePath(u"%1-%2x%3.png"_s.arg(name).arg(GetParam().width()).arg(GetParam().height())));
+    }
+    void create(MyGameTeacherSubPanel &page, const QString &window)
+    {
+        tap(page.createGameButton);
+        ASSERT_TRUE(spinUntil([&] {
+            settle();
+            return page.windowType == window;
+        }));
+    }
+};
+
+TEST_P(GameLook, Setup)
+{
+    auto page = openGame(own(u"L1"_s, u"Colours and shapes"_s), Date::fromDateAndTime(2024, 5, 11, 23, 59, 59));
+    ASSERT_TRUE(page);
+    expectNeitherClippedNorOverlapping("setup");
+    keepPicture(u"game-setup"_s);
+}
+
+TEST_P(GameLook, Invite)
+{
+    auto page = openGame(own(u"L1"_s, u"Colours and shapes"_s), Date::fromDateAndTime(2024, 5, 11, 23, 59, 59));
+    ASSERT_TRUE(page);
+    create(*page, u"INVITE"_s);
+    expectNeitherClippedNorOverlapping("invitation");
+    keepPicture(u"game-invite"_s);
+}
+
+TEST_P(GameLook, Join)
+{
+    auto page = openGame(own(u"L1"_s, u"Colours and shapes"_s));
+    ASSERT_TRUE(page);
+    create(*page, u"JOIN"_s);
+    for (const QString &name : {u"Anna"_s, u"Bence"_s, u"Csilla Kovács-Nagy"_s})
+        join(*page->gamePin, name);
+    tap(page->gamePlayerCountLinearLayout);
+    ASSERT_TRUE(spinUntil([&] {
+        settle();
+        return page->playerItemTextViews.size() == 3;
+    }));
+    expectNeitherClippedNorOverlapping("joining");
+    keepPicture(u"game-join"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](const auto &info) { return std::to_string(info.param.width()) + "x" +
+                                                       std::to_string(info.param.height()); });
+
+} // namespace
