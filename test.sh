@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 scripts/build build
+# The tests of the demo content read its sources; without them those tests say why they skip.
+scripts/build-demo build || true
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
 

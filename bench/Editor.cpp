@@ -2,7 +2,6 @@
 // same run:
 // - saving n new own words (each with its source search) against n bare inserts in one
 //   transaction, with the source search's share of the save ("search_share");
-// - importing a text file of n lines against reading it and splitting it into lines and fields;
 // - the word-code lookup of one keystroke over a dictionary of n words against the search alone;
 // - opening a list of 5,000 rows, and its rebuild after one edit, against a plain column of the
 //   rows a list shows on opening.
@@ -15,7 +14,6 @@
 #include "edit/MyCategoryEditHeaderLayoutInterface.h"
 #include "edit/MyCategoryEditListAdapter.h"
 #include "edit/MyCategoryEditListView.h"
-#include "edit/MyCategoryEditTextImport.h"
 #include "learn/MyLearnUtil.h"
 #include "search/MySearchNow.h"
 #include "support/DictionaryGenerator.h"
@@ -26,7 +24,6 @@
 #include "uiutilandroid/ViewHost.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -120,46 +117,6 @@ void BM_SaveNewOwnWords(benchmark::State &state)
     state.counters["bare_ms"] = bareSeconds * 1000 / double(state.iterations());
 }
 BENCHMARK(BM_SaveNewOwnWords)->ArgsProduct({bench::sizes({100, 1'000, 5'000}, 20)})->Unit(benchmark::kMillisecond);
-
-// Lines of about 100 characters, so that 100,000 of them make 10 MB.
-QString importText(int64_t lines)
-{
-    QString text;
-    text.reserve(lines * 101);
-    for (int64_t i = 0; i < lines; ++i)
-        text += u"to look for something lost in the house %1\tkeresni valamit, amit elvesztettunk a hazban %1\n"_s
-                    .arg(i, 6, 10, QChar(u'0'));
-    return text;
-}
-
-void BM_ImportLines(benchmark::State &state)
-{
-    bench::DataFolder folder;
-    const QString path = MyDbUtil::getDatabasePath() + u"/import.txt"_s;
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(importText(state.range(0)).toUtf8());
-    }
-    double importSeconds = 0, splitSeconds = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        MyCategoryEditDataStore table;
-        benchmark::DoNotOptimize(MyCategoryEditTextImport::appendFile(path, table));
-        importSeconds += secondsSince(start);
-        start = Clock::now();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        int64_t fields = 0;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
-            fields += line.split(u'\t').size();
-        benchmark::DoNotOptimize(fields);
-        splitSeconds += secondsSince(start);
-    }
-    state.counters["x_split"] = importSeconds / splitSeconds;
-    state.counters["MB"] = double(QFile(path).size()) / 1e6;
-}
-BENCHMARK(BM_ImportLines)->ArgsProduct({bench::sizes({1'000, 10'000, 100'000}, 100)})->Unit(benchmark::kMillisecond);
 
 // One keystroke: the word typed so far and a meaning no word has, so every hit is looked at.
 void BM_MatchingWordCodePerKeystroke(benchmark::State &state)

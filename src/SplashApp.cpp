@@ -1,8 +1,10 @@
 #include "SplashApp.h"
 
 #include "MyAppMainPanel.h"
+#include "platform/Clock.h"
 #include "platform/FontWarmUp.h"
 #include "platform/PlatformRegistry.h"
+#include "platform/ProcessExit.h"
 #include "platform/QtWindowManager.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
@@ -10,11 +12,15 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "uiutil/FirstPaintWatch.h"
+#include "uiutil/MyAlert.h"
+#include "util/MyException.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
 #include <QBasicTimer>
+#include <QDateTime>
+#include <QFile>
 #include <QDebug>
 #include <QLabel>
 #include <QLayout>
@@ -159,7 +165,39 @@ QCoro::Task<> SplashApp::initializeAppAsync()
         MyUtil::errorLog(error);
         m_errorMessage = MyUtil::getExceptionMessage(error);
         build();
+        try {
+            std::rethrow_exception(error);
+        } catch (const MyDamagedFileError &damaged) {
+            offerNewDatabase(damaged.path());
+        } catch (...) {
+        }
     }
+}
+
+void SplashApp::offerNewDatabase(const QString &damagedPath)
+{
+    // Translation is not on yet: the texts are English.
+    MyAlert alert(u"The system database is damaged"_s,
+                  u"The program cannot read its database (your lists and your learning so far):\n"_s + damagedPath
+                      + u"\n\nYou can keep the damaged file aside, under a name with today's date, and start with "
+                        u"a new database, or quit."_s);
+    alert.addButtonWithImage(u"Quit"_s, [] { PlatformRegistry::processExit().exit(1); });
+    alert.addButtonWithImage(u"Start with a new database"_s, [this, damagedPath, alive = m_alive] {
+        if (!*alive)
+            return;
+        const QDateTime now =
+            QDateTime::fromMSecsSinceEpoch(PlatformRegistry::clock().nowMicroseconds() / 1000);
+        const QString aside = damagedPath + u".damaged-"_s + now.toString(u"yyyy-MM-dd-HHmmss"_s);
+        if (!QFile::rename(damagedPath, aside)) {
+            MyUtil::msgError2(QString(), u"The damaged file cannot be renamed: "_s + damagedPath);
+            return;
+        }
+        MyUtil::errorLog(std::make_exception_ptr(MyException(u"The damaged system database is kept as "_s + aside)));
+        m_errorMessage.reset();
+        build();
+        detach(initializeAppAsync());
+    });
+    alert.show();
 }
 
 void SplashApp::build()

@@ -30,6 +30,9 @@ public:
 private:
     QCoro::Task<> initializeAppAsync();
     void build();
+    // For a damaged system database: a box that puts the file aside (its name gets the date) and
+    // starts again with a new one, or quits.
+    void offerNewDatabase(const QString &damagedPath);
 
     std::function<void()> m_onInitialized;
     std::unique_ptr<QWidget> m_window;

@@ -1,10 +1,10 @@
 #include "db/MyCon.h"
 
 #include "util/MyDataStore.h"
+#include "util/File_.h"
 #include "util/MyException.h"
 #include "util/MyResultSet.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -15,7 +15,7 @@ namespace {
 
 [[noreturn]] void raise(sqlite3 *db)
 {
-    throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
+    throw MySqliteError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
 }
 
 // True while a row is ready, false once the statement is done; a failure raises.
@@ -156,7 +156,11 @@ bool MyCon::getConnection(const QString &path, bool create)
     // a large share of a walk over many rows, is left out.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create) {
-        QDir().mkpath(QFileInfo(path).absolutePath());  // a failure shows when opening
+        try {
+            File_::mkdirs(QFileInfo(path).absolutePath());
+        } catch (const MyException &) {
+            // shows when opening
+        }
         flags |= SQLITE_OPEN_CREATE;
     }
     configureSqliteOnce();
@@ -165,7 +169,7 @@ bool MyCon::getConnection(const QString &path, bool create)
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw MySqliteError(message);
+        throw MySqliteError(message, rc);
     }
     clearStatementCache();
     sqlite3_close_v2(m_db);

@@ -1,6 +1,7 @@
 #include "db/MySysDataDbSQL.h"
 
 #include "sync/MySync.h"
+#include "util/MyException.h"
 #include "util/MyUtil.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,21 @@ void MySysDataDbSQL::addSyncDeleted(const QString &tableName, const QString &tab
     execSQL(u"INSERT OR REPLACE INTO sync_deleted (table_name, table_unique_code) VALUES (?, ?)"_s,
             {tableName, tableUniqueCode});
 }
+
+MyDbSQLTable MySysDataDbSQL::declaredTable(const QString &name)
+{
+    const MyVector<MyDbSQLTable> tables = getTableDefs();
+    for (const MyDbSQLTable &table : tables.elements())
+        if (table.getTableName() == name)
+            return table;
+    throw MyException(u"No declared table "_s + name);
+}
+
+MyDbSQLTable MySysDataDbSQL::getLearnWordTable() { return declaredTable(u"learnword"_s); }
+MyDbSQLTable MySysDataDbSQL::getLearnWordExtTable() { return declaredTable(u"learnwordext"_s); }
+MyDbSQLTable MySysDataDbSQL::getLearnCategoryTable() { return declaredTable(u"learncategory"_s); }
+MyDbSQLTable MySysDataDbSQL::getLearnCategoryDetailTable() { return declaredTable(u"learncategory_detail"_s); }
+MyDbSQLTable MySysDataDbSQL::getLearnStatTable() { return declaredTable(u"learn_stat"_s); }
 
 MyVector<MyDbSQLTable> MySysDataDbSQL::getTableDefs()
 {

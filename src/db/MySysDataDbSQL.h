@@ -31,6 +31,12 @@ public:
 
     MyVector<MyDbSQLTable> getTableDefs() override;
     QString getDefStruVersion() override;
+    // The declarations of the synchronised tables, as getTableDefs builds them.
+    MyDbSQLTable getLearnWordTable();
+    MyDbSQLTable getLearnWordExtTable();
+    MyDbSQLTable getLearnCategoryTable();
+    MyDbSQLTable getLearnCategoryDetailTable();
+    MyDbSQLTable getLearnStatTable();
 
     // Marks rows that older versions made for module words without learning data as never to be
     // sent, so the first synchronisation leaves them alone.
@@ -82,6 +88,7 @@ public:
     int64_t getDownloadDetailId(int64_t downloadId, const std::optional<QString> &moduleCode);
     std::optional<Date> getDownloadDetailModuleDate(int64_t detailId);
     int64_t setDownloadDetail2(int64_t downloadId, int64_t detailId, const DownloadDetailValues &values);
+    void deleteDownloadDetail(int64_t downloadId, int64_t detailId);
     int64_t getDownloadDetailMaxId();
     int64_t getDownloadDetailNextId() { return getDownloadDetailMaxId() + 1; }
     void deleteDownloadDetails();
@@ -155,6 +162,7 @@ private:
     // The first column of the first row; null when there is none.
     std::optional<QString> firstText(const QString &sql);
     bool blogFlag(const QString &column, int64_t id);
+    MyDbSQLTable declaredTable(const QString &name);
     QString downloadUrlKey();
 
     // ===== The learner's data: word lists and their entries, word selections, own-word rows, the
@@ -358,13 +366,14 @@ public:
     bool isLearnWordExtExists(const Text &wordCode);
     void deleteLearnWordExt(const Text &wordCode);
 
+    // The module code written with a learning row: the given one, else the first word-list module
+    // that holds the word, else "CUSTOM" for an own word; an error when nothing applies.
+    Text learnWordModuleCode(const Text &moduleCode, const Text &wordCode);
+
 private:
     // Runs the work in the caller's transaction (as a savepoint) or in a transaction of its own;
     // inside another such run, as part of it.
     void runAtomically(const std::function<void()> &work);
-    // The module code written with a learning row: the given one, else the first word-list module
-    // that holds the word, else "CUSTOM" for an own word; an error when nothing applies.
-    Text learnWordModuleCode(const Text &moduleCode, const Text &wordCode);
     // "column=max(0, column + ?)", a null column counting as 0; the change is bound.
     static QString raisedBy(const char16_t *column);
     // Sets the assignments, whose "?" take the values, on the lists the condition selects (its "?"

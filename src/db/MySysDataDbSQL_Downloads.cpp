@@ -167,6 +167,11 @@ int64_t MySysDataDbSQL::setDownloadDetail2(int64_t downloadId, int64_t detailId,
     return detailId;
 }
 
+void MySysDataDbSQL::deleteDownloadDetail(int64_t downloadId, int64_t detailId)
+{
+    execSQL(u"DELETE FROM download_detail WHERE download_id=? AND id=?"_s, {downloadId, detailId});
+}
+
 int64_t MySysDataDbSQL::getDownloadDetailMaxId() { return getRecordMaxId(u"download_detail"_s); }
 
 void MySysDataDbSQL::deleteDownloadDetails() { execSQL(u"DELETE FROM download_detail"_s); }

@@ -1,6 +1,7 @@
 #include "dialogs/MyAppUpdateCheckThread.h"
 
 #include "db/MySysDataDbSQL.h"
+#include "download/MyDownloadSite.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyLanguageUtil.h"
@@ -11,22 +12,13 @@
 #include "util/MyUtilDate.h"
 #include "util/MyUtilHttp.h"
 
+#include <QDebug>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString questionSetting = u"QUESTION_APPUPDATE"_s;
-
-// A "lang" attribute lists codes separated by "|"; without one a description serves every language.
-bool isForLanguage(const std::optional<QString> &codes, const QString &language)
-{
-    if (!codes)
-        return true;
-    for (const QString &code : codes->split(u'|'))
-        if (code.trimmed().compare(language, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -35,7 +27,8 @@ QCoro::Task<> MyAppUpdateCheckThread::start()
     try {
         co_await check();
     } catch (const MyIoException &) {
-        MyUtil::errorLog(std::current_exception());
+        // Offline is no fault of the program: one line, no error-log record, no box.
+        qWarning().noquote() << u"Update check failed:"_s << MyUtil::getExceptionMessage(std::current_exception());
     } catch (...) {
         MyUtil::msgError(std::current_exception());
     }
@@ -71,7 +64,7 @@ MyAppUpdateCheckThread::UpdateInfo MyAppUpdateCheckThread::parseUpdateFile(const
             continue;
         if (token.tagName == u"app")
             info.version = token.getAttributeValue(u"version"_s);
-        else if (token.tagName == u"description" && isForLanguage(token.getAttributeValue(u"lang"_s), language))
+        else if (token.tagName == u"description" && MyDownloadSite::isLangOk(token.getAttributeValue(u"lang"_s), std::nullopt, language))
             info.description =
                 i + 1 < tokens.size() && tokens.elementAt(i + 1)->isText ? tokens.elementAt(i + 1)->text : QString();
     }

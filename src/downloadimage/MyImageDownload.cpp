@@ -225,7 +225,8 @@ void MyImageDownload::saveImage(const Text &reference, const std::optional<QByte
     File_::mkdirs(QFileInfo(*path).path());
     // Written beside and renamed over, so a failure leaves an older file whole.
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()
+        || !QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner))
         throw MyFileSystemError(u"The picture cannot be saved: "_s + *path);
 }
 

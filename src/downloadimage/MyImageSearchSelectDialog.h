@@ -32,6 +32,8 @@ public:
     QCoro::Task<> loadImage();
     void ok();
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     // The picture as shown: the screen's short side wide (1.2 times that in landscape), at most
     // as high as wide (half as high in landscape), cut from its top-left corner.

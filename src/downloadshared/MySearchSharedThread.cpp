@@ -25,15 +25,15 @@ QString accountEmail()
     }
 }
 
-bool isServerErrorPage(const QString &reply)
+} // namespace
+
+bool MySearchSharedThread::isServerErrorPage(const QString &reply)
 {
     const bool php = reply.contains(u".php"_s);
     return (php && (reply.contains(u"Fatal error"_s) || reply.contains(u"Parse error"_s)))
            || reply.contains(u"error was encountered while trying to use an ErrorDocument"_s)
            || reply.contains(u"414 Request-URI Too Long"_s) || reply.contains(u"503 Service Unavailable"_s);
 }
-
-} // namespace
 
 QString MySearchSharedThread::encodeTextValue(const std::optional<QString> &text)
 {

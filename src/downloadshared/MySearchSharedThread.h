@@ -22,6 +22,9 @@ public:
     // A failed request: a broken connection as the translated "check your internet connection"
     // text, two line breaks and its own text; any other error in the standard error box.
     static void displayRequestFailure(std::exception_ptr failure);
+    // A server error page: "Fatal error" or "Parse error" together with ".php", the ErrorDocument
+    // text, "414 Request-URI Too Long" or "503 Service Unavailable". The account replies use it too.
+    static bool isServerErrorPage(const QString &reply);
     // The message displayErrorMsgError shows for the reply, or none for a reply that may be read.
     static std::optional<QString> errorMessage(const QString &reply);
 };

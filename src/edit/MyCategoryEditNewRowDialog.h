@@ -31,6 +31,8 @@ public:
     void show2();
     void saveRow();
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     const std::shared_ptr<MyCategoryEditItemLayout> &card() const { return m_card; }
     const std::shared_ptr<MyCategoryEditItemQuizLayout> &quizForm() const { return m_quizForm; }

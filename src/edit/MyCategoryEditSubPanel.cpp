@@ -20,6 +20,7 @@
 #include "util/MyColor.h"
 #include "util/MyDataStore.h"
 #include "util/MyRunnable.h"
+#include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilString.h"
 
@@ -85,7 +86,7 @@ void MyCategoryEditSubPanel::addTopPageCommands()
 {
     static const bool added = [] {
         MyAppMainPanel::specMenuCommands.push_back(
-            {editorOnTop, [] { runOnCurrent([](MyCategoryEditSubPanel &page) { page.saveCategory(); }); }});
+            {editorOnTop, [] { runOnCurrent([](MyCategoryEditSubPanel &page) { detach(page.saveCategory()); }); }});
         MyAppMainPanel::otherMenuCommands.push_back(
             {editorOnTop, [] { runOnCurrent([](MyCategoryEditSubPanel &page) { page.operation_OTHER_MENU(); }); }});
         return true;
@@ -313,12 +314,7 @@ bool MyCategoryEditSubPanel::canCloseSubPanel()
     };
     MyUtil::msgYesNoCancel(
         tr(u"Save"_s), tr(u"Would_you_like_to_save_the_changes_"_s),
-        [this, close] {
-            MyUtil::runReportingErrors([&] {
-                if (saveCategory())
-                    close();
-            });
-        },
+        [this] { detach(saveAndClose()); },
         [close] { MyUtil::runReportingErrors(close); }, nullptr, tr(u"Save"_s), tr(u"No"_s), tr(u"Cancel"_s));
     return false;
 }

@@ -27,6 +27,7 @@
 #include <optional>
 
 class MyAppMainPanel;
+class MyStopInterface;
 
 class MyCategoryEditSubPanel : public MyStackSubPanel,
                                public MyStackSubPanelInterface,
@@ -49,13 +50,18 @@ public:
 
     void initState() override;
     void loadCategoryEditSubPanel(const Text &moduleCode, const Text &categoryCode);
-    bool saveCategory();
+    // Saves in steps of saveStepRows rows, letting the event loop run between them, in one
+    // transaction: Cancel in the progress window leaves the stored list as it was. False when the
+    // check refused the list or the save was cancelled.
+    QCoro::Task<bool> saveCategory();
     bool checkCategory();
     void operation_OTHER_MENU();
     void deleteCategoryWithDialog(const Text &categoryCode);
     void operation_SHARE();
     QCoro::Task<> importFromCSV();
-    void importFromCSV2(const QString &path);
+    QCoro::Task<> importFromCSV2(QString path);
+
+    static constexpr int64_t saveStepRows = 5'000;
 
     // --- panel stack
     MyStackMainPanel *getStackMainPanel() override;
@@ -122,7 +128,8 @@ public:
 private:
     void loadList();
     void askShareQuestion();
-    void saveInTransaction(const QString &saveCode);
+    QCoro::Task<bool> saveInTransaction(const QString &saveCode, MyStopInterface &owner);
+    QCoro::Task<> saveAndClose();
     void deleteOldItem(const QString &saveCode, const Text &wordCode);
     void openNewRow();
     void rebuild();

@@ -13,6 +13,8 @@
 #include "platform/PlatformRegistry.h"
 #include "prgutil/AppUtil.h"
 #include "uiutil/MyAlert.h"
+#include "uiutil/MyProgressWindow.h"
+#include "util/MyStopInterface.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilConvert.h"
@@ -57,12 +59,29 @@ bool MyCategoryEditSubPanel::checkCategory()
     return true;
 }
 
-bool MyCategoryEditSubPanel::saveCategory()
+QCoro::Task<bool> MyCategoryEditSubPanel::saveCategory()
 {
     if (!checkCategory())
-        return false;
+        co_return false;
+    // The page stays while its rows are saved in steps.
+    const auto keep = shared_from_this();
     const QString saveCode = MyUtilString::isEmptyText(categoryCode) ? MyLearnUtil::getNewCategoryCode() : *categoryCode;
-    db().runInTransaction([&] { saveInTransaction(saveCode); });
+    MyProgressWindow progress(tr(u"Save"_s));
+    MySysDataDbSQL &sys = db();
+    sys.beginTransaction();
+    bool saved = false;
+    try {
+        saved = co_await saveInTransaction(saveCode, progress);
+        if (saved)
+            sys.commitTransaction();
+        else
+            sys.rollbackTransaction();
+    } catch (...) {
+        sys.rollbackTransaction();
+        throw;
+    }
+    if (!saved)
+        co_return false;
     categoryCode = saveCode;
     for (int64_t row = 0; row < categoryDS->getRowCount(); ++row) {
         const Text code = categoryDS->text(row, Table::WORD_CODE);
@@ -72,10 +91,18 @@ bool MyCategoryEditSubPanel::saveCategory()
     changed = false;
     m_mainPanel.mustRefreshAll();
     MyUtil::myToast(MyUtil::fordit(u"Ok"_s));
-    return true;
+    co_return true;
 }
 
-void MyCategoryEditSubPanel::saveInTransaction(const QString &saveCode)
+QCoro::Task<> MyCategoryEditSubPanel::saveAndClose()
+{
+    if (!co_await saveCategory())
+        co_return;
+    changed = false;
+    m_mainPanel.goBack();
+}
+
+QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveCode, MyStopInterface &owner)
 {
     MySysDataDbSQL &sys = db();
     sys.updateLearnCategoryName(moduleCode, saveCode, name, description);
@@ -95,6 +122,12 @@ void MyCategoryEditSubPanel::saveInTransaction(const QString &saveCode)
     Table &table = *categoryDS;
     int64_t orderNum = 0;
     for (int64_t row = 0; row < table.getRowCount(); ++row) {
+        if (row > 0 && row % saveStepRows == 0) {
+            owner.setProgress(row, table.getRowCount());
+            co_await eventLoopStep();
+            if (owner.isStoppedProcess())
+                co_return false;
+        }
         if (const Text tmpName = table.text(row, Table::IMAGE_TMPFILENAME); !MyUtilString::isEmptyText(tmpName)) {
             const QString file = MyEditPictureCommands::writePending(*tmpName, table.bytes(row, Table::IMAGE_TMPDATA).value_or(QByteArray()));
             table.set(row, Table::IMAGE_TMPFILENAME, Value());
@@ -124,6 +157,7 @@ void MyCategoryEditSubPanel::saveInTransaction(const QString &saveCode)
     sys.deleteLearnCategoryDetailsUnusedCustom();
     sys.deleteLearnWordsUnusedCustom();
     MyLearnUtil::recalculateCategories(moduleCode);
+    co_return true;
 }
 
 // The list's item of a code no row holds any more.
@@ -156,7 +190,9 @@ void MyCategoryEditSubPanel::operation_OTHER_MENU()
 void MyCategoryEditSubPanel::deleteCategoryWithDialog(const Text &code)
 {
     const QString listName = db().getLearnCategoryName(moduleCode, code).value_or(QString());
-    MyUtil::msgYesNo(QString(), tr(u"Are_you_sure_you_want_to_delete_this_word_list_"_s) + u" ("_s + listName + u")"_s,
+    MyUtil::msgYesNo(QString(),
+                     MyUtilString::plainForMarkup(tr(u"Are_you_sure_you_want_to_delete_this_word_list_"_s) + u" ("_s
+                                                  + listName + u")"_s),
                      [this, code] {
                          MyUtil::runReportingErrors([&] {
                              MyLearnUtil::deleteCategory(code);
@@ -176,14 +212,19 @@ QCoro::Task<> MyCategoryEditSubPanel::importFromCSV()
     const std::optional<QString> path = co_await PlatformRegistry::filePicker().pickOneFile();
     if (!path || weak.expired())
         co_return;
-    importFromCSV2(*path);
+    co_await importFromCSV2(*path);
 }
 
-void MyCategoryEditSubPanel::importFromCSV2(const QString &path)
+QCoro::Task<> MyCategoryEditSubPanel::importFromCSV2(QString path)
 {
-    MyUtil::runReportingErrors([&] {
-        MyCategoryEditTextImport::appendFile(path, *categoryDS);
+    const auto keep = shared_from_this();
+    try {
+        MyProgressWindow progress(tr(u"Import_from_text_file"_s));
+        if (!co_await MyCategoryEditTextImport::appendFile(path, *categoryDS, progress))
+            co_return;
         changed = true;
         rebuild();
-    });
+    } catch (...) {
+        MyUtil::msgError(std::current_exception());
+    }
 }

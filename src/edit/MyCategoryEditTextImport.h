@@ -1,27 +1,81 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class MyCategoryEditDataStore;
+class MyStopInterface;
 
 // The rows of an own-list text file: one row per line, the word to study and its meaning in the
 // first two fields. The separator of the whole text is the tab when its first 500 characters hold
 // one, else ";". Comment lines (first field beginning "#") and lines of fewer than two fields are
 // skipped; BEL characters go, lines and fields are trimmed, and a field in double quotes loses
-// them (a separator inside them still separates).
+// them (a separator inside them still separates). Lines end at a line feed only.
+//
+// The file is read as a stream, and the rows are kept in one text with their bounds, so a big
+// file costs little more than its own size. Bytes that are no UTF-8 text (NUL bytes, UTF-16,
+// mostly control characters) and more rows than a list holds are refused with a format error.
 class MyCategoryEditTextImport {
 public:
     using Row = std::pair<QString, QString>;
 
+    static constexpr qsizetype separatorProbeLength = 500;
+    // The rows one own list holds. The editor's list scrolls by pixel in a range of 2^31: at a
+    // million rows every row stays reachable while rows average up to 2,147 pixels, far more
+    // than a word row of long, wrapped texts measures.
+    static constexpr int64_t maxListRows = 1'000'000;
+    // The bytes read in one step of appendFile, between two turns of the event loop.
+    static constexpr qsizetype readStepBytes = 1 << 20;
+    // The rows appended to the table in one step.
+    static constexpr int64_t appendStepRows = 50'000;
+
+    // what names the source in messages; rowsAlready rows are in the list before the import.
+    explicit MyCategoryEditTextImport(QString what, int64_t rowsAlready = 0, int64_t rowLimit = maxListRows);
+
+    // The next bytes of the source, then the end of it.
+    void feed(QByteArrayView bytes);
+    void finish();
+
+    int64_t rowCount() const { return int64_t(m_bounds.size() / 2); }
+    Row row(int64_t index) const;
+
     static QChar separatorOf(const QString &text);
     static QList<Row> readRows(const QString &text);
-    // Reads the UTF-8 file whole first (a file that cannot be read or is no UTF-8 imports
-    // nothing), then appends its rows to the editor's table; returns their number.
-    static int64_t appendFile(const QString &path, MyCategoryEditDataStore &table);
+    // Reads the file in steps, letting the event loop run between them, then appends its rows to
+    // the table. Nothing is appended when the file is refused or the owner stops the work (the
+    // rows appended before the stop are taken out again). True when the rows were appended.
+    static QCoro::Task<bool> appendFile(QString path, MyCategoryEditDataStore &table, MyStopInterface &owner);
 
-    static constexpr qsizetype separatorProbeLength = 500;
+private:
+    void takeLines(bool atEnd);
+    void takeLine(QStringView line);
+    void checkBytes(QByteArrayView bytes);
+    void refuseNoText() const;
+    void countControls(QStringView text);
+
+    QString m_what;
+    int64_t m_rowsAlready;
+    int64_t m_rowLimit;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QString m_pending;  // decoded text not yet split into lines
+    std::optional<QChar> m_separator;
+    int64_t m_line = 0;
+    int64_t m_byteOffset = 0;
+    int64_t m_nuls[2] = {0, 0};  // at even and at odd offsets
+    QByteArray m_tail;           // the last bytes read
+    int64_t m_chars = 0;
+    int64_t m_controls = 0;
+    // Each row's word and meaning one after the other; m_bounds holds where each of them starts
+    // (word of row i at 2i, meaning at 2i + 1), and the next start is where it ends.
+    QString m_texts;
+    std::vector<qsizetype> m_bounds;
 };

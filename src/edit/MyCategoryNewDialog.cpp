@@ -133,10 +133,8 @@ void MyCategoryNewDialog::loadForm()
     wordListRadio.setChecked(true);
     fillCombos();
     initLayout1();
-    if (!isEmpty(categoryCode)) {
-        title = tr(u"Modify_word_list"_s);
+    if (!isEmpty(categoryCode))
         loadStoredList();
-    }
     displayLangEn();
     displayLangHu();
     displayStartPage();
@@ -203,7 +201,14 @@ void MyCategoryNewDialog::initLayout1()
     okButton.setText(tr(u"Next"_s));
     cancelButton.setText(tr(u"Cancel"_s));
     page = 1;
-    title = tr(isQuizKind() ? u"New_quiz"_s : u"New_word_list"_s);
+    title = pageTitle();
+}
+
+QString MyCategoryNewDialog::pageTitle() const
+{
+    if (!isEmpty(categoryCode))
+        return tr(u"Modify_word_list"_s);
+    return tr(isQuizKind() ? u"New_quiz"_s : u"New_word_list"_s);
 }
 
 void MyCategoryNewDialog::initLayout2()
@@ -221,7 +226,7 @@ void MyCategoryNewDialog::initLayout2()
     page = 2;
     displayLangEn();
     displayLangHu();
-    title = tr(isQuizKind() ? u"New_quiz"_s : u"New_word_list"_s);
+    title = pageTitle();
     startPageRow.setVisibility(isQuizKind() ? View::VISIBLE : View::GONE);
     displayStartPage();
     armTagGuard();

@@ -33,6 +33,8 @@ public:
     void loadForm();
     void initLayout1();
     void initLayout2();
+    // Named for modifying as soon as the dialog edits a stored list.
+    QString pageTitle() const;
     void displayLangEn();
     void displayLangHu();
     void displayStartPage();
@@ -47,6 +49,8 @@ public:
     bool isQuizKind() const { return languageQuizRadio.isChecked() || quizRadio.isChecked(); }
 
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     QString title;
     int page = 0;

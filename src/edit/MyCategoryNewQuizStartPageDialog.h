@@ -34,6 +34,8 @@ public:
                        const Text &author);
 
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     std::shared_ptr<MyCategoryNewQuizStartPageDialogInterface> myCategoryNewQuizStartPageDialogInterface;
     EditText titleEdit;

@@ -4,12 +4,12 @@
 #include "downloadimage/MyImageSearchSubPanel.h"
 #include "prgutil/SpecUtil.h"
 #include "uiutil/MyAlert.h"
+#include "util/File_.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilFile.h"
 #include "util/MyUtilString.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +57,7 @@ QString MyEditPictureCommands::writePending(const QString &tmpFileName, const QB
     const auto path = MyImageDownload::getImageFileName(tmpFileName, true);
     if (!path)
         throw MyFormatError(u"Not a picture file name: "_s + tmpFileName);
-    QDir().mkpath(QFileInfo(*path).absolutePath());
+    File_::mkdirs(QFileInfo(*path).absolutePath());
     MyUtilFile::saveToFile(SpecUtil::convertBigImage(bytes), *path);
     return tmpFileName;
 }

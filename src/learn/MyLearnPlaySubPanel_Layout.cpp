@@ -127,8 +127,10 @@ Twin MyLearnPlaySubPanel::buildDisc(WidgetState &state, ImageButton &button, int
         .id(id)
         .layout_width(size)
         .layout_height(size)
+        // The disc goes with its control: a disc without a picture on it reads as a blank button.
         .children({ImageViewWidget(&state)
                        .image(SpecUtil::getAssetImage(u"circle_blue.png"_s))
+                       .visibility(button.visibility.value_or(View::VISIBLE))
                        .fit(ImageViewWidget::Fit::Contain)
                        .layout_width(size)
                        .layout_height(size),

@@ -236,21 +236,28 @@ bool MyLearnPlaySubPanel::markExample(bool done)
 }
 
 // The word entry (left out in CHECKEXAMPLE), then the example entries while an example shows.
+// Each shows its mark at once: play stays paused behind the menu and would redraw only on resuming.
 void MyLearnPlaySubPanel::addWordMarkEntries(MyAlert &menu)
 {
+    const auto shown = [this](void (MyLearnPlaySubPanel::*mark)()) {
+        return whileOpen([this, mark] {
+            (this->*mark)();
+            redraw();
+        });
+    };
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (learnProperties->learnMode != u"CHECKEXAMPLE"_s) {
         const bool offersUnknown = !curWordData || db.getLearnWordCheckedCount(curWordCode) != 0 || isKnown();
         const QString words = u" ("_s + tr(u"Words"_s) + u")"_s;
         if (offersUnknown)
-            menu.addButtonWithImage(tr(u"Unknown"_s) + words, whileOpen([this] { operation_UNKNOWN_UNCHECKED_WORD(); }));
+            menu.addButtonWithImage(tr(u"Unknown"_s) + words, shown(&MyLearnPlaySubPanel::operation_UNKNOWN_UNCHECKED_WORD));
         else
-            menu.addButtonWithImage(tr(u"Known"_s) + words, whileOpen([this] { operation_KNOWN_WORD(); }));
+            menu.addButtonWithImage(tr(u"Known"_s) + words, shown(&MyLearnPlaySubPanel::operation_KNOWN_WORD));
     }
     if (!curStatus.startsWith(u"EXAMPLE:"_s))
         return;
     const QString examples = u" ("_s + tr(u"Example_sentences"_s) + u")"_s;
-    menu.addButtonWithImage(tr(u"Known"_s) + examples, whileOpen([this] { operation_CHECKED_EXAMPLE(); }));
+    menu.addButtonWithImage(tr(u"Known"_s) + examples, shown(&MyLearnPlaySubPanel::operation_CHECKED_EXAMPLE));
     if (db.getLearnExampleCheckedCount(curWordCode, curExampleIndex) > 0)
-        menu.addButtonWithImage(tr(u"Unknown"_s) + examples, whileOpen([this] { operation_UNCHECKED_EXAMPLE(); }));
+        menu.addButtonWithImage(tr(u"Unknown"_s) + examples, shown(&MyLearnPlaySubPanel::operation_UNCHECKED_EXAMPLE));
 }

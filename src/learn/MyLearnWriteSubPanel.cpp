@@ -296,6 +296,15 @@ void MyLearnWriteSubPanel::keyboardButtonsDisabled()
         key.enabled = false;
 }
 
+Button *MyLearnWriteSubPanel::onScreenKeyFor(const QString &typed)
+{
+    const QString letter = typed.toLower();
+    for (qsizetype i = 0; i < MyWriteKeyboard::keyCount; ++i)
+        if (!letter.isEmpty() && keyboard.keyLabel(i) == letter)
+            return &keyboardButtonV[size_t(i)];
+    return nullptr;
+}
+
 void MyLearnWriteSubPanel::keyboardTypeInChar(int key)
 {
     const QString expected = keyboard.expectedChar();

@@ -25,6 +25,8 @@ public:
                                             std::shared_ptr<MyLearnPanelResults> results,
                                             std::shared_ptr<ResultsList> allResults);
     void loadLearnWritePanel3();
+    // The letter tile of the typed letter: the keyboard presses it as a tap would.
+    Button *onScreenKeyFor(const QString &typed) override;
 
     Twin build(WidgetState &state) override;
     void changeOrientation(bool portrait) override;

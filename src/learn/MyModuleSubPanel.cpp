@@ -29,25 +29,19 @@ struct Card {
     QColor (*color)();
     const char16_t *title;
     const char16_t *subtitle;
-    bool translated;
 };
 
 // The palette's colours are set up at static start, so they are read when a card is made.
 const Card cards[] = {
-    {u"A1", [] { return MyColor::MyGreen4; }, u"A1_starter_level", u"For_restarters__children_too", true},
-    {u"A2", [] { return MyColor::MyBrown4; }, u"A2_elementary_level", u"Foundation_after_starter_level", true},
-    {u"B1", [] { return MyColor::MyOrange4; }, u"B1_secondary_level", u"For_B1_level_English_language_exam_dize", true},
-    {u"B2", [] { return MyColor::MyRed4; }, u"B2_secondary_level", u"For_B2_level_English_language_exam_dize", true},
-    {u"ECON", [] { return MyColor::MyCyan4; }, u"Gazdasági", u"Gazdasági, kereskedelmi, marketing szakszavak", false},
-    {u"TOUR", [] { return MyColor::MyPurple4; }, u"Turisztikai", u"Turisztikai, vendéglátói, idegenforgalmi szakszavak",
-     false},
+    {u"A1", [] { return MyColor::MyGreen4; }, u"A1_starter_level", u"For_restarters__children_too"},
+    {u"A2", [] { return MyColor::MyBrown4; }, u"A2_elementary_level", u"Foundation_after_starter_level"},
+    {u"B1", [] { return MyColor::MyOrange4; }, u"B1_secondary_level", u"For_B1_level_English_language_exam_dize"},
+    {u"B2", [] { return MyColor::MyRed4; }, u"B2_secondary_level", u"For_B2_level_English_language_exam_dize"},
+    {u"ECON", [] { return MyColor::MyCyan4; }, u"Economy", u"Economy__trade_and_marketing_terms"},
+    {u"TOUR", [] { return MyColor::MyPurple4; }, u"Tourism", u"Tourism__hospitality_and_travel_terms"},
 };
 
-QString textOf(const char16_t *text, bool translated)
-{
-    const QString plain = QString::fromUtf16(text);
-    return translated ? MyUtil::fordit2(plain) : plain;
-}
+QString textOf(const char16_t *key) { return MyUtil::fordit2(QString::fromUtf16(key)); }
 
 // The height the window shows its page at: its own, or its screen's when it opens maximised.
 int shownHeight(const QWidget &window)
@@ -89,7 +83,7 @@ void MyModuleSubPanel::loadModuleSubPanel()
         const QString lower = code.toLower();
         moduleItemV.push_back(std::make_unique<MyModuleItemLayout>(
             widgetState, code, card.color(), u"icon_module_"_s + lower, u"module_"_s + lower + u".jpg"_s,
-            textOf(card.title, card.translated), textOf(card.subtitle, card.translated)));
+            textOf(card.title), textOf(card.subtitle)));
     }
     moduleItemV.back()->bottomMargin = 10;
     changeOrientation(portraitScreen());

@@ -3,6 +3,7 @@
 #include "util/UiContext.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -10,13 +11,17 @@ QCoro::Task<std::optional<QString>> QtFilePicker::pickOneFile()
 {
     const auto context = UiContext::current();
     QWidget *parent = context && context->widget() ? context->widget()->window() : nullptr;
-    QPointer<QFileDialog> dialog = new QFileDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted only after its choice is read: the resume after `finished` comes later, from the event loop.
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, QString(), QDir::currentPath());
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->open();
     // The event loop runs on while the user chooses.
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (!dialog)
         co_return std::nullopt;
-    co_return dialog->selectedFiles().constFirst();
+    const QStringList files = dialog->selectedFiles();
+    dialog->deleteLater();
+    if (result != QDialog::Accepted || files.isEmpty())
+        co_return std::nullopt;
+    co_return files.constFirst();
 }

@@ -4,9 +4,11 @@
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
 #include "learn/MyLearnUtil.h"
+#include "platform/Environment.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/WindowManager.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyWindowListener.h"
 #include "prgutil/ProgramState.h"
 #include "util/MyTask.h"
@@ -72,6 +74,8 @@ void taskB()
 
 void AppUIUtil::initAppMain(const std::function<void()> &continuation)
 {
+    MyHomePageUtil::setRunServerAddress(
+        PlatformRegistry::environment().variable(QString::fromLatin1(MyHomePageUtil::runServerVariable)));
     AppUtil::initSysProperties();
     try {
         defaultToolbarButtons();

@@ -40,7 +40,7 @@ void AppUIUtil::runWithDownloadCheck(Action continuation, Action cancel, const Q
             MyUtil::myToast(u"Error, unknown module: "_s + moduleCode);
             return;
         }
-        site->stopListener = nullptr;
+        site->stopInterface.reset();
         if (site->downloadedModuleV.empty())
             site->loadModuleXML();
         if ((!forced && site->id > 0) || (site->id > 0 && site->isTodayFreshedModule())) {
@@ -64,7 +64,7 @@ void AppUIUtil::runWithDownloadCheck2(Action continuation, Action cancel, const 
                                       const QString &moduleCode)
 {
     MyUtil::runReportingErrors([&] {
-        site->stopListener = nullptr;
+        site->stopInterface.reset();
         const auto status = std::make_shared<MyDownloadStatus>(site);
         if (!status->isNeedToDownload(u"MIN"_s) && !status->isNeedToDownload(moduleCode)) {
             runIfGiven(continuation);

@@ -82,7 +82,8 @@ void AppUIUtil::languageChooser()
     MyUtil::runReportingErrors([] {
         MyAlert alert(tr(u"Interface_language"_s));
         alert.addButtonWithImage(u"Magyar (Hungarian)"_s, [] { MyUtil::runReportingErrors([] { chooseLanguage(u"hu"_s); }); });
-        alert.addButtonWithImage(MyLanguageUtil::getLangName(u"en"_s),
+        // Each entry is named in its own language, as "Magyar (Hungarian)" is.
+        alert.addButtonWithImage(u"English"_s,
                                  [] { MyUtil::runReportingErrors([] { chooseLanguage(u"en"_s); }); });
         alert.addCancelButton();
         alert.show();
@@ -100,13 +101,15 @@ void AppUIUtil::syncChooser()
                                  if (myAppMainPanel)
                                      myAppMainPanel->mustRefreshAll();
                                  openAndLoadModuleSubPanel();
-                                 showNotBuilt(u"Login_data"_s);
+                                 showLoginPage();
                              }));
     alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
     alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { showNotBuilt(u"Synchronization"_s); }));
     alert.addCancelButton();
     alert.show();
 }
+
+void AppUIUtil::showLoginPage() { showNotBuilt(u"Login_data"_s); }
 
 void AppUIUtil::openBlogWindow() { showNotBuilt(u"News"_s); }
 

@@ -80,6 +80,12 @@ MySysDataDbSQL &AppUtil::getSysDataDb()
     const QString path = MyDbUtil::getConfigSysDataDbPath();
     try {
         slot = openOrCreate(path);
+    } catch (const MySqliteError &error) {
+        const QString message =
+            u"No system database.\n\n"_s + path + MyUtil::getExceptionMessage(std::current_exception());
+        if (error.isDamagedFile())
+            throw MyDamagedFileError(message, path);
+        throw MyException(message);
     } catch (...) {
         throw MyException(u"No system database.\n\n"_s + path + MyUtil::getExceptionMessage(std::current_exception()));
     }

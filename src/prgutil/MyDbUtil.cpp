@@ -311,7 +311,7 @@ bool MyDbUtil::isA1A2(const std::optional<QString> &code)
 
 bool MyDbUtil::isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u".."_s) &&
+    return !name.isEmpty() && name != u"."_s && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u".."_s) &&
            !name.contains(QChar(0));
 }
 

@@ -8,8 +8,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString &runServerAddress()
+{
+    static QString address;
+    return address;
+}
+
 QString configured(const char *setting, const QString &builtIn)
 {
+    if (!runServerAddress().isEmpty())
+        return runServerAddress();
     if (!AppUtil::isSysDataDbOpen())
         return builtIn;
     const QString value =
@@ -38,6 +46,8 @@ QString uiLanguageOrEnglish()
 }
 
 } // namespace
+
+void MyHomePageUtil::setRunServerAddress(const QString &address) { runServerAddress() = address.trimmed(); }
 
 QString MyHomePageUtil::getMyShortHomePage(const std::optional<QString> &)
 {

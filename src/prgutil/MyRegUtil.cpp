@@ -1,5 +1,7 @@
 #include "prgutil/MyRegUtil.h"
 
+#include "util/MyUtil.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -38,4 +40,17 @@ bool MyRegUtil::isVersion(const QString &text)
     return std::all_of(parts.begin(), parts.end(), [](const QString &part) {
         return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     });
+}
+
+QString MyRegUtil::checkEmail(const QString &text)
+{
+    if (text.isEmpty())
+        return MyUtil::fordit2(u"You_must_fill_in_the_email_field_"_s);
+    if (!text.contains(u'@'))
+        return MyUtil::fordit2(u"The_email_field_must_contain_a_AT_character_"_s);
+    if (!text.contains(u'.'))
+        return MyUtil::fordit2(u"The_email_field_must_contain_a___character_"_s);
+    if (text.contains(u' '))
+        return MyUtil::fordit2(u"There_is_a_wrong_character_in_the_email_field_"_s);
+    return {};
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The program's version texts.
+// The program's version texts, and the e-mail rule of the account.
 class MyRegUtil {
 public:
     // The full version, used in requests, install records and version comparisons.
@@ -17,4 +17,8 @@ public:
     static int compareVersions(const QString &a, const QString &b);
     // Whether the text is a version: whole numbers joined by ".", such as "10.0.0".
     static bool isVersion(const QString &text);
+
+    // "" for an acceptable e-mail address, else the translated reason: empty, no "@", no ".", or a
+    // space. Nothing more is examined (not where the "@" and the "." stand).
+    static QString checkEmail(const QString &text);
 };

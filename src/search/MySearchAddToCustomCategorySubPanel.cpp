@@ -204,7 +204,7 @@ bool MySearchAddToCustomCategorySubPanel::storePendingPicture(QString &path)
     path = *file;
     const QByteArray shrunk = SpecUtil::convertBigImage(*tmpData);
     const bool existed = File_::existsCompat(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    File_::mkdirs(QFileInfo(path).absolutePath());
     MyUtil::saveToFile(shrunk, path);
     return !existed;
 }

@@ -39,6 +39,8 @@ public:
     MyStackMainPanel *getStackMainPanel() override;
     void fillStackSubPanelTitleLayout() override;
     Twin build(WidgetState &state) override;
+    Button *enterKeyButton() override { return &okButton; }
+    Button *escapeKeyButton() override { return &cancelButton; }
 
     // Adds the ticked meaning to the field's text, or takes the unticked one out of it.
     void modifyHuText(const QString &meaning, bool ticked);

@@ -57,19 +57,14 @@ bool dictionaryFilesInFolder()
     return !QDir(MyDbUtil::getDatabasePath()).entryList({u"*.wdic"_s}, QDir::Files).isEmpty();
 }
 
-// A dictionary of the catalogue that has no installed file.
+// A dictionary of the catalogue that is missing or out of date.
 bool dictionaryMissingFromCatalogue()
 {
     const auto site = MyDownloadSite::getDownloadSiteForModuleCode(QString());
     if (!site)
         return false;
-    if (site->downloadedModuleV.empty())
-        site->loadModuleXML();
     const MyDownloadStatus status(site);
-    for (const QString &code : site->downloadedModuleV)
-        if (!MyDbUtil::isA1A2B1B2TOURECON(code) && status.isNeedToDownload(code))
-            return true;
-    return false;
+    return status.isNeedToDownload(QString()) || status.isNeedToRefresh(QString());
 }
 
 // The selection comes ordered by module and code; the learner knows the list in its own order.
@@ -369,6 +364,8 @@ void MySearchSubPanel::loadModuleWordList(const Text &moduleCode, const Text &ca
     const bool own = moduleCode == MySearchDataStore::CUSTOM;
     if (own)
         operation_set_searchCategoryToAdd_value(categoryCode);
+    // The list is no search of a text: an earlier query would stand over it and prefix the next keys.
+    operation_CLEAR();
     mySearchResultExpandableAdapter->clear();
     MyLearnWordStates states;
     states.known = withKnown;
@@ -412,6 +409,7 @@ void MySearchSubPanel::textChanged()
             return;
         }
         operation_set_searchCountTextView_text(tr(u"Hit_s_"_s) + u": ?"_s);
+        tellWhenWordsAreCut(text);
         auto job = std::make_unique<MySearchThread>();
         job->myInit(text, dizeSearch, searchWholeWordsOnly, false, searchInExampleSentences,
                     searchInExternalDictionaries, true, -1, this);
@@ -419,6 +417,18 @@ void MySearchSubPanel::textChanged()
         mySearchThread = std::move(job);
         detach(running.run());
     });
+}
+
+// Said once while the query stays too long, not at every key.
+void MySearchSubPanel::tellWhenWordsAreCut(const QString &text)
+{
+    bool cut = false;
+    MySearchThread::queryWords(text.toLower(), &cut);
+    if (cut && !queryWordsCutTold)
+        MyUtil::myToast(tr(u"The_search_uses_only_its_first_words"_s) + u": "_s
+                            + QString::number(MySearchThread::MAX_QUERY_WORDS),
+                        false);
+    queryWordsCutTold = cut;
 }
 
 void MySearchSubPanel::initSearchResults(MySearchDataStorePtr results, const MyVector<QString> &tokens,

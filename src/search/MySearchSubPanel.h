@@ -93,6 +93,7 @@ public:
 
     // --- typing and results
     void textChanged();
+    void tellWhenWordsAreCut(const QString &text);
     void initSearchResults(MySearchDataStorePtr results, const MyVector<QString> &tokens, bool direction) override;
     void initListView() override;
     void splitResult();
@@ -129,6 +130,7 @@ public:
 
     MyAppMainPanel &mainPanel;
     bool mustRefresh = false;
+    bool queryWordsCutTold = false;
     std::shared_ptr<MyPlayMp3> playMp3;
     QString title;
     LinearLayout searchColumn;

@@ -113,8 +113,9 @@ void MySearchSubPanel::searchAddToCustomCategory2(const Text &categoryCode, cons
             categoryCode, wordCode, en, hu);
         return;
     }
-    const QString question = tr(u"Are_you_sure_you_want_to_delete_this_item_"_s) + u" ("_s + en.value_or(QString())
-                             + u'/' + hu.value_or(QString()) + u')';
+    const QString question = MyUtilString::plainForMarkup(tr(u"Are_you_sure_you_want_to_delete_this_item_"_s) + u" ("_s
+                                                          + en.value_or(QString()) + u'/' + hu.value_or(QString())
+                                                          + u')');
     MyUtil::msgYesNo(QString(), question, [this, categoryCode, categoryName, member, en, hu] {
         MyUtil::runReportingErrors([&] {
             MyLearnUtil::addToCustomCategory(categoryCode, categoryName, member, en, hu, std::nullopt, std::nullopt);

@@ -226,6 +226,24 @@ void MySearchThread::myInit(const QString &query, bool searchDirection, bool who
     stop = false;
 }
 
+MyVector<QString> MySearchThread::queryWords(const QString &q, bool *cut)
+{
+    MyVector<QString> words;
+    if (cut)
+        *cut = false;
+    for (const QString &token : MyUtilString::tokenize(q, MySearchSubPanel::initSearchDelimsStr())) {
+        if (token.size() < 2)
+            continue;
+        if (words.size() == MAX_QUERY_WORDS) {
+            if (cut)
+                *cut = true;
+            break;
+        }
+        words.add(token);
+    }
+    return words;
+}
+
 QCoro::Task<> MySearchThread::run() { co_await doSearch(); }
 
 const QStringList &MySearchThread::getEndRagV()
@@ -241,13 +259,9 @@ QCoro::Task<> MySearchThread::doSearch()
 {
     try {
         const QString q = MyUtilString::trim(toSearch.toLower());
-        Query query{q, MyWordLearningDbFile::withoutAccents(q), {}, {}};
-        for (const QString &token : MyUtilString::tokenize(q, MySearchSubPanel::initSearchDelimsStr())) {
-            if (token.size() < 2)
-                continue;
-            query.tokens.add(token);
+        Query query{q, MyWordLearningDbFile::withoutAccents(q), queryWords(q), {}};
+        for (const QString &token : query.tokens)
             query.foldedTokens.append(MyWordLearningDbFile::withoutAccents(token));
-        }
         const MySearchDataStorePtr results = searchOnce(query);
         if (!results) {
             stop = true;

@@ -22,6 +22,13 @@ class MySearchThreadInterface;
 class MySearchThread {
 public:
     static constexpr int64_t DEFAULT_MAX_HITS = 300;
+    // The words of a query that are searched; the rest are ignored. Each word is a condition of
+    // the own-word query, and SQLite refuses an expression deeper than 1000.
+    static constexpr qsizetype MAX_QUERY_WORDS = 50;
+
+    // The words of a lower-cased, trimmed query that are searched: those of two characters or
+    // more, at most MAX_QUERY_WORDS of them. cut is set when words were left out.
+    static MyVector<QString> queryWords(const QString &q, bool *cut = nullptr);
 
     // Maximum above 0 replaces the default; exact also means whole words; loose also turns both
     // retries on. The receiver must outlive the job's run.

@@ -5,9 +5,13 @@
 #include "stackpanel/MyRouteObserver.h"
 #include "stackpanel/MyStackSubPanel.h"
 #include "util/MyException.h"
+#include "uiutilandroid/Button.h"
+#include "uiutilandroid/FocusNode.h"
 #include "util/MyUtil.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -106,11 +110,33 @@ void MyNavigator::pop()
 }
 
 // A back command comes from an event of the window, so a page's failure stops here.
+namespace {
+
+// Presses the page's button as a click of its widget would; false when the page has none shown.
+bool pressKeyButton(Button *button)
+{
+    auto *widget = button ? qobject_cast<QAbstractButton *>(button->focusNode->widget()) : nullptr;
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    widget->click();
+    return true;
+}
+
+} // namespace
+
+MyStackSubPanel *MyNavigator::topPageOnly() const
+{
+    MyRoute *top = topRoute();
+    return top && top->isPageRoute() ? static_cast<MyPageRoute &>(*top).page().get() : nullptr;
+}
+
 void MyNavigator::maybePop()
 {
     MyUtil::runReportingErrors([this] {
         MyRoute *top = topRoute();
         if (!top)
+            return;
+        if (MyStackSubPanel *page = topPageOnly(); page && pressKeyButton(page->escapeKeyButton()))
             return;
         if (top->isPageRoute()) {
             if (static_cast<MyPageRoute &>(*top).willPop())
@@ -182,12 +208,42 @@ void MyNavigator::followOrientation()
         MyUtil::runReportingErrors([top = pages.back(), portrait] { top->changeOrientation(portrait); });
 }
 
+// Enter on a field of the window's top page, not on a button of its own.
+bool MyNavigator::isEnterForPage(QObject *watched, const QKeyEvent &key) const
+{
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !topPageOnly())
+        return false;
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() == &m_window && !qobject_cast<const QAbstractButton *>(widget);
+}
+
+// A letter typed outside any text field of the window's top page.
+bool MyNavigator::isLetterForPage(QObject *watched, const QKeyEvent &key) const
+{
+    if (key.text().size() != 1 || !key.text().front().isLetterOrNumber()
+        || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || !topPageOnly())
+        return false;
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() == &m_window && !widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 bool MyNavigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_root && event->type() == QEvent::Resize) {
         layOutOverlays();
     } else if (watched == &m_window && event->type() == QEvent::Resize) {
         followOrientation();
+    } else if (event->type() == QEvent::KeyPress && isEnterForPage(watched, *static_cast<QKeyEvent *>(event))) {
+        bool pressed = false;
+        MyUtil::runReportingErrors([&] { pressed = pressKeyButton(topPageOnly()->enterKeyButton()); });
+        return pressed;
+    } else if (event->type() == QEvent::KeyPress && isLetterForPage(watched, *static_cast<QKeyEvent *>(event))) {
+        bool pressed = false;
+        MyUtil::runReportingErrors([&] {
+            pressed = pressKeyButton(topPageOnly()->onScreenKeyFor(static_cast<QKeyEvent *>(event)->text()));
+        });
+        return pressed;
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);

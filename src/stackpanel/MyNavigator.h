@@ -17,13 +17,16 @@ class MyOverlayRoute;
 class MyRoute;
 class MyRouteObserver;
 class MyStackSubPanel;
+class QKeyEvent;
 class QMainWindow;
 class QStackedWidget;
 
 // The program's route stack over one main window. Page routes live in a stacked widget, so a
 // covered page keeps its widgets; overlay routes lie over them behind a barrier. Back commands
 // (Escape, Alt+Left, the mouse's back button, a page bar's back arrow through maybePop) ask the
-// top page's guard before anything is popped. When a resize turns the window (taller than wide or
+// top page's guard before anything is popped; on a dialog page Escape presses its cancel button
+// and Enter its default button instead, and a letter typed outside a text field presses the
+// page's matching on-screen key. When a resize turns the window (taller than wide or
 // the other way round), the top page is told once per turn; a covered page learns it on coming back.
 class MyNavigator : public QObject, public UiNavigator, public std::enable_shared_from_this<MyNavigator> {
     Q_OBJECT
@@ -63,6 +66,10 @@ private:
     void showTopRoutes();
     void layOutOverlays();
     void followOrientation();
+    // The top route's page when the top route is a page route, not an overlay.
+    MyStackSubPanel *topPageOnly() const;
+    bool isEnterForPage(QObject *watched, const QKeyEvent &key) const;
+    bool isLetterForPage(QObject *watched, const QKeyEvent &key) const;
 
     QMainWindow &m_window;
     QPointer<QWidget> m_root;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class Button;
 class MyStackSubPanelInterface;
 class MyStackSubPanelState;
 class WidgetState;
@@ -64,6 +65,13 @@ public:
     void endClosing();
     // Runs action now when the page is not closing, else once its closing has ended.
     void whenClosed(std::function<void()> action);
+
+    // The buttons a desktop user presses with Enter and Escape: a dialog page's default and cancel
+    // buttons; none on other pages, where Escape goes back.
+    virtual Button *enterKeyButton() { return nullptr; }
+    virtual Button *escapeKeyButton() { return nullptr; }
+    // The on-screen key that a letter typed on the keyboard presses, when the page has one.
+    virtual Button *onScreenKeyFor(const QString &typed) { return nullptr; }
 
 private:
     QString m_status;

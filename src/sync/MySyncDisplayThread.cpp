@@ -1,7 +1,10 @@
 #include "sync/MySyncDisplayThread.h"
 
+#include "MyAppMainPanel.h"
+#include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/SpecUtil.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtil.h"
 
@@ -22,4 +25,36 @@ int64_t MySyncDisplayThread::getSyncUploadCount(bool learnedWordsOnly, bool know
         count += result->getLongValueAt(0, 0).value_or(0);
     }
     return count;
+}
+
+namespace {
+
+void showNotBuilt(const QString &title)
+{
+    if (myAppMainPanel)
+        SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltSubPanel>(*myAppMainPanel, QString(), title));
+}
+
+} // namespace
+
+void MySyncDisplayThread::showSyncAskForDelete()
+{
+    MyUtil::post([] {
+        try {
+            if (askForDeleteOpener)
+                askForDeleteOpener();
+            else
+                showNotBuilt(u"Synchronization"_s);
+        } catch (...) {
+            MyUtil::msgError2(MyUtil::fordit2(u"Synchronization"_s), std::nullopt, std::current_exception());
+        }
+    });
+}
+
+void MySyncDisplayThread::openLoginPage()
+{
+    if (loginPageOpener)
+        loginPageOpener();
+    else
+        showNotBuilt(u"Login_data"_s);
 }

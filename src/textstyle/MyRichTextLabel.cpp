@@ -20,6 +20,8 @@ void MyRichTextLabel::setTextSpan(MyTextSpan span)
 {
     m_span = std::move(span);
     render();
+    if (!m_fetchesWebPictures)
+        return;
     for (const QString &source : m_span.pictureSources()) {
         if (!MyWebPictures::find(source))
             MyWebPictures::request(source, this, [this] { render(); });

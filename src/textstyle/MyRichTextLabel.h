@@ -12,6 +12,8 @@ public:
     explicit MyRichTextLabel(QWidget *parent = nullptr);
 
     void setTextSpan(MyTextSpan span);
+    // Off: web pictures of the text are not fetched and show as missing (a text from outside).
+    void setFetchesWebPictures(bool fetches) { m_fetchesWebPictures = fetches; }
     const MyTextSpan &textSpan() const { return m_span; }
 
 protected:
@@ -26,4 +28,5 @@ private:
     MyTextSpan m_span;
     QString m_hoveredLink;
     bool m_keepsPress = false;
+    bool m_fetchesWebPictures = true;
 };

@@ -191,6 +191,9 @@ QWidget *MyAlert::buildMessage(double screenHeight) const
     QLabel *label = nullptr;
     if (MyUtilString::isHtml(m_message)) {
         auto *rich = new MyRichTextLabel;
+        // An alert's text may carry names and words from other people: its web pictures would
+        // tell a stranger's server that the box was opened.
+        rich->setFetchesWebPictures(false);
         rich->setTextSpan(MyDocument::fromHtml(m_message));
         label = rich;
     } else {

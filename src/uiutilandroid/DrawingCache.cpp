@@ -1,6 +1,8 @@
 #include "uiutilandroid/DrawingCache.h"
 
 #include "prgutil/MyDbUtil.h"
+#include "util/File_.h"
+#include "util/MyException.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -57,6 +59,16 @@ void removeEntries(QDir folder)
         folder.remove(entry);
 }
 
+// Its owner's only, as everything under the data folder.
+bool makeFolder(const QString &path)
+{
+    try {
+        return File_::mkdirs(path);
+    } catch (const MyException &) {
+        return false;
+    }
+}
+
 } // namespace
 
 QString DrawingCache::folder()
@@ -103,8 +115,7 @@ void DrawingCache::write(const QString &name, const QImage &picture)
 {
     const QString place = folder();
     const QSize size = picture.size();
-    if (place.isEmpty() || size.isEmpty() || size.width() > maxSide || size.height() > maxSide
-        || !QDir().mkpath(place))
+    if (place.isEmpty() || size.isEmpty() || size.width() > maxSide || size.height() > maxSide || !makeFolder(place))
         return;
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (pixels.sizeInBytes() != pixelBytes(size))

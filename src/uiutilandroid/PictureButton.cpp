@@ -4,7 +4,8 @@
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab walks the fields; icon and flag buttons are pressed, not tabbed to.
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_NoMousePropagation);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

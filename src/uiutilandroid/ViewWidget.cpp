@@ -5,6 +5,7 @@
 #include "util/MyUtil.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -301,6 +302,9 @@ void ViewWidget::state_setState(WidgetState *state, const View::Handler &handler
         guarded();
 }
 
-void ViewWidget::consoleLine(const QString &line) { qInfo().noquote() << line; }
+// Layout faults are for the developer: off unless the rule "lexora.layout.info=true" switches them on.
+Q_LOGGING_CATEGORY(layoutFaults, "lexora.layout", QtWarningMsg)
+
+void ViewWidget::consoleLine(const QString &line) { qCInfo(layoutFaults).noquote() << line; }
 
 void ViewWidget::reportError(std::exception_ptr error) { MyUtil::msgError(error); }

@@ -131,7 +131,7 @@ public:
     static void state_setState(WidgetState *state, const View::Handler &handler);
     void state_setState(const View::Handler &handler) const { state_setState(m_state, handler); }
 
-    // Layout faults go to the console only.
+    // Layout faults go to the "lexora.layout" log category only, which is off by default.
     static void consoleLine(const QString &line);
     // A handler's or a build's error: to the error box and the error log, with its stack trace.
     static void reportError(std::exception_ptr error);

@@ -57,8 +57,27 @@ public:
 
 class MySqliteError : public MyException {
 public:
-    explicit MySqliteError(QString message)
-        : MyException(std::move(message), QStringLiteral("SqliteException: ")) {}
+    // code: SQLite's result code, 0 when none is known.
+    explicit MySqliteError(QString message, int code = 0)
+        : MyException(std::move(message), QStringLiteral("SqliteException: ")), m_code(code) {}
+
+    int code() const { return m_code; }
+    // The file is no database or a damaged one (SQLITE_CORRUPT, SQLITE_NOTADB).
+    bool isDamagedFile() const { return (m_code & 0xff) == 11 || (m_code & 0xff) == 26; }
+
+private:
+    int m_code;
+};
+
+// A file of the program's own that is damaged, so the program cannot use it: what the learner
+// can do about it is to put it aside.
+class MyDamagedFileError : public MyException {
+public:
+    MyDamagedFileError(QString message, QString path) : MyException(std::move(message)), m_path(std::move(path)) {}
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
 };
 
 // Network input/output failure: the only kind the HTTP helper retries.

@@ -4,7 +4,15 @@
 #include "platform/Scheduler.h"
 #include "util/MyUtil.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 void task_detail::reportDetachedError(std::exception_ptr error) { MyUtil::msgError(error); }
+
+void EventLoopStep::await_suspend(std::coroutine_handle<> waiting) const
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+}
 
 void Delay::await_suspend(std::coroutine_handle<> waiting) const
 {

@@ -53,3 +53,15 @@ private:
 };
 
 inline Delay delay(int64_t ms) { return Delay(ms); }
+
+// co_await eventLoopStep(): lets the event loop handle what waits (input, painting, timers that
+// are due), then goes on. Long work on the UI thread takes it between its steps to stay
+// responsive; it is no delay, so it does not wait for virtual time.
+class EventLoopStep {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const;
+    void await_resume() const noexcept {}
+};
+
+inline EventLoopStep eventLoopStep() { return {}; }

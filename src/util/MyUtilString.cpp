@@ -229,6 +229,13 @@ StringBuilder &MyUtilString::replaceAllSB(StringBuilder &builder, const QString 
 
 bool MyUtilString::isHtml(const QString &text) { return text.contains(u'<'); }
 
+QString MyUtilString::plainForMarkup(const QString &text)
+{
+    if (!text.contains(u'<') && !text.contains(u'&'))
+        return text;
+    return QStringLiteral("<span>") + text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</span>");
+}
+
 QString MyUtilString::htmlToPlain(const QString &html)
 {
     MyHTMLParser parser;

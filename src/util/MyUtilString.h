@@ -60,6 +60,9 @@ public:
     static StringBuilder &replaceAllSB(StringBuilder &builder, const QString &find, const QString &replacement);
 
     // Whether the text contains "<" (so also every text starting "<html").
+    // A plain text for a place that reads markup (an alert takes a text with "<" as markup): the
+    // text itself without a "<" or "&", else escaped inside a span, so it shows as it stands.
+    static QString plainForMarkup(const QString &text);
     static bool isHtml(const QString &text);
     // The plain text of an HTML fragment: line feeds for the tags that break lines, white space
     // collapsed, references decoded. None stays none.

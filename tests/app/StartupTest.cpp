@@ -3,6 +3,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/ProgramState.h"
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,7 @@ protected:
         closeMainApp();
         AppUIUtil::startChecks() = m_saved;
         ProgramState::setProgramStarted(false);
+        MyHomePageUtil::setRunServerAddress(QString());
         SysDataDbFixture::TearDown();
     }
     // Starts the program and waits until the splash gave way to the main window or failed.
@@ -129,6 +132,17 @@ TEST_F(StartupTest, AFirstStartGoesFromTheSplashToTheModulePage)
     EXPECT_EQ(MyUtil::getErrorLogName(), MyDbUtil::getDataDirModePath() + u"/errorlog.txt"_qs);
     EXPECT_EQ(m_window->calls, (QStringList{u"ready 800x600 centred"_qs, u"show"_qs, u"focus"_qs}));
     EXPECT_EQ(m_window->listeners.size(), 1u);
+}
+
+TEST_F(StartupTest, TheServerNamedInTheEnvironmentServesThisRunAndIsNotStored)
+{
+    environment().setVariable(QString::fromLatin1(MyHomePageUtil::runServerVariable), u"http://127.0.0.1:4711"_qs);
+    start();
+    ASSERT_NE(myAppMainPanel, nullptr);
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"http://127.0.0.1:4711");
+    EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), u"http://127.0.0.1:4711/");
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::siteAddressSetting)), std::nullopt);
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting)), std::nullopt);
 }
 
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheDatabaseIsOpened)
@@ -261,8 +275,8 @@ TEST_F(StartupTest, ChoosingTheLanguageStoresItAndOffersToExit)
         m_scheduler->advance(500);
         QDialog *chooser = AlertDriver::top();
         EXPECT_EQ(AlertDriver::title(chooser), exitsNow ? u"Interface language"_qs : u"Kezelőfelület nyelve"_qs);
-        EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs}));
-        AlertDriver::press(chooser, u"en"_qs);
+        EXPECT_EQ(AlertDriver::buttons(chooser).mid(0, 2), (QStringList{u"Magyar (Hungarian)"_qs, u"English"_qs}));
+        AlertDriver::press(chooser, u"English"_qs);
         m_scheduler->advance(500);
         EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"en"_qs);
         EXPECT_EQ(storedProperty(u"RECOMM_REFRESH_PRGVERSION"_qs), std::nullopt);
@@ -361,6 +375,64 @@ TEST_F(StartupTest, TheWindowKeepsItsPlaceOverStartsUnderAFrame)
 }
 
 // A first start stopped while it created the database leaves an empty file (and journal).
+// A database file that is no database: the start offers to keep it aside and begin anew, or to quit.
+class DamagedDatabaseStart : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        exit = &installRecordingProcessExit();
+        QDir().mkpath(QFileInfo(sysDataDbPath()).path());
+        QFile file(sysDataDbPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QDialog *offer()
+    {
+        start();
+        EXPECT_EQ(myAppMainPanel, nullptr);
+        EXPECT_TRUE(spinUntil([] { return !AlertDriver::openAlerts().isEmpty(); }));
+        QDialog *box = AlertDriver::top();
+        EXPECT_EQ(AlertDriver::title(box), u"The system database is damaged"_qs);
+        EXPECT_TRUE(AlertDriver::message(box).simplified().contains(sysDataDbPath()));
+        EXPECT_EQ(AlertDriver::buttons(box), (QStringList{u"Quit"_qs, u"Start with a new database"_qs}));
+        return box;
+    }
+    QStringList keptAside() const
+    {
+        return QDir(QFileInfo(sysDataDbPath()).path())
+            .entryList({QFileInfo(sysDataDbPath()).fileName() + u".damaged-*"_qs});
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    const QByteArray damaged = QByteArray(4096, 'x');
+    RecordingProcessExit *exit = nullptr;
+};
+
+TEST_F(DamagedDatabaseStart, QuitEndsTheProgramAndKeepsTheFile)
+{
+    AlertDriver::press(offer(), u"Quit"_qs);
+    EXPECT_EQ(exit->codes, QList<int>{1});
+    EXPECT_EQ(fileBytes(sysDataDbPath()), damaged);
+    EXPECT_TRUE(keptAside().isEmpty());
+}
+
+TEST_F(DamagedDatabaseStart, ANewDatabaseStartsAndTheDamagedOneIsKeptAsideWithItsDate)
+{
+    AlertDriver::press(offer(), u"Start with a new database"_qs);
+    ASSERT_TRUE(spinUntil([] { return myAppMainPanel != nullptr; }));
+    EXPECT_TRUE(exit->codes.isEmpty());
+    const QStringList aside = keptAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QRegularExpression(u"\\.damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}$"_qs).match(aside.first()).hasMatch())
+        << aside.first().toStdString();
+    EXPECT_EQ(fileBytes(QFileInfo(sysDataDbPath()).path() + u'/' + aside.first()), damaged);
+    EXPECT_EQ(AppUtil::getSysDataDb().getStruVersion(), u"3.9"_qs);
+}
+
 TEST_F(StartupTest, AnEmptySystemDatabaseStartsAsAFirstStart)
 {
     QDir().mkpath(QFileInfo(sysDataDbPath()).path());

@@ -6,9 +6,10 @@
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 
-#include "support/AlertDriver.h"
-#include "support/FixedEnvironment.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "support/AlertDriver.h"
+#include "support/ConsoleCapture.h"
+#include "support/FixedEnvironment.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"
@@ -169,14 +170,19 @@ INSTANTIATE_TEST_SUITE_P(Replies, UpdateFailureTest,
                       FailureCase{"unreadable version", "<app version=\"ten\"/>", u"unreadable program version: ten"_qs}),
     [](const auto &info) { return testName(info.param.name); });
 
-TEST_F(UpdateCheckTest, WithoutANetworkTheCheckOnlyWritesTheLog)
+TEST_F(UpdateCheckTest, WithoutANetworkTheCheckWritesOneLineWithItsReasonAndShowsNothing)
 {
     const quint16 port = LoopbackHttpServer::closedPort();
     ASSERT_NE(port, 0);
     pointSiteAt(u"http://127.0.0.1:"_qs + QString::number(port));
+    ConsoleCapture console;
     runCheck();
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
-    EXPECT_TRUE(errorLog().contains(u"Exception: "_qs));
+    EXPECT_EQ(errorLog(), QString());
+    ASSERT_EQ(console.lines().size(), 1) << console.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(console.lines().front().startsWith(u"Update check failed: IOException: "_qs))
+        << console.lines().front().toStdString();
+    EXPECT_FALSE(console.lines().front().contains(u'\n'));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -23,8 +23,8 @@
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilHttp.h"
 
-#include "support/AlertDriver.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "support/AlertDriver.h"
 #include "support/SettableClock.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
@@ -78,7 +78,9 @@ protected:
     void TearDown() override
     {
         main.reset();
-        spinUntil([] { return false; }, 50);
+        // The closed pages and the client's finished connections go before the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         SysDataDbFixture::TearDown();
     }
     void showWindow(QSize size)
@@ -124,6 +126,37 @@ protected:
         settle();
     }
     int64_t rows() const { return search()->adapter->getCount(); }
+    // A new query typed over the old one, as a person does: all selected, then the letters.
+    void typeQuery(const QString &text)
+    {
+        QWidget *field = search()->imageSearchEditTextX.focusNode->widget();
+        ASSERT_TRUE(field && field->isVisible());
+        UserInput::key(field, Qt::Key_A, Qt::ControlModifier);
+        UserInput::type(field, text);
+        settle();
+        ASSERT_EQ(search()->imageSearchEditTextX.getText(), text);
+    }
+    // Scrolls to the end, where a page asks for more, and checks that it did not: the scroll was
+    // handled (the grid is at its end) and no request started, which the page does at once.
+    void expectNoRequestAtTheEnd()
+    {
+        const qsizetype sent = sync.requests().size();
+        UserInput::key(grid(), Qt::Key_Home);
+        scrollToTheEnd();
+        const MyImageSearchResultGridView &view = search()->imageSearchGridView;
+        ASSERT_GE(view.getScrollY(), view.getScrollMaxPosition() - MyImageSearchSubPanel::nearEndPx);
+        EXPECT_FALSE(search()->isRequestRunning());
+        EXPECT_EQ(sync.requests().size(), sent);
+    }
+    // Waits until the server has written the slow reply and the request that waited for it has
+    // let go of the page it holds while it runs: the reply has then been handled.
+    void waitUntilTheSlowReplyIsHandled(const std::shared_ptr<MyImageSearchSubPanel> &page, long holdersBefore)
+    {
+        ASSERT_TRUE(spinUntil([&] {
+            scheduler.advance(20);
+            return sync.openConnections() == 0 && page.use_count() < holdersBefore;
+        }, 30'000)) << page.use_count();
+    }
     // The query pairs of a request, text values decoded back.
     QMap<QString, QString> pairs(qsizetype request) const
     {
@@ -215,28 +248,20 @@ TEST_F(ImageSearchPage, AFullPagePagesOnNearTheEndWithTheFirstQueryAndAShortPage
     };
 
     // The field was edited since: the next page still asks for the first query.
-    search()->imageSearchEditTextX.setText(u"cat"_s);
+    typeQuery(u"cat"_s);
     nextPage();
     EXPECT_EQ(pairs(sync.requests().size() - 1)[u"search"_s], u"owl"_s);
 
     // Within 500 ms of the last next-page request nothing is sent.
-    const qsizetype sent = sync.requests().size();
-    UserInput::key(grid(), Qt::Key_Home);
-    scrollToTheEnd();
-    spinUntil([] { return false; }, 100);
-    EXPECT_EQ(sync.requests().size(), sent);
+    expectNoRequestAtTheEnd();
 
     while (rows() < 119 && !HasFatalFailure())
         nextPage();
     ASSERT_EQ(rows(), 119);
 
     // 39 rows: the end.
-    const qsizetype atTheEnd = sync.requests().size();
     clock.advanceMilliseconds(1000);
-    UserInput::key(grid(), Qt::Key_Home);
-    scrollToTheEnd();
-    spinUntil([] { return false; }, 100);
-    EXPECT_EQ(sync.requests().size(), atTheEnd);
+    expectNoRequestAtTheEnd();
 }
 
 TEST_F(ImageSearchPage, AWindowThatShowsAWholePageAsksForTheNextOne)
@@ -281,9 +306,15 @@ TEST_P(ImageSearchFailure, IsShownAndChangesNothing)
         sync.script({reply});
     open();
     waitForRequests(1);
-    search()->imageSearchEditTextX.setText(u"cat"_s);
+    typeQuery(u"cat"_s);
     tap(frameOf(search()->imageSearchImageButton));
     waitForRequests(qsizetype(1 + GetParam().replies.size()));
+    // The box comes after the failed request has ended: wait for it, not for the request.
+    ASSERT_TRUE(spinUntil([] {
+        UserInput::settle();
+        return !AlertDriver::openAlerts().isEmpty();
+    }, 30'000));
+    settle();
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     const QString start = QString::fromUtf16(GetParam().messageStart);
     EXPECT_TRUE(AlertDriver::message(AlertDriver::top())
@@ -311,10 +342,12 @@ TEST_F(ImageSearchPage, AReplyOfASupersededSearchIsDropped)
     sync.script({Reply::drip(page(3), 3), Reply::ok(page(2, 100))});
     open();
     ASSERT_TRUE(spinUntil([&] { return sync.requests().size() == 1; }));
-    search()->imageSearchEditTextX.setText(u"cat"_s);
+    typeQuery(u"cat"_s);
     tap(frameOf(search()->imageSearchImageButton));
-    ASSERT_TRUE(spinUntil([&] { return rows() == 2; }));
-    spinUntil([] { return false; }, 1500);  // the slow reply has come by now
+    ASSERT_TRUE(spinUntil([&] { return rows() == 2 && !search()->isRequestRunning(); }));
+    settle();
+    const auto page = search();
+    waitUntilTheSlowReplyIsHandled(page, page.use_count());
     settle();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(search()->lastQuery, u"cat"_s);
@@ -331,7 +364,7 @@ TEST_F(ImageSearchPage, AReplyAfterThePageClosedLandsNowhere)
     main->goBack();
     settle();
     ASSERT_FALSE(search());
-    spinUntil([] { return false; }, 1500);
+    waitUntilTheSlowReplyIsHandled(closing, closing.use_count());
     settle();
     EXPECT_EQ(closing->adapter->getCount(), 0);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());

@@ -15,8 +15,8 @@
 #include "uiutilandroid/PictureElement.h"
 #include "util/MyUtilBase64.h"
 
-#include "support/AlertDriver.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "support/AlertDriver.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/UserInput.h"
@@ -115,6 +115,20 @@ void expectPreviewsWholeInTheirCells(LazyRowArea *grid, int columns)
     EXPECT_EQ(firstRow.size(), columns);
 }
 
+// Every preview wholly in view shows a drawn picture, and at least one is in view.
+bool previewsInViewDrawn(LazyRowArea *grid)
+{
+    int inView = 0;
+    for (PictureElement *picture : grid->viewport()->findChildren<PictureElement *>()) {
+        if (!picture->isVisible() || picture->visibleRegion().boundingRect() != picture->rect())
+            continue;
+        ++inView;
+        if (drawnLeft(picture->picture()) < 0)
+            return false;
+    }
+    return inView > 0;
+}
+
 class PictureSearchLook : public SysDataDbFixture, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
@@ -150,16 +164,17 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
         scheduler.advance(20);
         return search->adapter->getCount() == 40 && !search->isRequestRunning();
     }, loopbackPatienceMs));
-    spinUntil([&] {
+    auto *grid = window.findChild<LazyRowArea *>();
+    ASSERT_TRUE(grid);
+    // Looked at once every preview in view has come and is drawn, as a person waits for them.
+    ASSERT_TRUE(spinUntil([&] {
+        scheduler.advance(20);
         UserInput::settle();
-        return pictures.requests().size() >= 12;
-    });
-    spinUntil([] { return false; }, 300);
+        return pictures.requests().size() >= 12 && previewsInViewDrawn(grid);
+    }, loopbackPatienceMs));
     settle();
 
     expectTextsWhole(&window);
-    auto *grid = window.findChild<LazyRowArea *>();
-    ASSERT_TRUE(grid);
     EXPECT_GE(grid->mapTo(&window, QPoint()).y(), 100) << "the grid starts below the search bar";
     EXPECT_EQ(grid->mapTo(&window, QPoint(grid->width(), 0)).x(), window.width()) << "the grid fills the width";
     expectPreviewsWholeInTheirCells(grid, window.width() <= window.height() ? 2 : 3);

@@ -5,12 +5,15 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "support/AlertDriver.h"
+#include "support/FixedEnvironment.h"
+#include "support/QtPrinters.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TestName.h"
 #include "support/VirtualScheduler.h"
 #include "util/MyUtilBase64.h"
 #include "util/MyUtilHttp.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QUrlQuery>
 
@@ -50,6 +53,16 @@ TEST_F(DeviceTail, NineKeysInOrderAndAMissingEmailStillSendsItsKey)
 
     AppUtil::getSysDataDb().setDbParameter(u"USEREMAIL"_s, u"anna+b@example.org"_s);
     EXPECT_EQ(decodedTail(MySearchSharedThread::getDeviceIdentifiersForURL())[1], u"em=anna+b@example.org"_s);
+}
+
+TEST_F(DeviceTail, IsOneExactTextForAFixedEnvironmentWithoutADatabase)
+{
+    // The system database cannot open: no account e-mail, no stable device name.
+    ASSERT_TRUE(QDir().mkpath(sysDataDbPath()));
+    environment().setHostName(u"desk-7"_s);
+    environment().setLocaleName(u"hu_HU"_s);
+    EXPECT_EQ(MySearchSharedThread::getDeviceIdentifiersForURL(),
+              u"&pt=RElaRQ%3D%3D&em=&h1=Tk9IT1NU&h2=ZGVzay03&la=ZW4%3D&hl=aHU%3D&pm=UEM%3D&pv=MTAuMC4w&cr=ZGVzay03"_s);
 }
 
 TEST(EncodeTextValue, Base64ThenEveryCharacterButTheUnreservedOnesEscaped)
@@ -97,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"lower-case error is no error", u"Error: x\nerror: y", nullptr},
         ReplyCase{"php error page", u"<b>Fatal error</b> in x.php",
                   u"Please check your internet connection and try it again.\n\nFatal error in x.php"},
+        ReplyCase{"php parse error page", u"Parse error: syntax error in /www/index.php on line 3",
+                  u"Please check your internet connection and try it again.\n\nParse error: syntax error in /www/index.php on line 3"},
+        ReplyCase{"parse error without php is no error page", u"Parse error", nullptr},
+        ReplyCase{"error document page",
+                  u"Additionally, a 404 Not Found error was encountered while trying to use an ErrorDocument to handle the request.",
+                  u"Please check your internet connection and try it again.\n\nAdditionally, a 404 Not Found error was encountered while trying to use an ErrorDocument to handle the request."},
+        ReplyCase{"request too long", u"<title>414 Request-URI Too Long</title>",
+                  u"Please check your internet connection and try it again.\n\n414 Request-URI Too Long"},
         ReplyCase{"service unavailable", u"503 Service Unavailable",
                   u"Please check your internet connection and try it again.\n\n503 Service Unavailable"},
         ReplyCase{"first error line only", u"ok\nERROR: no such list\nERROR: second", u"ERROR: no such list"},

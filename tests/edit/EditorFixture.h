@@ -77,9 +77,12 @@ protected:
         giveUpBaseData();
         return MyCategoryEditSubPanel::current();
     }
+    // Closes the notices about the missing base data; a notice that will not close fails the
+    // test here instead of hanging the next one.
     void giveUpBaseData()
     {
-        while (std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage())) {
+        for (int tries = 0; std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage()); ++tries) {
+            ASSERT_LT(tries, 5) << "the base data notice does not close";
             QLabel *close = labelWithText(u"  "_qs + MyUtil::fordit2(u"Close"_qs) + u"  "_qs);
             ASSERT_TRUE(close);
             tap(close);

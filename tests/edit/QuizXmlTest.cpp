@@ -65,6 +65,17 @@ TEST_F(QuizXmlTest, WithoutAnyGoodAnswerSlotOneIsGood)
     EXPECT_FALSE(quiz.good(2));
 }
 
+TEST_F(QuizXmlTest, AGoodAnswerInTheLastSlotIsTheOnlyGoodOne)
+{
+    MyQuizXml quiz;
+    quiz.setQuizXml(u"<quizword row=\"0\" word=\"YQ==\" good=\"false\" />\n<quizword row=\"1\" word=\"Yg==\" />\n"
+                    u"<quizword row=\"6\" word=\"Zw==\" good=\"true\" />\n"_s,
+                    {}, {});
+    EXPECT_EQ(quiz.text(6), u"g"_s);
+    EXPECT_TRUE(quiz.good(6));
+    EXPECT_FALSE(quiz.good(1)) << "slot one is made good only when no slot is";
+}
+
 TEST_F(QuizXmlTest, ABrokenValueIsAnError)
 {
     MyQuizXml quiz;

@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "db/LearnerDbFixture.h"
 #include "download/MyDownloadSite.h"
+#include "support/StoredCatalogue.h"
 #include "learn/MyLearnExerciseHandOver.h"
 #include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnProperties.h"
@@ -15,6 +16,8 @@
 #include "stackpanel/MyPageRoute.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "support/AlertDriver.h"
+#include "support/FakeAudioPlayer.h"
+#include "support/FakeSpeechEngine.h"
 #include "support/HandOverRecorder.h"
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
@@ -57,6 +60,7 @@ protected:
     void SetUp() override
     {
         LearnerDbFixture::SetUp();
+        storeCatalogueOfTheInstalledFiles();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();
@@ -180,6 +184,9 @@ protected:
     static bool shown(const View &view) { return view.visibility.value_or(View::VISIBLE) != View::GONE; }
 
     VirtualScheduler &scheduler = installVirtualScheduler();
+    // The pages handed over to play to stand-ins: a real speech engine takes seconds to come up.
+    FakeAudio &audio = installFakeAudio(scheduler);
+    FakeSpeech &speech = installFakeSpeech(scheduler);
     std::unique_ptr<MyAppMainPanel> main;
     std::vector<std::shared_ptr<RecordingHandOver>> recorders;
 };

@@ -9,6 +9,8 @@
 #include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
+#include "support/FakeAudioPlayer.h"
+#include "support/FakeSpeechEngine.h"
 #include "support/QtPrinters.h"
 #include "support/UserInput.h"
 
@@ -29,6 +31,9 @@ public:  // the shared road steps of the tests call the window helpers
     void SetUp() override
     {
         LearnModuleFixture::SetUp();
+        // Pages that play get stand-ins: a real speech engine takes seconds to come up.
+        installFakeAudio(*scheduler);
+        installFakeSpeech(*scheduler);
         db->setProperty(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         ProgramState::setProgramStarted(true);
     }

@@ -68,11 +68,12 @@ TEST_F(ModuleListTest, WithoutModulesSixCardsShowTheirDefaultCountsAtZero)
         EXPECT_EQ(card->progress.value, 0.0);
         EXPECT_EQ(card->bottomMargin, card->moduleCode == u"TOUR"_qs ? 10 : 0) << "only below the last card";
     }
-    // Under "en" the four levels speak English; the two special modules keep their own texts.
+    // Under "en" every card speaks English.
     EXPECT_TRUE(label(u"A1 starter level"_qs));
     EXPECT_TRUE(label(u"B2 secondary level"_qs));
-    EXPECT_TRUE(label(u"Gazdasági"_qs));
-    EXPECT_TRUE(label(u"Turisztikai, vendéglátói, idegenforgalmi szakszavak"_qs));
+    EXPECT_TRUE(label(u"Economy"_qs));
+    EXPECT_TRUE(label(u"Tourism, hospitality and travel terms"_qs));
+    EXPECT_FALSE(label(u"Gazdasági"_qs));
 }
 
 // The cards below the window are filled after its first paint; the first paint has every card
@@ -81,7 +82,7 @@ TEST_F(ModuleListTest, WithoutModulesSixCardsShowTheirDefaultCountsAtZero)
 TEST_F(ModuleListTest, TheFirstPaintHasTheCardsInViewAndTheOthersFollowIt)
 {
     const QStringList all{u"A1 starter level"_qs, u"A2 elementary level"_qs, u"B1 secondary level"_qs,
-                          u"B2 secondary level"_qs, u"Gazdasági"_qs, u"Turisztikai"_qs};
+                          u"B2 secondary level"_qs, u"Economy"_qs, u"Tourism"_qs};
     for (const bool maximised : {false, true}) {
         main = std::make_unique<MyAppMainPanel>();
         QMainWindow &window = main->window();

@@ -114,6 +114,33 @@ TEST_F(ModuleReconcileTest, ANewVersionKeepsTheProgressOfTheWordsItStillHas)
     EXPECT_EQ(storedProperty(u"REFRESH_VERSION_A1"_s), u"1.1"_s);
 }
 
+// The module's lists get the four counters of their own words, each from its own date, and only
+// words with a learning row count.
+TEST_F(ModuleReconcileTest, EachModuleListCountsItsKnownCheckedExampleAndAllWords)
+{
+    install(a1());
+    update(u"A1"_s);
+    const auto setDate = [&](const char16_t *word, const char16_t *column) {
+        db->execSQL(u"UPDATE learnword SET "_s + QString::fromUtf16(column) + u"='2024-04-01 10:00:00' WHERE word_code='"_s
+                    + QString::fromUtf16(word) + u"'"_s);
+    };
+    setDate(u"100", u"known_datetime");
+    setDate(u"101", u"known_datetime");
+    setDate(u"101", u"checked_datetime");
+    setDate(u"102", u"example_checked_datetime");
+    setDate(u"103", u"checked_datetime");
+    db->execSQL(u"UPDATE learncategory SET known=9, checked=9, example_checked=9, word_count=9"_s);
+    const auto counters = [&] {
+        return texts(u"SELECT category_code || ':' || known || ',' || checked || ',' || example_checked || ',' || "
+                     u"word_count FROM learncategory ORDER BY category_code"_s);
+    };
+    MyLearnUtil::recalculateCategories(u"A1"_s);
+    EXPECT_EQ(counters(), (QStringList{u"FOOD:2,1,0,2"_s, u"HOME:0,1,1,2"_s}));
+    db->execSQL(u"DELETE FROM learnword WHERE word_code='102'"_s);
+    MyLearnUtil::recalculateCategories(u"A1"_s);
+    EXPECT_EQ(counters(), (QStringList{u"FOOD:2,1,0,2"_s, u"HOME:0,1,0,1"_s}));
+}
+
 TEST_F(ModuleReconcileTest, AModuleNotBuiltInGetsRowsOnlyOutsideTheSixDigitRange)
 {
     LearnModule zz{u"ZZ"_s, u"2.0"_s,

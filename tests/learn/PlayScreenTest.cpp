@@ -7,10 +7,13 @@
 #include "support/AlertDriver.h"
 #include "PlayQueueText.h"
 #include "support/QtPrinters.h"
+#include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyTask.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +59,7 @@ namespace {
 class PlayMarks : public PlayScreen {
 protected:
     // Word 0 shown, the player in a running wait of 5 s with the given items behind it.
-    MyLearnPlaySubPanel &waitingOnFirstWord(const QString &mode, std::initializer_list<const char16_t *> rest)
+    MyLearnPlaySubPanel &waitingOnFirstWord(const QString &mode, const std::vector<const char16_t *> &rest)
     {
         showWindow();
         MyLearnPlaySubPanel &play = openPlay(quietSession(mode));
@@ -84,38 +87,54 @@ protected:
     }
 };
 
-TEST_F(PlayMarks, KnownRaisesTheWordCutsTheWaitAndSkipsTheNextPause)
+// The known disc pressed while the word waits: the word's box, the day's count and the queue
+// behind the cut wait.
+struct KnownCase {
+    const char *name;
+    const char16_t *mode;
+    std::vector<const char16_t *> queued;
+    bool knownBefore;
+    int64_t box, knownCounted;
+    const char16_t *queueAfter;
+};
+
+class PlayKnownMark : public PlayMarks, public ::testing::WithParamInterface<KnownCase> {};
+
+TEST_P(PlayKnownMark, RaisesAnUnknownWordAndCutsTheWaits)
+{
+    const KnownCase &c = GetParam();
+    MyLearnPlaySubPanel &play = waitingOnFirstWord(QString::fromUtf16(c.mode), c.queued);
+    if (c.knownBefore)
+        MyKnownRules::levelUpForce(*play.curWordCode);
+    ASSERT_TRUE(disc(play.knownImageButton) && disc(play.knownImageButton)->isVisible())
+        << "the disc shown when the wait began stays until the next step";
+    UserInput::tap(disc(play.knownImageButton));
+    EXPECT_EQ(box(), c.box);
+    EXPECT_EQ(todayStat(u"day_known_count"_s), c.knownCounted);
+    if (!c.knownBefore) {
+        EXPECT_EQ(play.knownImageButton.visibility, View::INVISIBLE);
+    }
+    EXPECT_EQ(play.playMp3->waitThread ? play.playMp3->waitThread->millis : 0, 0);
+    EXPECT_EQ(playQueueText(play.playMp3->operationV), QString::fromUtf16(c.queueAfter))
+        << "the running wait was cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PlayKnownMark,
+    ::testing::Values(KnownCase{"learn skips the next pause", u"LEARN", {u"MARK", u"WAIT:3000"}, false, 2, 1, u"MARK / WAIT:0"},
+                      KnownCase{"a known word changes nothing but the waits", u"LEARN", {u"MARK", u"WAIT:3000"}, true, 2,
+                                0, u"MARK / WAIT:0"},
+                      KnownCase{"learn quick keeps the queued waits", u"LEARNQUICK", {u"MARK", u"WAIT:3000"}, false, 2,
+                                1, u"MARK / WAIT:3000"}),
+    [](const auto &info) { return testName(info.param.name); });
+
+TEST_F(PlayMarks, KnownCutsTheRunningWaitAtOnce)
 {
     MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARN"_s, {u"STATUS:WORD", u"WAIT:3000", u"MARK"});
-    ASSERT_TRUE(disc(play.knownImageButton)->isVisible());
-    const int64_t before = box();
     UserInput::tap(disc(play.knownImageButton));
     run(200);
-    EXPECT_EQ(box(), 2) << "from box " << before;
-    EXPECT_EQ(todayStat(u"day_known_count"_s), 1);
-    EXPECT_EQ(play.knownImageButton.visibility, View::INVISIBLE);
     EXPECT_FALSE(play.playMp3->waitThread) << "the cut wait ended";
     EXPECT_EQ(playQueueText(play.playMp3->operationV).toStdString(), "") << "WAIT:0 ran at once";
-}
-
-TEST_F(PlayMarks, KnownOnAKnownWordChangesNothingButTheWaits)
-{
-    MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARN"_s, {u"MARK", u"WAIT:3000"});
-    MyKnownRules::levelUpForce(*play.curWordCode);
-    const int64_t known = todayStat(u"day_known_count"_s);
-    play.operation_KNOWN_WORD();
-    EXPECT_EQ(box(), 2);
-    EXPECT_EQ(todayStat(u"day_known_count"_s), known);
-    EXPECT_EQ(play.playMp3->waitThread->millis, 0);
-    EXPECT_EQ(playQueueText(play.playMp3->operationV), u"MARK / WAIT:0"_s);
-}
-
-TEST_F(PlayMarks, KnownInLearnQuickKeepsTheQueuedWaits)
-{
-    MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARNQUICK"_s, {u"MARK", u"WAIT:3000"});
-    play.operation_KNOWN_WORD();
-    EXPECT_EQ(play.playMp3->waitThread->millis, 0);
-    EXPECT_EQ(playQueueText(play.playMp3->operationV), u"MARK / WAIT:3000"_s);
 }
 
 TEST_F(PlayMarks, KnownDuringAReplayKeepsTheBatch)
@@ -123,9 +142,10 @@ TEST_F(PlayMarks, KnownDuringAReplayKeepsTheBatch)
     MyLearnPlaySubPanel &play = waitingOnFirstWord(u"LEARN"_s, {u"MARK"});
     play.driver.repeat5IndexV = {0, 1};
     play.driver.repeat5Running = true;
-    play.operation_KNOWN_WORD();
+    UserInput::tap(disc(play.knownImageButton));
     EXPECT_EQ(play.driver.repeat5IndexV.size(), 2);
     play.driver.repeat5Running = false;
+    // The word is known now and its disc gone; no control marks it again, so the handler stands in.
     play.operation_KNOWN_WORD();
     EXPECT_EQ(play.driver.repeat5IndexV.size(), 1) << "outside a replay the word leaves the batch";
 }
@@ -139,7 +159,8 @@ TEST_F(PlayMarks, CheckedMakesAnUnknownWordKnownAndCheckedInOnePress)
     EXPECT_EQ(box(), 3) << "known and checked";
     EXPECT_EQ(todayStat(u"day_checked_count"_s), 1);
     EXPECT_FALSE(disc(play.knownImageButton)->isVisible());
-    // Within the interval the rules refuse; the press still counts.
+    // Within the interval the rules refuse; the press still counts. The disc is gone after the
+    // first press and no other control checks the word, so the handler stands in.
     play.operation_CHECKED_WORD();
     EXPECT_EQ(box(), 3);
     EXPECT_EQ(todayStat(u"day_checked_count"_s), 2);

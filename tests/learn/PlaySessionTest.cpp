@@ -9,6 +9,7 @@
 #include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyTask.h"
+#include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
 
 #include <QDialog>
@@ -91,9 +92,17 @@ TEST_F(PlaySession, TheBackKeyAlwaysAsks)
 TEST_F(PlaySession, TheMenuOffersTheWordAndExampleMarks)
 {
     addOwnList(animals(2));
+    showWindow();
     MyLearnPlaySubPanel &play = openPlay(session(u"LEARN"_s));
     const auto entries = [&] {
-        play.operation_OTHER_MENU();
+        QWidget *menu = frameOf(MyAppMainPanel::otherMenu());
+        EXPECT_TRUE(menu && menu->isVisible());
+        if (!menu)
+            return QString();
+        UserInput::tap(menu);
+        settle();
+        if (AlertDriver::openAlerts().isEmpty())
+            return QString();
         const QStringList buttons = AlertDriver::buttons(AlertDriver::top());
         AlertDriver::escape(AlertDriver::top());
         return buttons.join(u'|');
@@ -222,6 +231,7 @@ protected:
     {
         PlaySession::SetUp();
         MyLearnPlaySubPanel::exerciseOpener = nullptr;
+        showWindow();
     }
     MyLearnExerciseSubPanel *top() const
     {
@@ -243,8 +253,22 @@ protected:
                 play.playNextPlus();
                 EXPECT_EQ(play.playMp3->operationV.size(), queued);
             }
-            detach(page->operation_NEXT());
+            pressNext(*page);
         }
+    }
+    // Next from the top bar's menu; a game shows no menu and no control skips its word, so there
+    // the handler stands in.
+    void pressNext(MyLearnExerciseSubPanel &page)
+    {
+        QWidget *menu = frameOf(MyAppMainPanel::otherMenu());
+        if (!menu || !menu->isVisible()) {
+            detach(page.operation_NEXT());
+            return;
+        }
+        UserInput::tap(menu);
+        settle();
+        ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+        AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Next"_s));
     }
     QList<MyLearnExerciseSubPanel *> opened;
     QStringList routes;

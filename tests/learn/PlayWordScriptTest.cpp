@@ -105,6 +105,16 @@ TEST_F(WordScript, AllCountsZeroShowTheTextsAndStop)
               "STATUS:EXAMPLE:0 / EXAMPLE_IMAGE_STATUS / WAIT:1500 / STOP_LAYOUT_ANIMATIONS / STOP"_s);
 }
 
+TEST_F(WordScript, TheHungarianExampleCountAloneVoicesThatExampleAndPlaysOn)
+{
+    setCounts(0, 0, 0, 1);
+    EXPECT_EQ(learnScript(),
+              u"CLEAR / STATUS:WORD / EN_DISPLAY:go / DISPLAYED / BEGIN_LAYOUT_ANIMATIONS / HU_DISPLAY:megy / "
+              "BEGIN_LAYOUT_ANIMATIONS / EN_EXAMPLE_DISPLAY:Go home. / HU_EXAMPLE_DISPLAY:Menj haza. / "
+              "STATUS:EXAMPLE:0 / EXAMPLE_IMAGE_STATUS / EN_EXAMPLE_SCROLL / {HUX} / WAIT:1500 / "
+              "STOP_LAYOUT_ANIMATIONS"_s);
+}
+
 TEST_F(WordScript, AReplayHalvesThePasses)
 {
     const auto voices = [](const QString &script) { return script.count(u"{US}"_s); };

@@ -6,6 +6,7 @@
 #include "db/MyWordData.h"
 #include "edit/MyQuizXml.h"
 #include "support/AlertDriver.h"
+#include "util/MyUtil.h"
 #include "util/MyTask.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,35 @@ protected:
         showWindow();
         return openChoose(s, quizInputs(codes, {u"101"_s, u"102"_s, u"103"_s, u"104"_s}));
     }
-    static int wrongBox(const MyLearnChooseSubPanel &page, int skip = -1)
+    // The option showing this text: the right one is found by the meaning the fixture gave the
+    // asked word ("dog" means "kutya"), never by asking the page.
+    static int boxShowing(const MyLearnChooseSubPanel &page, const QString &text)
     {
         for (int i = 0; i < 4; ++i)
-            if (i != page.getOkLastWordDataIndex() && i != skip)
+            if (page.boxes[size_t(i)].frame.visibility == View::VISIBLE && plain(page.boxes[size_t(i)].text) == text)
                 return i;
         return -1;
+    }
+    // A shown option that does not show the meaning, other than skip.
+    static int wrongBox(const MyLearnChooseSubPanel &page, const QString &meaning, int skip = -1)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (page.boxes[size_t(i)].frame.visibility == View::VISIBLE && i != skip
+                && plain(page.boxes[size_t(i)].text) != meaning)
+                return i;
+        return -1;
+    }
+    void tapBox(const MyLearnChooseSubPanel &page, int box)
+    {
+        ASSERT_GE(box, 0) << "no such option";
+        tapModel(page.boxes[size_t(box)].layer);
+    }
+    // Next, as the learner reaches it: the top bar's menu, then its "Next".
+    void pressNext()
+    {
+        tapModel(MyAppMainPanel::otherMenu());
+        AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Next"_s));
+        settle();
     }
     static QString plain(const TextView &view) { return view.getText().value_or(QString()); }
 };
@@ -38,15 +62,16 @@ TEST_F(QuizChoose, WrongTapsCountEachTimeAndTheRightTapReportsThem)
     const auto page = openFive(session(u"LEARNCHOOSE"_s));
     ASSERT_TRUE(page->waitingForChoose);
     ASSERT_EQ(page->last4MyWordDataV.size(), 4);
-    const int right = page->getOkLastWordDataIndex();
-    const int wrong = wrongBox(*page);
-    tapModel(page->boxes[size_t(wrong)].layer);
-    tapModel(page->boxes[size_t(wrong)].layer);
+    const int right = boxShowing(*page, u"kutya"_s);
+    const int wrong = wrongBox(*page, u"kutya"_s);
+    ASSERT_GE(right, 0);
+    tapBox(*page, wrong);
+    tapBox(*page, wrong);
     EXPECT_EQ(page->wrongCount, 2) << "the same wrong option twice counts twice";
     EXPECT_EQ(page->boxes[size_t(wrong)].layer.backgroundColor, qRgba(0xDF, 0x47, 0x6D, 150));
     EXPECT_EQ(resultOf(u"101"_s)[0], -1) << "no result while the word is open";
 
-    tapModel(page->boxes[size_t(right)].layer);
+    tapBox(*page, right);
     EXPECT_FALSE(page->waitingForChoose);
     EXPECT_EQ(page->boxes[size_t(right)].layer.backgroundColor, qRgba(0x44, 0xB2, 0x1A, 150));
     EXPECT_EQ(resultOf(u"101"_s)[0], 4);
@@ -85,7 +110,7 @@ TEST_F(QuizChoose, AHiddenEnglishPromptShowsAQuestionMarkUntilTheFirstTap)
     s->hideEnText = true;
     const auto page = openFive(s);
     EXPECT_EQ(plain(page->enWordTextView), u"?"_s);
-    tapModel(page->boxes[size_t(wrongBox(*page))].layer);
+    tapBox(*page, wrongBox(*page, u"kutya"_s));
     EXPECT_EQ(plain(page->enWordTextView), u"dog"_s) << "a wrong tap reveals the word too";
 }
 
@@ -93,9 +118,10 @@ TEST_F(QuizChoose, EachMeaningIsAskedOutsideAGame)
 {
     const auto page = openFive(session(u"LEARNCHOOSE"_s), {u"100"_s});
     QList<int64_t> meanings;
-    for (int i = 0; i < 3; ++i) {
+    for (const QString &meaning : {u"szin"_s, u"arnyalat"_s, u"festek"_s}) {
         meanings += page->curMeaningIndex;
-        tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
+        tapBox(*page, boxShowing(*page, meaning));
+        EXPECT_FALSE(page->waitingForChoose) << meaning.toStdString() << " is right";
         advance(1600);
     }
     EXPECT_EQ(meanings, (QList<int64_t>{0, 1, 2}));
@@ -120,9 +146,10 @@ TEST_F(QuizChoose, AGameCountsTheTimeDownAndATimeUpEndsTheWordOnce)
     advance(400);
     EXPECT_FALSE(page->waitingForChoose);
     EXPECT_EQ(resultOf(u"100"_s), (std::array<int64_t, 4>{4, 30000, 100000, 100}));
-    const int right = page->getOkLastWordDataIndex();
+    const int right = boxShowing(*page, u"szin"_s);
+    ASSERT_GE(right, 0);
     EXPECT_EQ(page->boxes[size_t(right)].layer.backgroundColor, MyLearnChooseSubPanel::timeUpColor);
-    tapModel(page->boxes[size_t(right)].layer);
+    tapBox(*page, right);
     EXPECT_EQ(resultOf(u"100"_s)[3], 100) << "a tap after the time-up is ignored";
     EXPECT_EQ(results->wordCodeV.size(), 1);
 
@@ -138,12 +165,9 @@ TEST_F(QuizChoose, AGamesRightAnswerShowsItsPointsUntilTheNextWord)
     const auto page = openFive(s, {u"100"_s, u"101"_s});
     passCountDown(*page);
     // Three faults among four options earn nothing.
-    int wrong = -1;
-    for (int i = 0; i < 3; ++i) {
-        wrong = wrongBox(*page, -1);
-        tapModel(page->boxes[size_t(wrong)].layer);
-    }
-    tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
+    for (int i = 0; i < 3; ++i)
+        tapBox(*page, wrongBox(*page, u"szin"_s));
+    tapBox(*page, boxShowing(*page, u"szin"_s));
     advance(50);
     EXPECT_TRUE(page->scorePopup.isShown());
     EXPECT_EQ(plain(page->scorePopup.scoreTextView), u"+0"_s);
@@ -156,13 +180,13 @@ TEST_F(QuizChoose, AGamesRightAnswerShowsItsPointsUntilTheNextWord)
 TEST_F(QuizChoose, NextAfterARightAnswerKeepsTheAnswersResult)
 {
     const auto page = openFive(session(u"LEARNCHOOSE"_s));
-    tapModel(page->boxes[size_t(wrongBox(*page))].layer);
-    tapModel(page->boxes[size_t(page->getOkLastWordDataIndex())].layer);
-    detach(page->operation_NEXT());
+    tapBox(*page, wrongBox(*page, u"kutya"_s));
+    tapBox(*page, boxShowing(*page, u"kutya"_s));
+    pressNext();
     advance(50);
     EXPECT_EQ(resultOf(u"101"_s)[3], 1) << "the real result stays";
     EXPECT_EQ(page->curWordCode, u"102"_s);
-    detach(page->operation_NEXT());
+    pressNext();
     advance(50);
     EXPECT_EQ(resultOf(u"102"_s), (std::array<int64_t, 4>{4, 30000, 100000, 100}))
         << "a word left unanswered is reported as such";
@@ -189,7 +213,8 @@ TEST_F(QuizChoose, AWordWithoutMeaningsShowsAnEmptyPromptWithoutVoiceOrError)
 TEST_F(QuizChoose, ALongPressOnABoxOpensItsPicturesDialogAndATapStaysWithTheTapLayer)
 {
     const auto page = openFive(session(u"LEARNCHOOSE"_s));
-    const int right = page->getOkLastWordDataIndex();
+    const int right = boxShowing(*page, u"kutya"_s);
+    ASSERT_GE(right, 0);
     QWidget *layer = widgetOf(page->boxes[size_t(right)].layer);
     ASSERT_TRUE(layer);
     UserInput::longPress(layer, scheduler);
@@ -199,7 +224,7 @@ TEST_F(QuizChoose, ALongPressOnABoxOpensItsPicturesDialogAndATapStaysWithTheTapL
     EXPECT_TRUE(page->waitingForChoose) << "the long press chose nothing";
     AlertDriver::escape(AlertDriver::top());
     settle();
-    tapModel(page->boxes[size_t(right)].layer);
+    tapBox(*page, right);
     EXPECT_FALSE(page->waitingForChoose);
 }
 

@@ -30,6 +30,17 @@ protected:
                 {QStringLiteral("103"), QStringLiteral("bird"), QStringLiteral("madar")},
                 {QStringLiteral("104"), QStringLiteral("fish"), QStringLiteral("hal")}};
     }
+    // The meanings of the five words, each as one box shows it: the expected partner of a word
+    // comes from here, never from the page under test.
+    static QStringList meaningsOf(const QString &en)
+    {
+        if (en == QStringLiteral("color"))
+            return {QStringLiteral("szin"), QStringLiteral("arnyalat"), QStringLiteral("festek")};
+        for (const StudyWord &word : fiveWords())
+            if (word.en == en)
+                return {word.hu};
+        return {};
+    }
     // Inputs whose questions have the given wrong answers (codes).
     static std::shared_ptr<MyLearnPanelInputs> quizInputs(const QStringList &codes, const QStringList &wrong)
     {

@@ -28,14 +28,28 @@ protected:
         showWindow();
         return openPair(s, quizInputs(codes, {u"100"_s, u"101"_s, u"102"_s, u"103"_s, u"104"_s}));
     }
-    // "L2" is the left box of row 2, "P2" its partner in the right column.
+    // "L2" is the left box of row 2, "P2" its partner in the right column: the box showing a
+    // meaning the fixture gave the left box's word.
     static int boxOf(const MyLearnPairSubPanel &page, const QString &role)
     {
         const int left = role.mid(1).toInt() * 10 + 1;
-        return role.startsWith(u'L') ? left : page.board.getPairObjectPos(left);
+        return role.startsWith(u'L') ? left : partnerOf(page, left);
+    }
+    static int partnerOf(const MyLearnPairSubPanel &page, int left)
+    {
+        const QStringList meanings = meaningsOf(textOf(page, left));
+        for (int row = 1; row <= MyPairBoard::rowCount; ++row)
+            if (meanings.contains(textOf(page, row * 10 + 2)))
+                return row * 10 + 2;
+        return -1;
+    }
+    static QString textOf(const MyLearnPairSubPanel &page, int boxCode)
+    {
+        return page.boxes[size_t(MyPairBoard::boxIndex(boxCode))].text.getText().value_or(QString());
     }
     void click(MyLearnPairSubPanel &page, int boxCode)
     {
+        ASSERT_GE(boxCode, 0) << "no such box";
         tapModel(page.boxes[size_t(MyPairBoard::boxIndex(boxCode))].inner);
     }
 };
@@ -117,11 +131,11 @@ TEST_F(QuizPair, SilentBoxesPlayNothingAndTheRoundReportsOnce)
     EXPECT_EQ(page->board.selectedObjectPos, 11);
     EXPECT_TRUE(page->board.waitingForPair) << "the first click's script is the pause alone";
     EXPECT_TRUE(queue(*page).isEmpty());
-    click(*page, page->board.getPairObjectPos(11));
+    click(*page, partnerOf(*page, 11));
     advance(100);
     for (int row = 2; row <= 5; ++row) {
         click(*page, row * 10 + 1);
-        click(*page, page->board.getPairObjectPos(row * 10 + 1));
+        click(*page, partnerOf(*page, row * 10 + 1));
         advance(100);
     }
     EXPECT_TRUE(audio.log.filter(u"play"_s).isEmpty());

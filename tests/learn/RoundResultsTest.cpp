@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"pair two faults", "LEARNPAIR", 6, 50000, 0, 2, 266},
                       ScoreCase{"write three faults", "LEARNWRITE", 6, 50000, 0, 3, 200},
                       ScoreCase{"faults equal options minus one", "LEARNCHOOSE", 4, 30000, 0, 3, 0},
+                      ScoreCase{"write faults equal options minus one", "LEARNWRITE", 4, 50000, 0, 3, 0},
+                      ScoreCase{"write faults one below that", "LEARNWRITE", 5, 50000, 0, 3, 200},
                       ScoreCase{"time 0 gives the whole bonus", "LEARNCHOOSE", 4, 30000, 0, 0, 1000},
                       ScoreCase{"time at the limit gives none", "LEARNCHOOSE", 4, 30000, 30000, 0, 500},
                       ScoreCase{"a limit of 0 takes the default", "LEARNCHOOSE", 4, 0, 15000, 0, 750},

@@ -2,6 +2,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "download/MyDownloadSite.h"
+#include "support/StoredCatalogue.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/ProgramState.h"
@@ -31,6 +32,7 @@ protected:
         SysDataDbFixture::SetUp();
         // The module list opens the settings, whose UI language would otherwise be Hungarian.
         AppUtil::getSysDataDb().setProperty(u"LANGUAGE"_s, u"en"_s);
+        storeCatalogueOfTheInstalledFiles();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         scheduler.runDue();

@@ -273,6 +273,8 @@ TEST_F(StudyTell, CallbacksAndPostedStepsAfterClosingReachNothing)
     // Next posts its step; the page closes before the step runs.
     tapButton(page->nextButton, page->nextButton.focusNode);
     ASSERT_EQ(page->curMeaningIndex, 1);
+    // A tap settles its layouts and with them the step it posts; the handler leaves the step
+    // posted, the moment this test is about.
     detach(page->operation_NEXT());
     main->goBack(false);
     const auto player = page->playMp3;

@@ -2,6 +2,7 @@
 
 #include "support/ScriptedRandom.h"
 #include "support/SettableClock.h"
+#include "support/TestName.h"
 #include "util/Date.h"
 #include "util/MyDataStore.h"
 
@@ -81,6 +82,34 @@ TEST_F(WordOrderTest, ThinningKeepsTheMostShownWordsThenTheFirstN)
               u"W00 W01 W02 W03 W04 W05 W06 W07 W08 W09"_s);
     EXPECT_EQ(order(u"ABC"_s, thirtyRows(counts), 0, true).size(), 30) << "N = 0 takes every row";
 }
+
+// Four rows, N = 3: "P" (the probe) shown probe times, the three others b times, so b is the
+// third largest count. When the probe is thinned away the cut keeps the others; else it leads.
+struct ThinCase {
+    const char *name;
+    int64_t b, probe;
+    bool probeKept;
+};
+
+class WordOrderThinning : public WordOrderTest, public ::testing::WithParamInterface<ThinCase> {};
+
+TEST_P(WordOrderThinning, KeepsTheWordsShownAtLeastTheLimit)
+{
+    const ThinCase &c = GetParam();
+    const QList<Row> rows{{u"P"_s, c.probe}, {u"Q"_s, c.b}, {u"R"_s, c.b}, {u"S"_s, c.b}};
+    EXPECT_EQ(order(u"ABC"_s, rows, 3, true).join(u' '), c.probeKept ? u"P Q R"_s : u"Q R S"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, WordOrderThinning,
+    ::testing::Values(ThinCase{"b 10 thins nothing", 10, 0, true},
+                      ThinCase{"b 11 takes 11 as the limit", 11, 10, false},
+                      ThinCase{"b 11 keeps a word shown 11 times", 11, 11, true},
+                      ThinCase{"b 12 takes 12 as the limit", 12, 11, false},
+                      ThinCase{"b 13 takes the halfway limit 11", 13, 11, true},
+                      ThinCase{"b 13 drops a word shown 10 times", 13, 10, false},
+                      ThinCase{"b 14 takes the halfway limit 12", 14, 11, false}),
+    [](const auto &info) { return testName(info.param.name); });
 
 TEST_F(WordOrderTest, RecentlyShownWordsComeLastFromTheLongestAgo)
 {

@@ -1,9 +1,11 @@
 #include "learn/MyWriteKeyboard.h"
 #include "support/ScriptedRandom.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,68 +30,61 @@ QString letterDraws(const QString &letters, ScriptedRandom &random)
     return letters;
 }
 
-TEST(WriteKeyboardTest, HintsFillSmallWordsAndFirstLettersAndFillersCompleteTwelveSortedKeys)
-{
-    ScriptedRandom &random = installScriptedRandom();
-    letterDraws(QStringLiteral("zexyqwv"), random); // "e" is a key already and is drawn again
-    MyWriteKeyboard keyboard;
-    keyboard.keyboardTextInit(QStringLiteral("to be afraid of"));
-    EXPECT_EQ(shownOf(keyboard), u"to b_ a_____ of");
-    EXPECT_EQ(keyboard.writeRemainingCharV, u"efraid");
-    EXPECT_EQ(keysOf(keyboard), u"adefiqrvwxyz");
-}
+// A target with its draws (raw draws first, then letters as their draws): what the display shows
+// ("_" a cell to type), the letters left to type and the keys; null is not checked.
+struct KeyboardCase {
+    const char *name;
+    std::vector<int64_t> rawDraws;
+    const char16_t *letters;
+    const char16_t *target;
+    const char16_t *shown;
+    const char16_t *remaining;
+    const char16_t *keys;
+    bool complete = false;
+};
 
-TEST(WriteKeyboardTest, ATargetOfFourCharactersOrFewerGetsNoHints)
-{
-    ScriptedRandom &random = installScriptedRandom();
-    letterDraws(QStringLiteral("abcefhijklmn"), random);
-    MyWriteKeyboard keyboard;
-    keyboard.keyboardTextInit(QStringLiteral("dog."));
-    EXPECT_EQ(shownOf(keyboard), u"___.");
-    EXPECT_EQ(keyboard.writeRemainingCharV, u"dog");
-    EXPECT_EQ(keysOf(keyboard), u"abcdefghijko") << "nine fillers join the three keys";
-}
+class WriteKeyboardStart : public ::testing::TestWithParam<KeyboardCase> {};
 
-TEST(WriteKeyboardTest, ASourceThatKeepsDrawingAKeyLetterEndsWithTheFirstFreeLetters)
+TEST_P(WriteKeyboardStart, ShowsHintsAndOffersTheKeys)
 {
+    const KeyboardCase &c = GetParam();
     ScriptedRandom &random = installScriptedRandom();
-    letterDraws(QStringLiteral("z"), random); // then "a" for ever, which "cat" has already
+    for (const int64_t draw : c.rawDraws)
+        random.script({draw});
+    letterDraws(QString::fromUtf16(c.letters), random);
     MyWriteKeyboard keyboard;
-    keyboard.keyboardTextInit(QStringLiteral("cat"));
-    EXPECT_EQ(keysOf(keyboard), u"abcdefghijtz");
-    EXPECT_EQ(keyboard.writeRemainingCharV, u"cat");
-}
-
-TEST(WriteKeyboardTest, TooManyMissingLettersAreRevealedAtRandomEverywhereInTheWord)
-{
-    ScriptedRandom &random = installScriptedRandom();
-    random.script({0, 0, 0, 0, 0}); // reveals the first key each time: b, c, d, e, f
-    letterDraws(QStringLiteral("ab"), random);
-    MyWriteKeyboard keyboard;
-    keyboard.keyboardTextInit(QStringLiteral("xqabcdefghijklmnopb"));
-    EXPECT_EQ(shownOf(keyboard), u"xqabcdef__________b");
-    EXPECT_EQ(keyboard.writeRemainingCharV, u"ghijklmnop");
+    keyboard.keyboardTextInit(QString::fromUtf16(c.target));
+    if (c.shown)
+        EXPECT_EQ(shownOf(keyboard), QString::fromUtf16(c.shown));
+    if (c.remaining)
+        EXPECT_EQ(keyboard.writeRemainingCharV, QString::fromUtf16(c.remaining));
+    if (c.keys)
+        EXPECT_EQ(keysOf(keyboard), QString::fromUtf16(c.keys));
     EXPECT_LE(keyboard.keyboardCharV.size(), MyWriteKeyboard::keyCount);
-    EXPECT_EQ(keysOf(keyboard), u"abghijklmnop");
+    EXPECT_EQ(keyboard.isComplete(), c.complete);
 }
 
-TEST(WriteKeyboardTest, TargetsOfOnlySmallWordsAreTypedWithoutTheHint)
-{
-    const char16_t *targets[] = {u"it is", u"to the"};
-    for (const char16_t *target : targets) {
-        ScriptedRandom &random = installScriptedRandom();
-        letterDraws(QStringLiteral("abcdfgjklmnpqruvwxyz"), random);
-        MyWriteKeyboard keyboard;
-        keyboard.keyboardTextInit(QString::fromUtf16(target));
-        EXPECT_FALSE(keyboard.isComplete()) << QString::fromUtf16(target).toStdString();
-        EXPECT_EQ(keyboard.writeRemainingCharV, QString::fromUtf16(target).remove(u' '));
-    }
-    ScriptedRandom &random = installScriptedRandom();
-    letterDraws(QStringLiteral("abcdefghijkl"), random);
-    MyWriteKeyboard nothingToType;
-    nothingToType.keyboardTextInit(QStringLiteral("... - !"));
-    EXPECT_TRUE(nothingToType.isComplete());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Targets, WriteKeyboardStart,
+    ::testing::Values(
+        // "e" is a key already and is drawn again.
+        KeyboardCase{"hints fill small words and first letters, fillers complete twelve sorted keys", {}, u"zexyqwv",
+                     u"to be afraid of", u"to b_ a_____ of", u"efraid", u"adefiqrvwxyz"},
+        KeyboardCase{"four characters or fewer get no hints, nine fillers join three keys", {}, u"abcefhijklmn", u"dog.",
+                     u"___.", u"dog", u"abcdefghijko"},
+        // Then "a" for ever, which "cat" has already.
+        KeyboardCase{"a source that keeps drawing a key letter ends with the first free letters", {}, u"z", u"cat",
+                     nullptr, u"cat", u"abcdefghijtz"},
+        // Each raw draw reveals the first missing key: b, c, d, e, f.
+        KeyboardCase{"too many missing letters are revealed at random", {0, 0, 0, 0, 0}, u"ab", u"xqabcdefghijklmnopb",
+                     u"xqabcdef__________b", u"ghijklmnop", u"abghijklmnop"},
+        KeyboardCase{"two small words are typed without the hint", {}, u"abcdfgjklmnpqruvwxyz", u"it is", nullptr,
+                     u"itis", nullptr},
+        KeyboardCase{"small words alone are typed without the hint", {}, u"abcdfgjklmnpqruvwxyz", u"to the", nullptr,
+                     u"tothe", nullptr},
+        KeyboardCase{"no letter to type is complete at once", {}, u"abcdefghijkl", u"... - !", nullptr, nullptr, nullptr,
+                     true}),
+    [](const auto &info) { return testName(info.param.name); });
 
 TEST(WriteKeyboardTest, TypingFollowsTheCellsIgnoringCaseButNotAccents)
 {

@@ -16,7 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Words = QList<std::pair<QString, QString>>;  // word code, English text
+struct Word {
+    QString code, en;
+    QString hu = {};  // "hu " and the code when empty
+};
+using Words = QList<Word>;
 
 class WrongAnswerCompletionTest : public LearnerDbFixture {
 protected:
@@ -34,12 +38,13 @@ protected:
                     u"table\nproperty DATASTORE_TYPE \"ENGLISHWORD\"\n"
                     u"columns WORD_CODE AUDIO_FILENAME US_WORD BR_WORD HU_WORD US_EXAMPLE BR_EXAMPLE HU_EXAMPLE\n"_s
                         .arg(module);
-        for (const auto &[code, en] : words)
-            d += u"row \"%1\" \"%3\" \"%2\" \"\" \"hu %1\" null null null\n"_s.arg(code, en, module);
+        for (const Word &w : words)
+            d += u"row \"%1\" \"%3\" \"%2\" \"\" \"%4\" null null null\n"_s.arg(
+                w.code, w.en, module, w.hu.isEmpty() ? u"hu "_s + w.code : w.hu);
         writeTableFile(MyDbUtil::getDatabasePath() + u'/' + module + u".wl"_s, d);
         MyDbUtil::openDatabases();
-        for (const auto &[code, en] : words)
-            addWord(code, {module + u"/C1"_s});
+        for (const Word &w : words)
+            addWord(w.code, {module + u"/C1"_s});
     }
     static Words numbered(int from, int to)
     {
@@ -138,6 +143,18 @@ TEST_F(WrongAnswerCompletionTest, RepeatedTextsAndAGamesQuestionTextsAreNotTaken
     EXPECT_FALSE(inGame.contains(u"2002"_s)) << "the question's own text, not even in the last passes";
     EXPECT_EQ(inGame.count(u"2001"_s), 1) << "the right answer is not offered twice";
     EXPECT_TRUE(inGame.contains(u"2005"_s)) << "the round's questions fill up at last";
+}
+
+TEST_F(WrongAnswerCompletionTest, TwoWordsOfOneMeaningAreNotBothTaken)
+{
+    putModule(u"B1"_s, {{u"2001"_s, u"apple"_s, u"alma"_s}, {u"2002"_s, u"pomme"_s, u"alma"_s},
+                        {u"2003"_s, u"pear"_s, u"k\u00f6rte"_s}});
+    QStringList all = complete(9, {}, u"B1"_s, u"C1"_s, {});
+    all.sort();
+    ASSERT_EQ(all.size(), 2) << all.join(u' ').toStdString();
+    EXPECT_EQ(all.last(), u"2003"_s);
+    EXPECT_EQ(complete(9, {u"2002"_s}, u"B1"_s, u"C1"_s, {u"2002"_s}), (QStringList{u"2002"_s, u"2003"_s}))
+        << "a meaning already in the list is not offered again";
 }
 
 TEST_F(WrongAnswerCompletionTest, TheLastPassLeavesTheCallersQuestionsInTheirOrder)

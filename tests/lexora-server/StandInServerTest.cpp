@@ -4,6 +4,7 @@
 #include "lexora-server/StandInRequest.h"
 #include "lexora-server/StandInServer.h"
 
+#include "dialogs/MyAppUpdateCheckThread.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
@@ -87,8 +88,9 @@ protected:
     }
 
     std::exception_ptr failure;
-    const StandInRoute check{u"/index.php"_s, u"prgreg"_s, u"REG_CHECK_EMAIL"_s};
-    const QString checkQuery = u"/index.php?code=prgreg&operation=REG_CHECK_EMAIL&email=a%40b.hu"_s;
+    // A route no family answers.
+    const StandInRoute check{u"/index.php"_s, u"prgtest"_s, u"ONE"_s};
+    const QString checkQuery = u"/index.php?code=prgtest&operation=ONE&email=a%40b.hu"_s;
 };
 
 TEST_F(StandIn, TextValuesArriveAsTheProgramSentThemByGetAndByFormPost)
@@ -123,7 +125,7 @@ TEST_F(StandIn, AFaultAnswersOnlyItsRouteAndOnlyAsOftenAsAsked)
     EXPECT_EQ(server().recorded(check).size(), 3u) << "three tries";
 
     // Another operation of the same code is another route.
-    const auto other = fetch(u"/index.php?code=prgreg&operation=REG_USER"_s);
+    const auto other = fetch(u"/index.php?code=prgtest&operation=TWO"_s);
     EXPECT_TRUE(other && other->startsWith(u"ERROR: unknown request"_s)) << other.value_or(u"<none>"_s).toStdString();
 
     server().clearFaults();
@@ -137,13 +139,13 @@ TEST_F(StandIn, AFaultAnswersOnlyItsRouteAndOnlyAsOftenAsAsked)
 TEST_F(StandIn, PasswordFormsAreRecordedByNameOnlyAndEveryRequestIsRecorded)
 {
     fetch(checkQuery + u"&pw=sEcReT1&newpw=sEcReT2&pwbc=hash"_s);
-    fetch(u"/index.php?code=prgreg&operation=X&pw=sEcReT3"_s, true);
+    fetch(u"/index.php?code=prgtest&operation=X&pw=sEcReT3"_s, true);
     fetch(u"/unreadable?v=%FF"_s);
 
     const auto requests = server().recorded();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].code, u"prgreg"_s);
-    EXPECT_EQ(requests[0].operation, u"REG_CHECK_EMAIL"_s);
+    EXPECT_EQ(requests[0].code, u"prgtest"_s);
+    EXPECT_EQ(requests[0].operation, u"ONE"_s);
     EXPECT_EQ(requests[0].value(u"email"_s), u"a@b.hu"_s);
     EXPECT_EQ(requests[0].value(u"pwbc"_s), u"hash"_s);
     EXPECT_TRUE(requests[0].has(u"pw"_s) && requests[0].has(u"newpw"_s));
@@ -155,6 +157,13 @@ TEST_F(StandIn, PasswordFormsAreRecordedByNameOnlyAndEveryRequestIsRecorded)
     QFile file(serverPath(QString::fromLatin1(StandInServer::stateFileName)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("sEcReT")) << "no password form in the state file";
+}
+
+TEST_F(StandIn, TheUpdateFileNamesTheProgramsOwnVersion)
+{
+    const auto reply = fetch(QString::fromLatin1(MyAppUpdateCheckThread::updatePath));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(MyAppUpdateCheckThread::parseUpdateFile(*reply, u"en"_s).version, u"10.0.0"_s);
 }
 
 } // namespace

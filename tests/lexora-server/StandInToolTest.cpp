@@ -58,7 +58,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(StandInTool, PrintsItsAddressAndOneLinePerRequestWithoutQueryValues)
+TEST_F(StandInTool, AnswersAnEmailCheckAndPrintsOneLinePerRequestWithoutItsValues)
 {
     const QString address = start({u"--data"_s, dir.filePath(u"data"_s)});
     ASSERT_FALSE(address.isEmpty()) << out.toStdString();
@@ -66,6 +66,7 @@ TEST_F(StandInTool, PrintsItsAddressAndOneLinePerRequestWithoutQueryValues)
     const auto reply = awaitTask(MyUtil::getHttpUrlData(
         address + u"/index.php?option=com_qtrcontent&code=prgreg&operation=REG_CHECK_EMAIL&email=anna%40example.org&pwbc=HASHVALUE"_s));
     ASSERT_TRUE(reply.done && reply.value);
+    EXPECT_EQ(*reply.value, u"<email email=\"anna@example.org\" password=\"\"/>\n"_s) << "no such account yet";
     ASSERT_TRUE(spinUntil([&] { return lines().size() >= 2; })) << out.toStdString();
     EXPECT_EQ(lines().at(1), u"GET /index.php code=prgreg operation=REG_CHECK_EMAIL"_s);
     for (const char *value : {"com_qtrcontent", "anna", "example.org", "HASHVALUE"})

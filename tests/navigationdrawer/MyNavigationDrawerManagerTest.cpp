@@ -268,7 +268,7 @@ TEST_F(DrawerThroughTheWindow, TheLanguageRowStoresTheChoiceAndOffersTheRestart)
     tap(row);
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()),
-              (QStringList{u"Magyar (Hungarian)"_qs, u"en"_qs, MyUtil::fordit2(u"Cancel"_qs)}));
+              (QStringList{u"Magyar (Hungarian)"_qs, u"English"_qs, MyUtil::fordit2(u"Cancel"_qs)}));
     AlertDriver::press(AlertDriver::top(), u"Magyar (Hungarian)"_qs);
     settle();
     EXPECT_EQ(storedProperty(u"LANGUAGE"_qs), u"hu"_qs);

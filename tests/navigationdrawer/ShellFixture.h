@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
+#include "support/StoredCatalogue.h"
 #include "prgutil/MyDbUtil.h"
 #include "search/MySearchSubPanel.h"
 #include "support/SysDataDbFixture.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override
     {
         SysDataDbFixture::SetUp();
+        storeCatalogueOfTheInstalledFiles();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         scheduler.runDue();

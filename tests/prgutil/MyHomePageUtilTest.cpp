@@ -53,4 +53,19 @@ TEST_F(MyHomePageUtilTest, TheSettingsPointTheAddressesElsewhere)
     EXPECT_EQ(MyHomePageUtil::getMyHomePage(), MyHomePageUtil::defaultSiteAddress());
 }
 
+TEST_F(MyHomePageUtilTest, TheServerOfARunServesInPlaceOfTheSettingsAndIsStoredNowhere)
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), u"http://127.0.0.1:8080"_qs);
+    MyHomePageUtil::setRunServerAddress(u"http://127.0.0.1:4711"_qs);
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"http://127.0.0.1:4711");
+    EXPECT_EQ(MyHomePageUtil::getMyRegHomePage(), u"http://127.0.0.1:4711");
+    EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), u"http://127.0.0.1:4711/");
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::siteAddressSetting)), u"http://127.0.0.1:8080"_qs);
+    EXPECT_EQ(storedProperty(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting)), std::nullopt);
+    MyHomePageUtil::setRunServerAddress(QString());
+    EXPECT_EQ(MyHomePageUtil::getMyHomePage(), u"http://127.0.0.1:8080");
+    EXPECT_EQ(MyHomePageUtil::getSyncServerAddress(), MyHomePageUtil::defaultSyncServerAddress());
+}
+
 } // namespace

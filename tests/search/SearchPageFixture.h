@@ -4,6 +4,7 @@
 
 #include "MyAppMainPanel.h"
 #include "download/MyDownloadSite.h"
+#include "support/StoredCatalogue.h"
 #include "prgutil/AppUIUtil.h"
 #include "search/MySearchItemStartLayout.h"
 #include "search/MySearchResultExpandableAdapter.h"
@@ -99,6 +100,7 @@ protected:
         audio = &installFakeAudio(*scheduler);
         speech = &installFakeSpeech(*scheduler);
         putModules();
+        storeCatalogueOfTheInstalledFiles();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();

@@ -6,6 +6,7 @@
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadXMLRefreshDialog.h"
+#include "prgutil/MyHomePageUtil.h"
 #include "learn/MyLearnUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
@@ -37,7 +38,7 @@ TEST_F(SearchPageLists, AnOwnListOfSeveralModulesIsGroupedByRunsInListOrder)
     EXPECT_EQ(MySearchSubPanel::searchCategoryToAdd, u"L"_s) << "the shown own list is the target";
     EXPECT_FALSE(storedProperty(MySearchSubPanel::LAST_SEARCH_CATEGORY_TO_ADD));
     EXPECT_EQ(MySearchItemStartLayout::searchCategoryLinearLayout_visibility, View::VISIBLE);
-    EXPECT_EQ(queryField()->text(), u"zz"_s) << "the query is not touched";
+    EXPECT_EQ(queryField()->text(), QString()) << "the list is no search of the earlier query";
 }
 
 class FullTable : public SearchPageFixture {
@@ -101,7 +102,7 @@ TEST_F(WithoutDictionaries, TurningDictionariesOnChecksTheDownloadAndReloadsTheP
     settle();
     const auto check = std::dynamic_pointer_cast<MyDownloadXMLRefreshDialog>(main->navigator().pageRoutes().back()->page());
     ASSERT_TRUE(check) << "the catalogue is refreshed first: the check is forced";
-    EXPECT_EQ(check->site()->name, MyDownloadSite::DEFAULT_SITE_NAME) << "the site of module code \"\"";
+    EXPECT_EQ(check->site()->name, MyHomePageUtil::getMyWWWHomePage()) << "the site of module code \"\"";
     EXPECT_TRUE(MySearchSubPanel::searchInExternalDictionaries);
 
     // The dictionary arrives (the registry is not told); the learner leaves the check.

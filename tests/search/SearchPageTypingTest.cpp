@@ -41,8 +41,11 @@ TEST_F(SearchPageTyping, AnEmptyQueryLeavesTheListWhenTheLastLetterGoes)
     type(u"map"_s);
     const QStringList found = groups();
     ASSERT_EQ(found.size(), 3) << found.join(u" | ").toStdString();
-    page()->operation_CLEAR();
+    QWidget *clear = page()->searchEditTextX.clearButtonFocusNode->widget();
+    ASSERT_TRUE(clear && clear->isVisible());
+    UserInput::tap(clear);
     settle();
+    EXPECT_EQ(queryField()->text(), QString());
     EXPECT_EQ(groups(), found);
 }
 

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // Collects the lines written through Qt's message functions while it lives (console lines of
-// layout faults, reported errors); nothing reaches the real console meanwhile.
+// layout faults, which it switches on, and reported errors); nothing reaches the real console meanwhile.
 class ConsoleCapture {
 public:
     ConsoleCapture();

@@ -1,13 +1,9 @@
 #include "support/DictionaryGenerator.h"
 
-#include "db/MyWordLearningDbFile.h"
-#include "search/MySearchSubPanel.h"
 #include "util/MyException.h"
-#include "util/MyUtilString.h"
 #include "util/TableFileWriter.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -55,11 +51,6 @@ public:
     }
 
 private:
-    struct Entry {
-        int64_t row;
-        int64_t weight;
-    };
-
     double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
     int64_t below(int64_t n) { return int64_t(m_random() % uint64_t(n)); }
     // Log-uniform ranks: a few words are very common, most are rare.
@@ -152,58 +143,14 @@ private:
     }
 
     // Each distinct word of the text leads to the row; its weight is the text's length.
-    void index(int64_t row, const QString &text, int type)
-    {
-        if (text.isEmpty())
-            return;
-        QSet<QString> seen;
-        for (const QString &piece : MyUtilString::tokenize(text.toLower(), MySearchSubPanel::initSearchDelimsStr())) {
-            if (piece.size() < 2 || seen.contains(piece))
-                continue;
-            seen.insert(piece);
-            const QString key =
-                MyWordLearningDbFile::withoutAccents(piece) + u'\t' + piece + u'\t' + QChar(u'0' + type);
-            auto at = m_keys.constFind(key);
-            if (at == m_keys.cend()) {
-                at = m_keys.insert(key, qsizetype(m_entries.size()));
-                m_entries.emplace_back();
-            }
-            m_entries[size_t(*at)].push_back({row, int64_t(text.size())});
-        }
-    }
+    void index(int64_t row, const QString &text, int type) { m_index.add(row, text, type, text.size()); }
 
     TableFileWriter::Table indexTable(GeneratedDictionary &result)
     {
-        TableFileWriter::Table t;
-        t.columns = {QStringLiteral("WORD"), QStringLiteral("WORD_ORIG"), QStringLiteral("TYPE"),
-                     QStringLiteral("WORDIDS")};
-        if (m_options.withLengths)
-            t.columns << QStringLiteral("LENGTHS");
-        t.addProperty(QStringLiteral("DATASTORE_TYPE"), Value(QStringLiteral("ENGLISHWORDINDEX")));
-        QStringList keys = m_keys.keys();
-        // Sorted by the folded word, then the word as written and the type ("\t" sorts first).
-        std::sort(keys.begin(), keys.end());
-        for (const QString &key : keys) {
-            const QStringList parts = key.split(u'\t');
-            const std::vector<Entry> &entries = m_entries[size_t(m_keys.value(key))];
-            for (size_t from = 0; from < entries.size(); from += size_t(m_options.maxIdsPerIndexRow)) {
-                DictionaryIndexRow row{parts[0], parts[1], parts[2].toInt(), {}, {}};
-                for (size_t i = from; i < std::min(entries.size(), from + size_t(m_options.maxIdsPerIndexRow)); ++i) {
-                    row.wordIds << entries[i].row;
-                    row.lengths << entries[i].weight;
-                }
-                TableFileWriter::Record record{Field::text(row.word), Field::text(row.wordOrig),
-                                               Field::integer(row.type), Field::ints(row.wordIds)};
-                if (m_options.withLengths)
-                    record << Field::shorts(row.lengths);
-                t.rows.append(record);
-                result.entries += row.wordIds.size();
-                result.indexRows.push_back(std::move(row));
-            }
-        }
-        m_keys.clear();
-        m_entries.clear();
-        return t;
+        result.indexRows = m_index.takeRows(m_options.maxIdsPerIndexRow);
+        for (const DictionaryIndexRow &row : result.indexRows)
+            result.entries += row.wordIds.size();
+        return WordIndexBuilder::table(result.indexRows, m_options.withLengths);
     }
 
     static QStringList usedWords(const QSet<QString> &used)
@@ -219,8 +166,7 @@ private:
     QStringList m_hungarian;
     QSet<QString> m_usedEnglish;
     QSet<QString> m_usedHungarian;
-    QHash<QString, qsizetype> m_keys;
-    std::vector<std::vector<Entry>> m_entries;
+    WordIndexBuilder m_index;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/WordIndexBuilder.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,13 +24,7 @@ struct DictionaryOptions {
     qsizetype maxIdsPerIndexRow = 5'000;
 };
 
-struct DictionaryIndexRow {
-    QString word;
-    QString wordOrig;
-    int type = 0;
-    QList<int64_t> wordIds;
-    QList<int64_t> lengths;
-};
+using DictionaryIndexRow = WordIndexBuilder::Row;
 
 struct GeneratedDictionary {
     QString path;

@@ -7,14 +7,20 @@
 
 #include <QDir>
 
+std::unique_ptr<StandInServer> startStandInForTest(const QString &dataDir)
+{
+    auto server = std::make_unique<StandInServer>(
+        StandInServer::Options{.dataDir = dataDir, .maxRequests = 500, .lifetimeMs = 300'000});
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), server->siteUrl());
+    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), server->syncServerUrl());
+    return server;
+}
+
 void StandInFixture::SetUp()
 {
     SysDataDbFixture::SetUp();
-    m_server = std::make_unique<StandInServer>(
-        StandInServer::Options{.dataDir = tempPath(QStringLiteral("server")), .maxRequests = 500, .lifetimeMs = 300'000});
-    MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting), m_server->siteUrl());
-    db.setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), m_server->syncServerUrl());
+    m_server = startStandInForTest(tempPath(QStringLiteral("server")));
 }
 
 void StandInFixture::TearDown()

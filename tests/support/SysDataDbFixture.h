@@ -9,6 +9,11 @@
 
 class FixedEnvironment;
 
+// A test never asks the code under test for its expected value: which box is right, which card
+// pairs with which, what a counter or a search should show comes from the fixture that made the
+// data, never from the page or object being checked. Screen tests built on this fixture press
+// the real controls, and wait for the effect they check, within a bound.
+
 // A test whose data folder is a fresh temporary folder: the system database of AppUtil lives in
 // it and is closed again after the test.
 class SysDataDbFixture : public ::testing::Test {

@@ -1,37 +1,14 @@
-#include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
-#include "learn/MyCategorySubPanel.h"
-#include "learn/MyModuleCategorySubPanel.h"
-#include "learn/MyModuleSubPanel.h"
-#include "download/MyDownloadSite.h"
-#include "downloadimage/MyImageSearchDownload.h"
-#include "learn/MyLearnExerciseHandOver.h"
-#include "learn/MyLearnExerciseSubPanel.h"
-#include "learn/MyLearnPlaySubPanel.h"
-#include "learn/MyModuleCategorySubCategory.h"
-#include "learn/MyQuizCountdown.h"
 #include "mp3/MyPlayMp3.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ProgramModule.h"
-#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
-#include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
-#include "prgutil/MyLanguageUtil.h"
-#include "prgutil/SpecUtil.h"
-#include "prgutil/TranslateHelper.h"
-#include "search/MySearchSubPanel.h"
-#include "sync/MySyncDisplayThread.h"
-#include "textstyle/MyWebPictures.h"
-#include "uiutilandroid/DrawingCache.h"
-#include "uiutilandroid/ImageSource.h"
-#include "uiutilandroid/SharedMeasures.h"
+#include "support/ProgramKeeps.h"
 #include "uiutil/MyAlert.h"
-#include "uiutilandroid/ImageButton.h"
-#include "uiutilandroid/TwinFrame.h"
 #include "util/MyErrorPath.h"
-#include "util/MyUtil.h"
 #include "util/UiContext.h"
+
+#include "support/SqliteWithoutSyncs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,42 +40,6 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         forgetWhatTheProgramKeeps();
     }
-
-    // Everything the program keeps class-wide between calls, so no test reads what an earlier one
-    // left (an alert caches the program colours, a test installs dictionary rows).
-    static void forgetWhatTheProgramKeeps()
-    {
-        MyUtil::forgetHostNames();
-        SpecUtil::forgetIconSize();
-        FontProperty::clearProgramColors();
-        TranslateHelper::removeInstalledEntries();
-        MyLanguageUtil::setLanguageSettingReader(nullptr);
-        MyLanguageUtil::resetCurLanguageCode();
-        MyLanguageUtil::resetLocaleLanguage();
-        MyModuleCategorySubCategory::setNameLookup({});
-        MySyncDisplayThread::setRunning(false);
-        SpecUtil::forgetLastScreenSize();
-        SpecUtil::forgetIconSize();
-        MyDownloadSite::forgetSites();
-        MyNotBuiltSubPanel::forgetKept();
-        MyModuleSubPanel::forgetKept();
-        MyCategorySubPanel::forgetKept();
-        MyModuleCategorySubPanel::forgetKept();
-        MyCategorySubPanel::loadCategoryEdit = nullptr;
-        MySearchSubPanel::forgetKept();
-        AppUIUtil::myLearnStartSubPanel = nullptr;
-        ImageSource::forgetRenders();
-        SharedMeasures::clear();
-        TwinFrame::forgetRoundedRegions();
-        DrawingCache::setFolder(std::nullopt);
-        MyLearnExerciseHandOver::forgetAll();
-        MyAppMainPanel::otherMenu().tooltipText.reset();
-        MyQuizCountdown::setMonotonicClock({});
-        MyLearnExerciseSubPanel::playerMaker = nullptr;
-        MyLearnPlaySubPanel::exerciseOpener = nullptr;
-        MyWebPictures::clear();
-        MyImageSearchDownload::clearCache();
-    }
 };
 
 } // namespace
@@ -115,6 +56,7 @@ int main(int argc, char **argv)
     qunsetenv("HOMEDRIVE");
     qunsetenv("HOMEPATH");
     qunsetenv("USERPROFILE");
+    installSqliteWithoutSyncs();
     QApplication app(argc, argv);
     // A test program's own folder holds no modules: the built ones stand in.
     ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));

@@ -1,5 +1,5 @@
-#include "platform/ProgramModule.h"
 #include "lexora-server/LoopbackHttpServer.h"
+#include "platform/ProgramModule.h"
 #include "support/QtPrinters.h"
 #include "support/SpinUntil.h"
 #include "support/TestName.h"

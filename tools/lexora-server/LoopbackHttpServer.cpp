@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kMaxRequestBytes = 1 << 20;
+// Picture uploads carry a whole picture, twice encoded, in one form body.
+constexpr int kMaxRequestBytes = 32 << 20;
 
 // The request once it is complete; nullopt while bytes are missing.
 std::optional<LoopbackHttpServer::Request> parse(const QByteArray &data)
@@ -67,6 +68,14 @@ LoopbackHttpServer::~LoopbackHttpServer() = default;
 QString LoopbackHttpServer::url(const QString &pathAndQuery) const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port()) + pathAndQuery;
+}
+
+int LoopbackHttpServer::openConnections() const
+{
+    int open = 0;
+    for (const QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        open += socket->state() != QAbstractSocket::UnconnectedState ? 1 : 0;
+    return open;
 }
 
 void LoopbackHttpServer::accept()

@@ -80,6 +80,8 @@ public:
     void setResponder(Responder responder) { m_responder = std::move(responder); }
     // Empty for a server without a request bound.
     const QList<Request> &requests() const { return m_requests; }
+    // Connections not yet closed: a reply still being written, or a client that keeps its end.
+    int openConnections() const;
 
 private:
     void accept();

@@ -119,16 +119,18 @@ void StandInServer::record(const QString &method, const QString &path, const Sta
 {
     if (m_listener)
         m_listener(logLine(method, path, request));
-    m_state->exec(u"INSERT INTO request (received, method, path, code, operation) VALUES (?, ?, ?, ?, ?)"_s,
-                  {QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), method, path,
-                   request ? request->code() : QString(), request ? request->operation() : QString()});
-    if (!request)
-        return;
-    const int64_t id = m_state->lastInsertId();
-    int64_t position = 0;
-    for (const auto &[name, value] : request->values())
-        m_state->exec(u"INSERT INTO request_value (request_id, position, name, value) VALUES (?, ?, ?, ?)"_s,
-                      {id, position++, name, isWithheld(name) ? StandInState::SqlValue(nullptr) : StandInState::SqlValue(value)});
+    m_state->inTransaction([&] {
+        m_state->exec(u"INSERT INTO request (received, method, path, code, operation) VALUES (?, ?, ?, ?, ?)"_s,
+                      {QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), method, path,
+                       request ? request->code() : QString(), request ? request->operation() : QString()});
+        if (!request)
+            return;
+        const int64_t id = m_state->lastInsertId();
+        int64_t position = 0;
+        for (const auto &[name, value] : request->values())
+            m_state->exec(u"INSERT INTO request_value (request_id, position, name, value) VALUES (?, ?, ?, ?)"_s,
+                          {id, position++, name, isWithheld(name) ? StandInState::SqlValue(nullptr) : StandInState::SqlValue(value)});
+    });
 }
 
 std::optional<StandInServer::Reply> StandInServer::takeFault(const StandInRequest &request)

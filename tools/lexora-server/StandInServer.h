@@ -18,6 +18,8 @@
 //     StandInServer::ok(...) with texts in StandInServer::base64(...).
 //  3. Register it with one line in StandInFamilies.cpp.
 //  4. Document the files it reads below DIR in the tool's --help (main.cpp).
+// Values are recorded with every request; a name whose value must never be kept (a password form)
+// belongs in isWithheld.
 
 #include "lexora-server/LoopbackHttpServer.h"
 #include "lexora-server/StandInRoutes.h"

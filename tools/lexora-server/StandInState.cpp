@@ -37,7 +37,7 @@ std::vector<StandInState::Row> StandInState::rows(const QString &sql, std::initi
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &raw, &tail) != SQLITE_OK)
         throw Error(std::string("SQL error: ") + sqlite3_errmsg(m_db));
     const Statement statement(raw);
-    if (tail && *tail != '\0' && QByteArray(tail).trimmed() != "")
+    if (!QByteArray(tail).trimmed().isEmpty())
         throw Error("one statement at a time: " + sql.toStdString());
     int index = 1;
     for (const SqlValue &value : values) {
@@ -66,6 +66,18 @@ std::vector<StandInState::Row> StandInState::rows(const QString &sql, std::initi
         }
         result.push_back(std::move(row));
     }
+}
+
+void StandInState::inTransaction(const std::function<void()> &work)
+{
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+    } catch (...) {
+        exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    exec(QStringLiteral("COMMIT"));
 }
 
 int64_t StandInState::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }

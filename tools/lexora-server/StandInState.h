@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,8 @@ public:
     void exec(const QString &sql, std::initializer_list<SqlValue> values = {});
     // The rows of one query, every cell as text or none.
     std::vector<Row> rows(const QString &sql, std::initializer_list<SqlValue> values = {});
+    // Runs the work in one transaction, rolled back when it throws.
+    void inTransaction(const std::function<void()> &work);
     int64_t lastInsertId() const;
 
 private:

@@ -19,12 +19,30 @@ can be tried on one machine. Listens on port N (else a free port), prints
 "index.php", its "code" and "operation" (no other value of a request is printed).
 
 DIR holds:
+  lexora-server.sqlite  the server's state, made on the first start: accounts, the record of
+                        every request (tables "request" and "request_value"; password forms by
+                        name only), and faults to inject: a row of table "fault" (path, code,
+                        operation, kind "drop", "silent" or "answer" with its status and body,
+                        remaining: how many requests it takes, -1 for every one) answers the
+                        requests of its route in place of the server
   lexora-server.sqlite  the server's state: accounts, the teacher games and their players, the
                         record of every request, faults to inject (table "fault"); made on the
                         first start
   pictures/             the pictures the picture search finds: a picture is found when every word
                         of the query is part of its file name (".jpg", ".jpeg", ".png", ".gif",
                         ".webp")
+  catalogue/            the parts of the module catalogue, one "<source>" of "<module>" elements
+                        per "*.xml" file, read at each request; the start list
+                        "download/module/hu_files.xml" names every part, dated by its file's
+                        modification time, so touching a file makes the program fetch the
+                        catalogue again at its next refresh
+  syncimages/           the pictures installations uploaded before their synchronisation
+                        ("sync/imageupload.php"), served under "syncimages/"; made on the first
+                        upload. The synchronised rows themselves live in lexora-server.sqlite,
+                        per account; the rows of its table "sync_ask" (email, what: "full_upload"
+                        or "ask_for_delete") go into the account's next CONNECT reply, and the
+                        setting "pass_size" of its table "sync_setting" sets the rows per
+                        download pass (500)
 
 Pointing an installation at it: while the program is closed, set the two server addresses in its
 settings table (the data folder is ~/Verbalo unless the Windows variables say otherwise):

@@ -1,0 +1,199 @@
+#include "DictdReader.h"
+
+#include "util/MyException.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <zlib.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Far above any real dictionary; a body that inflates past it is refused rather than filling memory.
+constexpr qsizetype maxBodySize = qsizetype(1) << 30;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw MyFileSystemError(u"Cannot read "_s + path + u": "_s + file.errorString());
+    return file.readAll();
+}
+
+// The uncompressed body, and where and why inflating stopped when the data is damaged.
+struct Body {
+    QByteArray bytes;
+    std::optional<QString> fault;
+};
+
+Body inflateGzip(const QByteArray &compressed)
+{
+    Body body;
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        throw MyException(u"Cannot start the gzip decoder"_s);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    char chunk[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        body.bytes.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        if (body.bytes.size() > maxBodySize) {
+            status = Z_MEM_ERROR;
+            break;
+        }
+    }
+    if (status != Z_STREAM_END)
+        body.fault = status == Z_MEM_ERROR ? u"larger than 1 GB"_s
+                     : stream.avail_in == 0 && status != Z_DATA_ERROR
+                         ? u"the gzip data is truncated"_s
+                         : u"the gzip data is damaged: "_s + QString::fromUtf8(stream.msg ? stream.msg : "unknown");
+    inflateEnd(&stream);
+    return body;
+}
+
+Body readBody(const QString &path)
+{
+    QByteArray raw = readFile(path);
+    if (raw.startsWith("\x1f\x8b"))
+        return inflateGzip(raw);
+    if (path.endsWith(u".dz"_s) || path.endsWith(u".gz"_s))
+        return {{}, u"it is not gzip data"_s};
+    return {std::move(raw), std::nullopt};
+}
+
+std::optional<QString> utf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// dictd's numbers: digits of the Base64 alphabet, most significant first.
+std::optional<int64_t> base64Number(const QString &digits)
+{
+    static const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"_s;
+    if (digits.isEmpty() || digits.size() > 8)
+        return std::nullopt;
+    int64_t n = 0;
+    for (QChar c : digits) {
+        const qsizetype digit = alphabet.indexOf(c);
+        if (digit < 0)
+            return std::nullopt;
+        n = n * 64 + digit;
+    }
+    return n;
+}
+
+// The source writes ő and ű with the Latin-1 letters that stood in for them.
+QString hungarianLetters(QString text)
+{
+    text.replace(u'\u00f4', u'\u0151').replace(u'\u00fb', u'\u0171');
+    text.replace(u'\u00d4', u'\u0150').replace(u'\u00db', u'\u0170');
+    return text;
+}
+
+// "1. " before the i-th of several meanings.
+QString withoutNumber(const QString &line, qsizetype position)
+{
+    const QString marker = QString::number(position + 1) + u". "_s;
+    return line.startsWith(marker) ? line.mid(marker.size()).trimmed() : line;
+}
+
+class EntryError {
+public:
+    explicit EntryError(const DictdEntry &entry) : m_entry(entry) {}
+    [[noreturn]] void raise(const QString &what) const
+    {
+        throw MyFormatError(u"Dictionary entry \""_s + m_entry.headword + u"\" (index line "_s +
+                            QString::number(m_entry.indexLine) + u"): "_s + what);
+    }
+
+private:
+    const DictdEntry &m_entry;
+};
+
+// The body: the headword with its pronunciation between slashes, then one meaning a line.
+void parseBody(DictdEntry &entry, const QString &text)
+{
+    const EntryError error(entry);
+    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    if (lines.isEmpty())
+        error.raise(u"the body is empty"_s);
+    QString english = lines.takeFirst();
+    if (const qsizetype slash = english.indexOf(u" /"_s); slash > 0 && english.endsWith(u'/'))
+        english.truncate(slash);
+    entry.english = english.trimmed().replace(u'`', u'\'');
+    if (entry.english.isEmpty())
+        error.raise(u"the body has no headword"_s);
+    if (lines.isEmpty())
+        error.raise(u"the body has no meaning"_s);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        entry.meanings << hungarianLetters(lines.size() > 1 ? withoutNumber(lines[i], i) : lines[i]);
+}
+
+bool isDatabaseInfo(const QString &headword) { return headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s); }
+
+} // namespace
+
+DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyPath)
+{
+    const Body body = readBody(bodyPath);
+    const QString bodyName = QFileInfo(bodyPath).fileName();
+    const QByteArray index = readFile(indexPath);
+    DictdDictionary result;
+    int64_t lineNumber = 0;
+    for (qsizetype start = 0; start < index.size();) {
+        qsizetype end = index.indexOf('\n', start);
+        if (end < 0)
+            end = index.size();
+        const QByteArrayView rawLine = QByteArrayView(index).sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        DictdEntry entry;
+        entry.indexLine = lineNumber;
+        const std::optional<QString> line = utf8(rawLine);
+        if (!line)
+            throw MyFormatError(u"Dictionary index line "_s + QString::number(lineNumber) + u" is not UTF-8 text"_s);
+        const QStringList fields = line->split(u'\t');
+        entry.headword = fields.value(0);
+        const EntryError error(entry);
+        if (fields.size() != 3 || entry.headword.isEmpty())
+            error.raise(u"the index line does not hold a headword, an offset and a length separated by tabs"_s);
+        const auto offset = base64Number(fields[1]);
+        const auto length = base64Number(fields[2]);
+        if (!offset || !length)
+            error.raise(u"the offset or length is not a dictd number"_s);
+        if (*offset + *length > body.bytes.size()) {
+            if (body.fault)
+                error.raise(u"it lies in the part of "_s + bodyName + u" that cannot be read: "_s + *body.fault);
+            error.raise(u"the offset and length reach past the end of "_s + bodyName);
+        }
+        const std::optional<QString> text = utf8(QByteArrayView(body.bytes).sliced(*offset, *length));
+        if (!text)
+            error.raise(u"the body is not UTF-8 text"_s);
+        if (isDatabaseInfo(entry.headword)) {
+            if (entry.headword == u"00databaseinfo"_s || entry.headword == u"00-database-info"_s)
+                result.info = text->trimmed();
+            continue;
+        }
+        parseBody(entry, *text);
+        result.entries << std::move(entry);
+    }
+    if (body.fault)
+        throw MyFormatError(u"The dictionary body "_s + bodyName + u" is damaged after its last entry: "_s + *body.fault);
+    return result;
+}
