@@ -3,7 +3,7 @@
 
 #include "EditorFixture.h"
 
-#include "support/LoopbackHttpServer.h"
+#include "lexora-server/LoopbackHttpServer.h"
 #include "support/SpinUntil.h"
 
 #include <QDialog>
