@@ -31,7 +31,7 @@ protected:
 TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 {
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
-    EXPECT_EQ(en.size(), 394);  // with the row of the not-built pages
+    EXPECT_EQ(en.size(), 398);  // with the row of the not-built pages
     for (const QString &code : allCodes) {
         const TranslateHelper::Dictionary &map = TranslateHelper::dictionaryFor(code);
         EXPECT_EQ(map.size(), en.size()) << code.toStdString();
@@ -57,7 +57,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
         u"_1_score"_qs, u"_2_scores"_qs, u"_1_task"_qs, u"_2_tasks"_qs, u"_1_result"_qs, u"_2_results"_qs,
         u"_1_player"_qs, u"_2_players"_qs, u"_1_min_"_qs, u"_2_mins_"_qs, u"_2_secs_"_qs,
         u"Players_compete_with_each_other_at_different_times__in_different_rooms_The_game_starter__teacher__shares_the_game_code_with_the_students_as_a_homework__Players_can_rewrite_the_test_once_"_qs,
-        u"Read_the_letters_too"_qs,
+        u"Read_the_letters_too"_qs, u"First_waiting_time_between_examles_"_qs, u"Waiting_time_between_examles_"_qs,
         u"Keres\u00e9s_csak_az_\u00fajabb_verzi\u00f3j\u00fa_modulokkal_m\u0171k\u00f6dik__Sz\u00fcks\u00e9ges_ez\u00e9rt_friss\u00edteni_a_let\u00f6lt\u00f6tt_f\u00e1jlokat_"_qs};
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
     const TranslateHelper::Dictionary &hu = TranslateHelper::dictionary_hu();
@@ -69,7 +69,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 394 - 27);
+    EXPECT_EQ(folded, 398 - 29);
 }
 
 struct LookupCase {
