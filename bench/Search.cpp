@@ -2,6 +2,7 @@
 // same (index word, word row, weight) entries with an index on the word, queried in the same run
 // for the same prefix (word >= p AND word < p', or = for whole words), ordered by weight and row,
 // limit 301. The counter "x_sqlite_query" is that ratio.
+#include "BenchSearch.h"
 #include "BenchSizes.h"
 #include "SqliteWordEntries.h"
 
@@ -108,24 +109,7 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
     return *slot;
 }
 
-struct NoReceiver : MySearchThreadInterface {
-    void initSearchResults(MySearchDataStorePtr results, const MyVector<QString> &, bool) override
-    {
-        hits = results->getRowCount();
-    }
-    void initListView() override {}
-    int64_t hits = 0;
-};
-
-// The search screen's search: prefixes, loose, external dictionaries on, at most 300 hits.
-int64_t search(const QString &query, bool whole = false, bool examples = false)
-{
-    MySearchThread job;
-    NoReceiver receiver;
-    job.myInit(query, true, whole, false, examples, true, true, 0, &receiver);
-    detach(job.run());
-    return receiver.hits;
-}
+using bench::search;
 
 // Times the work of each iteration, and beside it one round of the SQLite queries it is compared
 // with, so that a change of the machine's load weighs on both alike.

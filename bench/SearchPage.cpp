@@ -3,6 +3,7 @@
 // bare database queries they run ("x_bare_queries"); and showing an own list as hits against the
 // bare word query of the list ("x_getLearnWords2"). Each ratio is measured in the same run.
 #include "BenchDataFolder.h"
+#include "BenchSearch.h"
 #include "BenchSizes.h"
 
 #include "MyAppMainPanel.h"
@@ -53,23 +54,7 @@ struct ShownPage {
     }
 };
 
-struct NoReceiver : MySearchThreadInterface {
-    void initSearchResults(MySearchDataStorePtr results, const MyVector<QString> &, bool) override
-    {
-        hits = results->getRowCount();
-    }
-    void initListView() override {}
-    int64_t hits = 0;
-};
-
-int64_t engineAlone(const QString &query)
-{
-    MySearchThread job;
-    NoReceiver receiver;
-    job.myInit(query, true, false, false, false, true, true, -1, &receiver);
-    detach(job.run());
-    return receiver.hits;
-}
+int64_t engineAlone(const QString &query) { return bench::search(query); }
 
 // Six word-list modules and two dictionaries sharing the words.
 void typingFolder(int64_t words)

@@ -177,7 +177,7 @@ QCoro::Task<> SplashApp::initializeAppAsync()
 void SplashApp::offerNewDatabase(const QString &damagedPath)
 {
     // Translation is not on yet: the texts are English.
-    MyAlert alert(u"The system database is damaged"_s,
+    MyAlert alert(u"Damaged database"_s,
                   u"The program cannot read its database (your lists and your learning so far):\n"_s + damagedPath
                       + u"\n\nYou can keep the damaged file aside, under a name with today's date, and start with "
                         u"a new database, or quit."_s);

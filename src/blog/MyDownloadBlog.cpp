@@ -1,8 +1,7 @@
 #include "blog/MyDownloadBlog.h"
 
-#include "db/MySysDataDbSQL.h"
+#include "account/MyRegWeb.h"
 #include "download/MyDownloadSite.h"
-#include "prgutil/AppUtil.h"
 #include "util/MyHtmlElement.h"
 
 #include <array>
@@ -61,8 +60,7 @@ bool emailEmptyOk(const MyHtmlElement &element)
     const bool no = wanted->compare(u"no"_s, Qt::CaseInsensitive) == 0;
     if (!yes && !no)
         return true;
-    const bool empty = AppUtil::getSysDataDb().getProperty(u"USEREMAIL"_s).value_or(QString()).isEmpty();
-    return yes == empty;
+    return yes == MyRegWeb::getDefRegWeb().email.isEmpty();
 }
 
 } // namespace

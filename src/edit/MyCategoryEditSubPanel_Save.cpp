@@ -96,7 +96,8 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveCategory()
 
 QCoro::Task<> MyCategoryEditSubPanel::saveAndClose()
 {
-    if (!co_await saveCategory())
+    const bool saved = co_await saveCategory();
+    if (!saved)
         co_return;
     changed = false;
     m_mainPanel.goBack();
@@ -220,7 +221,8 @@ QCoro::Task<> MyCategoryEditSubPanel::importFromCSV2(QString path)
     const auto keep = shared_from_this();
     try {
         MyProgressWindow progress(tr(u"Import_from_text_file"_s));
-        if (!co_await MyCategoryEditTextImport::appendFile(path, *categoryDS, progress))
+        const bool appended = co_await MyCategoryEditTextImport::appendFile(path, *categoryDS, progress);
+        if (!appended)
             co_return;
         changed = true;
         rebuild();

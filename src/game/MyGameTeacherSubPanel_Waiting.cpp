@@ -100,7 +100,7 @@ void MyGameTeacherSubPanel::operation_SHARE()
     const QString gameIdText = tr(u"Game_ID"_s) + u": "_s + pin;
     const QString subject = tr(u"New_challenge"_s) + u". "_s + gameIdText;
     const QString message = tr(u"You_have_been_challenged_to_play_a_Lexora_quiz_"_s) + u'\n' + gameIdText + u"\n\n"_s
-                            + tr(u"To_play__open_Lexora__choose__Join_a_group_game__and_type_the_game_ID__Read_more_at_"_s)
+                            + tr(u"To_play__open_Lexora__choose__Join_a_group_game__and_type_the_game_ID__Read_more_at"_s)
                             + u' ' + MyHomePageUtil::getMyHomePage() + u"/index.php/group-game"_s;
     PlatformRegistry::share().shareFiles({}, subject, message);
 }

@@ -44,7 +44,7 @@ constexpr QRgb transparent = 0x00000000;
 MyLearnChooseSubPanel::MyLearnChooseSubPanel(MyAppMainPanel &mainPanel)
     : MyLearnQuizSubPanel(mainPanel, u"/learn_choose"_s, u".test31.mp3"_s, u".test32.mp3"_s, 20),
       m_sizes(MyLearnExerciseSizes::Views{
-          {{&enWordTextView}, {&boxes[0].text}, {&boxes[1].text}, {&boxes[2].text}, {&boxes[3].text}},
+          {{&enWordTextView, [this] { return promptFactor(); }}, {&boxes[0].text}, {&boxes[1].text}, {&boxes[2].text}, {&boxes[3].text}},
           &imageImageView,
           &imageLinearLayout,
           true,
@@ -462,6 +462,16 @@ bool MyLearnChooseSubPanel::isUpperImageVisible() const
     if (curQuizXml)
         return !curQuizXml->image_url(0).value_or(QString()).isEmpty();
     return !enHuMode();
+}
+
+// A long text, and the picture above the prompt, each make the prompt smaller.
+double MyLearnChooseSubPanel::promptFactor() const
+{
+    if (!curWordData)
+        return 1.0;
+    const auto isLong = [](const std::optional<QString> &text) { return text && text->size() > 100; };
+    const double byText = isLong(curWordData->getEn()) || isLong(curWordData->getHu()) ? 0.8 : 1.0;
+    return isUpperImageVisible() ? byText * 0.8 : byText;
 }
 
 void MyLearnChooseSubPanel::fillUpperImage(const MyWordData &word)

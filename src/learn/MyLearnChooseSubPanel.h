@@ -50,6 +50,9 @@ public:
     void operation_DO_CHOOSE_DIALOG(int i);
     void changeBoxSize(bool portrait);
     bool isUpperImageVisible() const;
+    // The prompt's share of the text size: 0.8 for a text over 100 characters, times 0.8 again
+    // under the picture above it.
+    double promptFactor() const;
     int getLastWordDataIndex(const MyWordData &word) const;
     int getOkLastWordDataIndex() const;
 

@@ -423,9 +423,11 @@ void MyLearnWriteSubPanel::reportSkippedWord()
 void MyLearnWriteSubPanel::changeOrientation(bool portrait)
 {
     containerLinearLayout.orientation = portrait ? 1 : 0;
-    // Half the longer side, its side margins included, leaves the keyboard the other half.
+    // Half the longer side for the word, the other half for the keyboard.
     orientation1LinearLayout.layout_width =
-        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(screen()) / 2 - 30;
+        portrait ? View::MATCH_PARENT : SpecUtil::getScreenHeightInPxMax(screen()) / 2;
+    // Turning the screen makes every key orange again.
+    std::fill(keyboard.wrongKeyV.begin(), keyboard.wrongKeyV.end(), false);
     keyboardButtonsInit();
     redraw();
 }

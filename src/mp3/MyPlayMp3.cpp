@@ -380,12 +380,17 @@ QCoro::Task<bool> MyPlayMp3::isLanguageAvailable(QString language)
 
 QCoro::Task<bool> MyPlayMp3::initTTS(QString language, bool showError)
 {
-    if (language.compare(u"en"_s, Qt::CaseInsensitive) == 0)
-        for (const QString &candidate : {u"en-US"_s, u"en-UK"_s, u"EN"_s})
-            if (co_await isLanguageAvailable(candidate)) {
+    if (language.compare(u"en"_s, Qt::CaseInsensitive) == 0) {
+        for (const QString &candidate : {u"en-US"_s, u"en-UK"_s, u"EN"_s}) {
+            // Awaited apart from the condition: g++ 12 never frees the awaited task of a
+            // co_await inside a condition.
+            const bool available = co_await isLanguageAvailable(candidate);
+            if (available) {
                 language = candidate;
                 break;
             }
+        }
+    }
     if (cache1Locale == language) {
         curTTS = cache1TTS;
         co_return true;
@@ -396,7 +401,10 @@ QCoro::Task<bool> MyPlayMp3::initTTS(QString language, bool showError)
     }
     const bool first = !cache1Locale;
     curTTS = first ? cache1TTS : cache2TTS;
-    if (!curTTS || !co_await isLanguageAvailable(language)) {
+    bool available = false;
+    if (curTTS)
+        available = co_await isLanguageAvailable(language);
+    if (!available) {
         if (showError) {
             const auto T = [](const QString &text) { return MyUtil::fordit2(text); };
             MyUtil::myToast(u"<html>"_s + T(u"Language_data_is_missing_or_the_language_is_not_supported_"_s) + u"<br>"_s
@@ -413,7 +421,10 @@ QCoro::Task<bool> MyPlayMp3::initTTS(QString language, bool showError)
 
 QCoro::Task<bool> MyPlayMp3::speakTTS(QString language, QString text, bool showError)
 {
-    if (language.isEmpty() || !co_await initTTS(language, showError))
+    if (language.isEmpty())
+        co_return false;
+    const bool ready = co_await initTTS(language, showError);
+    if (!ready)
         co_return false;
     if (text.contains(u'<'))
         text = MyUtil::htmlToPlain(text).value_or(QString());

@@ -221,7 +221,7 @@ constexpr TranslateHelperDictionary::Row rows[] = {
     {u"Result", nullptr,
      u"Eredmény",
      u"Ergebnis", u"Výsledok", u"Результат"},
-    {u"To_play__open_Lexora__choose__Join_a_group_game__and_type_the_game_ID__Read_more_at_",
+    {u"To_play__open_Lexora__choose__Join_a_group_game__and_type_the_game_ID__Read_more_at",
      u"To play, open Lexora, choose \"Join a group game\" and type the game ID. Read more at",
      u"A játékhoz nyisd meg a Lexorát, válaszd a \"Csatlakozás csoportos játékhoz\" lehetőséget, és írd be a játékazonosítót. Bővebben:",
      nullptr, nullptr, nullptr},

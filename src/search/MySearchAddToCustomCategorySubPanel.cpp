@@ -169,10 +169,10 @@ void MySearchAddToCustomCategorySubPanel::myImageInit()
     } else if (tmpData) {
         imageImageView.image = SpecUtil::convertByteArrayToImageProvider(*tmpData);
     } else if (!imageUrl || imageUrl->isEmpty()) {
-        imageImageView.image = SpecUtil::getAssetImage(u"addcustom_newimage"_s);
+        imageImageView.image = SpecUtil::getAssetImage(u"icon_newimage"_s);
     } else {
         MyImageDownload::downloadAndFillImage(&imageImageView, imageUrl,
-                                              SpecUtil::getAssetImage(u"addcustom_newimageerror"_s), pictureSide,
+                                              SpecUtil::getAssetImage(u"icon_newimageerror"_s), pictureSide,
                                               pictureSide, widgetState);
     }
     repaint();

@@ -243,7 +243,7 @@ Twin MySearchItemLayout::build()
     const Twin icons = LinearLayoutWidget(state)
                            .isColumn(true)
                            .layout_marginRight(8)
-                           .children({icon(searchModuleImageView), icon(searchKnownImageView),
+                           .children({icon(searchModuleImageView), icon(searchKnownImageView).tint(MyColor::MyGreen3.rgba()),
                                       ImageButtonWidget(state)
                                           .imageButton(searchAddImageButton)
                                           .layout_width(iconSize)

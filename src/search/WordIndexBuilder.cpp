@@ -44,14 +44,14 @@ void WordIndexBuilder::add(int64_t row, const QString &text, int type, int64_t w
         auto at = m_keys.find(std::u16string_view(m_key));
         if (at == m_keys.end()) {
             const QString piece = QString::fromUtf16(chars + start, end - start);
-            m_words.push_back({MyWordLearningDbFile::withoutAccents(piece), piece, type, {}});
+            m_words.push_back({MyWordLearningDbFile::withoutAccents(piece), piece, type});
             at = m_keys.emplace(m_key, m_words.size() - 1).first;
         }
         // A word twice in one text leads to its row once.
         if (std::find(m_seen.begin(), m_seen.end(), at->second) != m_seen.end())
             continue;
         m_seen.push_back(at->second);
-        m_words[at->second].entries.push_back({row, weight});
+        m_entries.push_back({at->second, row, weight});
     }
 }
 
@@ -68,25 +68,40 @@ std::vector<WordIndexBuilder::Row> WordIndexBuilder::takeRows(qsizetype maxIdsPe
             return c < 0;
         return x.type < y.type;
     });
+    // The entries grouped by word in index order, each word's in the order added.
+    std::vector<size_t> firstOfRank(order.size() + 1, 0);
+    std::vector<size_t> rank(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[order[r]] = r;
+    for (const Entry &entry : m_entries)
+        ++firstOfRank[rank[entry.word] + 1];
+    for (size_t r = 1; r < firstOfRank.size(); ++r)
+        firstOfRank[r] += firstOfRank[r - 1];
+    std::vector<const Entry *> sorted(m_entries.size());
+    std::vector<size_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
+    for (const Entry &entry : m_entries)
+        sorted[next[rank[entry.word]]++] = &entry;
+
     std::vector<Row> rows;
     rows.reserve(order.size());
     const size_t perRow = size_t(std::max<qsizetype>(1, maxIdsPerRow));
-    for (const size_t i : order) {
-        const Word &word = m_words[i];
-        for (size_t from = 0; from < word.entries.size(); from += perRow) {
+    for (size_t r = 0; r < order.size(); ++r) {
+        const Word &word = m_words[order[r]];
+        for (size_t from = firstOfRank[r]; from < firstOfRank[r + 1]; from += perRow) {
             Row row{word.folded, word.orig, word.type, {}, {}};
-            const size_t to = std::min(word.entries.size(), from + perRow);
+            const size_t to = std::min(firstOfRank[r + 1], from + perRow);
             row.wordIds.reserve(qsizetype(to - from));
             row.lengths.reserve(qsizetype(to - from));
             for (size_t e = from; e < to; ++e) {
-                row.wordIds << word.entries[e].row;
-                row.lengths << word.entries[e].weight;
+                row.wordIds << sorted[e]->row;
+                row.lengths << sorted[e]->weight;
             }
             rows.push_back(std::move(row));
         }
     }
     m_keys.clear();
     m_words.clear();
+    m_entries.clear();
     return rows;
 }
 

@@ -37,7 +37,9 @@ public:
     static TableFileWriter::Table table(const std::vector<Row> &rows, bool withLengths = true);
 
 private:
+    // One word of a text leading to its row, in the order added.
     struct Entry {
+        size_t word;
         int64_t row;
         int64_t weight;
     };
@@ -45,7 +47,6 @@ private:
         QString folded;
         QString orig;
         int type;
-        std::vector<Entry> entries;
     };
     // Keys are the word as written followed by its type, looked up without a copy of the word.
     struct KeyHash {
@@ -59,6 +60,7 @@ private:
 
     std::unordered_map<std::u16string, size_t, KeyHash, KeyEqual> m_keys;
     std::vector<Word> m_words;
+    std::vector<Entry> m_entries;
     // Scratch of add(), kept to spare allocations: the key looked up, the words the text had.
     std::u16string m_key;
     std::vector<size_t> m_seen;

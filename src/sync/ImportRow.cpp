@@ -43,13 +43,14 @@ QString ImportRow::elementText(const std::vector<MyHtmlElementPtr> &tokens, size
 
 Value ImportRow::parseSqlLiteral(const QString &literal)
 {
-    static const QRegularExpression integer(u"^[-+]?[0-9]{1,18}$"_s);
+    static const QRegularExpression integer(u"^[-+]?[0-9]+$"_s);
     static const QRegularExpression real(u"^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"_s);
     static const QRegularExpression bytes(u"^[xX]'((?:[0-9A-Fa-f]{2})*)'$"_s);
     if (literal == u"null"_s)
         return Value();
-    if (integer.match(literal).hasMatch())
-        return Value(int64_t(literal.toLongLong()));
+    bool fits = false;
+    if (const qlonglong number = literal.toLongLong(&fits); fits && integer.match(literal).hasMatch())
+        return Value(int64_t(number));
     if (real.match(literal).hasMatch())
         return Value(literal.toDouble());
     if (literal.size() >= 2 && literal.startsWith(u'\'') && literal.endsWith(u'\'')) {

@@ -13,6 +13,8 @@ MySyncTables::MySyncTables() { addTables(); }
 void MySyncTables::addTables()
 {
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    // Room for all five first: the entries are set up through references while the list grows.
+    syncTableV.reserve(syncTableV.size() + 5);
     MySyncTable &learnWord = syncTableV.emplace_back(db, u"DIZE_LW"_s, db.getLearnWordTable());
     learnWord.removeColumn();
     learnWord.deleteKeyFilter = MySyncTable::KeyFilter::beginningWith(u"word_code"_s, u"W=="_s);

@@ -8,6 +8,8 @@
 #include "sync/SyncRecordText.h"
 #include "util/MyUtil.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -90,12 +92,15 @@ QCoro::Task<bool> MySync::uploadRows()
         const bool lastTable = t + 1 == syncTableV.size();
         const QString due = u" FROM "_s + table.tableName + u" WHERE mod_up_id>=?"_s + table.andWhereCondition();
         const int64_t dueRows = db.queryRows(u"SELECT COUNT(*)"_s + due, {dueFrom}).value(0).value(0).toInt();
-        const QString read = u"SELECT rowid, "_s + table.columnV.join(u", "_s) + due + u" AND rowid>? ORDER BY rowid LIMIT "_s
-                             + QString::number(rowsPerRead);
+        // The pages walk the table in rowid order; through the index on the marks, every page
+        // would sort all due rows again.
+        const QString read = u"SELECT rowid, "_s + table.columnV.join(u", "_s) + u" FROM "_s + table.tableName
+                             + u" WHERE rowid>? AND +mod_up_id>=?"_s + table.andWhereCondition()
+                             + u" ORDER BY rowid LIMIT "_s + QString::number(rowsPerRead);
         int64_t lastRowId = std::numeric_limits<int64_t>::min();
         int64_t added = 0;
         for (;;) {
-            const auto rows = db.queryRows(read, {dueFrom, Value(lastRowId)});
+            const auto rows = db.queryRows(read, {Value(lastRowId), dueFrom});
             if (rows.isEmpty())
                 break;
             for (const QList<Value> &row : rows) {

@@ -13,15 +13,14 @@ const QString &SyncRecordText::markupCharacters()
     return characters;
 }
 
-QString SyncRecordText::sqlLiteral(const Value &value, int typeCode)
+QString SyncRecordText::sqlLiteral(const Value &value)
 {
     if (value.isNull())
         return u"null"_s;
-    const bool numeric = typeCode == 1 || typeCode == 2 || typeCode == 5;
-    if (numeric && value.isInt())
+    if (value.isInt())
         return QString::number(value.toInt());
-    if (numeric && value.isReal())
-        return typeCode == 2 ? Value::realToString(value.toReal()) : QString::number(int64_t(value.toReal()));
+    if (value.isReal())
+        return Value::realToString(value.toReal());
     if (value.kind() == Value::Kind::Bytes)
         return u"x'"_s + MyUtil::toHexFromBytes(value.toBytes()).toUpper() + u'\'';
     // A text stays a text whatever the column declares, so no value changes on its way.
@@ -48,7 +47,7 @@ QString SyncRecordText::rowRecord(const MySyncTable &table, const QList<Value> &
         record += u"<c n=\""_s;
         record += table.columnV[i];
         record += u"\">"_s;
-        const QString literal = sqlLiteral(row[i], table.columnTypeV[i]);
+        const QString literal = sqlLiteral(row[i]);
         record += row[i].isText() && MyUtil::isContains(row[i].toText(), markupCharacters()) ? cdata(literal)
                                                                                                : literal;
         record += u"</c>\n"_s;

@@ -16,8 +16,9 @@ public:
     static const QString &markupCharacters();
 
     // The value as an SQL literal: null, a quoted text with its quotes doubled, x'..' for bytes,
-    // plain decimal for numbers. typeCode is the column's code (1, 2, 5 numbers, 3 text, 4 bytes).
-    static QString sqlLiteral(const Value &value, int typeCode);
+    // plain decimal for numbers. Values keep the kind SQLite stored them with, so none changes on
+    // its way (a text in an integer column stays a text).
+    static QString sqlLiteral(const Value &value);
     // The text inside a CDATA section when it holds a markup character, else as it is. A "]]>"
     // inside ends one section and starts the next, so the reader gets the whole text back.
     static QString cdataWhenNeeded(const QString &text);

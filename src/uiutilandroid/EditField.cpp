@@ -188,6 +188,16 @@ bool EditField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         update();
+    // A one-line editor has nothing to scroll: the wheel goes on to the list the field stands in.
+    if (watched == m_line && event->type() == QEvent::Wheel) {
+        event->ignore();
+        return true;
+    }
+    // A field that cannot take the focus has no text to cut or paste: its row's menu comes instead.
+    if (watched == editor() && event->type() == QEvent::ContextMenu && editor()->focusPolicy() == Qt::NoFocus) {
+        event->ignore();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "uiutilandroid/PictureButton.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QPainter>
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
@@ -37,4 +39,18 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QRectF cross = QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+void PictureButton::contextMenuEvent(QContextMenuEvent *event)
+{
+    QWidget *row = parentWidget();
+    if (!row) {
+        event->ignore();
+        return;
+    }
+    // Sent to the parent, the request climbs on from there until a part of the row takes it.
+    QContextMenuEvent passed(event->reason(), row->mapFromGlobal(event->globalPos()), event->globalPos(),
+                             event->modifiers());
+    QCoreApplication::sendEvent(row, &passed);
+    event->setAccepted(passed.isAccepted());
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The menu request goes on to the row the button stands in, as from any other part of it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QImage m_picture;

@@ -4,6 +4,7 @@
 #include "uiutilandroid/ViewWidget.h"
 
 #include <QCache>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -324,6 +325,19 @@ void TwinFrame::longPressed()
     if (!m_pressed || !m_plan.clickLayer || !m_plan.clickLayer->longClick)
         return;
     m_longFired = true;
+    const View::Handler longClick = m_plan.clickLayer->longClick;
+    ViewWidget::state_setState(m_plan.clickLayer->state, longClick);
+}
+
+// A right click or the menu key does what a long press does; a frame without a long press passes
+// the request on to the row around it.
+void TwinFrame::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_plan.clickLayer || !m_plan.clickLayer->longClick) {
+        event->ignore();
+        return;
+    }
+    event->accept();
     const View::Handler longClick = m_plan.clickLayer->longClick;
     ViewWidget::state_setState(m_plan.clickLayer->state, longClick);
 }

@@ -25,6 +25,7 @@
 #include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -393,9 +394,12 @@ protected:
         EXPECT_EQ(myAppMainPanel, nullptr);
         EXPECT_TRUE(spinUntil([] { return !AlertDriver::openAlerts().isEmpty(); }));
         QDialog *box = AlertDriver::top();
-        EXPECT_EQ(AlertDriver::title(box), u"The system database is damaged"_qs);
+        EXPECT_EQ(AlertDriver::title(box), u"Damaged database"_qs);
         EXPECT_TRUE(AlertDriver::message(box).simplified().contains(sysDataDbPath()));
         EXPECT_EQ(AlertDriver::buttons(box), (QStringList{u"Quit"_qs, u"Start with a new database"_qs}));
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the box for a person to look at.
+        if (const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !pictures.isEmpty())
+            box->grab().save(QDir(pictures).filePath(u"damaged-database.png"_qs));
         return box;
     }
     QStringList keptAside() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DictdText.h"
+
 #include "prgutil/MyDbUtil.h"
 #include "support/SysDataDbFixture.h"
 #include "util/TableFileWriter.h"
@@ -12,53 +14,7 @@
 #include <QMap>
 #include <QString>
 
-#include <zlib.h>
-
 #include <utility>
-
-// A dictd dictionary made by the test: an index of headword, offset and length in Base64 digits,
-// and the bodies one after another.
-struct DictdText {
-    QByteArray index;
-    QByteArray body;
-};
-
-inline QByteArray dictdNumber(int64_t n)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    QByteArray out;
-    do {
-        out.prepend(digits[n % 64]);
-        n /= 64;
-    } while (n > 0);
-    return out;
-}
-
-inline DictdText dictd(const QList<std::pair<QString, QString>> &entries)
-{
-    DictdText text;
-    for (const auto &[headword, body] : entries) {
-        const QByteArray bytes = body.toUtf8();
-        text.index += headword.toUtf8() + '\t' + dictdNumber(text.body.size()) + '\t' + dictdNumber(bytes.size()) + '\n';
-        text.body += bytes;
-    }
-    return text;
-}
-
-inline QByteArray gzip(const QByteArray &data)
-{
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -82,7 +38,7 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-// Entry 1 has six numbered meanings, "apple" one, "give up" is two words, "o`clock" holds the
+// "make" has six numbered meanings, "apple" one, "give up" is two words, "o`clock" holds the
 // source's apostrophe, "op" stands twice, and the source's "û" stands for "ű". The description
 // entry comes first, as in the packaged dictionaries.
 inline const QList<std::pair<QString, QString>> &fixtureEntries()

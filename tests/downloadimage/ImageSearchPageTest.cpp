@@ -46,6 +46,10 @@ using Reply = LoopbackHttpServer::Reply;
 
 namespace {
 
+// The loopback server answers on the real clock; a machine busy with a parallel test run needs
+// more than the usual ten seconds.
+constexpr int loopbackPatienceMs = 30'000;
+
 QString b64(const QString &text) { return MyUtilBase64::officialStringToBase64(text); }
 
 struct RecordingReceiver : MyImageSearchSelectDialogInterface {
@@ -121,8 +125,8 @@ protected:
         ASSERT_TRUE(spinUntil([&] {
             scheduler.advance(20);
             return sync.requests().size() >= count;
-        })) << sync.requests().size();
-        ASSERT_TRUE(spinUntil([&] { return !search() || !search()->isRequestRunning(); }));
+        }, loopbackPatienceMs)) << sync.requests().size();
+        ASSERT_TRUE(spinUntil([&] { return !search() || !search()->isRequestRunning(); }, loopbackPatienceMs));
         settle();
     }
     int64_t rows() const { return search()->adapter->getCount(); }
@@ -148,14 +152,14 @@ protected:
         EXPECT_FALSE(search()->isRequestRunning());
         EXPECT_EQ(sync.requests().size(), sent);
     }
-    // Waits until the server has written the slow reply and the request that waited for it has
-    // let go of the page it holds while it runs: the reply has then been handled.
-    void waitUntilTheSlowReplyIsHandled(const std::shared_ptr<MyImageSearchSubPanel> &page, long holdersBefore)
+    // Waits until the server has written the slow reply and the page is held by no more than
+    // holders: a request holds its page while it runs, so the reply has then been handled.
+    void waitUntilTheSlowReplyIsHandled(const std::shared_ptr<MyImageSearchSubPanel> &page, long holders)
     {
         ASSERT_TRUE(spinUntil([&] {
             scheduler.advance(20);
-            return sync.openConnections() == 0 && page.use_count() < holdersBefore;
-        }, 30'000)) << page.use_count();
+            return sync.openConnections() == 0 && page.use_count() <= holders;
+        }, loopbackPatienceMs)) << page.use_count() << " holders, " << sync.openConnections() << " connections";
     }
     // The query pairs of a request, text values decoded back.
     QMap<QString, QString> pairs(qsizetype request) const
@@ -313,7 +317,7 @@ TEST_P(ImageSearchFailure, IsShownAndChangesNothing)
     ASSERT_TRUE(spinUntil([] {
         UserInput::settle();
         return !AlertDriver::openAlerts().isEmpty();
-    }, 30'000));
+    }, loopbackPatienceMs));
     settle();
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
     const QString start = QString::fromUtf16(GetParam().messageStart);
@@ -346,8 +350,9 @@ TEST_F(ImageSearchPage, AReplyOfASupersededSearchIsDropped)
     tap(frameOf(search()->imageSearchImageButton));
     ASSERT_TRUE(spinUntil([&] { return rows() == 2 && !search()->isRequestRunning(); }));
     settle();
+    // The slow request still holds the page; the navigator and this test hold it besides.
     const auto page = search();
-    waitUntilTheSlowReplyIsHandled(page, page.use_count());
+    waitUntilTheSlowReplyIsHandled(page, page.use_count() - 1);
     settle();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(search()->lastQuery, u"cat"_s);
@@ -364,7 +369,8 @@ TEST_F(ImageSearchPage, AReplyAfterThePageClosedLandsNowhere)
     main->goBack();
     settle();
     ASSERT_FALSE(search());
-    waitUntilTheSlowReplyIsHandled(closing, closing.use_count());
+    // Closed, the page is held by this test alone once its request has ended.
+    waitUntilTheSlowReplyIsHandled(closing, 1);
     settle();
     EXPECT_EQ(closing->adapter->getCount(), 0);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());

@@ -13,6 +13,7 @@
 #include "uiutil/MyProgressWindow.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -99,6 +100,12 @@ public:
         if (event->type() != QEvent::Show || !window || window->objectName() != QLatin1String(MyProgressWindow::objectName))
             return false;
         ++shown;
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
+        if (const QString pictures = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !pictures.isEmpty())
+            QMetaObject::invokeMethod(this, [window = QPointer<QDialog>(window), pictures] {
+                    if (window)
+                        window->grab().save(QDir(pictures).filePath(u"progress-window.png"_s));
+                }, Qt::QueuedConnection);
         if (cancel)
             QMetaObject::invokeMethod(this, [window = QPointer<QDialog>(window)] {
                     if (!window)

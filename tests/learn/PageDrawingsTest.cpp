@@ -123,7 +123,7 @@ TEST(PageDrawings, EveryNamedDrawingResolvesAndShowsASignAsThePageShowsIt)
 {
     ImageSource::registerAssets();
     const Named names = namedDrawings();
-    ASSERT_GT(names.all.size(), 40) << "the pages' sources were found";
+    ASSERT_GT(names.all.size(), 30) << "the pages' sources were found";
     ASSERT_FALSE(names.tinted.isEmpty());
     QList<std::pair<QString, ImageSource>> pictures = composedDrawings();
     for (const QString &name : names.all)

@@ -45,4 +45,26 @@ TEST_F(WriteTypedKeys, TypedLettersPressTheirTilesAndAWrongOneCountsAsAWrongTile
         << "capitals press the same tiles";
 }
 
+TEST_F(WriteTypedKeys, TurningTheScreenMakesAWrongKeyOrangeAgain)
+{
+    putModule({{u"200"_s, u"dog"_s, u"kutya"_s, QString(), QString(), false}});
+    showWindow(QSize(1000, 600));
+    auto s = session(u"LEARNWRITE"_s, 0);
+    s->dizeWordMode = true;
+    const auto page = openWrite(s, inputs({u"200"_s}));
+    ASSERT_TRUE(page);
+    UserInput::type(widgetOf(page->enWordTextView), u"k"_s);
+    advance(0);
+    const auto styles = [&] {
+        QStringList out;
+        for (qsizetype i = 0; i < page->keyboard.keyboardCharV.size(); ++i)
+            out << page->keyboardButtonV[size_t(i)].buttonStyle.value_or(QString());
+        return out;
+    };
+    ASSERT_TRUE(styles().contains(u"red"_s));
+    resizeWindow(QSize(600, 1000));
+    advance(0);
+    EXPECT_FALSE(styles().contains(u"red"_s)) << styles().join(u' ').toStdString();
+}
+
 } // namespace

@@ -23,9 +23,6 @@ namespace {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo &) override
     {
-        // The speech engines live for the program; a test must not inherit another's doubles.
-        MyPlayMp3::forgetTTS();
-        PlatformRegistry::reset();
         ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));
         MyDbUtil::resetRegistry();
         MyDbUtil::resetPaths();
@@ -39,6 +36,10 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         // Objects a test left to deleteLater (finished network replies) go before the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         forgetWhatTheProgramKeeps();
+        // Last: kept pages hold players that use the test's sound doubles. The speech engines
+        // live for the program; a test must not inherit another's doubles.
+        MyPlayMp3::forgetTTS();
+        PlatformRegistry::reset();
     }
 };
 

@@ -60,6 +60,13 @@ void UserInput::tapAt(QWidget *target, QPoint at)
     settle();
 }
 
+void UserInput::rightClick(QWidget *target)
+{
+    if (QWindow *window = windowOf(target))
+        QTest::mouseClick(window, Qt::RightButton, {}, inWindow(target, target->rect().center()));
+    settle();
+}
+
 void UserInput::pressAt(QWidget *target, QPoint at)
 {
     if (QWindow *window = windowOf(target))

@@ -23,6 +23,8 @@ bool resizeShown(QWidget &window, QSize size);
 
 void tap(QWidget *target);
 void tapAt(QWidget *target, QPoint at);
+// A right click at the centre: the window system then asks the widget there for its menu.
+void rightClick(QWidget *target);
 // Pressed at the point for the long-press time on virtual time, then let go.
 void longPress(QWidget *target, VirtualScheduler &time);
 void pressAt(QWidget *target, QPoint at);

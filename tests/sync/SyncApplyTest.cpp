@@ -49,10 +49,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
-        db->setDbParameter(u"SYNC_ASK_FOR_DELETE"_s, u"NOT_ASK"_s);
-        db->setDbParameter(u"DEV_ID"_s, u"3"_s);
-        db->setDbParameter(u"DEV_UP_ID"_s, u"10"_s);
-        server.connectReplies = {ScriptedSyncServer::accepted(3, 12)};
+        synchronisedBefore();
     }
     QStringList texts(const QString &query)
     {
@@ -192,6 +189,28 @@ TEST_F(SyncApply, PassesFollowMustContinueWithTheLastKeyAndCountTheRowsAcrossThe
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM learnwordext"_s) + count(u"SELECT COUNT(*) FROM learn_stat"_s), 3);
     EXPECT_EQ(setting(u"DEV_UP_ID"_s), u"12"_s);
     EXPECT_EQ(server.calls().last().path, u"sync/searchinit.php"_s);
+}
+
+TEST_F(SyncApply, RowsOfOneTableAndColumnsShareTheirPreparedStatements)
+{
+    const auto words = [](int from, int n) {
+        QList<QByteArray> rows;
+        for (int i = from; i < from + n; ++i)
+            rows << ScriptedSyncServer::xmlData(u"<c n=\"word_code\">'W==w%1==x'</c>\n<c n=\"word1\">'a'</c>\n"
+                                                u"<short_table>DIZE_LWX</short_table>\n<unique>W==w%1==x</unique>"_s.arg(i));
+        return reply(rows);
+    };
+    QList<int64_t> prepared;
+    for (const auto &[from, n] : {std::pair{0, 5}, std::pair{100, 10}, std::pair{200, 40}}) {
+        server.connectReplies = {ScriptedSyncServer::accepted(3, 12)};
+        server.downloadReplies = {words(from, n)};
+        const int64_t before = db->preparedStatementCount();
+        runSync();
+        ASSERT_FALSE(failure);
+        prepared << db->preparedStatementCount() - before;
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM learnwordext"_s), 55);
+    EXPECT_EQ(prepared[1], prepared[2]) << "40 rows prepare no more statements than 10";
 }
 
 TEST_F(SyncApply, AServerThatKeepsAskingToContinueWithoutRowsEndsTheRun)

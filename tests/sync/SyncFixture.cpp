@@ -48,6 +48,14 @@ void SyncFixture::SetUp()
     MySyncDisplayThread::askForDeleteOpener = [this] { ++askPagesOpened; };
 }
 
+void SyncFixture::synchronisedBefore()
+{
+    db->setDbParameter(u"SYNC_ASK_FOR_DELETE"_s, u"NOT_ASK"_s);
+    db->setDbParameter(u"DEV_ID"_s, u"3"_s);
+    db->setDbParameter(u"DEV_UP_ID"_s, u"10"_s);
+    server.connectReplies = {ScriptedSyncServer::accepted(3, 12)};
+}
+
 void SyncFixture::runSync()
 {
     const auto outcome = awaitTask([](std::shared_ptr<RecordingDisplay> shown) -> QCoro::Task<> {

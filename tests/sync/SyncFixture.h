@@ -30,6 +30,8 @@ class SyncFixture : public SysDataDbFixture {
 protected:
     void SetUp() override;
 
+    // Device 3, last synchronised at upload number 10; the server's next CONNECT accepts it with 12.
+    void synchronisedBefore();
     // One run to its end; an exception it let through is kept in failure.
     void runSync();
     // The picture upload to its end: its result, or false after an exception kept in failure.

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
-        db->setDbParameter(u"SYNC_ASK_FOR_DELETE"_s, u"NOT_ASK"_s);
-        db->setDbParameter(u"DEV_ID"_s, u"3"_s);
-        db->setDbParameter(u"DEV_UP_ID"_s, u"10"_s);
-        server.connectReplies = {ScriptedSyncServer::accepted(3, 12)};
+        synchronisedBefore();
     }
     // n own words whose texts make each record about `letters` characters long.
     void addOwnWords(int n, int letters)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <zlib.h>
 
@@ -80,14 +81,14 @@ std::optional<QString> utf8(QByteArrayView bytes)
 }
 
 // dictd's numbers: digits of the Base64 alphabet, most significant first.
-std::optional<int64_t> base64Number(const QString &digits)
+std::optional<int64_t> base64Number(QByteArrayView digits)
 {
-    static const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"_s;
+    static const QByteArrayView alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     if (digits.isEmpty() || digits.size() > 8)
         return std::nullopt;
     int64_t n = 0;
-    for (QChar c : digits) {
-        const qsizetype digit = alphabet.indexOf(c);
+    for (char c : digits) {
+        const qsizetype digit = alphabet.indexOf(QByteArrayView(&c, 1));
         if (digit < 0)
             return std::nullopt;
         n = n * 64 + digit;
@@ -104,10 +105,10 @@ QString hungarianLetters(QString text)
 }
 
 // "1. " before the i-th of several meanings.
-QString withoutNumber(const QString &line, qsizetype position)
+QStringView withoutNumber(QStringView line, qsizetype position)
 {
     const QString marker = QString::number(position + 1) + u". "_s;
-    return line.startsWith(marker) ? line.mid(marker.size()).trimmed() : line;
+    return line.startsWith(marker) ? line.sliced(marker.size()).trimmed() : line;
 }
 
 class EntryError {
@@ -127,22 +128,23 @@ private:
 void parseBody(DictdEntry &entry, const QString &text)
 {
     const EntryError error(entry);
-    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    for (QString &line : lines)
-        line = line.trimmed();
-    lines.removeAll(QString());
+    QVarLengthArray<QStringView, 16> lines;
+    for (QStringView line : QStringView(text).tokenize(u'\n'))
+        if (const QStringView trimmed = line.trimmed(); !trimmed.isEmpty())
+            lines.append(trimmed);
     if (lines.isEmpty())
         error.raise(u"the body is empty"_s);
-    QString english = lines.takeFirst();
+    QStringView english = lines.front();
     if (const qsizetype slash = english.indexOf(u" /"_s); slash > 0 && english.endsWith(u'/'))
         english.truncate(slash);
-    entry.english = english.trimmed().replace(u'`', u'\'');
+    entry.english = english.trimmed().toString().replace(u'`', u'\'');
     if (entry.english.isEmpty())
         error.raise(u"the body has no headword"_s);
-    if (lines.isEmpty())
+    if (lines.size() == 1)
         error.raise(u"the body has no meaning"_s);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        entry.meanings << hungarianLetters(lines.size() > 1 ? withoutNumber(lines[i], i) : lines[i]);
+    const qsizetype meanings = lines.size() - 1;
+    for (qsizetype i = 0; i < meanings; ++i)
+        entry.meanings << hungarianLetters((meanings > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1]).toString());
 }
 
 bool isDatabaseInfo(const QString &headword) { return headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s); }
@@ -165,16 +167,17 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
         ++lineNumber;
         DictdEntry entry;
         entry.indexLine = lineNumber;
-        const std::optional<QString> line = utf8(rawLine);
-        if (!line)
+        const qsizetype firstTab = rawLine.indexOf('\t');
+        const qsizetype secondTab = firstTab < 0 ? -1 : rawLine.indexOf('\t', firstTab + 1);
+        const std::optional<QString> headword = utf8(firstTab < 0 ? rawLine : rawLine.first(firstTab));
+        if (!headword)
             throw MyFormatError(u"Dictionary index line "_s + QString::number(lineNumber) + u" is not UTF-8 text"_s);
-        const QStringList fields = line->split(u'\t');
-        entry.headword = fields.value(0);
+        entry.headword = *headword;
         const EntryError error(entry);
-        if (fields.size() != 3 || entry.headword.isEmpty())
+        if (secondTab < 0 || rawLine.indexOf('\t', secondTab + 1) >= 0 || entry.headword.isEmpty())
             error.raise(u"the index line does not hold a headword, an offset and a length separated by tabs"_s);
-        const auto offset = base64Number(fields[1]);
-        const auto length = base64Number(fields[2]);
+        const auto offset = base64Number(rawLine.sliced(firstTab + 1, secondTab - firstTab - 1));
+        const auto length = base64Number(rawLine.sliced(secondTab + 1));
         if (!offset || !length)
             error.raise(u"the offset or length is not a dictd number"_s);
         if (*offset + *length > body.bytes.size()) {
