@@ -4,13 +4,13 @@
 
 #include "ListsFixture.h"
 
-#include "MyNotBuiltDialog.h"
 #include "edit/MyCategoryNewDialog.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "util/MyObjectBox.h"
 #include "prgutil/AppUIUtil.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/AlertDriver.h"
 #include "uiutilandroid/TwinFrame.h"
 
@@ -31,8 +31,8 @@ protected:
     MyLearnStartSubPanel *startScreen()
     {
         later();
-        if (std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage())) {
-            tap(label(u"Close"_qs));
+        if (DownloadPagesDriver::isShowing(*main)) {
+            EXPECT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
             later();
         }
         return main->isMyLearnStartSubPanelLastOpened() ? AppUIUtil::myLearnStartSubPanel : nullptr;
