@@ -6,6 +6,7 @@
 #include "learn/MyCategorySubPanel.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/TestName.h"
+#include "uiutilandroid/LazyRowArea.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,17 @@ protected:
                         << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
                 }
     }
+    // The row of the list that holds the text, as wide as its drawn parts reach.
+    QRect rowAround(const QString &text) const
+    {
+        QWidget *w = label(text);
+        while (w && !qobject_cast<LazyRowArea *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            w = w->parentWidget();
+        if (!w)
+            return {};
+        return QRect(w->mapTo(&main->window(), QPoint()), w->size()).intersected(
+            QRect(w->mapTo(&main->window(), w->childrenRect().topLeft()), w->childrenRect().size()));
+    }
     void keep(const char *name)
     {
         if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
@@ -67,6 +79,12 @@ TEST_P(ListsLook, OwnListsInFolders)
     ASSERT_TRUE(std::dynamic_pointer_cast<MyCategorySubPanel>(topPage()));
     expectReadable();
     keep("category");
+    // A list's row lines up with its group's header on both sides.
+    const QRect header = rowAround(u"NOUNS"_qs), row = rowAround(u"Kitchen"_qs);
+    ASSERT_FALSE(header.isEmpty());
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.left(), header.left());
+    EXPECT_EQ(row.right(), header.right());
 }
 
 TEST_P(ListsLook, BothPagesOfTheNewListDialog)
