@@ -320,6 +320,8 @@ Twin MyCategorySubPanel::commentBox(WidgetState &s, LinearLayout &box, const QSt
                                   TextViewWidget(&s)
                                       .text(tr(explanation))
                                       .fontSize(14)
+                                      // Wraps within the 550 wide box, which grows to hold it.
+                                      .maxLines(3)
                                       .color(MyColor::MyGray2.rgba())
                                       .layout_width(View::MATCH_PARENT)})});
 }

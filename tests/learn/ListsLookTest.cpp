@@ -7,6 +7,7 @@
 #include "prgutil/AppUIUtil.h"
 #include "support/TestName.h"
 #include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/PlainTextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,13 @@ protected:
         const auto box = [root](QWidget *w) { return QRect(w->mapTo(root, QPoint()), w->size()); };
         for (QLabel *l : labels) {
             const std::string text = l->text().toStdString();
+            const auto *plain = qobject_cast<PlainTextLabel *>(l);
             if (l->wordWrap()) {
                 EXPECT_GE(l->height() + 1, l->heightForWidth(l->width())) << text;
+            } else if (plain && plain->maxLines()) {
+                EXPECT_GE(l->height(), plain->heightForWidth(l->width())) << text;
+            } else {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << text;
             }
             EXPECT_GE(l->height(), l->fontMetrics().height()) << text;
             EXPECT_LE(box(l).right(), root->width()) << text;
@@ -92,6 +98,8 @@ TEST_P(ListsLook, BothPagesOfTheNewListDialog)
     start(GetParam());
     AppUIUtil::openAndLoadCategorySubPanel();
     later();
+    expectReadable();
+    keep("category-empty");
     tap(label(u"Create your own word list/quiz"_qs));
     later();
     expectReadable();
