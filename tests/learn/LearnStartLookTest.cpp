@@ -84,6 +84,10 @@ TEST_P(LearnStartLook, MainAndChoosePages)
     ASSERT_TRUE(page);
     expectNeitherClippedNorOverlapping("main page");
     keepPicture(u"learn-start"_s);
+    // The picture header spans the window.
+    QWidget *picture = frameOf(page->imageImageView);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), main->window().width());
     tap(page->selectLearnButton);
     expectNeitherClippedNorOverlapping("choose page");
     keepPicture(u"learn-start-choose"_s);
