@@ -3,6 +3,7 @@
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "util/MyDataStore.h"
@@ -56,5 +57,5 @@ void MySyncDisplayThread::openLoginPage()
     if (loginPageOpener)
         loginPageOpener();
     else
-        showNotBuilt(u"Login_data"_s);
+        AppUIUtil::showLoginPage();
 }
