@@ -16,7 +16,8 @@ public:
     virtual void displayMessage(const QString & /*step*/, const QString & /*kind*/, const QString & /*detail*/) {}
 
     // Rows changed since the last upload (mark 0, or above the stored "DEV_UP_ID"): of learned
-    // words only, or of every synchronised table; with knownOnly, learned words with a known date.
+    // words only, or of the five synchronised tables (list entries of own lists only); with
+    // knownOnly, only learned words with a known date count.
     static int64_t getSyncUploadCount(bool learnedWordsOnly = true, bool knownOnly = false);
 
     // Run when a learning or search page closes, so changes reach the server account soon. No
