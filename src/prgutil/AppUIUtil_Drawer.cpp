@@ -4,6 +4,7 @@
 
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
+#include "account/MyRegCodeLoginDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
-// Until their screens exist, the pages of the account, the synchronisation and the news are
+// Until their screens exist, the pages of the synchronisation and the news are
 // shown as pages that say so.
 void showNotBuilt(const QString &title)
 {
@@ -109,7 +110,10 @@ void AppUIUtil::syncChooser()
     alert.show();
 }
 
-void AppUIUtil::showLoginPage() { showNotBuilt(u"Login_data"_s); }
+void AppUIUtil::showLoginPage(std::function<void()> callback)
+{
+    SpecUtil::showCustomPanel(std::make_shared<MyRegCodeLoginDialog>(std::move(callback)));
+}
 
 void AppUIUtil::openBlogWindow() { showNotBuilt(u"News"_s); }
 
