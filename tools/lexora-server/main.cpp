@@ -36,6 +36,9 @@ DIR holds:
                         "download/module/hu_files.xml" names every part, dated by its file's
                         modification time, so touching a file makes the program fetch the
                         catalogue again at its next refresh
+  recomms/              the parts of the recommended shared lists, one "<source>" of "<recomm>"
+                        groups of "<item>" elements per "*.xml" file, listed the same way in
+                        "download/module/recomms.xml"
   syncimages/           the pictures installations uploaded before their synchronisation
                         ("sync/imageupload.php"), served under "syncimages/"; made on the first
                         upload. The synchronised rows themselves live in lexora-server.sqlite,
