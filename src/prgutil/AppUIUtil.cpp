@@ -1,6 +1,7 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
+#include "blog/MyRecommCheckThread.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
 #include "learn/MyLearnUtil.h"
@@ -90,8 +91,9 @@ void AppUIUtil::initAppMain(const std::function<void()> &continuation)
 
 AppUIUtil::StartChecks &AppUIUtil::startChecks()
 {
-    // The news, recommendation and synchronisation checks come with their subsystems.
-    static StartChecks checks{nullptr, nullptr, [] { detach(MyAppUpdateCheckThread().start()); },
+    // The news and synchronisation checks come with their subsystems.
+    static StartChecks checks{nullptr, [] { detach(MyRecommCheckThread().start()); },
+                              [] { detach(MyAppUpdateCheckThread().start()); },
                               [] { MyLearnUtil::recalculateAllCategories(std::nullopt, true); }, nullptr};
     return checks;
 }

@@ -5,6 +5,8 @@
 #include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/GameConversations.h"
 #include "lexora-server/ModuleArchiveConversations.h"
+#include "lexora-server/NewsConversations.h"
+#include "lexora-server/RecommConversations.h"
 #include "lexora-server/StandInFamily.h"
 #include "lexora-server/SyncConversations.h"
 
@@ -16,6 +18,8 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     families.push_back(std::make_unique<PictureSearchConversations>(server));
     families.push_back(std::make_unique<CatalogueConversations>(server));
     families.push_back(std::make_unique<ModuleArchiveConversations>(server));
+    families.push_back(std::make_unique<RecommConversations>(server));
+    families.push_back(std::make_unique<NewsConversations>(server));
     families.push_back(std::make_unique<SyncConversations>(server));
     families.push_back(std::make_unique<GameConversations>(server));
     return families;
