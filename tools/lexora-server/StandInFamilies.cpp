@@ -1,11 +1,11 @@
 #include "lexora-server/StandInFamilies.h"
 
 #include "lexora-server/AccountConversations.h"
-#include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/GameConversations.h"
 #include "lexora-server/ModuleArchiveConversations.h"
 #include "lexora-server/NewsConversations.h"
+#include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/RecommConversations.h"
 #include "lexora-server/StandInFamily.h"
 #include "lexora-server/SyncConversations.h"
