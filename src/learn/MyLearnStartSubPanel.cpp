@@ -572,8 +572,9 @@ Twin MyLearnStartSubPanel::buildButtonPage(WidgetState &state, const std::vector
             .color(MyColor::MyGray1.rgba())
             .fontSize(17)
             .layout_width(View::MATCH_PARENT)
-            .layout_marginTop(6)
-            .layout_marginBottom(6);
+            // Close enough for the seven buttons to stand whole under the header in an 800 x 600 window.
+            .layout_marginTop(4)
+            .layout_marginBottom(4);
         if (!entry.icon.isEmpty())
             button.drawableLeft(SpecUtil::getAssetImage(entry.icon + u".svg"_s)).drawableSize(36).gravity(u"left|center_vertical"_s);
         rows.push_back(std::move(button));
