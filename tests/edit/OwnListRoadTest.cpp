@@ -61,8 +61,7 @@ protected:
     // Without a server the base-data download cannot be made: the learner gives it up.
     void giveUpBaseData()
     {
-        pass(400);
-        ASSERT_TRUE(DownloadPagesDriver::isShowing(*main));
+        ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, [this] { later(100); }));
         ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
         pass();
     }

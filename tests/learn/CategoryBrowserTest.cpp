@@ -146,7 +146,7 @@ TEST_F(CategoryBrowserTest, TwoLongPressedListsGoToTheStartScreenInTheirOrder)
     EXPECT_FALSE(page()->selectMode);
     later();
     // No server: the base-data refresh cannot be made, and giving it up opens the start screen.
-    ASSERT_TRUE(DownloadPagesDriver::isShowing(*main));
+    ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, [this] { later(100); }));
     ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
     later();
     ASSERT_EQ(topRouteName(), u"/learn_start"_qs);

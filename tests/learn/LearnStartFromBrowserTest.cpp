@@ -30,7 +30,8 @@ protected:
     // No server: the base-data page is given up and the start screen opens with what is there.
     MyLearnStartSubPanel *startScreen()
     {
-        later();
+        DownloadPagesDriver::awaitShowing(*main, [this] { later(100); },
+                                          [this] { return main->isMyLearnStartSubPanelLastOpened(); });
         if (DownloadPagesDriver::isShowing(*main)) {
             EXPECT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
             later();

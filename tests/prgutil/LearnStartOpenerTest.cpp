@@ -4,7 +4,6 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
-#include "download/MyDownloadXMLRefreshDialog.h"
 #include "download/MyDownloadSite.h"
 #include "learn/LearnModuleFixture.h"
 #include "learn/MyLearnProperties.h"
@@ -99,13 +98,12 @@ TEST_F(LearnStartOpenerTest, OwnListsOpenWhenTheBaseDataCannotBeFetched)
     main->window().resize(800, 600);
     main->window().show();
     AppUIUtil::startLearnStartSubPanel({u"CUSTOM"_s, u"L1"_s, u"Mine"_s, std::nullopt});
-    scheduler->advance(200);
-    UserInput::settle();
-    ASSERT_TRUE(std::dynamic_pointer_cast<MyDownloadXMLRefreshDialog>(top().page())) << "the refresh page shows first";
-    ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] {
+    const auto step = [this] {
         scheduler->advance(100);
         UserInput::settle();
-    }));
+    };
+    ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, step)) << "the refresh page, or its error box, shows first";
+    ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, step));
     scheduler->advance(200);
     UserInput::settle();
     ASSERT_EQ(top().name(), u"/learn_start"_s);

@@ -60,6 +60,17 @@ bool DownloadPagesDriver::isShowing(MyAppMainPanel &main)
            std::dynamic_pointer_cast<MyDownloadFileRefreshDialog>(page);
 }
 
+bool DownloadPagesDriver::awaitShowing(MyAppMainPanel &main, const std::function<void()> &step,
+                                       const std::function<bool()> &done)
+{
+    return spinUntil([&] {
+        if (isShowing(main) || done())
+            return true;
+        step();
+        return isShowing(main) || done();
+    });
+}
+
 bool DownloadPagesDriver::giveUp(MyAppMainPanel &main, const std::function<void()> &step)
 {
     const auto shown = [&] { return std::pair<void *, void *>(topPage(main).get(), refreshErrorBox()); };

@@ -17,4 +17,9 @@ public:
     static bool giveUp(MyAppMainPanel &main, const std::function<void()> &step);
     // Whether a download page or a refresh error box is on top.
     static bool isShowing(MyAppMainPanel &main);
+    // Steps until a download page or the refresh's error box shows, or done() holds (the page the
+    // check led to): the refresh fails on the network's time, its box comes on the scheduler's.
+    // False when neither came within the bound.
+    static bool awaitShowing(MyAppMainPanel &main, const std::function<void()> &step,
+                             const std::function<bool()> &done = [] { return false; });
 };
