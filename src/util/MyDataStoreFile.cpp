@@ -26,10 +26,20 @@ int64_t bigEndian64(const uint8_t *p) { return qFromBigEndian<int64_t>(p); }
 [[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
 
 // A failed read goes to the user (error box and log); the caller still learns that nothing came.
-template <typename Read> auto reportingFailure(Read &&read)
+// A row that cannot be decoded means a damaged file, which the error path tells by its module.
+template <typename Read> auto reportingFailure(const QString &path, Read &&read)
 {
     try {
         return read();
+    } catch (const MyDamagedTableError &) {
+        throw;
+    } catch (const MyFileSystemError &) {
+        MyUtil::msgError(std::current_exception());
+        throw;
+    } catch (const MyException &e) {
+        const MyDamagedTableError damaged(e.message(), path);
+        MyUtil::msgError(std::make_exception_ptr(damaged));
+        throw damaged;
     } catch (const std::exception &) {
         MyUtil::msgError(std::current_exception());
         throw;
@@ -227,7 +237,7 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
 {
     if (isCached(index))
         return m_handles->cachedRow;
-    RowPtr row = reportingFailure([&] {
+    RowPtr row = reportingFailure(m_state->dataFileName, [&] {
         const auto [data, pointer] = openHandles();
         return readRow(*data, *pointer, index);
     });
@@ -240,7 +250,7 @@ std::optional<int> MyDataStoreFile::compareStoredKeys(int64_t index, const std::
 {
     if (isCached(index))
         return std::nullopt;
-    return reportingFailure([&] { return compareOnFile(index, columns, keys); });
+    return reportingFailure(m_state->dataFileName, [&] { return compareOnFile(index, columns, keys); });
 }
 
 std::optional<int> MyDataStoreFile::compareOnFile(int64_t index, const std::vector<int64_t> &columns,
