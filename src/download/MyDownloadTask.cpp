@@ -76,9 +76,11 @@ QCoro::Task<> MyDownloadTask::run()
         }
     } catch (...) {
         report(u"STATUS"_s, u"ERROR"_s, QString());
-        MyUtil::msgError2(tr(u"An_error_has_occurred_while_downloading_this_file_"_s) + u" ("_s + downloadUrl +
-                          u")\n"_s + tr(u"Please_check_your_internet_connection_and_try_it_again_"_s) + u"\n\n("_s +
-                          MyUtil::getExceptionMessage(std::current_exception()) + u')');
+        // A download the learner cancelled, or whose page went away, has nobody left to tell.
+        if (!isStopped())
+            MyUtil::msgError2(tr(u"An_error_has_occurred_while_downloading_this_file_"_s) + u" ("_s + downloadUrl +
+                              u")\n"_s + tr(u"Please_check_your_internet_connection_and_try_it_again_"_s) +
+                              u"\n\n("_s + MyUtil::getExceptionMessage(std::current_exception()) + u')');
     }
 }
 

@@ -147,4 +147,24 @@ TEST_F(ModuleInstall, CancelDuringTheSecondOfThreeRunsOnlyTheCancelActionAndKeep
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 
+TEST_F(ModuleInstall, ACancelledFetchThatFailsLaterShowsNoBox)
+{
+    threeLists();
+    server().injectFault({u"/modules/A2.zip"_s}, Reply::silent(), 1);
+    download();
+    ASSERT_TRUE(waitFor([&] { return archiveRequests().size() == 2; }));
+    tap(button(MyUtil::fordit2(u"Cancel"_s)));
+    ASSERT_TRUE(waitFor([&] { return cancelled > 0; }));
+    // The silent fetch times out and its tries fail: the learner cancelled it, so nobody is told.
+    server().injectFault({u"/modules/A2.zip"_s}, Reply::drop());
+    scheduler.advance(61'000);
+    ASSERT_TRUE(waitFor([&] { return archiveRequests().size() >= 4; }));
+    settle();
+    scheduler.advance(1'000);
+    settle();
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(done, 0);
+}
+
 } // namespace
