@@ -96,7 +96,7 @@ void MyBlogDialog::fillWithBlogItem(const MyBlog &blog)
     redraw();
 }
 
-QString MyBlogDialog::urlReplace(const QString &text, const QString &placeholder, const std::optional<QString> &value)
+QString MyBlogDialog::urlReplace(const QString &text, const QString &marker, const std::optional<QString> &value)
 {
     if (!value)
         return text;
@@ -107,7 +107,7 @@ QString MyBlogDialog::urlReplace(const QString &text, const QString &placeholder
         encoded = *value;
     }
     QString out = text;
-    return out.replace(placeholder, encoded, Qt::CaseSensitive);
+    return out.replace(marker, encoded, Qt::CaseSensitive);
 }
 
 QString MyBlogDialog::withPlaceholders(const QString &text)
@@ -133,8 +133,8 @@ QString MyBlogDialog::withPlaceholders(const QString &text)
         {u"[SYSTEM_ISGOOGLEANDROIDPLATFORM]"_s, u"false"_s},
     };
     QString out = text;
-    for (const auto &[placeholder, value] : facts)
-        out = urlReplace(out, placeholder, value);
+    for (const auto &[marker, value] : facts)
+        out = urlReplace(out, marker, value);
     return out;
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 // The news window: the list of the stored messages, or one message as formatted text with the
-// facts of this installation put in for its placeholders. Opening a message marks it read.
+// facts of this installation filled in for its markers. Opening a message marks it read.
 class MyBlogDialog : public MyStackSubPanel {
 public:
     // In list mode.
@@ -34,10 +34,10 @@ public:
     QCoro::Task<> downloadAndRefresh();
     void fillWithBlogs();
     void fillWithBlogItem(const MyBlog &blog);
-    // Every occurrence of the placeholder (as written, case and all) by the value in URL form;
+    // Every occurrence of the marker (as written, case and all) by the value in URL form;
     // no value leaves the text as it is.
-    static QString urlReplace(const QString &text, const QString &placeholder, const std::optional<QString> &value);
-    // The text with every placeholder of the installation's facts put in.
+    static QString urlReplace(const QString &text, const QString &marker, const std::optional<QString> &value);
+    // The text with every marker of the installation's facts filled in.
     static QString withPlaceholders(const QString &text);
 
     QString title;
