@@ -112,9 +112,9 @@ TEST_F(DrawerTest, RowsCarryTheirCountsAndTheRunningSynchronisationMark)
     EXPECT_EQ(drawer.rows().front().kind, Kind::Header);
 
     AppUtil::getSysDataDb().execSQL(u"INSERT INTO learnword (word_code, mod_up_id) VALUES ('1', 0), ('2', 0), ('3', 0)"_qs);
-    MySyncDisplayThread::setRunning(true);
+    MySyncDisplayThread::runningThread = std::make_shared<MySyncDisplayThread>();
     drawer.fillSlidingMenu();
-    MySyncDisplayThread::setRunning(false);
+    MySyncDisplayThread::runningThread = nullptr;
     EXPECT_EQ(entry(u".SYNC_MENU"_qs).count, u"3"_qs);
     EXPECT_TRUE(entry(u".SYNC_MENU"_qs).html.endsWith(u" ..!!.."_qs));
 }
