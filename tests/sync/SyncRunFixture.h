@@ -23,6 +23,7 @@
 
 #include "support/AlertDriver.h"
 #include "support/AwaitTask.h"
+#include "support/DrawerDriver.h"
 #include "support/SpinUntil.h"
 #include "support/StandInFixture.h"
 #include "support/StoredCatalogue.h"
@@ -166,11 +167,7 @@ protected:
     }
     void openDrawerWithTheMenuButton()
     {
-        QLabel *menuButton = nullptr;
-        for (QLabel *label : window().findChildren<QLabel *>())
-            if (label->text() == QStringLiteral("\u2630") && label->isVisible())
-                menuButton = label;
-        tap(menuButton);
+        ASSERT_TRUE(DrawerDriver::openWithTheMenuButton(window(), [this] { settle(); }));
     }
     // The drawer's synchronisation row as it stands now.
     static const MyNavigationDrawerManager::Row &syncRow()
