@@ -1,0 +1,258 @@
+// A shared list on its way between two installations on one stand-in server: installation A
+// shares an own list and synchronises; installation B finds it, opens it and saves it as an own
+// list that remembers its origin, and later refreshes it after A changed it.
+
+#include "sync/StandInSyncFixture.h"
+
+#include "MyAppMainPanel.h"
+#include "db/MySysDataDbSQL.h"
+#include "downloadshared/MyDownloadSharedSubPanel.h"
+#include "downloadshared/MySearchSharedResultExpandableAdapter.h"
+#include "downloadshared/MySearchSharedSubPanel.h"
+#include "learn/MyLearnUtil.h"
+#include "lexora-server/StandInServer.h"
+#include "lexora-server/StandInState.h"
+#include "prgutil/AppUtil.h"
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
+#include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/TwinFrame.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilBase64.h"
+#include "util/MyUtilDate.h"
+#include "util/MyUtilHttp.h"
+
+#include "support/AlertDriver.h"
+#include "support/DownloadPagesDriver.h"
+#include "support/FakeAudioPlayer.h"
+#include "support/FakeSpeechEngine.h"
+#include "support/QtPrinters.h"
+#include "support/SpinUntil.h"
+#include "support/StoredCatalogue.h"
+#include "support/UserInput.h"
+#include "support/VirtualScheduler.h"
+
+#include <QMainWindow>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int patienceMs = 30'000;
+
+QString tr(const QString &key) { return MyUtil::fordit2(key); }
+
+class SharedListRoad : public StandInSyncFixture {
+protected:
+    void TearDown() override
+    {
+        main.reset();
+        StandInSyncFixture::TearDown();
+    }
+    // A's own list with its words, shared.
+    QString shareList(const QList<QPair<QString, QString>> &words)
+    {
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        const QString code = listCode.isEmpty() ? MyLearnUtil::getNewCategoryCode() : listCode;
+        db.runInTransaction([&] {
+            db.updateLearnCategoryName(u"CUSTOM"_s, code, u"Birds of prey"_s, u"Raptors of Europe"_s);
+            db.updateLearnCategoryFolderName(u"CUSTOM"_s, code, u"Animals"_s);
+            db.updateLearnCategoryLangsAndTags(u"CUSTOM"_s, code, u"en"_s, u"hu"_s, u"N"_s, std::nullopt, QString(),
+                                               u"nature"_s, u"birds"_s);
+            db.updateLearnCategoryShared(u"CUSTOM"_s, code, u"Y"_s);
+            for (const auto &entry : db.queryRows(u"SELECT word_code FROM learncategory_detail WHERE category_code = ?"_s, {code}))
+                db.deleteLearnCategoryDetail(u"CUSTOM"_s, code, entry[0].toString(), true);
+            int64_t order = 0;
+            for (const auto &[word, meaning] : words)
+                MyLearnUtil::saveCustomCategoryItem(code, ++order, std::nullopt, MyLearnUtil::generateWordCode(word, meaning),
+                                                    word, meaning, std::nullopt, std::nullopt, std::nullopt);
+            MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+        });
+        return code;
+    }
+    // Installation B as a learner starts it: no account, the catalogue of today with nothing to
+    // fetch, the main window shown.
+    void startB()
+    {
+        main.reset();
+        use(1);
+        DownloadPagesDriver::pointTheSiteAtNoServer();
+        storeCatalogueOfTheInstalledFiles();
+        sql(u"UPDATE download SET refresh_date = '"_s + MyUtilDate::getInstallDateTimeString(MyUtil::getTodayNow()) + u"'"_s);
+        installFakeAudio(*time);
+        installFakeSpeech(*time);
+        main = std::make_unique<MyAppMainPanel>();
+        main->start();
+        ASSERT_TRUE(UserInput::showActive(main->window(), QSize(800, 600)));
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            time->advance(200);
+            UserInput::settle();
+        }
+    }
+    std::shared_ptr<MyStackSubPanel> topPage() const
+    {
+        const auto routes = main->navigator().pageRoutes();
+        return routes.empty() ? nullptr : routes.back()->page();
+    }
+    QWidget *frameOf(const View &model) const
+    {
+        for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
+            if (frame->model() == &model && frame->isVisible())
+                return frame;
+        return nullptr;
+    }
+    LazyRowArea *list() const
+    {
+        for (LazyRowArea *area : main->window().findChildren<LazyRowArea *>())
+            if (area->isVisible())
+                return area;
+        return nullptr;
+    }
+    template <typename Done> bool waitFor(Done done)
+    {
+        return spinUntil([&] {
+            time->advance(50);
+            UserInput::settle();
+            return done();
+        }, patienceMs);
+    }
+    QList<StandInServer::Recorded> requestsTo(const QString &path)
+    {
+        QList<StandInServer::Recorded> found;
+        for (const auto &request : server->recorded())
+            if (request.path == path)
+                found << request;
+        return found;
+    }
+    // B searches, opens the one hit and waits for its words on the download page.
+    std::shared_ptr<MyDownloadSharedSubPanel> findAndOpen(const QString &query)
+    {
+        main->navigator().pushNamed(u"/search_shared"_s);
+        settle();
+        const auto search = std::dynamic_pointer_cast<MySearchSharedSubPanel>(topPage());
+        if (!search)
+            return nullptr;
+        QWidget *field = search->searchEditTextX.focusNode->widget();
+        UserInput::type(field, query);
+        UserInput::key(field, Qt::Key_Return);
+        if (!waitFor([&] { return search->adapter->table->getRowCount() == 1 && list() && list()->rowFrame(1); }))
+            return nullptr;
+        // Row 0 is the result group's header.
+        UserInput::tap(list()->rowFrame(1));
+        if (!waitFor([] {
+                const auto page = MyDownloadSharedSubPanel::current();
+                return page && page->categoryEditListView;
+            }))
+            return nullptr;
+        settle();
+        return MyDownloadSharedSubPanel::current();
+    }
+    void pressDownload(const std::shared_ptr<MyDownloadSharedSubPanel> &page)
+    {
+        QWidget *button = frameOf(page->downloadButton);
+        ASSERT_TRUE(button);
+        UserInput::tap(button);
+        settle();
+    }
+    // The own lists that came from A's list, with their words in list order.
+    QStringList savedLists()
+    {
+        QStringList lists;
+        for (const auto &row : AppUtil::getSysDataDb().queryRows(
+                 u"SELECT category_code, name, description, folder_name, shared, orig_program_type, orig_module_code, "
+                 "orig_reg_email_id FROM learncategory WHERE module_code = 'CUSTOM' AND orig_category_code = ? ORDER BY 1"_s,
+                 {listCode})) {
+            QStringList words;
+            for (const auto &word : AppUtil::getSysDataDb().queryRows(
+                     u"SELECT e.word1 || '=' || e.word2 FROM learncategory_detail d JOIN learnwordext e USING (word_code)"
+                     " WHERE d.module_code = 'CUSTOM' AND d.category_code = ? ORDER BY d.order_num"_s,
+                     {row[0]}))
+                words << word[0].toString();
+            QStringList cells;
+            for (qsizetype i = 1; i < row.size(); ++i)
+                cells << row[i].toString();
+            lists << cells.join(u" | "_s) + u": "_s + words.join(u", "_s);
+        }
+        return lists;
+    }
+
+    std::unique_ptr<MyAppMainPanel> main;
+    QString listCode;
+};
+
+TEST_F(SharedListRoad, BFindsASharedListSavesItWithItsOriginAndRefreshesItAfterAChangedIt)
+{
+    use(0);
+    signIn(true);
+    listCode = shareList({{u"owl"_s, u"bagoly"_s}, {u"hawk"_s, u"héja"_s}, {u"eagle"_s, u"sas"_s}});
+    synchronise();
+    const QString accountA = *server->state().rows(u"SELECT reg_email_id FROM sync_account WHERE email = ?"_s, {email})[0][0];
+
+    startB();
+    auto page = findAndOpen(u"PREY europe"_s);
+    ASSERT_TRUE(page);
+    const auto download = requestsTo(u"/sync/downloadshared.php"_s);
+    ASSERT_EQ(download.size(), 1);
+    EXPECT_EQ(download[0].value(u"reg_email_id"_s), accountA);
+    EXPECT_EQ(MyUtilBase64::officialBase64ToString(download[0].value(u"table_unique_code"_s).value_or(QString())),
+              u"CUSTOM|"_s + listCode);
+    EXPECT_EQ(page->categoryDS->getRowCount(), 3);
+    pressDownload(page);
+
+    // Saved, the page gone, and the question whether to look at the list.
+    const QString expected = u"Birds of prey | Raptors of Europe | Animals | N | DIZE | CUSTOM | "_s + accountA
+                             + u": owl=bagoly, hawk=héja, eagle=sas"_s;
+    EXPECT_EQ(savedLists(), QStringList{expected});
+    page.reset();
+    EXPECT_FALSE(MyDownloadSharedSubPanel::current()) << "closed and let go";
+    ASSERT_TRUE(waitFor([] { return !AlertDriver::openAlerts().isEmpty(); }));
+    EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()), (QStringList{tr(u"Never_ask_again"_s), tr(u"No"_s), tr(u"Yes"_s)}));
+    AlertDriver::press(AlertDriver::top(), tr(u"No"_s));
+    ASSERT_TRUE(waitFor([&] { return requestsTo(u"/sync/downloaded.php"_s).size() == 1; }));
+    const QString savedCode =
+        AppUtil::getSysDataDb().queryRows(u"SELECT category_code FROM learncategory WHERE orig_category_code = ?"_s, {listCode})[0][0].toString();
+
+    // A drops the hawk and adds the kite.
+    main.reset();
+    use(0);
+    shareList({{u"owl"_s, u"bagoly"_s}, {u"kite"_s, u"kánya"_s}, {u"eagle"_s, u"sas"_s}});
+    synchronise();
+
+    startB();
+    page = findAndOpen(u"birds"_s);
+    ASSERT_TRUE(page);
+    pressDownload(page);
+    page.reset();
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(AlertDriver::message(AlertDriver::top()), tr(u"This_word_list_have_been_already_downloaded_"_s));
+    EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()),
+              (QStringList{tr(u"Cancel"_s), tr(u"Download"_s), tr(u"Refresh"_s)}));
+    AlertDriver::press(AlertDriver::top(), tr(u"Refresh"_s));
+    settle();
+
+    EXPECT_EQ(savedLists(), QStringList{u"Birds of prey | Raptors of Europe | Animals | N | DIZE | CUSTOM | "_s + accountA
+                                        + u": owl=bagoly, kite=kánya, eagle=sas"_s});
+    EXPECT_EQ(AppUtil::getSysDataDb()
+                  .queryRows(u"SELECT category_code FROM learncategory WHERE orig_category_code = ?"_s, {listCode})[0][0]
+                  .toString(),
+              savedCode)
+        << "the refreshed list keeps its code";
+    const QString hawk = *MyLearnUtil::generateWordCode(u"hawk"_s, u"héja"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM sync_deleted WHERE table_name = 'learncategory_detail' AND table_unique_code = 'CUSTOM|"_s
+                    + savedCode + u'|' + hawk + u"'"_s),
+              1)
+        << "the dropped word leaves a tombstone";
+    ASSERT_TRUE(waitFor([] { return !AlertDriver::openAlerts().isEmpty(); }));
+    AlertDriver::press(AlertDriver::top(), tr(u"Never_ask_again"_s));
+    EXPECT_EQ(AppUtil::getSysDataDb().getProperty(u"QUESTION_DOWNLOAD_SHARED"_s), u"NO"_s);
+    ASSERT_TRUE(waitFor([&] { return requestsTo(u"/sync/downloaded.php"_s).size() == 2; }));
+}
+
+} // namespace
