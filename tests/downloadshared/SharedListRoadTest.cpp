@@ -13,6 +13,8 @@
 #include "lexora-server/StandInServer.h"
 #include "lexora-server/StandInState.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyLanguageUtil.h"
+#include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "uiutilandroid/LazyRowArea.h"
@@ -32,6 +34,7 @@
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <QUrlQuery>
 
@@ -45,6 +48,13 @@ constexpr int patienceMs = 30'000;
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
+struct ListText {
+    QString name = QStringLiteral("Birds of prey");
+    QString description = QStringLiteral("Raptors of Europe");
+    QString lang1 = QStringLiteral("en");
+    QString lang2 = QStringLiteral("hu");
+};
+
 class SharedListRoad : public StandInSyncFixture {
 protected:
     void TearDown() override
@@ -52,15 +62,15 @@ protected:
         main.reset();
         StandInSyncFixture::TearDown();
     }
-    // A's own list with its words, shared.
-    QString shareList(const QList<QPair<QString, QString>> &words)
+    // A's own list with its words, shared: the list of listCode, or a new one.
+    QString shareList(const QList<QPair<QString, QString>> &words, const ListText &text = ListText(), bool asNew = false)
     {
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
-        const QString code = listCode.isEmpty() ? MyLearnUtil::getNewCategoryCode() : listCode;
+        const QString code = listCode.isEmpty() || asNew ? MyLearnUtil::getNewCategoryCode() : listCode;
         db.runInTransaction([&] {
-            db.updateLearnCategoryName(u"CUSTOM"_s, code, u"Birds of prey"_s, u"Raptors of Europe"_s);
+            db.updateLearnCategoryName(u"CUSTOM"_s, code, text.name, text.description);
             db.updateLearnCategoryFolderName(u"CUSTOM"_s, code, u"Animals"_s);
-            db.updateLearnCategoryLangsAndTags(u"CUSTOM"_s, code, u"en"_s, u"hu"_s, u"N"_s, std::nullopt, QString(),
+            db.updateLearnCategoryLangsAndTags(u"CUSTOM"_s, code, text.lang1, text.lang2, u"N"_s, std::nullopt, QString(),
                                                u"nature"_s, u"birds"_s);
             db.updateLearnCategoryShared(u"CUSTOM"_s, code, u"Y"_s);
             for (const auto &entry : db.queryRows(u"SELECT word_code FROM learncategory_detail WHERE category_code = ?"_s, {code}))
@@ -75,7 +85,7 @@ protected:
     }
     // Installation B as a learner starts it: no account, the catalogue of today with nothing to
     // fetch, the main window shown.
-    void startB()
+    void startB(QSize size = QSize(800, 600))
     {
         main.reset();
         use(1);
@@ -86,7 +96,7 @@ protected:
         installFakeSpeech(*time);
         main = std::make_unique<MyAppMainPanel>();
         main->start();
-        ASSERT_TRUE(UserInput::showActive(main->window(), QSize(800, 600)));
+        ASSERT_TRUE(UserInput::showActive(main->window(), size));
         settle();
     }
     void settle()
@@ -131,19 +141,30 @@ protected:
                 found << request;
         return found;
     }
-    // B searches, opens the one hit and waits for its words on the download page.
-    std::shared_ptr<MyDownloadSharedSubPanel> findAndOpen(const QString &query)
+    void keepScreenshot(const QString &name)
+    {
+        // LEXORA_SCREENSHOT_DIR=folder keeps a picture of the window for a person to look at.
+        if (const QString dir = qEnvironmentVariable("LEXORA_SCREENSHOT_DIR"); !dir.isEmpty())
+            main->window().grab().save(QDir(dir).filePath(
+                u"%1-%2x%3.png"_s.arg(name).arg(main->window().width()).arg(main->window().height())));
+    }
+    std::shared_ptr<MySearchSharedSubPanel> openSearch()
     {
         main->navigator().pushNamed(u"/search_shared"_s);
         settle();
-        const auto search = std::dynamic_pointer_cast<MySearchSharedSubPanel>(topPage());
-        if (!search)
-            return nullptr;
-        QWidget *field = search->searchEditTextX.focusNode->widget();
+        return std::dynamic_pointer_cast<MySearchSharedSubPanel>(topPage());
+    }
+    // Types the query and waits until the list shows that many hits.
+    bool search(MySearchSharedSubPanel &page, const QString &query, int64_t hits)
+    {
+        QWidget *field = page.searchEditTextX.focusNode->widget();
         UserInput::type(field, query);
         UserInput::key(field, Qt::Key_Return);
-        if (!waitFor([&] { return search->adapter->table->getRowCount() == 1 && list() && list()->rowFrame(1); }))
-            return nullptr;
+        return waitFor([&] { return page.adapter->table->getRowCount() == hits && list() && list()->rowFrame(hits); });
+    }
+    // Opens the first hit and waits for its words on the download page.
+    std::shared_ptr<MyDownloadSharedSubPanel> openFirstHit()
+    {
         // Row 0 is the result group's header.
         UserInput::tap(list()->rowFrame(1));
         if (!waitFor([] {
@@ -153,6 +174,14 @@ protected:
             return nullptr;
         settle();
         return MyDownloadSharedSubPanel::current();
+    }
+    // B searches, opens the one hit and waits for its words on the download page.
+    std::shared_ptr<MyDownloadSharedSubPanel> findAndOpen(const QString &query)
+    {
+        const auto page = openSearch();
+        if (!page || !search(*page, query, 1))
+            return nullptr;
+        return openFirstHit();
     }
     void pressDownload(const std::shared_ptr<MyDownloadSharedSubPanel> &page)
     {
@@ -254,5 +283,62 @@ TEST_F(SharedListRoad, BFindsASharedListSavesItWithItsOriginAndRefreshesItAfterA
     EXPECT_EQ(AppUtil::getSysDataDb().getProperty(u"QUESTION_DOWNLOAD_SHARED"_s), u"NO"_s);
     ASSERT_TRUE(waitFor([&] { return requestsTo(u"/sync/downloaded.php"_s).size() == 2; }));
 }
+
+class SharedLook : public SharedListRoad, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SharedLook, RecommendationsHitsAndADownloadedListAtTheWindowSizes)
+{
+    use(0);
+    signIn(true);
+    listCode = shareList({{u"owl"_s, u"bagoly"_s}, {u"hawk"_s, u"héja"_s}, {u"eagle"_s, u"sas"_s}, {u"kite"_s, u"kánya"_s}});
+    shareList({{u"swallow"_s, u"die Schwalbe"_s}, {u"stork"_s, u"der Storch"_s}},
+              {u"Birds in the village"_s, u"Garden and roof birds, in German"_s, u"en"_s, u"de"_s}, true);
+    shareList({{u"sparrow"_s, u"veréb"_s}}, {u"Small birds"_s, QString(), u"en"_s, u"hu"_s}, true);
+    synchronise();
+
+    startB(GetParam());
+    // The texts as a learner reads them, in English.
+    AppUtil::getSysDataDb().setDbParameter(u"LANGUAGE"_s, u"en"_s);
+    MyLanguageUtil::resetCurLanguageCode();
+    ProgramState::setProgramStarted(true);
+    struct Untranslated {
+        ~Untranslated() { ProgramState::setProgramStarted(false); }
+    } untranslated;
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    const std::pair<const char16_t *, const char16_t *> recommended[] = {
+        {u"Travel", u"At the airport"}, {u"Travel", u"In the hotel"}, {u"Travel", u"Asking the way"},
+        {u"Business", u"Meetings"},     {u"Business", u"E-mails"},    {u"Exams", u"Phrasal verbs"}};
+    for (const auto &[group, name] : recommended) {
+        MySysDataDbSQL::RecommValues values;
+        values.groupName = QString::fromUtf16(group);
+        values.name = QString::fromUtf16(name);
+        values.origProgramType = u"DIZE"_s;
+        values.origModuleCode = u"CUSTOM"_s;
+        values.origCategoryCode = u"CODE9_1"_s;
+        values.lang1 = u"en"_s;
+        values.lang2 = u"hu"_s;
+        values.taskCount = 24;
+        db.setRecomm(-1, values);
+    }
+    const auto page = openSearch();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(list() && list()->rowFrame(0));
+    UserInput::tap(list()->rowFrame(0)->childFrames().at(0));
+    settle();
+    keepScreenshot(u"shared-recomm"_s);
+
+    ASSERT_TRUE(search(*page, u"birds"_s, 3));
+    settle();
+    keepScreenshot(u"shared-hits"_s);
+    const QWidget *row = list()->rowFrame(1);
+    const int left = row->mapTo(&main->window(), QPoint()).x();
+    EXPECT_NEAR(left, main->window().width() - (left + row->width()), 40) << "the column stands in the middle";
+
+    ASSERT_TRUE(openFirstHit());
+    keepScreenshot(u"shared-download"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SharedLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](const auto &info) { return std::to_string(info.param.width()); });
 
 } // namespace
