@@ -17,6 +17,7 @@
 #include "prgutil/MyHomePageUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
+#include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
@@ -127,7 +128,7 @@ protected:
                 return frame;
         return nullptr;
     }
-    void press(const Button &button)
+    void press(const View &button)
     {
         QWidget *frame = frameOf(button);
         ASSERT_TRUE(frame);
@@ -181,6 +182,19 @@ TEST_F(DownloadSharedSave, AnEmptyNameIsRefusedAndNothingIsStored)
     EXPECT_EQ(AppUtil::getSysDataDb().queryRows(u"SELECT COUNT(*) FROM learncategory"_s, {})[0][0].toInt(), 0);
     EXPECT_EQ(topPage(), page) << "the page stays";
     EXPECT_EQ(counted(), 0);
+}
+
+TEST_F(DownloadSharedSave, TheToolBarShowsOnlyTheMenuWhichOffersNothingButCancel)
+{
+    const auto page = open(u"Birds"_s, false, {{std::nullopt, u"owl"_s, u"bagoly"_s}});
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(frameOf(MyAppMainPanel::specMenu()));
+    EXPECT_FALSE(frameOf(MyAppMainPanel::searchMenu()));
+    EXPECT_FALSE(frameOf(MyAppMainPanel::downloadMenu()));
+    press(MyAppMainPanel::otherMenu());
+    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
+    EXPECT_EQ(AlertDriver::title(AlertDriver::top()), tr(u"Please_select_an_operation"_s));
+    EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()), QStringList{tr(u"Cancel"_s)});
 }
 
 TEST_F(DownloadSharedSave, RowsBecomeOwnWordsAndEmptyOnesDoNotCount)
