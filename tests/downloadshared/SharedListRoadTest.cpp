@@ -9,6 +9,7 @@
 #include "downloadshared/MyDownloadSharedSubPanel.h"
 #include "downloadshared/MySearchSharedResultExpandableAdapter.h"
 #include "downloadshared/MySearchSharedSubPanel.h"
+#include "downloadshared/MySearchSharedThread.h"
 #include "learn/MyLearnUtil.h"
 #include "lexora-server/StandInServer.h"
 #include "lexora-server/StandInState.h"
@@ -25,6 +26,7 @@
 #include "util/MyUtilHttp.h"
 
 #include "support/AlertDriver.h"
+#include "support/AwaitTask.h"
 #include "support/DownloadPagesDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
@@ -282,6 +284,36 @@ TEST_F(SharedListRoad, BFindsASharedListSavesItWithItsOriginAndRefreshesItAfterA
     AlertDriver::press(AlertDriver::top(), tr(u"Never_ask_again"_s));
     EXPECT_EQ(AppUtil::getSysDataDb().getProperty(u"QUESTION_DOWNLOAD_SHARED"_s), u"NO"_s);
     ASSERT_TRUE(waitFor([&] { return requestsTo(u"/sync/downloaded.php"_s).size() == 2; }));
+}
+
+TEST_F(SharedListRoad, TheStandInFindsSharedListsByTheirWordsIgnoringCaseAPageAtATime)
+{
+    use(0);
+    signIn(true);
+    listCode = shareList({{u"owl"_s, u"bagoly"_s}});
+    shareList({{u"stork"_s, u"gólya"_s}}, {u"Village BIRDS"_s, u"Roofs"_s, u"en"_s, u"hu"_s}, true);
+    shareList({{u"hen"_s, u"tyúk"_s}}, {u"Farm"_s, u"Hens and ducks"_s, u"en"_s, u"hu"_s}, true);
+    const QString unshared = shareList({{u"crow"_s, u"varjú"_s}}, {u"Crows"_s, QString(), u"en"_s, u"hu"_s}, true);
+    AppUtil::getSysDataDb().updateLearnCategoryShared(u"CUSTOM"_s, unshared, u"N"_s);
+    synchronise();
+
+    const auto names = [](const QString &query, int64_t fromRow) {
+        const auto reply = awaitTask(MyUtilHttp::getHttpUrlData(MySearchSharedThread::searchUrl(query, fromRow), u"UTF-8"_s, false));
+        QStringList found;
+        if (reply.value) {
+            const auto rows = MySearchSharedThread::importSearchSharedXML(*reply.value);
+            for (int64_t row = 0; row < rows->getRowCount(); ++row)
+                found << rows->text(row, MySearchSharedDataStore::NAME).value_or(QString()) + u'/'
+                             + QString::number(rows->getLongValueAt2(row, MySearchSharedDataStore::WORD_COUNT).value_or(-1));
+        }
+        return found;
+    };
+    // Name, description, folder name ("Animals") and tags ("birds") all count; the unshared list never.
+    EXPECT_EQ(names(u"birds"_s, 0), (QStringList{u"Birds of prey/1"_s, u"Village BIRDS/1"_s, u"Farm/1"_s}));
+    EXPECT_EQ(names(u"roofs village"_s, 0), QStringList{u"Village BIRDS/1"_s});
+    EXPECT_EQ(names(u"ducks"_s, 0), QStringList{u"Farm/1"_s});
+    EXPECT_TRUE(names(u"crows"_s, 0).isEmpty());
+    EXPECT_EQ(names(u"animals"_s, 2), QStringList{u"Farm/1"_s}) << "from the third hit on";
 }
 
 class SharedLook : public SharedListRoad, public ::testing::WithParamInterface<QSize> {};
