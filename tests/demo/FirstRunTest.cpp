@@ -39,15 +39,10 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
@@ -67,6 +62,7 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 struct DemoContent {
     QTemporaryDir dir;
     QString skipReason;
+    DemoSummary made;
 };
 
 DemoContent &demoContent()
@@ -78,33 +74,11 @@ DemoContent &demoContent()
         else if (!QFileInfo::exists(PackagedSources::frequencies))
             c.skipReason = QString::fromLatin1(PackagedSources::missingFrequencies);
         else
-            DemoFolder::build({PackagedSources::index, PackagedSources::body, PackagedSources::frequencies},
+            c.made = DemoFolder::build({PackagedSources::index, PackagedSources::body, PackagedSources::frequencies},
                               c.dir.path());
         return c;
     }();
     return content;
-}
-
-// The first list of the starter module as its sources make it: the 20 most spoken words (each
-// once, ignoring case) that the dictionary's index has as a headword of one word.
-QSet<QString> firstListOfTheSources()
-{
-    QFile index(PackagedSources::index), frequencies(PackagedSources::frequencies);
-    index.open(QIODevice::ReadOnly);
-    frequencies.open(QIODevice::ReadOnly);
-    QSet<QString> headwords;
-    for (const QByteArray &line : index.readAll().split('\n'))
-        if (const QString headword = QString::fromUtf8(line.left(line.indexOf('\t'))); !headword.contains(u' '))
-            headwords.insert(headword.toLower());
-    QSet<QString> list;
-    for (const QJsonValue item : QJsonDocument::fromJson(frequencies.readAll()).array()) {
-        const QString word = item.toObject().value(u"word"_s).toString().toLower();
-        if (headwords.contains(word))
-            list.insert(word);
-        if (list.size() == 20)
-            break;
-    }
-    return list;
 }
 
 class FirstRun : public SysDataDbFixture {
@@ -276,9 +250,9 @@ TEST_F(FirstRun, DownloadsTheStarterWordsAndTheDictionaryThenLearnsAListAndSearc
             return learnt->getRowCount() == 1 && learnt->getLongValueAt(0, u"displayed"_s).value_or(0) >= 1;
         });
     }, 60'000)) << codes.join(u' ').toStdString() << " " << words.join(u' ').toStdString();
-    const QSet<QString> firstList = firstListOfTheSources();
     for (qsizetype i = 0; i < 5; ++i)
-        EXPECT_TRUE(firstList.contains(words[i].toLower())) << words[i].toStdString() << " is not of the first list";
+        EXPECT_TRUE(demoContent().made.firstListWords.contains(words[i]))
+            << words[i].toStdString() << " is not of the first list";
 
     // Back to the module list, where the top bar leads to the search.
     ASSERT_TRUE(waitFor([&] {
