@@ -24,6 +24,48 @@ const std::bitset<65536> &delimiters()
 
 } // namespace
 
+namespace {
+
+uint64_t slotOf(size_t word, size_t hash) { return (uint64_t(hash) & 0xffffffff00000000ULL) | uint64_t(word + 1); }
+
+} // namespace
+
+void WordIndexBuilder::growSlots()
+{
+    m_slots.assign(std::max<size_t>(1024, m_slots.size() * 2), 0);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = 0; i < m_words.size(); ++i) {
+        size_t at = m_words[i].hash & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slotOf(i, m_words[i].hash);
+    }
+}
+
+size_t WordIndexBuilder::wordOf(std::u16string_view piece, int type)
+{
+    if ((m_words.size() + 1) * 2 > m_slots.size())
+        growSlots();
+    const size_t hash = std::hash<std::u16string_view>()(piece) ^ (size_t(type) * 0x9e3779b97f4a7c15ULL);
+    const uint64_t tag = uint64_t(hash) & 0xffffffff00000000ULL;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        if (const uint64_t slot = m_slots[at]; slot != 0) {
+            if ((slot & 0xffffffff00000000ULL) != tag)
+                continue;
+            const size_t index = size_t(slot & 0xffffffffULL) - 1;
+            const Word &word = m_words[index];
+            if (word.hash == hash && word.type == type && QStringView(word.orig) == QStringView(piece))
+                return index;
+            continue;
+        }
+        const QString orig = QString::fromUtf16(piece.data(), qsizetype(piece.size()));
+        m_words.push_back({MyWordLearningDbFile::withoutAccents(orig), orig, type, hash});
+        m_slots[at] = slotOf(m_words.size() - 1, hash);
+        return m_words.size() - 1;
+    }
+}
+
 void WordIndexBuilder::add(int64_t row, const QString &text, int type, int64_t weight)
 {
     if (text.isEmpty())
@@ -39,86 +81,127 @@ void WordIndexBuilder::add(int64_t row, const QString &text, int type, int64_t w
             ++end;
         if (end - start < 2)
             continue;
-        m_key.assign(chars + start, size_t(end - start));
-        m_key.push_back(char16_t(u'0' + type));
-        auto at = m_keys.find(std::u16string_view(m_key));
-        if (at == m_keys.end()) {
-            const QString piece = QString::fromUtf16(chars + start, end - start);
-            m_words.push_back({MyWordLearningDbFile::withoutAccents(piece), piece, type});
-            at = m_keys.emplace(m_key, m_words.size() - 1).first;
-        }
+        const size_t word = wordOf(std::u16string_view(chars + start, size_t(end - start)), type);
         // A word twice in one text leads to its row once.
-        if (std::find(m_seen.begin(), m_seen.end(), at->second) != m_seen.end())
+        if (std::find(m_seen.begin(), m_seen.end(), word) != m_seen.end())
             continue;
-        m_seen.push_back(at->second);
-        m_entries.push_back({at->second, row, weight});
+        m_seen.push_back(word);
+        m_entries.push_back({word, row, weight});
     }
 }
 
-std::vector<WordIndexBuilder::Row> WordIndexBuilder::takeRows(qsizetype maxIdsPerRow)
+void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
 {
-    std::vector<size_t> order(m_words.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-        const Word &x = m_words[a], &y = m_words[b];
+    // Sorted on the first eight code units of the folded word packed into two numbers, which
+    // tell most pairs apart without reading their texts.
+    struct Key {
+        std::pair<uint64_t, uint64_t> prefix;
+        size_t word;
+    };
+    std::vector<Key> keys(m_words.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const QString &folded = m_words[i].folded;
+        const auto packed = [&folded](qsizetype from) {
+            uint64_t n = 0;
+            for (qsizetype c = from; c < from + 4; ++c)
+                n = n << 16 | (c < folded.size() ? folded[c].unicode() : 0);
+            return n;
+        };
+        keys[i] = {{packed(0), packed(4)}, i};
+    }
+    std::sort(keys.begin(), keys.end(), [this](const Key &a, const Key &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const Word &x = m_words[a.word], &y = m_words[b.word];
         if (const int c = QString::compare(x.folded, y.folded); c != 0)
             return c < 0;
         if (const int c = QString::compare(x.orig, y.orig); c != 0)
             return c < 0;
         return x.type < y.type;
     });
-    // The entries grouped by word in index order, each word's in the order added.
-    std::vector<size_t> firstOfRank(order.size() + 1, 0);
-    std::vector<size_t> rank(order.size());
-    for (size_t r = 0; r < order.size(); ++r)
-        rank[order[r]] = r;
+    // The entries grouped by word in index order, each word's in the order added; the rows and
+    // weights copied, not pointed to, so that the rows below read them in order.
+    std::vector<size_t> firstOfRank(keys.size() + 1, 0);
+    std::vector<size_t> rank(keys.size());
+    for (size_t r = 0; r < keys.size(); ++r)
+        rank[keys[r].word] = r;
     for (const Entry &entry : m_entries)
         ++firstOfRank[rank[entry.word] + 1];
     for (size_t r = 1; r < firstOfRank.size(); ++r)
         firstOfRank[r] += firstOfRank[r - 1];
-    std::vector<const Entry *> sorted(m_entries.size());
+    std::vector<int64_t> ids(m_entries.size()), weights(m_entries.size());
     std::vector<size_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
-    for (const Entry &entry : m_entries)
-        sorted[next[rank[entry.word]]++] = &entry;
+    for (const Entry &entry : m_entries) {
+        const size_t at = next[rank[entry.word]]++;
+        ids[at] = entry.row;
+        weights[at] = entry.weight;
+    }
 
-    std::vector<Row> rows;
-    rows.reserve(order.size());
     const size_t perRow = size_t(std::max<qsizetype>(1, maxIdsPerRow));
-    for (size_t r = 0; r < order.size(); ++r) {
-        const Word &word = m_words[order[r]];
+    for (size_t r = 0; r < keys.size(); ++r) {
+        const Word &word = m_words[keys[r].word];
         for (size_t from = firstOfRank[r]; from < firstOfRank[r + 1]; from += perRow) {
-            Row row{word.folded, word.orig, word.type, {}, {}};
-            const size_t to = std::min(firstOfRank[r + 1], from + perRow);
-            row.wordIds.reserve(qsizetype(to - from));
-            row.lengths.reserve(qsizetype(to - from));
-            for (size_t e = from; e < to; ++e) {
-                row.wordIds << sorted[e]->row;
-                row.lengths << sorted[e]->weight;
-            }
-            rows.push_back(std::move(row));
+            const size_t count = std::min(firstOfRank[r + 1] - from, perRow);
+            sink(word.folded, word.orig, word.type, std::span(ids.data() + from, count),
+                 std::span(weights.data() + from, count));
         }
     }
-    m_keys.clear();
+    m_slots.clear();
     m_words.clear();
     m_entries.clear();
+}
+
+std::vector<WordIndexBuilder::Row> WordIndexBuilder::takeRows(qsizetype maxIdsPerRow)
+{
+    std::vector<Row> rows;
+    rows.reserve(m_words.size());
+    takeGrouped(maxIdsPerRow, [&rows](const QString &folded, const QString &orig, int type, Ids ids, Ids lengths) {
+        rows.push_back({folded, orig, type, QList<int64_t>(ids.begin(), ids.end()),
+                        QList<int64_t>(lengths.begin(), lengths.end())});
+    });
     return rows;
 }
 
-TableFileWriter::Table WordIndexBuilder::table(const std::vector<Row> &rows, bool withLengths)
+namespace {
+
+TableFileWriter::Table indexTable(bool withLengths, size_t rows)
 {
     TableFileWriter::Table t;
     t.columns = {QStringLiteral("WORD"), QStringLiteral("WORD_ORIG"), QStringLiteral("TYPE"), QStringLiteral("WORDIDS")};
     if (withLengths)
         t.columns << QStringLiteral("LENGTHS");
     t.addProperty(QStringLiteral("DATASTORE_TYPE"), Value(QStringLiteral("ENGLISHWORDINDEX")));
-    t.rows.reserve(qsizetype(rows.size()));
-    for (const Row &row : rows) {
-        TableFileWriter::Record record{Field::text(row.word), Field::text(row.wordOrig), Field::integer(row.type),
-                                       Field::ints(row.wordIds)};
-        if (withLengths)
-            record << Field::shorts(row.lengths);
-        t.rows.append(record);
-    }
+    t.rows.reserve(qsizetype(rows));
+    return t;
+}
+
+TableFileWriter::Record indexRecord(const QString &word, const QString &orig, int type, std::span<const int64_t> ids,
+                                    std::span<const int64_t> lengths, bool withLengths)
+{
+    TableFileWriter::Record record{Field::text(word), Field::text(orig), Field::integer(type), Field::ints(ids)};
+    if (withLengths)
+        record << Field::shorts(lengths);
+    return record;
+}
+
+} // namespace
+
+TableFileWriter::Table WordIndexBuilder::takeTable(bool withLengths, qsizetype maxIdsPerRow)
+{
+    TableFileWriter::Table t = indexTable(withLengths, m_words.size());
+    takeGrouped(maxIdsPerRow, [&t, withLengths](const QString &folded, const QString &orig, int type, Ids ids,
+                                                Ids lengths) {
+        t.rows.append(indexRecord(folded, orig, type, ids, lengths, withLengths));
+    });
+    return t;
+}
+
+TableFileWriter::Table WordIndexBuilder::table(const std::vector<Row> &rows, bool withLengths)
+{
+    TableFileWriter::Table t = indexTable(withLengths, rows.size());
+    for (const Row &row : rows)
+        t.rows.append(indexRecord(row.word, row.wordOrig, row.type,
+                                  std::span(row.wordIds.constData(), size_t(row.wordIds.size())),
+                                  std::span(row.lengths.constData(), size_t(row.lengths.size())), withLengths));
     return t;
 }

@@ -6,9 +6,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
+#include <functional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Builds the word index ("ENGLISHWORDINDEX") that the search reads, for the tools and tests that
@@ -35,6 +35,9 @@ public:
 
     // The table of the rows, with LENGTHS when asked.
     static TableFileWriter::Table table(const std::vector<Row> &rows, bool withLengths = true);
+    // table(takeRows(...)) without the rows in between, which for a large index cost as much to
+    // make and free as the table itself.
+    TableFileWriter::Table takeTable(bool withLengths = true, qsizetype maxIdsPerRow = 5'000);
 
 private:
     // One word of a text leading to its row, in the order added.
@@ -47,21 +50,23 @@ private:
         QString folded;
         QString orig;
         int type;
+        size_t hash;
     };
-    // Keys are the word as written followed by its type, looked up without a copy of the word.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
-    };
+    using Ids = std::span<const int64_t>;
+    using RowSink = std::function<void(const QString &folded, const QString &orig, int type, Ids ids, Ids lengths)>;
+    // Hands each index row, in order, to the sink; the builder is empty afterwards.
+    void takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink);
+    // The word of that text and type, added when it is new.
+    size_t wordOf(std::u16string_view piece, int type);
+    void growSlots();
 
-    std::unordered_map<std::u16string, size_t, KeyHash, KeyEqual> m_keys;
+    // An open-addressing table over m_words: one look-up per word of every text is the bulk of the
+    // work, and a flat table keeps it to a cache miss or two. A slot holds the word's index + 1
+    // (0 for a free slot) in its low half and the top of the word's hash in its high half, so
+    // that a probe reads a word only when the hashes agree.
+    std::vector<uint64_t> m_slots;
     std::vector<Word> m_words;
     std::vector<Entry> m_entries;
-    // Scratch of add(), kept to spare allocations: the key looked up, the words the text had.
-    std::u16string m_key;
+    // Scratch of add(), kept to spare allocations: the words the text had.
     std::vector<size_t> m_seen;
 };

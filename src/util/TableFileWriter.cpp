@@ -179,7 +179,9 @@ Field Field::text(const QString &t)
 
 Field Field::byteArray(const QByteArray &b) { return {F::TC_BYTEARRAY, withLength(b, true)}; }
 
-Field Field::shorts(const QList<int64_t> &values)
+Field Field::shorts(const QList<int64_t> &values) { return shorts(std::span(values.constData(), size_t(values.size()))); }
+
+Field Field::shorts(std::span<const int64_t> values)
 {
     QByteArray payload;
     for (int64_t v : values)
@@ -187,7 +189,9 @@ Field Field::shorts(const QList<int64_t> &values)
     return {F::TC_SHORTARRAY, withLength(payload, true)};
 }
 
-Field Field::ints(const QList<int64_t> &values)
+Field Field::ints(const QList<int64_t> &values) { return ints(std::span(values.constData(), size_t(values.size()))); }
+
+Field Field::ints(std::span<const int64_t> values)
 {
     QByteArray payload;
     for (int64_t v : values)

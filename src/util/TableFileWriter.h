@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 // Writes table files with the same format constants the reader uses. The program itself never
@@ -44,7 +45,9 @@ public:
         static Field text(const QString &text);
         static Field byteArray(const QByteArray &b);
         static Field shorts(const QList<int64_t> &values);
+        static Field shorts(std::span<const int64_t> values);
         static Field ints(const QList<int64_t> &values);
+        static Field ints(std::span<const int64_t> values);
         // A text list: its nested body is scrambled a second time.
         static Field textList(const QList<Field> &items);
         // Any code followed by raw bytes, for codes the format does not know.

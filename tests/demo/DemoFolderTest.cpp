@@ -79,6 +79,7 @@ TEST_F(DemoFolderBuild, MakesTheCatalogueAndOneArchiveAModule)
     EXPECT_EQ(made.dictionaryEntries, 6);
     EXPECT_EQ(made.starterWords, 3);
     EXPECT_EQ(made.starterLists, 1);
+    EXPECT_EQ(made.firstListWords, (QStringList{u"make"_s, u"op"_s, u"apple"_s}));
     const auto files = snapshot(out());
     EXPECT_EQ(files.keys(), QStringList({u"catalogue"_s, u"catalogue/demo.xml"_s, u"modules"_s,
                                          u"modules/A1.zip"_s, u"modules/FreeDictEngHun.zip"_s}))

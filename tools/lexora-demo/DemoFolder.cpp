@@ -110,6 +110,7 @@ DemoSummary DemoFolder::build(const DemoSources &sources, const QString &folder)
     summary.dictionaryEntries = dictionary.entries.size();
     summary.starterWords = starter.words.size();
     summary.starterLists = (summary.starterWords + listSize - 1) / listSize;
+    summary.firstListWords = starter.words.mid(0, listSize);
     const QString words = QString::number(summary.starterWords);
     const QString lists = QString::number(summary.starterLists);
 

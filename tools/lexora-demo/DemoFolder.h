@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,6 +22,8 @@ struct DemoSummary {
     int64_t dictionaryEntries = 0;
     int64_t starterWords = 0;
     int64_t starterLists = 0;
+    // The English words of the starter module's first list, in their order.
+    QStringList firstListWords;
 };
 
 class DemoFolder {

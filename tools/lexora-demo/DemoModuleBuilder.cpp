@@ -58,12 +58,23 @@ QString DemoModuleBuilder::numbered(const QStringList &meanings)
 {
     if (meanings.size() == 1)
         return meanings.first();
-    QStringList parts;
-    for (qsizetype i = 0; i < meanings.size() && i < numbersKnown; ++i) {
-        const QString text = i + 1 < numbersKnown ? meanings[i] : meanings.mid(i).join(u"; "_s);
-        parts << QString::number(i + 1) + u". "_s + text;
+    qsizetype size = 0;
+    for (const QString &meaning : meanings)
+        size += meaning.size() + 5;
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < meanings.size(); ++i) {
+        if (i < numbersKnown) {
+            if (i > 0)
+                text += u' ';
+            text += QChar(char16_t(u'1' + i));
+            text += u". "_s;
+        } else {
+            text += u"; "_s;
+        }
+        text += meanings[i];
     }
-    return parts.join(u' ');
+    return text;
 }
 
 QList<Table> DemoModuleBuilder::moduleTables(const QString &code, const QString &name, const QString &nameHu,
@@ -85,7 +96,7 @@ QList<Table> DemoModuleBuilder::moduleTables(const QString &code, const QString 
         // The meanings' numbers are one-letter words, which the index leaves out.
         index.add(row, hungarian, typeHungarian, hungarian.size());
     }
-    return {itemTable(code, name, nameHu, licence), wordTable, WordIndexBuilder::table(index.takeRows())};
+    return {itemTable(code, name, nameHu, licence), wordTable, index.takeTable()};
 }
 
 QList<Table> DemoModuleBuilder::dictionary() const

@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,12 @@ Body inflateGzip(const QByteArray &compressed)
         throw MyException(u"Cannot start the gzip decoder"_s);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
     stream.avail_in = uInt(compressed.size());
+    // The trailer's size of the data (modulo 4 GB) spares the growing; a wrong one costs only that.
+    if (compressed.size() >= 4) {
+        const auto *end = reinterpret_cast<const uint8_t *>(compressed.constData() + compressed.size());
+        const qsizetype size = qsizetype(end[-4]) | qsizetype(end[-3]) << 8 | qsizetype(end[-2]) << 16 | qsizetype(end[-1]) << 24;
+        body.bytes.reserve(std::min(size, maxBodySize));
+    }
     char chunk[1 << 16];
     int status = Z_OK;
     while (status == Z_OK) {
@@ -83,12 +90,19 @@ std::optional<QString> utf8(QByteArrayView bytes)
 // dictd's numbers: digits of the Base64 alphabet, most significant first.
 std::optional<int64_t> base64Number(QByteArrayView digits)
 {
-    static const QByteArrayView alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const std::array<int8_t, 256> values = [] {
+        std::array<int8_t, 256> v;
+        v.fill(-1);
+        const QByteArrayView alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (qsizetype i = 0; i < alphabet.size(); ++i)
+            v[uint8_t(alphabet[i])] = int8_t(i);
+        return v;
+    }();
     if (digits.isEmpty() || digits.size() > 8)
         return std::nullopt;
     int64_t n = 0;
     for (char c : digits) {
-        const qsizetype digit = alphabet.indexOf(QByteArrayView(&c, 1));
+        const int8_t digit = values[uint8_t(c)];
         if (digit < 0)
             return std::nullopt;
         n = n * 64 + digit;
@@ -97,18 +111,36 @@ std::optional<int64_t> base64Number(QByteArrayView digits)
 }
 
 // The source writes ő and ű with the Latin-1 letters that stood in for them.
-QString hungarianLetters(QString text)
+QString hungarianLetters(QStringView line)
 {
-    text.replace(u'\u00f4', u'\u0151').replace(u'\u00fb', u'\u0171');
-    text.replace(u'\u00d4', u'\u0150').replace(u'\u00db', u'\u0170');
+    QString text = line.toString();
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case u'\u00f4': c = u'\u0151'; break;
+        case u'\u00fb': c = u'\u0171'; break;
+        case u'\u00d4': c = u'\u0150'; break;
+        case u'\u00db': c = u'\u0170'; break;
+        default: break;
+        }
+    }
     return text;
 }
 
 // "1. " before the i-th of several meanings.
 QStringView withoutNumber(QStringView line, qsizetype position)
 {
-    const QString marker = QString::number(position + 1) + u". "_s;
-    return line.startsWith(marker) ? line.sliced(marker.size()).trimmed() : line;
+    qsizetype digits = 0;
+    for (qsizetype n = position + 1; n > 0; n /= 10)
+        ++digits;
+    if (line.size() < digits + 2 || line[digits] != u'.' || line[digits + 1] != u' ')
+        return line;
+    qsizetype number = 0;
+    for (qsizetype i = 0; i < digits; ++i) {
+        if (!line[i].isDigit())
+            return line;
+        number = number * 10 + line[i].digitValue();
+    }
+    return number == position + 1 ? line.sliced(digits + 2).trimmed() : line;
 }
 
 class EntryError {
@@ -143,8 +175,9 @@ void parseBody(DictdEntry &entry, const QString &text)
     if (lines.size() == 1)
         error.raise(u"the body has no meaning"_s);
     const qsizetype meanings = lines.size() - 1;
+    entry.meanings.reserve(meanings);
     for (qsizetype i = 0; i < meanings; ++i)
-        entry.meanings << hungarianLetters((meanings > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1]).toString());
+        entry.meanings << hungarianLetters(meanings > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1]);
 }
 
 bool isDatabaseInfo(const QString &headword) { return headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s); }
@@ -157,6 +190,7 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
     const QString bodyName = QFileInfo(bodyPath).fileName();
     const QByteArray index = readFile(indexPath);
     DictdDictionary result;
+    result.entries.reserve(index.count('\n') + 1);
     int64_t lineNumber = 0;
     for (qsizetype start = 0; start < index.size();) {
         qsizetype end = index.indexOf('\n', start);
