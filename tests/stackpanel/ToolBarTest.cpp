@@ -3,6 +3,7 @@
 
 #include "navigationdrawer/ShellFixture.h"
 
+#include "downloadshared/MyDownloadSharedSubPanel.h"
 #include "edit/MyCategoryNewDialog.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/ProgramState.h"
@@ -209,14 +210,13 @@ TEST_F(ToolBarTest, SearchOpensTheSearchPageOnceAndBringsItForwardTheSecondTime)
 TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
 {
     int menus = 0;
-    const auto onTop = [](const QString &route) {
-        return [route](const MyAppMainPanel &panel) {
-            const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(panel.getLastStackSubPanel());
-            return top && top->routeName() == route;
-        };
-    };
-    const size_t otherCommands = MyAppMainPanel::otherMenuCommands.size();
-    MyAppMainPanel::otherMenuCommands.push_back({onTop(u"/download_shared"_qs), [&menus] { ++menus; }});
+    auto &commands = MyAppMainPanel::otherMenuCommands;
+    // First in line, so it stands in for the shared-list page's own menu.
+    commands.insert(commands.begin(),
+                    {[](const MyAppMainPanel &panel) {
+                         return std::dynamic_pointer_cast<MyDownloadSharedSubPanel>(panel.getLastStackSubPanel()) != nullptr;
+                     },
+                     [&menus] { ++menus; }});
 
     // The own lists' add button makes a new list; the command of another page does not run.
     open(u"/category"_qs);
@@ -233,7 +233,7 @@ TEST_F(ToolBarTest, AddAndMoreRunTheCommandOfTheTopPageOnly)
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(main->getStackSubPanelCount(), 2);
     // The counter dies with this test; so does its command.
-    MyAppMainPanel::otherMenuCommands.resize(otherCommands);
+    commands.erase(commands.begin());
 }
 
 TEST_F(ToolBarTest, SitsAtTheRightEndOfTheBarWithoutOverlapping)
