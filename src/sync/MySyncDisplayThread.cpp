@@ -30,8 +30,12 @@ int64_t MySyncDisplayThread::getSyncUploadCount(bool learnedWordsOnly, bool know
         if (learnedWordsOnly && !learnedWords)
             continue;
         const QString known = knownOnly && learnedWords ? u" AND known_datetime IS NOT NULL"_s : QString();
+        // The table's own condition stands behind a unary plus, so that no index serves it and the
+        // mod_up_id index leads: led by the module_code index, every own-list entry was looked up
+        // to read its mark (a second at 500,000 entries), where few rows wait as a rule.
+        const QString condition = table.whereCondition ? u" AND +("_s + *table.whereCondition + u')' : QString();
         const auto result = db.query(u"SELECT COUNT(*) FROM "_s + table.tableName + u" WHERE (mod_up_id=0 OR mod_up_id>?)"_s
-                                         + table.andWhereCondition() + known,
+                                         + condition + known,
                                      {}, {Value(static_cast<long long>(uploaded))});
         count += result->getLongValueAt(0, 0).value_or(0);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
-// The main window on virtual time against a stand-in server, for synchronisation runs started as
-// the program starts them: the boxes, toasts, pages and the drawer a learner sees meanwhile.
+// The main window on virtual time against a stand-in server (the download road's fixture, which
+// can also serve a catalogue and module archives), for synchronisation runs started as the program
+// starts them: the boxes, toasts, pages and the drawer a learner sees meanwhile.
+
+#include "download/DownloadFixture.h"
 
 #include "MyAppMainPanel.h"
 #include "account/MyRegCodeLoginDialog.h"
@@ -25,7 +28,6 @@
 #include "support/AwaitTask.h"
 #include "support/DrawerDriver.h"
 #include "support/SpinUntil.h"
-#include "support/StandInFixture.h"
 #include "support/StoredCatalogue.h"
 #include "support/TableFileFixture.h"
 #include "support/UserInput.h"
@@ -42,29 +44,16 @@
 
 #include <memory>
 
-class SyncRunFixture : public StandInFixture {
+class SyncRunFixture : public DownloadFixture {
 protected:
     static inline const QString email = QStringLiteral("lena@example.org");
     static inline const QString password = QStringLiteral("quiet river");
 
     void SetUp() override
     {
-        StandInFixture::SetUp();
+        DownloadFixture::SetUp();
         MyUtil::setErrorLogName(tempPath(QStringLiteral("errorlog.txt")));
         QDir().mkpath(MyDbUtil::getImagePathForSync(true));
-        main = std::make_unique<MyAppMainPanel>();
-        main->start();
-        ASSERT_TRUE(UserInput::showActive(main->window(), QSize(800, 600)));
-        settle();
-    }
-    void TearDown() override
-    {
-        for (QDialog *alert : AlertDriver::openAlerts())
-            alert->reject();
-        main.reset();
-        MyDownloadSite::forgetSites();
-        MyDbUtil::resetRegistry();
-        StandInFixture::TearDown();
     }
     static MySysDataDbSQL &db() { return AppUtil::getSysDataDb(); }
 
@@ -210,8 +199,6 @@ protected:
         tap(ShownWidgets::frameOf(window(), page->saveButton));
     }
 
-    VirtualScheduler &scheduler = installVirtualScheduler();
-    std::unique_ptr<MyAppMainPanel> main;
     QStringList toasts;
 
 private:

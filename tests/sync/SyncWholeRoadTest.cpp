@@ -4,14 +4,7 @@
 
 #include "SyncRunFixture.h"
 
-#include "download/MyDownloadModuleChooserDialog.h"
-#include "lexora-demo/DemoCatalogue.h"
-
 #include "support/DrawerDriver.h"
-#include "support/ModuleArchiveFixture.h"
-
-#include <QAbstractButton>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -21,23 +14,7 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
 class SyncWholeRoad : public SyncRunFixture {
 protected:
-    // The stand-in serves one base word list, A1.
-    void serveTheBaseLists()
-    {
-        QDir().mkpath(serverPath(u"catalogue"_s));
-        QDir().mkpath(serverPath(u"modules"_s));
-        writeModuleArchive(serverPath(u"modules/A1.zip"_s), {{u"A1.wl"_s, moduleFileBytes(u"A1"_s, {u"A1-1"_s, u"A1-2"_s})}});
-        CatalogueRecord a1;
-        a1.code = a1.groupCode = u"A1"_s;
-        a1.title = u"A1 words"_s;
-        a1.type = u"wl"_s;
-        a1.downloadUrl = u"modules/A1.zip"_s;
-        a1.downloadBytes = 3 << 20;
-        a1.moduleDate = QDateTime::currentDateTime().addDays(-3);
-        QFile part(serverPath(u"catalogue/part1.xml"_s));
-        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
-        part.write(DemoCatalogue::xml({a1}).toUtf8());
-    }
+    // Opens the drawer, its synchronisation row, and presses the menu's entry.
     void chooseInTheSyncMenu(const QString &entry)
     {
         ASSERT_TRUE(DrawerDriver::pressEntry(window(), u".SYNC_MENU"_s, [this] { settle(); }));
@@ -47,18 +24,12 @@ protected:
         AlertDriver::press(menu, tr(entry));
         settle();
     }
-    QAbstractButton *shownButton(const QString &text)
-    {
-        for (QAbstractButton *button : window().findChildren<QAbstractButton *>())
-            if (button->isVisible() && button->text().trimmed() == text)
-                return button;
-        return nullptr;
-    }
 };
 
 TEST_F(SyncWholeRoad, ANewUserMakesAnAccountStartsFetchesTheBaseListsAndSynchronises)
 {
-    serveTheBaseLists();
+    archive(u"A1.zip"_s, u"A1.wl"_s, {u"A1-1"_s, u"A1-2"_s});
+    catalogue({record(u"A1"_s, u"wl"_s, u"modules/A1.zip"_s, 3, u"A1"_s)});
     chooseInTheSyncMenu(u"Login_data"_s);
     ASSERT_TRUE(waitFor([this] { return std::dynamic_pointer_cast<MyRegCodeLoginDialog>(topPage()) != nullptr; }));
     makeTheAccountOnTheLoginPage();
@@ -68,7 +39,7 @@ TEST_F(SyncWholeRoad, ANewUserMakesAnAccountStartsFetchesTheBaseListsAndSynchron
     chooseInTheSyncMenu(u"Start_synchronization"_s);
     ASSERT_TRUE(waitFor([this] { return std::dynamic_pointer_cast<MyDownloadModuleChooserDialog>(topPage()) != nullptr; }))
         << "the catalogue came and the base lists are missing";
-    tap(shownButton(tr(u"Download"_s)));
+    tap(button(tr(u"Download"_s)));
     ASSERT_TRUE(waitFor([this] { return toasts.contains(tr(u"Synchronization_is_finished"_s)); }, 30'000))
         << toasts.join(u" | "_s).toStdString();
 
