@@ -38,7 +38,6 @@ protected:
         ShellFixture::SetUp();
         // The refresh of the stored catalogue fails at once, and the check goes on with it.
         DownloadPagesDriver::pointTheSiteAtNoServer();
-        offerNoSynchronisation();
         storeCatalogueOfTheInstalledFiles();
         installFakeAudio(scheduler);
         speech = &installFakeSpeech(scheduler);

@@ -46,7 +46,6 @@ protected:
         server = std::make_unique<StandInServer>(StandInServer::Options{
             .dataDir = tempPath(QStringLiteral("server")), .maxRequests = 500, .lifetimeMs = 600'000});
         db->setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), server->syncServerUrl());
-        offerNoSynchronisation();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         settle();

@@ -38,7 +38,6 @@ public:  // the shared road steps of the tests call the window helpers
         db->setProperty(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         // The download check's refresh fails at once, and nothing leaves the machine.
         DownloadPagesDriver::pointTheSiteAtNoServer();
-        offerNoSynchronisation();
         ProgramState::setProgramStarted(true);
     }
     void TearDown() override

@@ -36,7 +36,6 @@ protected:
     {
         SysDataDbFixture::SetUp();
         clock = &installSettableClock(Date::fromDateAndTime(2024, 5, 1, 10, 0, 0).microsecondsSinceEpoch());
-        offerNoSynchronisation();
         audio = &installFakeAudio(scheduler);
         speech = &installFakeSpeech(scheduler);
         speech->languages = {QStringLiteral("en-US"), QStringLiteral("hu")};

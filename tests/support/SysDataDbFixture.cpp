@@ -29,8 +29,3 @@ std::optional<QString> SysDataDbFixture::storedProperty(const QString &name)
 {
     return AppUtil::getSysDataDb().getProperty(name);
 }
-
-void SysDataDbFixture::offerNoSynchronisation()
-{
-    AppUtil::getSysDataDb().setDbParameter(QStringLiteral("SYNC_AUTO_ASK"), QStringLiteral("NO"));
-}

@@ -28,9 +28,6 @@ protected:
     FixedEnvironment &environment() { return *m_environment; }
     // The property of that name as the system database holds it now.
     static std::optional<QString> storedProperty(const QString &name);
-    // The learner turned the synchronisation offer off, so closing a learning page opens no page
-    // of its own: for the tests of other pages.
-    static void offerNoSynchronisation();
 
 private:
     QTemporaryDir m_dir;
