@@ -90,7 +90,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
@@ -106,6 +105,9 @@ void MyAppMainPanel::addRoutes()
     }
     m_navigator->setRoute(u"/game_teacher"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyGameTeacherSubPanel>(*this, false);
+    });
+    m_navigator->setRoute(u"/game_student"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyGameTeacherSubPanel>(*this, true);
     });
     m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyLearnStartSubPanel>(*this);

@@ -101,7 +101,12 @@ void MyGameTeacherSubPanel::initState()
 {
     RadioButton::setGroup(
         {&learnChooseDizeRadioButton, &learnChooseHuenRadioButton, &learnPairRadioButton, &learnWriteRadioButton});
-    guarded([this] { loadGameTeacherMainLayout(); });
+    guarded([this] {
+        if (isStudent)
+            loadGameStudentMainLayout();
+        else
+            loadGameTeacherMainLayout();
+    });
 }
 
 MyStackMainPanel *MyGameTeacherSubPanel::getStackMainPanel() { return &m_mainPanel; }
@@ -162,6 +167,12 @@ void MyGameTeacherSubPanel::schedule(std::function<void()> step, int64_t delayMs
 
 void MyGameTeacherSubPanel::activateSubPanel()
 {
+    // The exercise has closed: its result is handled once; "Again" retries a failed upload.
+    if (windowType == u"START"_s && isStudent && m_runToFinish) {
+        m_runToFinish = false;
+        guarded([this] { gameStudentFinished(); });
+        return;
+    }
     // Steps that a covering page interrupted (a paused wait, or a step that found the page
     // covered) wait in the queue; they go on from there. A stopped player has an empty queue.
     if (!playMp3 || playMp3->operationV.empty() || !m_mainPanel.isMyGameTeacherSubPanelLastOpened())
@@ -200,8 +211,12 @@ bool MyGameTeacherSubPanel::canCloseSubPanel()
                    + tr(isHomeworkGame() ? u"You_can_view_the_results_from_your_game_history_later_"_s
                                          : u"If_you_quit_now__the_game_will_be_interrupted_"_s);
     MyUtil::msgYesNo(QString(), message, whileOpen([this] {
-                         if (m_mainPanel.isLastStackSubPanel(this))
+                         if (isStudent) {
+                             // The page stays, ready for another game.
+                             loadGameStudentMainLayout(false);
+                         } else if (m_mainPanel.isLastStackSubPanel(this)) {
                              m_mainPanel.goBack(false);
+                         }
                      }),
                      nullptr, tr(u"Yes"_s), tr(u"No"_s));
     return false;

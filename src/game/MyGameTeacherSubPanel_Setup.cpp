@@ -352,6 +352,7 @@ QCoro::Task<> MyGameTeacherSubPanel::createGame()
     if (againstComputerOpponents) {
         // The game runs on this computer alone: the page goes on in the student role.
         isStudent = true;
+        MyUtil::post(whileOpen([this] { loadGameStudentMainLayout(true); }));
         co_return;
     }
 

@@ -112,22 +112,13 @@ void MyGameTeacherSubPanel::loadGameTeacherWaitingForJoinLayout()
     setWindow(u"JOIN"_s, u"Waiting_for_players_to_join"_s);
     fillWaitingHeader(true);
     joinTimerCounter = -1;
-    const auto plain = std::make_shared<Callback>();
-    *plain = [this, weak = std::weak_ptr<Callback>(plain)] {
-        if (const auto self = weak.lock())
-            restartWaitingForJoinTimer(*self);
-        checkToLoadWaitingForResults(false);
-    };
-    const auto start = std::make_shared<Callback>();
-    *start = [this, weak = std::weak_ptr<Callback>(start)] {
-        if (const auto self = weak.lock())
-            restartWaitingForJoinTimer(*self);
-        checkToLoadWaitingForResults(true);
-    };
+    const auto [plain, start] = pollCallbacks([this](const Callback &self) { restartWaitingForJoinTimer(self); },
+                                              [this](bool forced) { checkToLoadWaitingForResults(forced); });
     gamePlayerCountLinearLayout.setVisibility(View::VISIBLE);
     gamePlayerCountLinearLayout.setOnClickListener(whileOpen([this, plain] { refreshStat(*plain); }));
     gameResultCountLinearLayout.setVisibility(View::GONE);
     gameStartButton.setText(tr(u"The_game_can_begin"_s));
+    gameStartButton.enabled = true;
     gameStartButton.setOnClickListener(whileOpen([this, start] { refreshStat(*start); }));
     listArea = ListArea::Players;
     refreshStat3(*plain);
@@ -135,49 +126,74 @@ void MyGameTeacherSubPanel::loadGameTeacherWaitingForJoinLayout()
         detach(playMp3->stopPlay());
 }
 
+std::pair<MyGameTeacherSubPanel::SharedCallback, MyGameTeacherSubPanel::SharedCallback>
+MyGameTeacherSubPanel::pollCallbacks(std::function<void(const Callback &)> restart, std::function<void(bool)> check)
+{
+    const auto make = [&](bool forced) {
+        auto callback = std::make_shared<Callback>();
+        *callback = [weak = std::weak_ptr<Callback>(callback), restart, check, forced] {
+            if (const auto self = weak.lock())
+                restart(*self);
+            check(forced);
+        };
+        return callback;
+    };
+    return {make(false), make(true)};
+}
+
 void MyGameTeacherSubPanel::restartWaitingForJoinTimer(const Callback &callback)
 {
-    if (joinTimerCounter != -1)
-        return;
-    joinTimerCounter = pollCount;
-    waitingForJoinTimer(callback);
+    restartPollChain(joinTimerCounter, u"JOIN"_s, callback);
 }
 
 void MyGameTeacherSubPanel::waitingForJoinTimer(const Callback &callback)
 {
-    if (joinTimerCounter <= 0) {
-        joinTimerCounter = -1;
+    pollChainStep(joinTimerCounter, u"JOIN"_s, callback);
+}
+
+void MyGameTeacherSubPanel::restartPollChain(int64_t &counter, const QString &window, const Callback &callback)
+{
+    if (counter != -1)
+        return;
+    counter = pollCount;
+    pollChainStep(counter, window, callback);
+}
+
+void MyGameTeacherSubPanel::pollChainStep(int64_t &counter, const QString &window, const Callback &callback)
+{
+    if (counter <= 0) {
+        counter = -1;
         return;
     }
     int64_t delay = ordinaryDelayMs;
-    if (joinTimerCounter == pollCount) {
+    if (counter == pollCount) {
         delay = shortDelayMs;
     } else if (joinedNicknameV.size() + finishedNicknameV.size()
                != previousJoinedNicknameV.size() + previousFinishedNicknameV.size()) {
-        joinTimerCounter = pollCount;
+        counter = pollCount;
         delay = shortDelayMs;
     }
     schedule(
-        [this, callback] {
-            if (windowType == u"JOIN"_s && m_mainPanel.isMyGameTeacherSubPanelLastOpened())
-                detach(pollForJoinTimer(callback));
+        [this, &counter, window, callback] {
+            if (windowType == window && m_mainPanel.isMyGameTeacherSubPanelLastOpened())
+                detach(pollForChain(counter, window, callback));
             else
-                joinTimerCounter = -1;
+                counter = -1;
         },
         delay);
 }
 
-QCoro::Task<> MyGameTeacherSubPanel::pollForJoinTimer(Callback callback)
+QCoro::Task<> MyGameTeacherSubPanel::pollForChain(int64_t &counter, QString window, Callback callback)
 {
     const auto keep = shared_from_this();
     auto reached = std::make_shared<bool>(false);
     // Named, not a temporary of the awaited call: the compiler destroys those twice.
-    const Callback continuation = [this, callback, reached] {
+    const Callback continuation = [this, &counter, window, callback, reached] {
         *reached = true;
         if (callback)
             callback();
-        --joinTimerCounter;
-        waitingForJoinTimer(callback);
+        --counter;
+        pollChainStep(counter, window, callback);
     };
     try {
         co_await refreshStat2(continuation);
@@ -186,7 +202,7 @@ QCoro::Task<> MyGameTeacherSubPanel::pollForJoinTimer(Callback callback)
             showRequestFailure(std::current_exception());
     }
     if (!*reached)
-        joinTimerCounter = -1;
+        counter = -1;
 }
 
 // --- the statistics poll and the list
@@ -308,18 +324,28 @@ void MyGameTeacherSubPanel::checkToLoadWaitingForResults(bool forced)
 QCoro::Task<> MyGameTeacherSubPanel::gameCanStart()
 {
     const auto keep = shared_from_this();
-    const Text reply = co_await sendGameRequest(u"sync/gamecanstart.php"_s, pinAndIdFields());
+    if (co_await sendStartOrEnd(u"sync/gamecanstart.php"_s, true))
+        MyUtil::post(whileOpen([this] {
+            loadWaitingForResultsLayout();
+            rebuild();
+        }));
+}
+
+QCoro::Task<bool> MyGameTeacherSubPanel::sendStartOrEnd(QString path, bool refuseEnded)
+{
+    const auto keep = shared_from_this();
+    const Text reply = co_await sendGameRequest(path, pinAndIdFields());
     if (!reply || m_closed)
-        co_return;
+        co_return false;
     importGameStartXML(reply);
     if (errorCode == u"NO_PIN"_s) {
         showNoPinMessage();
-        co_return;
+        co_return false;
     }
-    if (errorCode == u"GAME_OVER"_s) {
+    if (refuseEnded && errorCode == u"GAME_OVER"_s) {
         MyUtil::msgError2(tr(u"This_game_is_over_"_s));
-        co_return;
+        co_return false;
     }
     importGameStatisticsXML(reply);
-    rebuild();
+    co_return true;
 }
