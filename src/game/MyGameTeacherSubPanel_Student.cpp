@@ -123,9 +123,11 @@ QCoro::Task<> MyGameTeacherSubPanel::loadGame2(bool again)
 {
     const auto keep = shared_from_this();
     if (!againstComputerOpponents) {
-        const Text reply = co_await sendGameRequest(
-            u"sync/gamelogin.php"_s, u"game_pin="_s + MySearchSharedThread::encodeTextValue(gamePin)
-                                          + u"&game_nickname="_s + MySearchSharedThread::encodeTextValue(nickname));
+        // Named, not temporaries of the awaited call: the compiler destroys those twice.
+        const QString path = u"sync/gamelogin.php"_s;
+        const QString fields = u"game_pin="_s + MySearchSharedThread::encodeTextValue(gamePin) + u"&game_nickname="_s
+                               + MySearchSharedThread::encodeTextValue(nickname);
+        const Text reply = co_await sendGameRequest(path, fields);
         if (!reply || m_closed)
             co_return;
         importGameLoginXML(reply);
@@ -374,10 +376,11 @@ QCoro::Task<> MyGameTeacherSubPanel::uploadGameStudentResult()
     const auto keep = shared_from_this();
     const int64_t score = ownLearnPanelResults->getScore();
     const QString result = ownLearnPanelResults->getXML(learnProperties->learnMode, *learnPanelInputs);
-    const Text reply = co_await sendGameRequest(
-        u"sync/gameresult.php"_s, pinAndIdFields() + u"&game_nickname="_s + MySearchSharedThread::encodeTextValue(nickname)
-                                      + u"&game_score="_s + QString::number(score) + u"&game_result="_s
-                                      + MySearchSharedThread::encodeTextValue(result));
+    const QString path = u"sync/gameresult.php"_s;
+    const QString fields = pinAndIdFields() + u"&game_nickname="_s + MySearchSharedThread::encodeTextValue(nickname)
+                           + u"&game_score="_s + QString::number(score) + u"&game_result="_s
+                           + MySearchSharedThread::encodeTextValue(result);
+    const Text reply = co_await sendGameRequest(path, fields);
     if (!reply || m_closed)
         co_return;
     importGameStatisticsXML(reply);

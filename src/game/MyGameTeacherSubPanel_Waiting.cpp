@@ -256,6 +256,10 @@ void MyGameTeacherSubPanel::refreshStat3(const Callback &callback)
 
 void MyGameTeacherSubPanel::drawPlayerList()
 {
+    // The widgets drawn from the items live until the next rebuild, which comes later from the
+    // event loop: the items are kept and used again, never deleted under them.
+    for (auto &item : playerItemTextViews)
+        m_spareItems.push_back(std::move(item));
     playerItemTextViews.clear();
     if (isStudent && windowType == u"RESULT"_s) {
         listArea = ListArea::Score;
@@ -273,9 +277,16 @@ void MyGameTeacherSubPanel::drawPlayerList()
     listArea = ListArea::Players;
     const bool joining = windowType == u"JOIN"_s;
     for (const QString &player : joining ? joinedNicknameV : finishedNicknameV) {
-        auto item = std::make_unique<TextView>();
+        std::unique_ptr<TextView> item;
+        if (m_spareItems.empty()) {
+            item = std::make_unique<TextView>();
+        } else {
+            item = std::move(m_spareItems.back());
+            m_spareItems.pop_back();
+        }
         item->id = u"gamePlayerTextView"_s;
         item->setText(player);
+        item->onClickListener = nullptr;
         if (joining && !isStudent)
             item->setOnClickListener(whileOpen([this, player] {
                 MyUtil::msgYesNo(player, tr(u"Are_you_sure_you_want_to_delete_the_player_"_s),
@@ -324,7 +335,10 @@ void MyGameTeacherSubPanel::checkToLoadWaitingForResults(bool forced)
 QCoro::Task<> MyGameTeacherSubPanel::gameCanStart()
 {
     const auto keep = shared_from_this();
-    if (co_await sendStartOrEnd(u"sync/gamecanstart.php"_s, true))
+    // Named, not temporaries of the awaited call: the compiler destroys those twice.
+    const QString path = u"sync/gamecanstart.php"_s;
+    const bool started = co_await sendStartOrEnd(path, true);
+    if (started)
         MyUtil::post(whileOpen([this] {
             loadWaitingForResultsLayout();
             rebuild();

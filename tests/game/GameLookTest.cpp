@@ -106,6 +106,59 @@ TEST_P(GameLook, Join)
     keepPicture(u"game-join"_s);
 }
 
+TEST_P(GameLook, StudentLogin)
+{
+    main->navigator().pushNamed(u"/game_student"_s);
+    std::shared_ptr<MyGameTeacherSubPanel> page;
+    ASSERT_TRUE(spinUntil([&] {
+        scheduler.advance(100);
+        settle();
+        page = std::dynamic_pointer_cast<MyGameTeacherSubPanel>(main->getLastStackSubPanel());
+        return page && page->windowType == u"MAIN"_s;
+    }));
+    typeInto(page->gameNickNameEditText, u"Csilla"_s);
+    expectNeitherClippedNorOverlapping("login");
+    keepPicture(u"game-login"_s);
+}
+
+TEST_P(GameLook, WaitingForTheComputerOpponents)
+{
+    auto page = openGame(own(u"L1"_s, u"Colours and shapes"_s), std::nullopt, true);
+    ASSERT_TRUE(page);
+    create(*page, u"MAIN"_s);
+    login(*page, u"Csilla"_s, QString());
+    ASSERT_TRUE(spinUntil([&] {
+        scheduler.advance(100);
+        settle();
+        return page->playerItemTextViews.size() == 6;
+    }));
+    expectNeitherClippedNorOverlapping("waiting");
+    keepPicture(u"game-waiting"_s);
+}
+
+TEST_P(GameLook, ResultsAndScoreboard)
+{
+    auto page = openGame(own(u"L1"_s, u"Colours and shapes"_s));
+    ASSERT_TRUE(page);
+    create(*page, u"JOIN"_s);
+    for (const QString &name : {u"Anna"_s, u"Bence"_s, u"Csilla Kovács-Nagy"_s})
+        join(*page->gamePin, name);
+    startAsTeacher(*page);
+    postResult(*page, u"Anna"_s, 1850);
+    postResult(*page, u"Bence"_s, 2400);
+    ASSERT_TRUE(spinUntil([&] {
+        scheduler.advance(1000);
+        settle();
+        return page->playerItemTextViews.size() == 2;
+    })) << page->playerItemTextViews.size() << " " << page->finishedNicknameV.size();
+    expectNeitherClippedNorOverlapping("results");
+    keepPicture(u"game-result"_s);
+    postResult(*page, u"Csilla Kovács-Nagy"_s, 990);
+    waitForWindow(*page, u"SCORE"_s, 1000);
+    expectNeitherClippedNorOverlapping("scoreboard");
+    keepPicture(u"game-score"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GameLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
                          [](const auto &info) { return std::to_string(info.param.width()) + "x" +
                                                        std::to_string(info.param.height()); });

@@ -64,38 +64,6 @@ protected:
         });
         return page;
     }
-    QLineEdit *fieldOf(const EditText &model) const
-    {
-        QWidget *frame = frameOf(model);
-        return frame ? frame->findChild<QLineEdit *>() : nullptr;
-    }
-    void typeInto(const EditText &model, const QString &text)
-    {
-        QLineEdit *field = fieldOf(model);
-        ASSERT_TRUE(field) << model.id.toStdString();
-        UserInput::tap(field);
-        field->selectAll();
-        UserInput::key(field, Qt::Key_Delete);
-        UserInput::type(field, text);
-        settle();
-    }
-    // Types the name and the PIN and presses "Join".
-    void login(MyGameTeacherSubPanel &page, const QString &name, const QString &pin)
-    {
-        typeInto(page.gameNickNameEditText, name);
-        if (!pin.isNull())
-            typeInto(page.gamePINEditText, pin);
-        tap(page.gameJoinButton);
-    }
-    void waitForWindow(MyGameTeacherSubPanel &page, const QString &window, int64_t stepMs = 0)
-    {
-        ASSERT_TRUE(spinUntil([&] {
-            if (stepMs > 0)
-                scheduler.advance(stepMs);
-            settle();
-            return page.windowType == window;
-        })) << page.windowType.toStdString();
-    }
     // The exercise page on top, let run until its questions time out and it closes.
     void letTheExerciseRunOut(MyGameTeacherSubPanel &page)
     {
@@ -112,31 +80,12 @@ protected:
             },
             60'000));
     }
-    // Presses the start button of the teacher's JOIN window and answers Yes once its poll is in.
-    void startAsTeacher(MyGameTeacherSubPanel &teacher)
-    {
-        tap(teacher.gameStartButton);
-        ASSERT_TRUE(spinUntil([&] {
-            settle();
-            return !AlertDriver::openAlerts().isEmpty();
-        }));
-        pressInAlert(MyUtil::fordit2(u"Yes"_s));
-        waitForWindow(teacher, u"RESULT"_s);
-    }
     QStringList boardNames(const MyGameTeacherSubPanel &page) const
     {
         QStringList names;
         for (const auto &row : page.scoreRows)
             names << row.place + u' ' + row.name;
         return names;
-    }
-    QString postResult(const MyGameTeacherSubPanel &teacher, const QString &name, int score)
-    {
-        return send(u"sync/gameresult.php"_s, u"game_pin=%1&game_id=%2&game_nickname=%3&game_score=%4&game_result="_s
-                                                   .arg(urlBase64(teacher.gamePin.value_or(QString())))
-                                                   .arg(teacher.gameId)
-                                                   .arg(urlBase64(name))
-                                                   .arg(score));
     }
 };
 
