@@ -7,6 +7,7 @@
 //   ("x_bare_insert"), with its peak memory growth the same way.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
+#include "PeakMemory.h"
 
 #include "MyAppMainPanel.h"
 #include "edit/MyCategoryEditDataStore.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <fstream>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -34,26 +34,6 @@ struct NoStop : MyStopInterface {
     bool isStoppedProcess() override { return false; }
     void setProgress(int64_t, int64_t) override {}
 };
-
-// Resident memory in bytes: now, and the peak since the last reset.
-int64_t statusBytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return std::stoll(line.substr(std::string(field).size())) * 1024;
-    return 0;
-}
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-// Measures f's growth of the peak resident memory over what was resident before it.
-template <typename F> int64_t peakGrowth(F &&f)
-{
-    resetPeak();
-    const int64_t before = statusBytes("VmRSS:");
-    f();
-    return statusBytes("VmHWM:") - before;
-}
 
 // Lines of 16 bytes, as a 16 MB file of a million lines has them.
 QString writeLines(const QString &path, int64_t lines)
@@ -125,7 +105,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
         page->name = u"Bench"_s;
         NoStop owner;
         auto start = Clock::now();
-        importPeak = peakGrowth([&] {
+        importPeak = bench::peakGrowth([&] {
             if (!QCoro::waitFor(MyCategoryEditTextImport::appendFile(path, *page->categoryDS, owner)))
                 state.SkipWithError("import stopped");
         });
@@ -139,7 +119,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
         readSeconds += secondsSince(start);
 
         start = Clock::now();
-        savePeak = peakGrowth([&] {
+        savePeak = bench::peakGrowth([&] {
             if (!QCoro::waitFor(page->saveCategory()))
                 state.SkipWithError("save refused");
         });

@@ -1,13 +1,16 @@
 // A first synchronisation of many rows (stamping, records, Base64, batches; the server answers at
 // once) against a bare SELECT of the same rows and the Base64 of their bytes; and a restore of
 // 50k rows applied in passes of 500 and 5000, against one bare prepared upsert of the same rows in
-// one transaction, with the memory a pass takes.
+// one transaction, with the memory a pass takes; and the count of rows waiting for upload over the
+// five tables, run at every page close, against one bare count over learnword's mod_up_id index,
+// with the share of learn_stat, which has no such index.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
 #include "lexora-server/LoopbackHttpServer.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "sync/MySync.h"
+#include "sync/MySyncDisplayThread.h"
 #include "sync/MySyncTables.h"
 
 #include "support/AwaitTask.h"
@@ -209,5 +212,71 @@ void BM_ApplyRestore(benchmark::State &state)
     state.counters["peak_kb_over_start"] = double(growthKb);
 }
 BENCHMARK(BM_ApplyRestore)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Every table gets the rows; one in ten of each mark is 0 and four in ten are above "DEV_UP_ID" 5.
+void fillWaitingRows(MySysDataDbSQL &db, int64_t rows)
+{
+    const auto mark = [](sqlite3_stmt *s, int position, int64_t i) { sqlite3_bind_int64(s, position, i % 10); };
+    const auto list = [](int64_t i) { return "L" + QByteArray::number(i); };
+    bench::insertRows(db, "INSERT INTO learnword (word_code, module_code, mod_up_id) VALUES (?, 'CUSTOM', ?)", rows,
+                      [&](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, wordCode(i)); mark(s, 2, i); });
+    bench::insertRows(db, "INSERT INTO learnwordext (word_code, mod_up_id) VALUES (?, ?)", rows,
+                      [&](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, wordCode(i)); mark(s, 2, i); });
+    bench::insertRows(db, "INSERT INTO learncategory (module_code, category_code, mod_up_id) VALUES ('CUSTOM', ?, ?)",
+                      rows, [&](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, list(i)); mark(s, 2, i); });
+    bench::insertRows(db,
+                      "INSERT INTO learncategory_detail (module_code, category_code, word_code, mod_up_id) "
+                      "VALUES ('CUSTOM', ?, ?, ?)",
+                      rows, [&](sqlite3_stmt *s, int64_t i) {
+                          bench::bindText(s, 1, list(i % 100));
+                          bench::bindText(s, 2, wordCode(i));
+                          mark(s, 3, i);
+                      });
+    bench::insertRows(db,
+                      "INSERT INTO learn_stat (learn_date, module_code, category_code, mod_up_id) "
+                      "VALUES ('2024-05-01', 'CUSTOM', ?, ?)",
+                      rows, [&](sqlite3_stmt *s, int64_t i) { bench::bindText(s, 1, list(i)); mark(s, 2, i); });
+    db.setDbParameter(u"DEV_UP_ID"_s, u"5"_s);
+}
+
+double bareCountSeconds(sqlite3 *db, const char *table, int calls)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, (QByteArray("SELECT COUNT(*) FROM ") + table + " WHERE (mod_up_id=0 OR mod_up_id>5)").constData(),
+                       -1, &stmt, nullptr);
+    const double seconds = bench::secondsPerCall(
+        [&] {
+            sqlite3_step(stmt);
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+            sqlite3_reset(stmt);
+        },
+        calls);
+    sqlite3_finalize(stmt);
+    return seconds;
+}
+
+void BM_UploadCount(benchmark::State &state)
+{
+    bench::DataFolder folder;
+    MySysDataDbSQL &db = folder.db();
+    const int64_t rows = state.range(0);
+    fillWaitingRows(db, rows);
+    const double baseline = bareCountSeconds(db.handle(), "learnword", 5);
+    const double learnStat = bareCountSeconds(db.handle(), "learn_stat", 5);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = bench::Clock::now();
+        const int64_t waiting = MySyncDisplayThread::getSyncUploadCount(false, false);
+        total += bench::secondsSince(start);
+        if (waiting != 5 * (rows / 2))  // half of every table: marks 0 and 6 to 9
+            state.SkipWithError("a wrong count");
+    }
+    const double perCall = total / double(state.iterations());
+    state.counters["ratio"] = perCall / baseline;
+    state.counters["learn_stat_share"] = learnStat / perCall;
+}
+BENCHMARK(BM_UploadCount)
+    ->ArgsProduct({bench::sizes({10000, 100000, 500000}, 500)})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -135,6 +135,9 @@ public:
     int64_t getBlogUnreadCount();
     int64_t getBlogCount();
     void setBlogRead(int64_t id);
+    // The message is no longer listed.
+    void setBlogInvisible(int64_t id);
+    void deleteBlog(int64_t id);
 
     // --- played games (learngame)
 

@@ -138,3 +138,10 @@ void MySysDataDbSQL::setBlogRead(int64_t id)
 {
     execSQL(u"UPDATE blog SET is_read="_s + quote2(u"yes"_s) + u" WHERE id = "_s + QString::number(id));
 }
+
+void MySysDataDbSQL::setBlogInvisible(int64_t id)
+{
+    execSQL(u"UPDATE blog SET is_visible="_s + quote2(u"no"_s) + u" WHERE id = "_s + QString::number(id));
+}
+
+void MySysDataDbSQL::deleteBlog(int64_t id) { execSQL(u"DELETE FROM blog WHERE id = ?"_s, {id}); }

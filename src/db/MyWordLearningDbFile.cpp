@@ -4,6 +4,8 @@
 #include "util/MyDataStore.h"
 #include "util/MyDataStoreFile.h"
 #include "util/MyException.h"
+#include "util/MyUtil.h"
+#include "util/MyUtilEquality.h"
 #include "util/MyUtilSort.h"
 
 #include <QDebug>
@@ -107,9 +109,35 @@ const MyDataStore &MyWordLearningDbFile::requireTable(const std::shared_ptr<MyDa
     return *table;
 }
 
+void MyWordLearningDbFile::damagedModule(const QString &what) const
+{
+    const MyDamagedTableError damaged(what + QStringLiteral(": ") + getFilePath(), getFilePath());
+    MyUtil::msgError(std::make_exception_ptr(damaged));
+    throw damaged;
+}
+
+bool MyWordLearningDbFile::wordCodesInOrder(const MyDataStore &words)
+{
+    // The lookups bisect the codes, so codes out of order would lose words without a word.
+    if (!m_wordCodesInOrder) {
+        m_wordCodesInOrder = true;
+        Value previous;
+        for (int64_t row = 0; row < words.getRowCount() && *m_wordCodesInOrder; ++row) {
+            const Value code = words.getValueAt(row, m_wordCodeColumn);
+            m_wordCodesInOrder = row == 0 || MyUtilEquality::compare(previous, code) <= 0;
+            previous = code;
+        }
+    }
+    return *m_wordCodesInOrder;
+}
+
 int64_t MyWordLearningDbFile::getWordCodeRowID(const QString &wordCode)
 {
     const MyDataStore &t = requireTable(m_englishWord, "ENGLISHWORD");
+    if (m_wordCodeColumn < 0)
+        damagedModule(QStringLiteral("The word table has no WORD_CODE column"));
+    if (!wordCodesInOrder(t))
+        damagedModule(QStringLiteral("The word codes are not in order"));
     return MyUtilSort::binaryFindDS(t, Value(m_wordCodeColumn), Value(wordCode), true, false);
 }
 
@@ -151,8 +179,12 @@ int64_t MyWordLearningDbFile::getImageRowID(const QString &wordCode, const QStri
 
 std::optional<QString> MyWordLearningDbFile::wordCell(int64_t row, int64_t column) const
 {
-    return requireTable(m_englishWord, "ENGLISHWORD").getStringValueAt2(row, column);
+    const MyDataStore &t = requireTable(m_englishWord, "ENGLISHWORD");
+    if (column < 0)
+        damagedModule(QStringLiteral("The word table lacks a column of the word's texts"));
+    return t.getStringValueAt2(row, column);
 }
+
 
 std::optional<QString> MyWordLearningDbFile::getWordCode(int64_t row) { return wordCell(row, m_wordCodeColumn); }
 std::optional<QString> MyWordLearningDbFile::getEn(int64_t row) { return wordCell(row, m_usWordColumn); }

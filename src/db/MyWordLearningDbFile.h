@@ -67,8 +67,12 @@ private:
     std::optional<QString> wordCell(int64_t row, int64_t column) const;
     std::optional<QString> packName(int64_t row, int64_t column) const;
     const MyDataStore &requireTable(const std::shared_ptr<MyDataStore> &table, const char *type) const;
+    // Tells the learner and fails the read: the file is not as the program's module files are.
+    [[noreturn]] void damagedModule(const QString &what) const;
+    bool wordCodesInOrder(const MyDataStore &words);
 
     std::optional<QString> m_moduleCode;
+    std::optional<bool> m_wordCodesInOrder;  // checked on the first word lookup
     std::shared_ptr<MyDataStore> m_englishWord;
     std::shared_ptr<MyDataStore> m_englishWordIndex;
     std::shared_ptr<MyDataStore> m_englishCategory;

@@ -1,25 +1,54 @@
 #pragma once
 
-#include "MyNotBuiltDialog.h"
+#include "stackpanel/MyPageTopBar.h"
+#include "stackpanel/MyStackSubPanel.h"
+#include "uiutilandroid/CircularProgress.h"
+#include "uiutilandroid/TextView.h"
+#include "util/MyStopInterface.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
 
 #include <functional>
 #include <memory>
 
 class MyDownloadSite;
 
-// The page that refreshes a site's module catalogue. Until the download is built it only shows
-// that it is not; closing it counts as a cancelled refresh, which goes on to the failure path.
-class MyDownloadXMLRefreshDialog : public MyNotBuiltDialog {
+// The page that stands in front of the learner while a site's catalogue is refreshed: a spinning
+// ring and a line saying what the refresh does. When the refresh is over it closes itself and
+// runs the OK action (the download check's next step) or the cancel action. It closes only so:
+// the back command does nothing here. While it runs it is the site's stop interface.
+class MyDownloadXMLRefreshDialog : public MyStackSubPanel, public MyStopInterface {
 public:
-    MyDownloadXMLRefreshDialog(std::shared_ptr<MyDownloadSite> site, bool forced, std::function<void()> continuation,
-                               std::function<void()> cancel, bool reportIoFailures);
+    using Action = std::function<void()>;
 
-    const std::shared_ptr<MyDownloadSite> &site() const { return m_site; }
-    bool forced() const { return m_forced; }
-    bool reportIoFailures() const { return m_reportIoFailures; }
+    MyDownloadXMLRefreshDialog(std::shared_ptr<MyDownloadSite> site, bool forced, Action okRunnable,
+                               Action cancelRunnable, bool displayIOException);
+    ~MyDownloadXMLRefreshDialog() override;
+
+    void initState() override;
+    Twin build(WidgetState &state) override;
+    bool leavesOnBack() const override { return false; }
+
+    bool isStoppedProcess() override { return stopped; }
+    void displayMessage(const QString &kind, const QString &state, const QString &detail) override;
+    // Acts once; a later call does nothing.
+    void end(bool ok);
+
+    std::shared_ptr<MyDownloadSite> site;
+    bool forced;
+    Action okRunnable;
+    Action cancelRunnable;
+    bool displayIOException;
+    bool stopped = false;
+    QString message;
 
 private:
-    std::shared_ptr<MyDownloadSite> m_site;
-    bool m_forced;
-    bool m_reportIoFailures;
+    QCoro::Task<> run();
+    void redraw();
+
+    bool m_ending = false;
+    CircularProgress m_spinner;
+    TextView m_messageView;
+    MyPageTopBar m_topBar;
 };

@@ -272,14 +272,14 @@ void MyGameTeacherSubPanel::fillImageImageView()
     QSize size = MyLearnHeaderPicture::size(*this);
     size.setHeight(std::max(size.height(), minPictureHeight));
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
-    const ImageSource placeholder = AppUIUtil::getCategoryResId(moduleCategorySubCategory.categoryCode());
+    const ImageSource builtIn = AppUIUtil::getCategoryResId(moduleCategorySubCategory.categoryCode());
     if (categoryImageUrl.value_or(QString()).isEmpty()) {
         // The built-in pictures are square drawings: shown whole in the middle of the strip.
         SpecUtil::setLayoutWidthHeight(imageImageView, size.height(), size.height());
-        imageImageView.image = placeholder;
+        imageImageView.image = builtIn;
         return;
     }
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
-    MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, placeholder, size.width(), size.height(),
+    MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, builtIn, size.width(), size.height(),
                                           hasState() ? &state() : nullptr);
 }

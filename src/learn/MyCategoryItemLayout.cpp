@@ -28,7 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int64_t rowWidth = 550;
 constexpr int64_t rowHeight = 110;
 constexpr int64_t pictureWidth = 150;
 
@@ -305,7 +304,8 @@ Twin MyCategoryItemLayout::build(WidgetState &s)
     return LinearLayoutWidget(&s)
         .linearLayout(row)
         .id(u"categoryRow"_s)
-        .layout_width(rowWidth)
+        // As wide as the list, as its group header is, on either side of the scroll bar.
+        .layout_width(View::MATCH_PARENT)
         .layout_height(rowHeight)
         .layout_marginTop(5)
         .layout_marginBottom(5)

@@ -320,6 +320,8 @@ Twin MyCategorySubPanel::commentBox(WidgetState &s, LinearLayout &box, const QSt
                                   TextViewWidget(&s)
                                       .text(tr(explanation))
                                       .fontSize(14)
+                                      // Wraps within the 550 wide box, which grows to hold it.
+                                      .maxLines(3)
                                       .color(MyColor::MyGray2.rgba())
                                       .layout_width(View::MATCH_PARENT)})});
 }
@@ -353,13 +355,13 @@ Twin MyCategorySubPanel::layout_category_comment(WidgetState &s)
 Twin MyCategorySubPanel::build(WidgetState &s)
 {
     std::vector<Twin> frameChildren;
-    // The rows are 550 wide; the list keeps them and their headers together in the middle.
+    // The list is the rows' 550 wide, in the middle; rows and group headers both fill it.
     if (expandableListView)
         frameChildren.push_back(LinearLayoutWidget(&s)
                                     .layout_width(View::MATCH_PARENT)
                                     .layout_height(View::MATCH_PARENT)
                                     .gravity(u"center_horizontal"_s)
-                                    .children({MyExpandableListViewWidget(*expandableListView, &s).layout_width(620)}));
+                                    .children({MyExpandableListViewWidget(*expandableListView, &s).layout_width(550)}));
     frameChildren.push_back(ButtonWidget(&s)
                                 .button(selectButton)
                                 .buttonStyle(u"blue"_s)

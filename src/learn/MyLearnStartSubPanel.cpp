@@ -34,6 +34,13 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
+// The colour of a drawing's tile, read inside its left edge halfway down.
+QRgb tileColour(const ImageSource &drawing)
+{
+    const QImage tile = drawing.render(QSize(96, 96), false);
+    return tile.isNull() ? MyColor::MyGray2.rgba() : tile.pixel(4, 48);
+}
+
 // The menu button runs the start screen's menu while it is the top page.
 const bool menuCommandAdded = [] {
     MyAppMainPanel::otherMenuCommands.push_back(
@@ -195,10 +202,12 @@ void MyLearnStartSubPanel::fillPictureHeader()
     SpecUtil::setLayoutWidthHeight(imageLinearLayout, size.width(), size.height());
     SpecUtil::setLayoutWidthHeight(imageImageView, size.width(), size.height());
     const auto categoryCode = learnProperties->firstCategoryCode();
+    imageLinearLayout.backgroundColor.reset();
     if (categoryImageUrl.value_or(QString()).isEmpty()) {
-        // The built-in pictures are square drawings: shown whole in the middle of the header.
-        SpecUtil::setLayoutWidthHeight(imageImageView, size.height(), size.height());
+        // A built-in drawing is a sign on a square tile: the header takes the tile's colour and
+        // shows the sign whole in its middle.
         imageImageView.image = AppUIUtil::getCategoryResId(categoryCode);
+        imageLinearLayout.backgroundColor = tileColour(*imageImageView.image);
     } else
         MyImageDownload::downloadAndFillImage(&imageImageView, categoryImageUrl, AppUIUtil::getCategoryResId(categoryCode),
                                               size.width(), size.height(), &state());
@@ -534,7 +543,10 @@ Twin MyLearnStartSubPanel::buildPictureHeader(WidgetState &state)
                        .linearLayout(imageLinearLayout)
                        .layout_gravity(u"center_horizontal"_s)
                        .gravity(u"center"_s)
-                       .children({ImageViewWidget(&state).imageView(imageImageView)}),
+                       .children({ImageViewWidget(&state)
+                                      .imageView(imageImageView)
+                                      .fit(categoryImageUrl.value_or(QString()).isEmpty() ? ImageViewWidget::Fit::Contain
+                                                                                          : ImageViewWidget::Fit::Cover)}),
                    TextViewWidget(&state)
                        .textView(categoryItemTitleTextView)
                        .fontSize(22)
@@ -560,8 +572,9 @@ Twin MyLearnStartSubPanel::buildButtonPage(WidgetState &state, const std::vector
             .color(MyColor::MyGray1.rgba())
             .fontSize(17)
             .layout_width(View::MATCH_PARENT)
-            .layout_marginTop(6)
-            .layout_marginBottom(6);
+            // Close enough for the seven buttons to stand whole under the header in an 800 x 600 window.
+            .layout_marginTop(4)
+            .layout_marginBottom(4);
         if (!entry.icon.isEmpty())
             button.drawableLeft(SpecUtil::getAssetImage(entry.icon + u".svg"_s)).drawableSize(36).gravity(u"left|center_vertical"_s);
         rows.push_back(std::move(button));

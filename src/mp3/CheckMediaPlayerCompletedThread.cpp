@@ -1,16 +1,15 @@
 #include "mp3/CheckMediaPlayerCompletedThread.h"
 
 #include "mp3/MyPlayMp3.h"
-#include "util/MyTask.h"
 
 QCoro::Task<> CheckMediaPlayerCompletedThread::start()
 {
     const auto keep = shared_from_this();
     for (int64_t count = 0; !cancelled && !playing() && count <= startBoundMs; count += stepMs)
-        co_await delay(stepMs);
+        co_await step(stepMs);
     while (!cancelled && playing()) {
         pauseAtEnd();
-        co_await delay(stepMs);
+        co_await step(stepMs);
     }
     finish();
 }

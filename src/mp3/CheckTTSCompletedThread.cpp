@@ -1,14 +1,13 @@
 #include "mp3/CheckTTSCompletedThread.h"
 
-#include "util/MyTask.h"
 
 QCoro::Task<> CheckTTSCompletedThread::start()
 {
     const auto keep = shared_from_this();
     for (int64_t count = 0; !cancelled && !speaking() && !ended() && count <= startBoundMs; count += stepMs)
-        co_await delay(stepMs);
+        co_await step(stepMs);
     while (!cancelled && speaking() && !ended())
-        co_await delay(stepMs);
+        co_await step(stepMs);
     finish();
 }
 

@@ -26,8 +26,9 @@ constexpr int64_t loadDelayMs = 100;
 
 template <typename Watcher> void cancel(std::shared_ptr<Watcher> &watcher)
 {
+    // Held until its task has seen the cancel.
     if (watcher)
-        watcher->cancelled = true;
+        watcher->cancel();
     watcher.reset();
 }
 

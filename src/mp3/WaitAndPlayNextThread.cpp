@@ -1,7 +1,6 @@
 #include "mp3/WaitAndPlayNextThread.h"
 
 #include "mp3/MyPlayMp3.h"
-#include "util/MyTask.h"
 #include "util/System.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ QCoro::Task<> WaitAndPlayNextThread::run()
         const int64_t step = std::min(stepMs, millis);
         millis -= step;
         if (step > 0)
-            co_await delay(step);
+            co_await this->step(step);
         if (millis < 1 || System::currentTimeMillis() >= deadline)
             break;
     }

@@ -1,6 +1,8 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
+#include "blog/MyBlogCheckThread.h"
+#include "blog/MyRecommCheckThread.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
 #include "learn/MyLearnUtil.h"
@@ -34,6 +36,9 @@ void runCheck(const std::function<void()> &check)
         // Each check reports its own failures; one that cannot even start leaves the next alone.
     }
 }
+
+// The check object lives until its run ends.
+QCoro::Task<> runNewsCheck(std::shared_ptr<MyBlogCheckThread> check) { co_await check->start(); }
 
 void taskA()
 {
@@ -90,8 +95,10 @@ void AppUIUtil::initAppMain(const std::function<void()> &continuation)
 
 AppUIUtil::StartChecks &AppUIUtil::startChecks()
 {
-    // The news, recommendation and synchronisation checks come with their subsystems.
-    static StartChecks checks{nullptr, nullptr, [] { detach(MyAppUpdateCheckThread().start()); },
+    // The synchronisation check comes with its subsystem.
+    static StartChecks checks{[] { detach(runNewsCheck(std::make_shared<MyBlogCheckThread>())); },
+                              [] { detach(MyRecommCheckThread().start()); },
+                              [] { detach(MyAppUpdateCheckThread().start()); },
                               [] { MyLearnUtil::recalculateAllCategories(std::nullopt, true); }, nullptr};
     return checks;
 }

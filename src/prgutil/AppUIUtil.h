@@ -131,8 +131,8 @@ public:
     static void openSlidingMenu();
     static void languageChooser();
     static void syncChooser();
-    // The account login page, without a callback; until it is built, a page that says so.
-    static void showLoginPage();
+    // The account login page; callback runs after a successful save has closed it.
+    static void showLoginPage(std::function<void()> callback = {});
     static void openBlogWindow();
     // A new About page.
     static void openAboutPanel();

@@ -4,6 +4,9 @@
 
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
+#include "account/MyRegCodeLoginDialog.h"
+#include "blog/MyBlogDialog.h"
+#include "blog/MyDownloadBlog.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
@@ -12,7 +15,9 @@
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "uiutil/MyAlert.h"
+#include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/ViewHost.h"
+#include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/UiContext.h"
 
@@ -22,7 +27,7 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
-// Until their screens exist, the pages of the account, the synchronisation and the news are
+// Until their screens exist, the pages of the synchronisation and the news are
 // shown as pages that say so.
 void showNotBuilt(const QString &title)
 {
@@ -109,8 +114,27 @@ void AppUIUtil::syncChooser()
     alert.show();
 }
 
-void AppUIUtil::showLoginPage() { showNotBuilt(u"Login_data"_s); }
+void AppUIUtil::showLoginPage(std::function<void()> callback)
+{
+    SpecUtil::showCustomPanel(std::make_shared<MyRegCodeLoginDialog>(std::move(callback)));
+}
 
-void AppUIUtil::openBlogWindow() { showNotBuilt(u"News"_s); }
+void AppUIUtil::openBlogWindow()
+{
+    auto page = std::make_shared<MyBlogDialog>();
+    SpecUtil::showCustomPanel(page);
+    if (MyDownloadBlog::getDefSite().isTodayFreshed())
+        return;
+    // The refresh holds the window weakly (it touches the window only through a weak pointer
+    // after its first wait), so closing the window meanwhile lets it go.
+    const std::weak_ptr<MyBlogDialog> weak = page;
+    detach(MyProgressDialog(MyProgressDialog::AsyncTask([weak]() -> QCoro::Task<> {
+               std::optional<QCoro::Task<>> refresh;
+               if (const auto alive = weak.lock())
+                   refresh.emplace(alive->downloadAndRefresh());
+               if (refresh)
+                   co_await std::move(*refresh);
+           })).thread_run());
+}
 
 void AppUIUtil::openAboutPanel() { SpecUtil::showCustomPanel(std::make_shared<MyAboutDialog>()); }

@@ -10,6 +10,7 @@
 #include "util/MyUtil.h"
 #include "util/MyUtilFile.h"
 #include "util/MyUtilSort.h"
+#include "util/MyUtilString.h"
 
 #include <QFileInfo>
 
@@ -204,11 +205,36 @@ void MyDbUtil::registerFile(const QString &path, bool dictionary)
         (dictionary ? dictDbV : moduleDbV).add(file);
     } catch (const std::exception &) {
         // The file object is gone with its tables, so nothing of it stays open.
-        const std::exception_ptr error = std::current_exception();
-        MyUtil::errorLog(error);
-        MyUtil::msgError2(QString(), MyUtil::fordit2(u"This database file may be damaged:"_s) + u' ' + path +
-                                         u"\n("_s + MyUtil::getExceptionMessage(error) + u')');
+        reportDamagedModule(path, std::current_exception());
     }
+}
+
+void MyDbUtil::reportDamagedModule(const QString &path, std::exception_ptr error)
+{
+    if (s_damagedReported.contains(path))
+        return;
+    s_damagedReported.insert(path);
+    MyUtil::errorLog(error);
+    const QString name = damagedModuleName(path);
+    // Its current user may still hold it; the file closes when the last holder lets it go.
+    MyDbUtil &r = getInstance();
+    if (!releaseFrom(r.moduleDbV, r.moduleCodeV, path, false))
+        releaseFrom(r.dictDbV, r.dictCodeV, path, false);
+    MyUtil::msgError2(QString(), MyUtil::fordit2(u"The module file ## is damaged; download it again."_s)
+                                     .replace(u"##"_s, MyUtilString::plainForMarkup(name)));
+}
+
+QString MyDbUtil::damagedModuleName(const QString &path)
+{
+    if (const DbPtr file = getDbFromFileName(path)) {
+        try {
+            if (const QString name = file->getModuleName(); !name.isEmpty())
+                return name;
+        } catch (const std::exception &) {
+            // The parameters are damaged too: the file's own name tells the module.
+        }
+    }
+    return QFileInfo(path).completeBaseName();
 }
 
 void MyDbUtil::sortKind(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes)
@@ -280,12 +306,14 @@ void MyDbUtil::releaseDbFile(const QString &path)
         releaseFrom(r.dictDbV, r.dictCodeV, path);
 }
 
-bool MyDbUtil::releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path)
+bool MyDbUtil::releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path,
+                           bool closing)
 {
     for (qsizetype i = 0; i < files.size(); ++i) {
         const DbPtr file = files.get(i);
         if (file && file->getFilePath() == path) {
-            file->close();
+            if (closing)
+                file->close();
             files.setElementAt(nullptr, i);
             codes.setElementAt(std::nullopt, i);
             return true;
@@ -332,6 +360,7 @@ QString MyDbUtil::packFilePath(const QString &name, const QString &extension)
 
 void MyDbUtil::resetRegistry()
 {
+    s_damagedReported.clear();
     if (s_instance)
         s_instance->closeDatabases();
     s_instance.reset();

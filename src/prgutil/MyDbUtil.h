@@ -3,6 +3,7 @@
 #include "util/MyVector.h"
 
 #include <QCoro/QCoroTask>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -73,6 +74,9 @@ public:
     // Closes the registered file of that path before it is replaced, and clears its entry in the
     // lists of its own kind only; the other kind's lists keep their files.
     static void releaseDbFile(const QString &path);
+    // Tells the learner once per run, by the module's name, that the file is damaged, and takes
+    // it out of the registry so the other modules go on without it.
+    static void reportDamagedModule(const QString &path, std::exception_ptr error);
     static bool isA1A2B1B2TOURECON(const std::optional<QString> &code);
     static bool isA1A2(const std::optional<QString> &code);
     // A name from a file or a server names a file inside its folder: no separator, no "..".
@@ -91,10 +95,13 @@ private:
     // (which keeps only the ones not reused).
     void scanFolder(std::map<QString, DbPtr> &reusable);
     static void sortKind(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes);
-    static bool releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path);
+    static bool releaseFrom(MyVector<DbPtr> &files, MyVector<std::optional<QString>> &codes, const QString &path,
+                            bool closing = true);
+    static QString damagedModuleName(const QString &path);
     static QString packFilePath(const QString &name, const QString &extension);
     inline static std::unique_ptr<MyDbUtil> s_instance;
 
+    inline static QSet<QString> s_damagedReported;
     inline static QString s_basePath;
     inline static QString s_userHomePath;
 };

@@ -70,8 +70,10 @@ public:
     // buttons; none on other pages, where Escape goes back.
     virtual Button *enterKeyButton() { return nullptr; }
     virtual Button *escapeKeyButton() { return nullptr; }
+    // False for a dialog page that only its own work may close: the back command does nothing.
+    virtual bool leavesOnBack() const { return true; }
     // The on-screen key that a letter typed on the keyboard presses, when the page has one.
-    virtual Button *onScreenKeyFor(const QString &typed) { return nullptr; }
+    virtual Button *onScreenKeyFor(const QString &) { return nullptr; }
 
 private:
     QString m_status;

@@ -116,7 +116,7 @@ bool MyStackSubPanelState::willPop()
 {
     MyStackSubPanelInterface *page = interface();
     if (!page)
-        return true;
+        return m_panel.leavesOnBack();
     if (page->canCloseSubPanel()) {
         if (MyStackMainPanel *main = page->getStackMainPanel())
             main->goBack(false);
@@ -128,7 +128,7 @@ bool MyStackSubPanelState::willPop()
 
 bool MyStackSubPanelState::canGoBack() const
 {
-    if (!m_route)
+    if (!m_route || !m_panel.leavesOnBack())
         return false;
     const std::vector<MyPageRoute *> pages = m_route->navigator().pageRoutes();
     return !pages.empty() && pages.front() != m_route;

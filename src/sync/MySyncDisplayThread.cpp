@@ -3,8 +3,10 @@
 #include "MyAppMainPanel.h"
 #include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
+#include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "sync/MySyncTables.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtil.h"
 
@@ -14,13 +16,14 @@ int64_t MySyncDisplayThread::getSyncUploadCount(bool learnedWordsOnly, bool know
 {
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const int64_t uploaded = MyUtil::stringToInt(db.getProperty(u"DEV_UP_ID"_s, u"0"_s).value_or(u"0"_s));
-    const QStringList tables = learnedWordsOnly ? QStringList{u"learnword"_s}
-                                                : QStringList{u"learnword"_s, u"learnwordext"_s, u"learncategory"_s,
-                                                              u"learncategory_detail"_s};
-    const QString known = knownOnly && learnedWordsOnly ? u" AND known_datetime IS NOT NULL"_s : QString();
     int64_t count = 0;
-    for (const QString &table : tables) {
-        const auto result = db.query(u"SELECT COUNT(*) FROM "_s + table + u" WHERE (mod_up_id=0 OR mod_up_id>?)"_s + known,
+    for (const MySyncTable &table : MySyncTables().syncTableV) {
+        const bool learnedWords = table.tableName == u"learnword"_s;
+        if (learnedWordsOnly && !learnedWords)
+            continue;
+        const QString known = knownOnly && learnedWords ? u" AND known_datetime IS NOT NULL"_s : QString();
+        const auto result = db.query(u"SELECT COUNT(*) FROM "_s + table.tableName + u" WHERE (mod_up_id=0 OR mod_up_id>?)"_s
+                                         + table.andWhereCondition() + known,
                                      {}, {Value(static_cast<long long>(uploaded))});
         count += result->getLongValueAt(0, 0).value_or(0);
     }
@@ -56,5 +59,5 @@ void MySyncDisplayThread::openLoginPage()
     if (loginPageOpener)
         loginPageOpener();
     else
-        showNotBuilt(u"Login_data"_s);
+        AppUIUtil::showLoginPage();
 }

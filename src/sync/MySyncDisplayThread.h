@@ -16,16 +16,17 @@ public:
     virtual void displayMessage(const QString & /*step*/, const QString & /*kind*/, const QString & /*detail*/) {}
 
     // Rows changed since the last upload (mark 0, or above the stored "DEV_UP_ID"): of learned
-    // words only, or of every synchronised table; with knownOnly, learned words with a known date.
+    // words only, or of the five synchronised tables (list entries of own lists only); with
+    // knownOnly, only learned words with a known date count.
     static int64_t getSyncUploadCount(bool learnedWordsOnly = true, bool knownOnly = false);
 
     // Run when a learning or search page closes, so changes reach the server account soon. No
     // account can be signed in to yet, so there is nothing to send.
     static void checkSync() {}
 
-    // The page that asks what to do with local data before this device's first synchronisation,
-    // and the account login page. Until those pages exist, pages that say so stand in; an opener
-    // set here (tests) takes their place.
+    // The page that asks what to do with local data before this device's first synchronisation
+    // (until it exists, a page that says so stands in), and the account login page. An opener set
+    // here (tests) takes their place.
     static void showSyncAskForDelete();
     static void openLoginPage();
     inline static std::function<void()> askForDeleteOpener;

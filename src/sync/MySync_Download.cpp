@@ -5,7 +5,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "sync/MySyncDisplayThread.h"
-#include "sync/MySyncSpec.h"
+#include "sync/MySyncUploadAndEnd.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
 
@@ -104,7 +104,7 @@ QCoro::Task<> MySync::download()
             break;
     }
 
-    co_await MySyncSpec::syncSpecEnd(*this);
+    co_await MySyncUploadAndEnd::syncEnd(*this);
     dev_up_id = server_up_id;
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     db.setDbParameter(u"DEV_UP_ID"_s, QString::number(dev_up_id));

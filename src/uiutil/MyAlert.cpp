@@ -179,8 +179,9 @@ QWidget *MyAlert::buildTitle() const
     title->setFont(font);
     title->setFixedWidth(contentWidth);
     title->setAlignment(Qt::AlignCenter);
-    title->setText(QFontMetrics(font).elidedText(m_title, Qt::ElideRight, contentWidth));
-    if (title->text() != m_title)
+    // A title too long for one line takes a second one before anything is cut.
+    title->setText(twoLines(m_title, font, contentWidth));
+    if (QString(title->text()).replace(u'\n', u' ') != m_title)
         title->setToolTip(m_title);
     return column(title, Qt::AlignHCenter);
 }

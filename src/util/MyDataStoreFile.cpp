@@ -26,10 +26,25 @@ int64_t bigEndian64(const uint8_t *p) { return qFromBigEndian<int64_t>(p); }
 [[noreturn]] void endOfFile() { throw MyException(QStringLiteral("EOF")); }
 
 // A failed read goes to the user (error box and log); the caller still learns that nothing came.
-template <typename Read> auto reportingFailure(Read &&read)
+// A row of the table that cannot be decoded means a damaged file, which the error path tells by
+// its module; a row the table does not have is the caller's fault.
+template <typename Read> auto reportingFailure(const QString &path, bool rowExists, Read &&read)
 {
     try {
         return read();
+    } catch (const MyDamagedTableError &) {
+        throw;
+    } catch (const MyFileSystemError &) {
+        MyUtil::msgError(std::current_exception());
+        throw;
+    } catch (const MyException &e) {
+        if (!rowExists) {
+            MyUtil::msgError(std::current_exception());
+            throw;
+        }
+        const MyDamagedTableError damaged(e.message(), path);
+        MyUtil::msgError(std::make_exception_ptr(damaged));
+        throw damaged;
     } catch (const std::exception &) {
         MyUtil::msgError(std::current_exception());
         throw;
@@ -227,7 +242,7 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
 {
     if (isCached(index))
         return m_handles->cachedRow;
-    RowPtr row = reportingFailure([&] {
+    RowPtr row = reportingFailure(m_state->dataFileName, index >= 0 && index < m_state->rowCount, [&] {
         const auto [data, pointer] = openHandles();
         return readRow(*data, *pointer, index);
     });
@@ -240,7 +255,8 @@ std::optional<int> MyDataStoreFile::compareStoredKeys(int64_t index, const std::
 {
     if (isCached(index))
         return std::nullopt;
-    return reportingFailure([&] { return compareOnFile(index, columns, keys); });
+    return reportingFailure(m_state->dataFileName, index >= 0 && index < m_state->rowCount,
+                            [&] { return compareOnFile(index, columns, keys); });
 }
 
 std::optional<int> MyDataStoreFile::compareOnFile(int64_t index, const std::vector<int64_t> &columns,

@@ -3,6 +3,7 @@
 #include "platform/PlatformRegistry.h"
 #include "platform/Share.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyDbUtil.h"
 #include "prgutil/MyRegUtil.h"
 #include "uiutil/MyAlert.h"
 #include "util/File_.h"
@@ -53,6 +54,8 @@ void MyErrorPath::msgError2(std::optional<QString> title, std::optional<QString>
                             std::optional<QString> stackTrace)
 {
     try {
+        if (reportedAsDamagedModule(exception))
+            return;
         if (!MyUtilString::isEmptyText(title) && MyUtilString::isEmptyText(message) && !exception) {
             message = title;
             title = QString();
@@ -96,6 +99,20 @@ void MyErrorPath::msgError2(std::optional<QString> title, std::optional<QString>
         });
     } catch (...) {
         toConsole(u"The error path failed: "_s + getExceptionMessage(std::current_exception()));
+    }
+}
+
+bool MyErrorPath::reportedAsDamagedModule(std::exception_ptr exception)
+{
+    if (!exception)
+        return false;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const MyDamagedTableError &damaged) {
+        MyDbUtil::reportDamagedModule(damaged.path(), exception);
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -33,6 +33,8 @@ public:
     static void reset();
 
 private:
+    // A damaged module file is told by the registry in the learner's words, not as an error.
+    static bool reportedAsDamagedModule(std::exception_ptr exception);
     static void showBox(const QString &title, const QString &message, bool withBugReport);
     static void boxClosed();
     static void shareBugReport();

@@ -80,6 +80,17 @@ private:
     QString m_path;
 };
 
+// A table file the program cannot read as it was written (a module, a dictionary or a pack):
+// the learner is told once, by the module's name, to download it again.
+class MyDamagedTableError : public MyFormatError {
+public:
+    MyDamagedTableError(QString message, QString path) : MyFormatError(std::move(message)), m_path(std::move(path)) {}
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
 // Network input/output failure: the only kind the HTTP helper retries.
 class MyIoException : public MyException {
 public:

@@ -72,9 +72,10 @@ void MyUtil::post(const std::function<void()> &action)
         action();
     } catch (const MyException &e) {
         qCritical().noquote() << "Unhandled error:" << e.toString() << "\n" << e.stackTrace();
-        // The learner must hear of a damaged database, whatever work met it.
+        // The learner must hear of a damaged database or module, whatever work met it.
         const auto *sqlite = dynamic_cast<const MySqliteError *>(&e);
-        if ((sqlite && sqlite->isDamagedFile()) || dynamic_cast<const MyDamagedFileError *>(&e))
+        if ((sqlite && sqlite->isDamagedFile()) || dynamic_cast<const MyDamagedFileError *>(&e) ||
+            dynamic_cast<const MyDamagedTableError *>(&e))
             msgError(std::current_exception());
     } catch (const std::exception &e) {
         qCritical().noquote() << "Unhandled error:" << e.what();

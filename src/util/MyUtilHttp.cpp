@@ -8,6 +8,7 @@
 #include "util/MyUtil.h"
 #include "util/Utf8.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -120,7 +121,12 @@ private:
 // aborted and no other one starts.
 class RequestDeadline {
 public:
-    explicit RequestDeadline(int64_t ms) : m_ms(ms) { m_timer.start(ms); }
+    // 0 or less: no deadline.
+    explicit RequestDeadline(int64_t ms) : m_ms(ms)
+    {
+        if (ms > 0)
+            m_timer.start(ms);
+    }
 
     void watch(HttpCall *call) { m_timer.watch(call); }
     bool passed() const { return m_timer.fired(); }
@@ -144,11 +150,11 @@ private:
 };
 
 // Reads one reply as it arrives and aborts it when no data moves for the no-data time-out (every
-// progress restarts it) or when it grows past its size limit. co_await reader.finished() waits
-// for the end of the request.
+// progress restarts it) or when it grows past its size limit. With a sink the body goes there as
+// it comes and is never held whole. co_await reader.finished() waits for the end of the request.
 class ReplyReader {
 public:
-    explicit ReplyReader(int64_t maxBytes) : m_maxBytes(maxBytes) {}
+    explicit ReplyReader(int64_t maxBytes, QIODevice *sink = nullptr) : m_maxBytes(maxBytes), m_sink(sink) {}
     ReplyReader(const ReplyReader &) = delete;
     ReplyReader &operator=(const ReplyReader &) = delete;
 
@@ -158,7 +164,7 @@ public:
                 .headers =
                     [this](int64_t declaredBytes) {
                         arm();
-                        if (declaredBytes > m_maxBytes)
+                        if (!m_sink && declaredBytes > m_maxBytes)
                             refuse();
                     },
                 .readable = [this] { readAvailable(); },
@@ -187,6 +193,7 @@ public:
 
     bool silent() const { return m_silence.fired(); }
     bool tooLarge() const { return m_tooLarge; }
+    bool sinkFailed() const { return m_sinkFailed; }
     // The whole body once the reply finished.
     QByteArray takeBody()
     {
@@ -197,8 +204,16 @@ public:
 private:
     void readAvailable()
     {
-        if (m_tooLarge || !m_call)
+        if (m_tooLarge || m_sinkFailed || !m_call)
             return;
+        if (m_sink) {
+            const QByteArray chunk = m_call->readAll();
+            if (m_sink->write(chunk) != chunk.size()) {
+                m_sinkFailed = true;
+                m_call->abort();
+            }
+            return;
+        }
         if (m_body.size() + m_call->bytesAvailable() > m_maxBytes) {
             refuse();
             return;
@@ -215,14 +230,17 @@ private:
 
     HttpCall *m_call = nullptr;
     int64_t m_maxBytes;
+    QIODevice *m_sink;
     QByteArray m_body;
     AbortTimer m_silence;
     bool m_tooLarge = false;
+    bool m_sinkFailed = false;
     bool m_finished = false;
     std::coroutine_handle<> m_waiting;
 };
 
-QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, RequestDeadline &deadline)
+QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, RequestDeadline &deadline,
+                                 QFileDevice *sink = nullptr)
 {
     QString target = url;
     FormFields fields;
@@ -236,7 +254,7 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, Reque
         throw MyException(u"Malformed URL: "_s + MyUtilHttp::withoutSecrets(url));
 
     // The reader outlives the call: dropping the call ends its reports.
-    ReplyReader reader(maxBytes);
+    ReplyReader reader(maxBytes, sink);
     const std::unique_ptr<HttpCall> call = transport().send(
         {.url = qurl, .formBody = post ? std::optional(formBody(fields)) : std::nullopt, .readBufferBytes = readBufferBytes},
         reader.events());
@@ -244,6 +262,9 @@ QCoro::Task<QByteArray> sendOnce(QString url, bool post, int64_t maxBytes, Reque
     const AttemptWatch watch(deadline, *call);
     co_await reader.finished();
 
+    if (reader.sinkFailed())
+        throw MyFileSystemError(u"Cannot write the reply from "_s + MyUtilHttp::withoutSecrets(url) + u" to '"_s +
+                                sink->fileName() + u"': "_s + sink->errorString());
     if (reader.tooLarge())
         throw MyFormatError(u"Damaged reply from "_s + MyUtilHttp::withoutSecrets(url) + u": larger than "_s +
                             QString::number(maxBytes) + u" bytes"_s);
@@ -273,6 +294,26 @@ QCoro::Task<QByteArray> MyUtilHttp::getHttpUrlFile(QString url, bool post, int r
             co_return co_await sendOnce(url, post, limits.maxReplyBytes, deadline);
         } catch (const MyIoException &) {
             if (retries <= 0 || deadline.passed())
+                throw;
+        }
+        --retries;
+    }
+}
+
+QCoro::Task<> MyUtilHttp::getHttpUrlToFile(QString url, QString path, int retries)
+{
+    RequestDeadline noDeadline(0);
+    for (;;) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw MyFileSystemError(u"Cannot write '"_s + path + u"': "_s + file.errorString());
+        try {
+            co_await sendOnce(url, false, 0, noDeadline, &file);
+            if (!file.flush())
+                throw MyFileSystemError(u"Cannot write '"_s + path + u"': "_s + file.errorString());
+            co_return;
+        } catch (const MyIoException &) {
+            if (retries <= 0)
                 throw;
         }
         --retries;

@@ -29,6 +29,10 @@ public:
     // The response body, whatever the status. A connection failure (MyIoException) is retried
     // up to `retries` more times at once; other failures go to the caller at once.
     static QCoro::Task<QByteArray> getHttpUrlFile(QString url, bool post, int retries, HttpReplyLimits limits = {});
+    // A GET whose body, whatever the status, is written to the file at path as it arrives, so a
+    // reply of any size takes little memory: no size limit and no deadline, only the no-data
+    // time-out; a connection failure is retried like getHttpUrlFile, the file written anew.
+    static QCoro::Task<> getHttpUrlToFile(QString url, QString path, int retries);
     // The body read as UTF-8 whatever charset says; "" when none came. Not UTF-8: an error.
     static QCoro::Task<QString> getHttpUrlData(QString url, QString charset, bool post, HttpReplyLimits limits = {});
 

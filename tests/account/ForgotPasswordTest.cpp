@@ -1,10 +1,12 @@
 // The forgotten-password dialogue as a person goes through it, against the stand-in server.
 
+#include "account/MyRegCodeLoginDialog.h"
 #include "account/MyRegWeb.h"
 #include "account/forgotPassword.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
+#include "stackpanel/MyNavigator.h"
+#include "stackpanel/MyPageRoute.h"
 #include "db/MySysDataDbSQL.h"
 #include "lexora-server/LoopbackHttpServer.h"
 #include "lexora-server/StandInServer.h"
@@ -100,9 +102,8 @@ TEST_F(ForgotPassword, WithoutAnEmailItSendsNothingAndOpensTheLoginPage)
     forgotPassword();
     settle();
     EXPECT_TRUE(waitForAlert(u"You_must_fill_in_the_email_field_"_s));
-    const auto top = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main->getStackSubPanel(main->getStackSubPanelCount() - 1));
+    const auto top = std::dynamic_pointer_cast<MyRegCodeLoginDialog>(main->navigator().pageRoutes().back()->page());
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->title(), u"Login_data"_s);
     EXPECT_TRUE(server().recorded().empty());
 }
 

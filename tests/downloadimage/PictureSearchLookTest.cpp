@@ -160,8 +160,11 @@ TEST_P(PictureSearchLook, TheGridAndItsSearchBarAreWhole)
     settle();
     const auto search = std::dynamic_pointer_cast<MyImageSearchSubPanel>(main.navigator().pageRoutes().back()->page());
     ASSERT_TRUE(search);
+    // Virtual time stands while the search is asked: on a loaded machine the reply's real wait would
+    // otherwise run past the request's virtual time-out.
     ASSERT_TRUE(spinUntil([&] {
-        scheduler.advance(20);
+        if (!search->isRequestRunning())
+            scheduler.advance(20);
         return search->adapter->getCount() == 40 && !search->isRequestRunning();
     }, loopbackPatienceMs));
     auto *grid = window.findChild<LazyRowArea *>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MyNotBuiltDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "edit/MyCategoryEditHeaderLayout.h"
 #include "edit/MyCategoryEditItemLayout.h"
@@ -14,8 +13,10 @@
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "support/AlertDriver.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
+#include "support/StoredCatalogue.h"
 #include "ShownWidgets.h"
 #include "util/MyUtil.h"
 
@@ -35,6 +36,9 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        // The refresh of the stored catalogue fails at once, and the check goes on with it.
+        DownloadPagesDriver::pointTheSiteAtNoServer();
+        storeCatalogueOfTheInstalledFiles();
         installFakeAudio(scheduler);
         speech = &installFakeSpeech(scheduler);
         showWindow();
@@ -77,17 +81,11 @@ protected:
         giveUpBaseData();
         return MyCategoryEditSubPanel::current();
     }
-    // Closes the notices about the missing base data; a notice that will not close fails the
-    // test here instead of hanging the next one.
+    // Gives up the download pages of the missing base data; a page that will not close fails
+    // the test here instead of hanging the next one.
     void giveUpBaseData()
     {
-        for (int tries = 0; std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage()); ++tries) {
-            ASSERT_LT(tries, 5) << "the base data notice does not close";
-            QLabel *close = labelWithText(u"  "_qs + MyUtil::fordit2(u"Close"_qs) + u"  "_qs);
-            ASSERT_TRUE(close);
-            tap(close);
-            pass();
-        }
+        ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { pass(100); })) << "the base data pages do not close";
     }
 
     std::shared_ptr<MyStackSubPanel> topPage() const

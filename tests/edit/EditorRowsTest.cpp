@@ -6,9 +6,11 @@
 
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "support/ColourPixels.h"
 #include "support/TableFileFixture.h"
 #include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
+#include "util/MyColor.h"
 
 #include <QDir>
 
@@ -81,7 +83,9 @@ TEST_F(EditorRows, AWordCheckedThreeTimesShowsTheThirdKnownIconAnUnknownOneNone)
     openEditor(u"CODE0_1"_qs);
     ASSERT_TRUE(shownRow(0) && shownRow(1));
     EXPECT_EQ(shownRow(0)->searchKnownImageView.image, SpecUtil::getAssetImage(u"icon_learn_known_3"_qs));
-    EXPECT_TRUE(frameOf(shownRow(0)->searchKnownImageView));
+    QWidget *ring = frameOf(shownRow(0)->searchKnownImageView);
+    ASSERT_TRUE(ring);
+    EXPECT_GT(pixelsOfColour(ring, MyColor::MyGreen3), 20) << "the known ring is drawn green";
     EXPECT_FALSE(frameOf(shownRow(1)->searchKnownImageView));
 }
 

@@ -14,9 +14,9 @@
 #include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyLearnUtil.h"
 #include "lexora-server/LoopbackHttpServer.h"
-#include "MyNotBuiltDialog.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/MyHomePageUtil.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
@@ -61,9 +61,8 @@ protected:
     // Without a server the base-data download cannot be made: the learner gives it up.
     void giveUpBaseData()
     {
-        pass(400);
-        ASSERT_TRUE(std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage()));
-        tap(label(u"Close"_qs));
+        ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, [this] { later(100); }));
+        ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
         pass();
     }
     void typeInto(const View &model, const QString &text)

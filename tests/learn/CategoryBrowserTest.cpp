@@ -3,12 +3,12 @@
 
 #include "ListsFixture.h"
 
-#include "MyNotBuiltDialog.h"
 #include "learn/MyCategoryExpandableAdapter.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/AlertDriver.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/TableFileFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
@@ -146,8 +146,8 @@ TEST_F(CategoryBrowserTest, TwoLongPressedListsGoToTheStartScreenInTheirOrder)
     EXPECT_FALSE(page()->selectMode);
     later();
     // No server: the base-data refresh cannot be made, and giving it up opens the start screen.
-    ASSERT_TRUE(std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage()));
-    tap(label(u"Close"_qs));
+    ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, [this] { later(100); }));
+    ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
     later();
     ASSERT_EQ(topRouteName(), u"/learn_start"_qs);
     const auto selection = MyObjectBox<MyModuleCategorySubCategory>::from(

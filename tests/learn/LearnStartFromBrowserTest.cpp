@@ -4,13 +4,13 @@
 
 #include "ListsFixture.h"
 
-#include "MyNotBuiltDialog.h"
 #include "edit/MyCategoryNewDialog.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnStartSubPanel.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "util/MyObjectBox.h"
 #include "prgutil/AppUIUtil.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/AlertDriver.h"
 #include "uiutilandroid/TwinFrame.h"
 
@@ -30,9 +30,10 @@ protected:
     // No server: the base-data page is given up and the start screen opens with what is there.
     MyLearnStartSubPanel *startScreen()
     {
-        later();
-        if (std::dynamic_pointer_cast<MyNotBuiltDialog>(topPage())) {
-            tap(label(u"Close"_qs));
+        DownloadPagesDriver::awaitShowing(*main, [this] { later(100); },
+                                          [this] { return main->isMyLearnStartSubPanelLastOpened(); });
+        if (DownloadPagesDriver::isShowing(*main)) {
+            EXPECT_TRUE(DownloadPagesDriver::giveUp(*main, [this] { later(100); }));
             later();
         }
         return main->isMyLearnStartSubPanelLastOpened() ? AppUIUtil::myLearnStartSubPanel : nullptr;

@@ -84,6 +84,13 @@ TEST_P(LearnStartLook, MainAndChoosePages)
     ASSERT_TRUE(page);
     expectNeitherClippedNorOverlapping("main page");
     keepPicture(u"learn-start"_s);
+    // The picture header spans the window, and the last button stands whole under it unscrolled.
+    QWidget *picture = frameOf(page->imageImageView);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), main->window().width());
+    QWidget *last = frameOf(page->selectCheckButton);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect());
     tap(page->selectLearnButton);
     expectNeitherClippedNorOverlapping("choose page");
     keepPicture(u"learn-start-choose"_s);

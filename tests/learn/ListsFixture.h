@@ -9,6 +9,7 @@
 #include "prgutil/ProgramState.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/QtPrinters.h"
@@ -35,6 +36,8 @@ public:  // the shared road steps of the tests call the window helpers
         installFakeAudio(*scheduler);
         installFakeSpeech(*scheduler);
         db->setProperty(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        // The download check's refresh fails at once, and nothing leaves the machine.
+        DownloadPagesDriver::pointTheSiteAtNoServer();
         ProgramState::setProgramStarted(true);
     }
     void TearDown() override

@@ -6,6 +6,8 @@
 #include "learn/MyCategorySubPanel.h"
 #include "prgutil/AppUIUtil.h"
 #include "support/TestName.h"
+#include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/PlainTextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +28,13 @@ protected:
         const auto box = [root](QWidget *w) { return QRect(w->mapTo(root, QPoint()), w->size()); };
         for (QLabel *l : labels) {
             const std::string text = l->text().toStdString();
+            const auto *plain = qobject_cast<PlainTextLabel *>(l);
             if (l->wordWrap()) {
                 EXPECT_GE(l->height() + 1, l->heightForWidth(l->width())) << text;
+            } else if (plain && plain->maxLines()) {
+                EXPECT_GE(l->height(), plain->heightForWidth(l->width())) << text;
+            } else {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << text;
             }
             EXPECT_GE(l->height(), l->fontMetrics().height()) << text;
             EXPECT_LE(box(l).right(), root->width()) << text;
@@ -38,6 +45,17 @@ protected:
                     EXPECT_FALSE(box(labels[i]).intersects(box(labels[j])))
                         << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
                 }
+    }
+    // The row of the list that holds the text, as wide as its drawn parts reach.
+    QRect rowAround(const QString &text) const
+    {
+        QWidget *w = label(text);
+        while (w && !qobject_cast<LazyRowArea *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            w = w->parentWidget();
+        if (!w)
+            return {};
+        return QRect(w->mapTo(&main->window(), QPoint()), w->size()).intersected(
+            QRect(w->mapTo(&main->window(), w->childrenRect().topLeft()), w->childrenRect().size()));
     }
     void keep(const char *name)
     {
@@ -67,6 +85,12 @@ TEST_P(ListsLook, OwnListsInFolders)
     ASSERT_TRUE(std::dynamic_pointer_cast<MyCategorySubPanel>(topPage()));
     expectReadable();
     keep("category");
+    // A list's row lines up with its group's header on both sides.
+    const QRect header = rowAround(u"NOUNS"_qs), row = rowAround(u"Kitchen"_qs);
+    ASSERT_FALSE(header.isEmpty());
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.left(), header.left());
+    EXPECT_EQ(row.right(), header.right());
 }
 
 TEST_P(ListsLook, BothPagesOfTheNewListDialog)
@@ -74,6 +98,8 @@ TEST_P(ListsLook, BothPagesOfTheNewListDialog)
     start(GetParam());
     AppUIUtil::openAndLoadCategorySubPanel();
     later();
+    expectReadable();
+    keep("category-empty");
     tap(label(u"Create your own word list/quiz"_qs));
     later();
     expectReadable();

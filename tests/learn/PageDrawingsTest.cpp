@@ -34,7 +34,9 @@ struct Named {
 Named namedDrawings()
 {
     const QRegularExpression named(uR"re(getAssetImage\(u"([^"]+)"|u"([a-z][a-z0-9_]*\.(?:png|jpg))")re"_s);
-    const QRegularExpression tinted(uR"re(getAssetImage\(u"([^"]+)"_s\)\)\s*\.tint\()re"_s);
+    // The own-lists page's comment boxes tint the icon they are given.
+    const QRegularExpression tinted(
+        uR"re(getAssetImage\(u"([^"]+)"_s\)\)\s*\.tint\(|commentBox\(s,\s*\w+,\s*u"([^"]+)")re"_s);
     Named names;
     for (const QString &folder : {u"learn"_s, u"edit"_s, u"mp3"_s, u"search"_s, u"downloadimage"_s}) {
         QDirIterator files(sourceDir + u'/' + folder, {u"*.cpp"_s, u"*.h"_s}, QDir::Files);
@@ -45,7 +47,7 @@ Named namedDrawings()
             for (const auto &match : named.globalMatch(text))
                 names.all << (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
             for (const auto &match : tinted.globalMatch(text))
-                names.tinted << match.captured(1);
+                names.tinted << (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
         }
     }
     return names;

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "blog/MyBlogDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
@@ -16,6 +17,7 @@
 #include "uiutilandroid/RichTextElement.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
+#include "util/MyUtilDate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -147,6 +149,10 @@ protected:
     void SetUp() override
     {
         DrawerTest::SetUp();
+        // The news were refreshed today, so opening them asks no server.
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        db.setDbParameter(u"BLOG_REFRESH_DATETIME"_qs, MyUtilDate::getInstallDateTimeString(MyUtilDate::getTodayNow()));
+        db.setDbParameter(u"BLOG_REFRESH_PRGVERSION"_qs, u"10.0.0"_qs);
         showWindow();
     }
     void TearDown() override
@@ -226,6 +232,8 @@ protected:
     {
         if (dynamic_cast<MyAboutDialog *>(&page))
             return u"About"_qs;
+        if (dynamic_cast<MyBlogDialog *>(&page))
+            return u"News"_qs;
         if (dynamic_cast<MySearchSubPanel *>(&page))
             return u"/search"_qs;
         const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);

@@ -3,8 +3,10 @@
 
 #include "ShellFixture.h"
 
-#include "MyNotBuiltDialog.h"
 #include "dialogs/MyAboutDialog.h"
+#include "download/MyDownloadModuleChooserDialog.h"
+#include "download/MyDownloadSite.h"
+#include "download/MyDownloadStatus.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "support/TestName.h"
@@ -71,9 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](MyAppMainPanel &main) {
                                         return std::make_shared<MyNotBuiltSubPanel>(main, QString(), u"News"_qs);
                                     }},
-                      ShownPageCase{"stand-in dialog",
+                      ShownPageCase{"download chooser",
                                     [](MyAppMainPanel &) {
-                                        return std::make_shared<MyNotBuiltDialog>(u"Refresh"_qs, nullptr);
+                                        const auto site = std::make_shared<MyDownloadSite>(-1, u"site"_qs, QString());
+                                        return std::make_shared<MyDownloadModuleChooserDialog>(
+                                            site, std::make_shared<MyDownloadStatus>(site), u"A1"_qs, nullptr, nullptr);
                                     }}),
     [](const auto &info) { return testName(info.param.name); });
 

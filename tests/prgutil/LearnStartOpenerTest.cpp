@@ -4,7 +4,6 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltDialog.h"
 #include "download/MyDownloadSite.h"
 #include "learn/LearnModuleFixture.h"
 #include "learn/MyLearnProperties.h"
@@ -15,6 +14,7 @@
 #include "util/MyRunnable.h"
 #include "util/MyUtil.h"
 
+#include "support/DownloadPagesDriver.h"
 #include "support/AlertDriver.h"
 #include "support/UserInput.h"
 
@@ -32,6 +32,7 @@ protected:
     void SetUp() override
     {
         LearnModuleFixture::SetUp();
+        DownloadPagesDriver::pointTheSiteAtNoServer();
         main = std::make_unique<MyAppMainPanel>();
         main->start();
         scheduler->advance(200);
@@ -97,15 +98,12 @@ TEST_F(LearnStartOpenerTest, OwnListsOpenWhenTheBaseDataCannotBeFetched)
     main->window().resize(800, 600);
     main->window().show();
     AppUIUtil::startLearnStartSubPanel({u"CUSTOM"_s, u"L1"_s, u"Mine"_s, std::nullopt});
-    scheduler->advance(200);
-    UserInput::settle();
-    ASSERT_TRUE(std::dynamic_pointer_cast<MyNotBuiltDialog>(top().page())) << "the refresh page shows first";
-    QLabel *close = nullptr;
-    for (QLabel *label : main->window().findChildren<QLabel *>())
-        if (label->text().trimmed() == u"Close"_s && label->isVisible())
-            close = label;
-    ASSERT_TRUE(close);
-    UserInput::tap(close);
+    const auto step = [this] {
+        scheduler->advance(100);
+        UserInput::settle();
+    };
+    ASSERT_TRUE(DownloadPagesDriver::awaitShowing(*main, step)) << "the refresh page, or its error box, shows first";
+    ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, step));
     scheduler->advance(200);
     UserInput::settle();
     ASSERT_EQ(top().name(), u"/learn_start"_s);

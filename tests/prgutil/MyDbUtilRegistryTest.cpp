@@ -108,23 +108,28 @@ INSTANTIATE_TEST_SUITE_P(Gate, VersionGateTest,
                       GateCase{"a later major", "11.0", false}, GateCase{"ten ten", "10.10.0", false}),
     [](const auto &info) { return testName(info.param.name); });
 
-TEST_F(RegistryTest, ADamagedFileIsReportedByPathAndTheOthersRegister)
+TEST_F(RegistryTest, ADamagedFileIsReportedOnceByNameAndTheOthersRegister)
 {
     put(QStringLiteral("A1.wl"), moduleDescription(QStringLiteral("A1"), {QStringLiteral("100")}));
     putText(QStringLiteral("bad.wl"), "PU\x01 not a table file");
     put(QStringLiteral("noitem.wl"), QStringLiteral("table\nproperty DATASTORE_TYPE \"ENGLISHWORD\"\ncolumns WORD_CODE\n"));
 
     EXPECT_EQ(codesOf(MyDbUtil::getDbs()), QStringList({QStringLiteral("A1")}));
+    MyDbUtil::openDatabases();  // a rescan meets the same files and says nothing more of them
+    QStringList messages;
+    for (int box = 0; box < 2; ++box) {
+        scheduler->advance(MyErrorPath::boxDelayMs);
+        ASSERT_EQ(AlertDriver::openAlerts().size(), 1) << "box " << box;
+        messages.append(AlertDriver::message(AlertDriver::top()));
+        EXPECT_EQ(AlertDriver::buttons(AlertDriver::top()), QStringList{QStringLiteral("Ok")});
+        AlertDriver::press(AlertDriver::top(), QStringLiteral("Ok"));
+    }
+    messages.sort();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("The module file bad is damaged; download it again."),
+                                     QStringLiteral("The module file noitem is damaged; download it again.")}));
     scheduler->advance(MyErrorPath::boxDelayMs);
-    ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
-    const QString message = AlertDriver::message(AlertDriver::top());
-    EXPECT_TRUE(message.startsWith(QStringLiteral("This database file may be damaged: ") + folder)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("\n(Unsupported file format. b[0]:P)")) ||
-                message.contains(QStringLiteral("noitem.wl")))
-        << message.toStdString();
-    AlertDriver::press(AlertDriver::top(), QStringLiteral("Ok"));
-    scheduler->advance(MyErrorPath::boxDelayMs);
-    EXPECT_EQ(AlertDriver::openAlerts().size(), 1) << "the second damaged file has its own box";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_EQ(codesOf(MyDbUtil::getDbs()), QStringList({QStringLiteral("A1")}));
 }
 
 TEST_F(RegistryTest, LookupsFindByCodeOrExactPath)

@@ -31,7 +31,7 @@ protected:
 TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 {
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
-    EXPECT_EQ(en.size(), 400);  // with the row of the not-built pages
+    EXPECT_EQ(en.size(), 402);  // with the row of the not-built pages
     for (const QString &code : allCodes) {
         const TranslateHelper::Dictionary &map = TranslateHelper::dictionaryFor(code);
         EXPECT_EQ(map.size(), en.size()) << code.toStdString();
@@ -51,7 +51,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
         u"The_email_field_must_contain_a_AT_character_"_qs, u"_word_s_"_qs,
         u"For_B1_level_English_language_exam_dize"_qs, u"For_B2_level_English_language_exam_dize"_qs,
         u"In_alphabetical_order__but_today_learned_at_the_very_end__not_exactly_alphabetical_order_"_qs,
-        u"Last____unknown_words"_qs, u"___minutes_learning__sleep_mode_"_qs, u"Jump_with_the__next__button"_qs,
+        u"Last____unknown_words"_qs, u"The_module_file____is_damaged__download_it_again_"_qs, u"___minutes_learning__sleep_mode_"_qs, u"Jump_with_the__next__button"_qs,
         u"_1_second"_qs, u"_2_seconds"_qs, u"Record_Audio_permission___"_qs,
         u"Do_you_happen_to_have_a_well_built____"_qs, u"Please__adjust_your_well_created_word_lists____"_qs,
         u"_1_score"_qs, u"_2_scores"_qs, u"_1_task"_qs, u"_2_tasks"_qs, u"_1_result"_qs, u"_2_results"_qs,
@@ -71,7 +71,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 400 - 29);
+    EXPECT_EQ(folded, 402 - 30);
 }
 
 struct LookupCase {

@@ -262,13 +262,10 @@ row "apple" "apple" 1 raw:7A:00
     EXPECT_TRUE(job.stop);
     scheduler->advance(500);
     ASSERT_EQ(AlertDriver::openAlerts().size(), 1);
-    EXPECT_TRUE(AlertDriver::message(AlertDriver::top()).contains(u"MyDataStoreFile.readRow"_s))
-        << AlertDriver::message(AlertDriver::top()).toStdString();
-    // The reader reports the row it could not read, then the search its failure.
-    for (int box = 0; box < 2 && !AlertDriver::openAlerts().isEmpty(); ++box) {
-        AlertDriver::press(AlertDriver::top(), u"Ok"_s);
-        scheduler->advance(500);
-    }
+    EXPECT_EQ(AlertDriver::message(AlertDriver::top()), u"The module file C1 is damaged; download it again."_s);
+    // The reader tells of the file it could not read; the search's failure is the same damage.
+    AlertDriver::press(AlertDriver::top(), u"Ok"_s);
+    scheduler->advance(500);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 

@@ -3,14 +3,18 @@
 
 #include "SearchPageFixture.h"
 
+#include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadXMLRefreshDialog.h"
+#include "lexora-server/LoopbackHttpServer.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyHomePageUtil.h"
 #include "learn/MyLearnUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyPageRoute.h"
 #include "prgutil/SpecUtil.h"
+#include "support/DownloadPagesDriver.h"
 #include "support/QtPrinters.h"
 #include "uiutilandroid/SpaceWidget.h"
 
@@ -97,17 +101,26 @@ TEST_F(WithoutDictionaries, TurningDictionariesOnChecksTheDownloadAndReloadsTheP
     // The page goes on reading other words of the file it holds.
     EXPECT_EQ(holder->word->wordDb->getEn(1), u"map"_s);
 
+    // A site that never answers keeps the refresh page up while the dictionary arrives.
+    LoopbackHttpServer silentSite(10, 60'000);
+    silentSite.setDefaultReply(LoopbackHttpServer::Reply::silent());
+    AppUtil::getSysDataDb().setDbParameter(QString::fromLatin1(MyHomePageUtil::siteAddressSetting),
+                                           u"http://127.0.0.1:"_s + QString::number(silentSite.port()));
     tap(adapter().mySearchItemStartLayout->searchInExternalDictionariesCheckBox);
     scheduler->advance(200);
     settle();
     const auto check = std::dynamic_pointer_cast<MyDownloadXMLRefreshDialog>(main->navigator().pageRoutes().back()->page());
     ASSERT_TRUE(check) << "the catalogue is refreshed first: the check is forced";
-    EXPECT_EQ(check->site()->name, MyHomePageUtil::getMyWWWHomePage()) << "the site of module code \"\"";
+    EXPECT_EQ(check->site->name, MyHomePageUtil::getMyWWWHomePage()) << "the site of module code \"\"";
     EXPECT_TRUE(MySearchSubPanel::searchInExternalDictionaries);
 
-    // The dictionary arrives (the registry is not told); the learner leaves the check.
+    // The dictionary arrives (the registry is not told); the refresh gives up on the silent site
+    // and the learner closes its error box.
     writeTableFile(folder + u"/D1.wdic"_s, searchModule(u"D1"_s, u"Big dictionary"_s, {u"D1-0001|mango|mang\u00f3"_s}));
-    check->cancel();
+    ASSERT_TRUE(DownloadPagesDriver::giveUp(*main, [this] {
+        scheduler->advance(5'000);
+        settle();
+    }));
     scheduler->advance(1000);
     settle();
     EXPECT_TRUE(MySearchSubPanel::isDictionaryInstalled()) << "the module files were opened again";
@@ -118,6 +131,8 @@ TEST_F(WithoutDictionaries, TurningDictionariesOnChecksTheDownloadAndReloadsTheP
     holder->word->initText();
     EXPECT_EQ(holder->word->enWord, u"make"_s);
     EXPECT_EQ(holder->word->wordDb, MyDbUtil::getWordDb(u"A1"_s)) << "the open file was kept";
+    // The closed error box gave the focus back to the field with its text selected.
+    key(Qt::Key_End);
     type(u"n"_s);
     EXPECT_EQ(groups().last(), u"count: Hit_s_: 1"_s) << "the new dictionary is searched";
 }

@@ -5,7 +5,11 @@
 #include "learn/MyLearnUtil.h"
 #include "prgutil/ProgramState.h"
 #include "search/MySearchItemLayout.h"
+#include "prgutil/AppUtil.h"
+#include "support/ColourPixels.h"
 #include "support/TestName.h"
+#include "uiutilandroid/TwinFrame.h"
+#include "util/MyColor.h"
 #include "uiutil/MyMessageBar.h"
 #include "uiutilandroid/LazyRowArea.h"
 
@@ -78,6 +82,21 @@ TEST_P(SearchPageLook, AFullListIsNeitherClippedNorOverlapping)
         window.grab().save(
             QDir(dir).filePath(u"search-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height())));
     ProgramState::setProgramStarted(false);
+}
+
+// A hit the learner knows carries its known ring, drawn green.
+TEST_P(SearchPageLook, AKnownHitsRingIsGreen)
+{
+    AppUtil::getSysDataDb().setLearnWord2(u"CUSTOM"_s, u"W==mast==arboc"_s,
+                                          {2, Date(), Date(), Date(), 3, std::nullopt, 0, {}}, Date(), 0, 0);
+    open(GetParam());
+    type(u"mast"_s);
+    QWidget *ring = nullptr;
+    for (TwinFrame *frame : main->window().findChildren<TwinFrame *>())
+        if (frame->isVisible() && frame->model() && frame->model()->id == u"searchKnownImageView"_s)
+            ring = frame;
+    ASSERT_TRUE(ring) << "the known hit shows its ring";
+    EXPECT_GT(pixelsOfColour(ring, MyColor::MyGreen3), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SearchPageLook, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),

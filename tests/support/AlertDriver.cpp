@@ -63,11 +63,11 @@ QDialog *AlertDriver::top()
 
 QString AlertDriver::title(QDialog *alert)
 {
-    // A title cut to one line keeps its whole text as the tool tip.
+    // A title cut keeps its whole text as the tool tip; one on two lines reads as one.
     QLabel *title = label(alert, "title");
     if (!title)
         return QString();
-    return title->toolTip().isEmpty() ? title->text() : title->toolTip();
+    return title->toolTip().isEmpty() ? title->text().replace(u'\n', u' ') : title->toolTip();
 }
 
 QString AlertDriver::message(QDialog *alert)

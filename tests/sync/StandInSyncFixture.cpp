@@ -9,7 +9,7 @@
 #include "prgutil/MyHomePageUtil.h"
 #include "sync/MySync.h"
 #include "sync/MySyncDisplayThread.h"
-#include "sync/MySyncSpec.h"
+#include "sync/MySyncUploadAndEnd.h"
 #include "sync/MySyncTables.h"
 
 #include "support/AlertDriver.h"
@@ -71,7 +71,7 @@ void StandInSyncFixture::signIn(bool newAccount)
 
 void StandInSyncFixture::synchronise()
 {
-    const auto pictures = awaitTask(MySyncSpec::syncImageUpload());
+    const auto pictures = awaitTask(MySyncUploadAndEnd::syncImageUpload());
     ASSERT_TRUE(pictures.done && !pictures.error);
     ASSERT_TRUE(pictures.value.value_or(false));
     const auto run = awaitTask(runOnce());

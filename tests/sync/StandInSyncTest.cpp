@@ -10,7 +10,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/MyHomePageUtil.h"
-#include "sync/MySyncSpec.h"
+#include "sync/MySyncUploadAndEnd.h"
 #include "sync/MySyncTables.h"
 #include "util/MyUtil.h"
 
@@ -129,7 +129,7 @@ TEST_F(StandInSync, PicturesAboveOneMegabyteAreKeptAndServedByPlainNamesOnly)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(big);
     file.close();
-    const auto uploaded = awaitTask(MySyncSpec::syncImageUpload());
+    const auto uploaded = awaitTask(MySyncUploadAndEnd::syncImageUpload());
     ASSERT_TRUE(uploaded.done && !uploaded.error);
     EXPECT_TRUE(uploaded.value.value_or(false));
 

@@ -3,7 +3,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "sync/MySync.h"
-#include "sync/MySyncSpec.h"
+#include "sync/MySyncUploadAndEnd.h"
 #include "sync/MySyncTables.h"
 #include "util/MyUtil.h"
 
@@ -68,7 +68,7 @@ void SyncFixture::runSync()
 
 bool SyncFixture::runPictureUpload()
 {
-    const auto outcome = awaitTask(MySyncSpec::syncImageUpload());
+    const auto outcome = awaitTask(MySyncUploadAndEnd::syncImageUpload());
     EXPECT_TRUE(outcome.done);
     failure = outcome.error;
     return outcome.value.value_or(false);

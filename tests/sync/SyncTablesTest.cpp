@@ -3,6 +3,7 @@
 #include "SyncFixture.h"
 
 #include "db/MyDbSQLTable.h"
+#include "sync/MySyncDisplayThread.h"
 #include "sync/MySyncTables.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,33 @@ TEST_F(SyncTables, DeletingLocalDataEmptiesTheTablesAndEveryTombstoneAndKeepsThe
         EXPECT_EQ(setting(u"DEV_UP_ID"_s), after);
         EXPECT_EQ(setting(u"DEV_ID"_s), u"9"_s);
         EXPECT_EQ(MyDbSQL::openedTransactions(), 0);
+    }
+}
+
+// The rows that wait for upload, over the five tables; list entries count only for own lists.
+TEST_F(SyncTables, WaitingRowsAreCountedOverTheFiveTables)
+{
+    sql(u"INSERT INTO learnword (word_code, module_code, known_datetime, mod_up_id) VALUES "
+        "('W1', 'A1', NULL, 0), ('W2', 'A1', '2024-05-01 10:00:00', 6), ('W3', 'A1', NULL, 5), "
+        "('W4', 'A1', '2024-05-01 10:00:00', -100)"_s);
+    sql(u"INSERT INTO learnwordext (word_code, mod_up_id) VALUES ('W==a==b', 0)"_s);
+    sql(u"INSERT INTO learncategory (module_code, category_code, mod_up_id) VALUES ('CUSTOM', 'L1', 7)"_s);
+    sql(u"INSERT INTO learncategory_detail (module_code, category_code, word_code, mod_up_id) VALUES "
+        "('A1', 'C1', 'W1', 0), ('CUSTOM', 'L1', 'W==a==b', 0)"_s);
+    sql(u"INSERT INTO learn_stat (learn_date, module_code, category_code, mod_up_id) VALUES ('2024-05-01', 'A1', 'C1', 0)"_s);
+
+    struct Case {
+        const char16_t *uploaded;
+        bool learnedWordsOnly;
+        bool knownOnly;
+        int64_t expected;
+    };
+    for (const Case &c : {Case{u"5", true, false, 2}, Case{u"5", true, true, 1}, Case{u"5", false, false, 6},
+                          Case{u"5", false, true, 5}, Case{u"-2", true, false, 3}, Case{u"-3", false, false, 7}}) {
+        db->setDbParameter(u"DEV_UP_ID"_s, QString::fromUtf16(c.uploaded));
+        EXPECT_EQ(MySyncDisplayThread::getSyncUploadCount(c.learnedWordsOnly, c.knownOnly), c.expected)
+            << "DEV_UP_ID " << QString::fromUtf16(c.uploaded).toStdString() << ", " << c.learnedWordsOnly << "/"
+            << c.knownOnly;
     }
 }
 

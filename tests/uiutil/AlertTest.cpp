@@ -246,4 +246,16 @@ TEST_F(AlertOverPage, ErrorBoxesComeOneAfterTheOtherHoweverTheyClose)
     EXPECT_EQ(AlertDriver::message(box), u"Exception: four\n"_s);
 }
 
+TEST_F(AlertOverPage, ATitleTooLongForOneLineShowsWholeOnTwo)
+{
+    const QString title = u"View the word list in the search panel"_s;
+    QDialog *alert = showAlert(title, QString(), 2);
+    ASSERT_TRUE(alert);
+    auto *label = alert->findChild<QLabel *>(u"title"_s);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text().replace(u'\n', u' '), title) << "nothing of it cut";
+    EXPECT_LE(label->fontMetrics().boundingRect(label->rect(), Qt::AlignCenter, label->text()).width(), label->width());
+    AlertDriver::press(alert, u"Button 1"_s);
+}
+
 } // namespace

@@ -1,54 +1,14 @@
 #include "lexora-server/CatalogueConversations.h"
 
-#include "lexora-server/StandInRequest.h"
-#include "lexora-server/StandInRoutes.h"
-
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QUrl>
+#include "lexora-server/ModuleArchiveConversations.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList partNames(const QString &folder)
+std::optional<StartListConversations::MadePart> CatalogueConversations::madePart() const
 {
-    return QDir(folder).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
-}
-
-} // namespace
-
-void CatalogueConversations::addRoutes(StandInRoutes &routes)
-{
-    routes.add({QString::fromLatin1(startListPath)}, [this](const StandInRequest &) { return startList(); });
-    routes.add({QString::fromLatin1(partsPath)}, [this](const StandInRequest &request) { return part(request); });
-}
-
-QString CatalogueConversations::folder() const { return QDir(m_server.dataDir()).filePath(QString::fromLatin1(folderName)); }
-
-StandInServer::Reply CatalogueConversations::startList() const
-{
-    QString out = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<source>\n"_s;
-    for (const QString &name : partNames(folder())) {
-        const QFileInfo file(QDir(folder()).filePath(name));
-        const QString url = m_server.siteUrl() + QString::fromLatin1(partsPath)
-                            + QString::fromUtf8(QUrl::toPercentEncoding(name));
-        out += u"  <module url=\""_s + url.toHtmlEscaped() + u"\" date=\""_s
-               + file.lastModified().toString(u"yyyy-MM-dd HH:mm:ss"_s) + u"\" />\n"_s;
-    }
-    return StandInServer::ok(out + u"</source>\n"_s);
-}
-
-StandInServer::Reply CatalogueConversations::part(const StandInRequest &request) const
-{
-    const QString name = QUrl::fromPercentEncoding(request.path().mid(qsizetype(qstrlen(partsPath))).toUtf8());
-    // Only a file the start list names is served, never a path built from the request.
-    if (!partNames(folder()).contains(name))
-        return StandInServer::Reply::withStatus(404, "no such catalogue part");
-    QFile file(QDir(folder()).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return StandInServer::Reply::withStatus(500, "catalogue part unreadable");
-    return StandInServer::ok(QString::fromUtf8(file.readAll()));
+    const QString dataDir = server().dataDir();
+    const auto text = ModuleArchiveConversations::archiveCatalogue(dataDir);
+    if (!text)
+        return std::nullopt;
+    return MadePart{u"archives.xml"_s, ModuleArchiveConversations::archivesDate(dataDir), *text};
 }

@@ -1,28 +1,21 @@
 #pragma once
 
-#include "lexora-server/StandInFamily.h"
-#include "lexora-server/StandInServer.h"
+#include "lexora-server/StartListConversations.h"
 
-#include <QString>
-
-class StandInRequest;
-
-// The module catalogue: its parts are the files DIR/catalogue/*.xml, read at each request. The
-// start list "download/module/hu_files.xml" names every part by its absolute address, dated by
-// the file's modification time, so touching a file makes its part a changed one.
-class CatalogueConversations : public StandInFamily {
+// The module catalogue: its parts are the files DIR/catalogue/*.xml, listed in the start list
+// "download/module/hu_files.xml". While that folder holds none, one part made from the archives
+// in DIR/modules serves, so a folder of archives serves as it is.
+class CatalogueConversations : public StartListConversations {
 public:
     static constexpr const char *startListPath = "/download/module/hu_files.xml";
     static constexpr const char *partsPath = "/download/module/catalogue/";
     static constexpr const char *folderName = "catalogue";
 
-    explicit CatalogueConversations(StandInServer &server) : m_server(server) {}
-    void addRoutes(StandInRoutes &routes) override;
+    explicit CatalogueConversations(StandInServer &server)
+        : StartListConversations(server, {startListPath, partsPath, folderName, "module"})
+    {
+    }
 
-private:
-    QString folder() const;
-    StandInServer::Reply startList() const;
-    StandInServer::Reply part(const StandInRequest &request) const;
-
-    StandInServer &m_server;
+protected:
+    std::optional<MadePart> madePart() const override;
 };

@@ -1,5 +1,6 @@
 #include "lexora-server/LoopbackHttpServer.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -135,6 +136,9 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n\r\n");
         stream(socket, reply.streamBytes);
         return;
+    case Reply::Kind::File:
+        streamFile(socket, reply.filePath);
+        return;
     case Reply::Kind::Drip:
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " +
                       QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
@@ -151,25 +155,52 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     socket->disconnectFromHost();
 }
 
-void LoopbackHttpServer::stream(QTcpSocket *socket, qint64 bytes)
+namespace {
+
+constexpr qint64 feedChunkBytes = 64 * 1024;
+
+} // namespace
+
+void LoopbackHttpServer::feed(QTcpSocket *socket, std::function<QByteArray(qint64)> next)
 {
-    static const QByteArray chunk(64 * 1024, 'x');
-    auto left = std::make_shared<qint64>(bytes);
-    const auto feed = [socket, left] {
-        if (*left < 0)
-            return;
-        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
-            const qint64 n = std::min<qint64>(*left, chunk.size());
-            socket->write(chunk.constData(), n);
-            *left -= n;
-        }
-        if (*left == 0) {
-            *left = -1;
-            socket->disconnectFromHost();
+    auto done = std::make_shared<bool>(false);
+    const auto write = [socket, done, next = std::move(next)] {
+        while (!*done && socket->bytesToWrite() < 4 * feedChunkBytes) {
+            const QByteArray chunk = next(feedChunkBytes);
+            if (chunk.isEmpty()) {
+                *done = true;
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(chunk);
         }
     };
-    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
-    feed();
+    connect(socket, &QTcpSocket::bytesWritten, socket, write);
+    write();
+}
+
+void LoopbackHttpServer::stream(QTcpSocket *socket, qint64 bytes)
+{
+    static const QByteArray chunk(feedChunkBytes, 'x');
+    auto left = std::make_shared<qint64>(bytes);
+    feed(socket, [left](qint64 most) {
+        const qint64 n = std::min(*left, most);
+        *left -= n;
+        return chunk.left(n);
+    });
+}
+
+void LoopbackHttpServer::streamFile(QTcpSocket *socket, const QString &path)
+{
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        socket->write("HTTP/1.1 500 Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                  QByteArray::number(file->size()) + "\r\nConnection: close\r\n\r\n");
+    feed(socket, [file](qint64 most) { return file->read(most); });
 }
 
 void LoopbackHttpServer::drip(QTcpSocket *socket, const QByteArray &body, int intervalMs)

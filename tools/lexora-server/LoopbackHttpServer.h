@@ -31,13 +31,14 @@ public:
     };
 
     struct Reply {
-        enum class Kind { Answer, DropConnection, NeverAnswer, Stream, Drip };
+        enum class Kind { Answer, DropConnection, NeverAnswer, Stream, Drip, File };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "text/plain; charset=utf-8";
         qint64 streamBytes = 0;
         int dripMs = 0;
+        QString filePath;
 
         static Reply ok(QByteArray body) { return {Kind::Answer, 200, std::move(body)}; }
         static Reply withStatus(int code, QByteArray body) { return {Kind::Answer, code, std::move(body)}; }
@@ -51,6 +52,15 @@ public:
         {
             Reply reply{Kind::Stream};
             reply.streamBytes = bytes;
+            return reply;
+        }
+        // The file's bytes with their declared length, read as the connection takes them, so a
+        // large file is never held whole.
+        static Reply file(QString path)
+        {
+            Reply reply{Kind::File};
+            reply.contentType = "application/octet-stream";
+            reply.filePath = std::move(path);
             return reply;
         }
         // The body with its declared length, one byte every intervalMs.
@@ -88,6 +98,10 @@ private:
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Reply &reply);
     static void stream(QTcpSocket *socket, qint64 bytes);
+    static void streamFile(QTcpSocket *socket, const QString &path);
+    // Writes what next gives (at most the bytes asked for; empty at the end) as the connection
+    // takes it, then closes.
+    static void feed(QTcpSocket *socket, std::function<QByteArray(qint64)> next);
     static void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer m_server;

@@ -1,9 +1,12 @@
 #include "lexora-server/StandInFamilies.h"
 
 #include "lexora-server/AccountConversations.h"
-#include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/CatalogueConversations.h"
 #include "lexora-server/GameConversations.h"
+#include "lexora-server/ModuleArchiveConversations.h"
+#include "lexora-server/NewsConversations.h"
+#include "lexora-server/PictureSearchConversations.h"
+#include "lexora-server/RecommConversations.h"
 #include "lexora-server/StandInFamily.h"
 #include "lexora-server/SyncConversations.h"
 
@@ -14,6 +17,9 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     families.push_back(std::make_unique<AccountConversations>(server));
     families.push_back(std::make_unique<PictureSearchConversations>(server));
     families.push_back(std::make_unique<CatalogueConversations>(server));
+    families.push_back(std::make_unique<ModuleArchiveConversations>(server));
+    families.push_back(std::make_unique<RecommConversations>(server));
+    families.push_back(std::make_unique<NewsConversations>(server));
     families.push_back(std::make_unique<SyncConversations>(server));
     families.push_back(std::make_unique<GameConversations>(server));
     return families;

@@ -35,7 +35,19 @@ DIR holds:
                         per "*.xml" file, read at each request; the start list
                         "download/module/hu_files.xml" names every part, dated by its file's
                         modification time, so touching a file makes the program fetch the
-                        catalogue again at its next refresh
+                        catalogue again at its next refresh; while it holds no part, one part
+                        is made from the archives of modules/
+  modules/              the module archives (ZIP files of module files), each served under
+                        "modules/<name>"; a catalogue record names one as "modules/A1.zip" or by
+                        its absolute address. The download counter ("code=downloads.php") is
+                        answered and recorded with its file name
+  recomms/              the parts of the recommended shared lists, one "<source>" of "<recomm>"
+                        groups of "<item>" elements per "*.xml" file, listed the same way in
+                        "download/module/recomms.xml"
+  news/                 the public news, one "<source>" of "<blog>" messages per "*.xml" file,
+                        listed the same way in "download/module/blogs.xml"; the personal feed
+                        answers the "<blog>" elements of table "personal_news" (email, body) of
+                        lexora-server.sqlite to the account, once its "pwbc" checks
   syncimages/           the pictures installations uploaded before their synchronisation
                         ("sync/imageupload.php"), served under "syncimages/"; made on the first
                         upload. The synchronised rows themselves live in lexora-server.sqlite,

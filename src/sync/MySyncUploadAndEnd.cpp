@@ -1,4 +1,4 @@
-#include "sync/MySyncSpec.h"
+#include "sync/MySyncUploadAndEnd.h"
 
 #include "db/MySysDataDbSQL.h"
 #include "downloadimage/MyImageDownload.h"
@@ -27,7 +27,7 @@ Text textOf(const Value &value) { return value.isNull() ? Text() : Text(value.to
 
 } // namespace
 
-QCoro::Task<bool> MySyncSpec::syncImageUpload()
+QCoro::Task<bool> MySyncUploadAndEnd::syncImageUpload()
 {
     const bool files = co_await uploadWaitingFiles();
     if (!files)
@@ -39,7 +39,7 @@ QCoro::Task<bool> MySyncSpec::syncImageUpload()
     co_return words;
 }
 
-QCoro::Task<bool> MySyncSpec::uploadWaitingFiles()
+QCoro::Task<bool> MySyncUploadAndEnd::uploadWaitingFiles()
 {
     const QDir folder(MyDbUtil::getImagePathForSync(true));
     if (!folder.exists())
@@ -60,7 +60,7 @@ QCoro::Task<bool> MySyncSpec::uploadWaitingFiles()
     co_return true;
 }
 
-QCoro::Task<bool> MySyncSpec::uploadMarkedRows(bool lists)
+QCoro::Task<bool> MySyncUploadAndEnd::uploadMarkedRows(bool lists)
 {
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     const auto rows = db.queryRows(
@@ -87,7 +87,7 @@ QCoro::Task<bool> MySyncSpec::uploadMarkedRows(bool lists)
     co_return true;
 }
 
-QCoro::Task<bool> MySyncSpec::uploadPicture(QString reference, QByteArray bytes)
+QCoro::Task<bool> MySyncUploadAndEnd::uploadPicture(QString reference, QByteArray bytes)
 {
     const QString url = MyHomePageUtil::getSyncServerAddress() + u"sync/imageupload.php?image_url="_s
                         + MyUtil::getURLEncoded(MyUtilBase64::officialStringToBase64(reference)) + u"&image_data="_s
@@ -98,7 +98,7 @@ QCoro::Task<bool> MySyncSpec::uploadPicture(QString reference, QByteArray bytes)
     co_return !MySearchSharedThread::displayErrorMsgError(reply);
 }
 
-QCoro::Task<> MySyncSpec::syncSpecEnd(MySync &sync)
+QCoro::Task<> MySyncUploadAndEnd::syncEnd(MySync &sync)
 {
     sync.importXML(co_await MyUtil::getHttpUrlData(MyHomePageUtil::getSyncServerAddress()
                                                    + u"sync/searchinit.php?programtype="_s
