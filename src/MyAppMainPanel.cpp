@@ -3,6 +3,7 @@
 #include "MyNotBuiltSubPanel.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
@@ -49,6 +50,7 @@ MyAppMainPanel::~MyAppMainPanel()
     MyModuleSubPanel::forgetKept();
     MyCategorySubPanel::forgetKept();
     MyModuleCategorySubPanel::forgetKept();
+    MyGameHistorySubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
@@ -90,7 +92,6 @@ void MyAppMainPanel::addRoutes()
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},
         {u"/search_shared", u"Download_shared_word_lists_quizzes"},
     };
@@ -103,6 +104,8 @@ void MyAppMainPanel::addRoutes()
             return page;
         });
     }
+    m_navigator->setRoute(u"/game_history"_s,
+                          [this](const MyRouteArguments &) { return MyGameHistorySubPanel::create(*this); });
     m_navigator->setRoute(u"/game_teacher"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyGameTeacherSubPanel>(*this, false);
     });
@@ -163,6 +166,8 @@ void MyAppMainPanel::mustRefreshAll()
     MyLearnExerciseSubPanel::markAllForRefresh();
     if (MySearchSubPanel *search = MySearchSubPanel::mySearchSubPanel)
         search->mustRefresh = true;
+    if (const auto history = MyGameHistorySubPanel::kept())
+        history->mustRefresh = true;
 }
 
 void MyAppMainPanel::pausePlay()

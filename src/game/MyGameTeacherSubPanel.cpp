@@ -2,6 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageDownload.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "learn/MyLearnHeaderPicture.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnProperties.h"
@@ -187,6 +188,8 @@ QCoro::Task<> MyGameTeacherSubPanel::closeSubPanel()
 {
     const auto keep = shared_from_this();
     m_closed = true;
+    if (const auto history = MyGameHistorySubPanel::kept())
+        history->mustRefresh = true;
     for (const Scheduler::TimerId id : m_scheduled)
         PlatformRegistry::scheduler().cancel(id);
     m_scheduled.clear();

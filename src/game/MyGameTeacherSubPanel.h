@@ -256,6 +256,9 @@ public:
 
     // --- history
     void saveGameToDatabase();
+    // Fills the page from the stored game and shows its scoreboard, refreshed from the server first
+    // for homework and for a game stored before anybody finished.
+    void loadExistingGame(int64_t storedGameId);
 
 private:
     struct TaskType;
@@ -321,4 +324,6 @@ private:
     // The exercise run whose result is still to be handled when the page is on top again.
     bool m_runToFinish = false;
     std::vector<Scheduler::TimerId> m_scheduled;
+    // Player items of an earlier drawing, whose widgets may still be shown until the next rebuild.
+    std::vector<std::unique_ptr<TextView>> m_spareItems;
 };

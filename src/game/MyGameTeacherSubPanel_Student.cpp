@@ -62,14 +62,22 @@ MyVector<QString> MyGameTeacherSubPanel::opponentNames()
 
 void MyGameTeacherSubPanel::loadGameStudentMainLayout(std::optional<bool> againstComputer)
 {
+    int64_t storedGameId = 0;
     if (!againstComputer) {
         const MyRouteArguments arguments = state().arguments();
         const Value flag = arguments && arguments->containsKey(u"againstComputerOpponents"_s)
                                ? arguments->get(u"againstComputerOpponents"_s)
                                : Value();
         againstComputer = flag.isBool() && flag.toBool();
+        const Value id = arguments && arguments->containsKey(u"game_id"_s) ? arguments->get(u"game_id"_s) : Value();
+        storedGameId = id.isInt() ? id.toInt() : 0;
     }
     againstComputerOpponents = *againstComputer;
+    if (storedGameId >= 1) {
+        loadExistingGame(storedGameId);
+        rebuild();
+        return;
+    }
     setWindow(u"MAIN"_s, againstComputerOpponents ? u"Name_in_the_game"_s : u"Join_a_group_game"_s);
     actionBarColor = MyColor::MyGreen4;
     fillStackSubPanelTitleLayout();

@@ -9,6 +9,7 @@
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
@@ -239,7 +240,7 @@ void AppUIUtil::openAndLoadSearchSharedSubPanel()
 
 void AppUIUtil::openAndLoadGameHistorySubPanel()
 {
-    checkedOpen(true, [] { bringForward(u"/game_history"_s); });
+    checkedOpen(true, [] { bringForward(pageOfClass<MyGameHistorySubPanel>(), u"/game_history"_s); });
 }
 
 void AppUIUtil::openAndLoadGameStudentSubPanel(int64_t gameId)
