@@ -150,6 +150,8 @@ Twin MyGameHistorySubPanel::build(WidgetState &s)
     column.push_back(TextViewWidget(&s)
                          .textView(commentTextView)
                          .fontSize(16)
+                         // Wraps within the column.
+                         .maxLines(8)
                          .color(MyColor::MyGray2.rgba())
                          .gravity(u"center"_s)
                          .layout_width(View::MATCH_PARENT)
