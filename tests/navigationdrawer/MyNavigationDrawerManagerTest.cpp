@@ -3,6 +3,7 @@
 #include "blog/MyBlogDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
@@ -236,6 +237,8 @@ protected:
             return u"News"_qs;
         if (dynamic_cast<MySearchSubPanel *>(&page))
             return u"/search"_qs;
+        if (dynamic_cast<MyGameHistorySubPanel *>(&page))
+            return u"/game_history"_qs;
         const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
         if (!standIn)
             return u"?"_qs;
