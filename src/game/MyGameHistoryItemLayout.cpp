@@ -4,6 +4,7 @@
 #include "downloadimage/MyImageDownload.h"
 #include "game/MyGameHistorySubPanel.h"
 #include "game/MyGameTeacherSubPanel.h"
+#include "learn/MyCategoryItemLayout.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
@@ -103,19 +104,7 @@ Twin MyGameHistoryItemLayout::build(WidgetState &s)
             .layout_width(pictureWidth)
             .layout_height(cardHeight)
             .children({ImageViewWidget(&s).imageView(imageImageView).layout_width(pictureWidth).layout_height(cardHeight),
-                       TextViewWidget(&s)
-                           .textView(taskCountTextView)
-                           .fontSize(12)
-                           .color(0xFFFFFFFF)
-                           .backgroundColor(0xA0000000)
-                           .paddingLeft(5)
-                           .paddingRight(5)
-                           .paddingTop(1)
-                           .paddingBottom(1)
-                           .maxLines(1)
-                           .layout_gravity(u"top|left"_s)
-                           .layout_marginTop(4)
-                           .layout_marginLeft(4)});
+                       MyCategoryItemLayout::pictureBadge(s, taskCountTextView)});
     const Twin pill = LinearLayoutWidget(&s)
                           .gravity(u"center_vertical"_s)
                           .backgroundColor(MyColor::MyGray1.rgba())
