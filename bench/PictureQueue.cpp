@@ -1,5 +1,6 @@
 // The picture download queue filled with requests and worked off, against a bare std::deque of
-// the same entries; and the start-up trim of the picture cache, against listing its folder.
+// the same entries; and the start-up trim of the picture cache, against listing its folder, with
+// what it holds the event loop.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
@@ -69,18 +70,31 @@ void BM_TrimPictureCache(benchmark::State &state)
     fill();
     const double baseline = bench::secondsPerCall([&] { benchmark::DoNotOptimize(File_::list(cache)); }, 5);
     double total = 0;
-    // Timed is what holds the start up; the deletions left to the event loop run after it.
+    double held = 0;
+    double longestStep = 0;
+    // Timed: the whole trim, what the call holds the start up, and the longest the event loop
+    // waits for its next turn meanwhile.
     for (auto _ : state) {
-        total += bench::secondsPerCall(MyImageDownload::deleteUnnecessaryImageCache, 1);
-        QElapsedTimer drain;
-        drain.start();
-        while (File_::list(cache).size() > MyImageDownload::cacheKeptPictures && drain.elapsed() < 60'000)
-            QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::Task<> trim = MyImageDownload::trimCache();
+        held += double(clock.nsecsElapsed()) / 1e9;
+        qint64 lastTurn = clock.nsecsElapsed();
+        while (!trim.isReady() && clock.elapsed() < 60'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const qint64 now = clock.nsecsElapsed();
+            longestStep = std::max(longestStep, double(now - lastTurn) / 1e9);
+            lastTurn = now;
+        }
+        total += double(clock.nsecsElapsed()) / 1e9;
         if (File_::list(cache).size() != MyImageDownload::cacheKeptPictures)
             state.SkipWithError("the trim kept another number");
         fill();
     }
-    state.counters["ratio"] = total / double(state.iterations()) / baseline;
+    const double rounds = double(state.iterations());
+    state.counters["ratio"] = total / rounds / baseline;
+    state.counters["held_ms"] = held / rounds * 1e3;
+    state.counters["longest_step_ms"] = longestStep * 1e3;
 }
 BENCHMARK(BM_TrimPictureCache)
     ->ArgsProduct({bench::sizes({300, 5000, 50000}, 300)})

@@ -4,12 +4,12 @@
 #include "account/MyRegWeb.h"
 #include "blog/MyDownloadBlog.h"
 #include "db/MySysDataDbSQL.h"
+#include "edit/MyEditDialogLayout.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "textstyle/MyDocument.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ScrollViewWidget.h"
@@ -186,32 +186,7 @@ Twin MyBlogDialog::build(WidgetState &state)
                           .layout_height(View::MATCH_PARENT)
                           .minHeight(150)
                           .children({shownBlog ? layout_blog_item(state) : layout_blog_items(state)});
-    const Twin buttons = LinearLayoutWidget(&state)
-                             .isColumn(false)
-                             .layout_width(View::MATCH_PARENT)
-                             .layout_marginTop(15)
-                             .layout_marginBottom(15)
-                             .gravity(u"center_horizontal"_s)
-                             .children({ButtonWidget(&state)
-                                            .button(closeButton)
-                                            .layout_width(View::MATCH_PARENT)
-                                            .color(MyColor::MyGray1.rgba())
-                                            .fontSize(18)
-                                            .buttonStyle(u"lightgray"_s)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({bar, LinearLayoutWidget(&state)
-                            .isColumn(true)
-                            .layout_width(View::MATCH_PARENT)
-                            .layout_height(View::MATCH_PARENT)
-                            .gravity(u"center_horizontal"_s)
-                            .children({LinearLayoutWidget(&state)
-                                           .isColumn(true)
-                                           .layout_width(550)
-                                           .layout_height(View::MATCH_PARENT)
-                                           .children({heading, main, buttons})})});
+    return MyEditDialogLayout::centredColumn(state, bar, {heading, main, MyEditDialogLayout::wideButton(state, closeButton)});
 }
 
 Twin MyBlogDialog::layout_blog_items(WidgetState &state)

@@ -2,6 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "db/MyWordLearningDbFile.h"
+#include "edit/MyEditDialogLayout.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/FontProperty.h"
 #include "prgutil/MyDbUtil.h"
@@ -11,7 +12,6 @@
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "textstyle/MyDocument.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/ComboBoxWidget.h"
 #include "uiutilandroid/ImageButtonWidget.h"
 #include "uiutilandroid/ImageSource.h"
@@ -244,34 +244,5 @@ Twin MyAboutDialog::build(WidgetState &state)
                           .layout_marginTop(10)
                           .layout_marginLeft(10)
                           .layout_marginRight(10);
-    const Twin buttons = LinearLayoutWidget(&state)
-                             .id(u"buttonsLinearLayout"_s)
-                             .isColumn(false)
-                             .layout_width(View::MATCH_PARENT)
-                             .layout_marginTop(20)
-                             .layout_marginBottom(15)
-                             .layout_marginLeft(20)
-                             .layout_marginRight(20)
-                             .gravity(u"center_horizontal"_s)
-                             .children({ButtonWidget(&state)
-                                            .button(okButton)
-                                            .layout_width(View::MATCH_PARENT)
-                                            .color(MyColor::MyGray1.rgba())
-                                            .fontSize(18)
-                                            .buttonStyle(u"lightgray"_s)});
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .children({bar, LinearLayoutWidget(&state)
-                            .isColumn(true)
-                            .layout_width(View::MATCH_PARENT)
-                            .layout_height(View::MATCH_PARENT)
-                            .layout_gravity(u"center"_s)
-                            .gravity(u"center_horizontal"_s)
-                            .children({LinearLayoutWidget(&state)
-                                           .isColumn(true)
-                                           .layout_width(550)
-                                           .layout_height(View::MATCH_PARENT)
-                                           .children({chooserRow, text, buttons})})});
+    return MyEditDialogLayout::centredColumn(state, bar, {chooserRow, text, MyEditDialogLayout::wideButton(state, okButton)});
 }

@@ -12,6 +12,7 @@
 #include "util/File_.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
+#include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
 #include "util/MyUtilString.h"
@@ -21,6 +22,9 @@
 #include <QHash>
 #include <QImage>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 #include <vector>
@@ -84,13 +88,39 @@ QString webAddressFileName(QString address)
 constexpr qsizetype deletionsPerStep = 500;
 
 // A long run of deletions goes in steps on the event loop, so the start is not held up by it.
-void deleteInSteps(std::shared_ptr<QStringList> paths, qsizetype from)
+struct CacheListing {
+    qsizetype names = 0;
+    std::vector<CachedPicture> pictures;
+};
+
+// Worker thread: the folder's names and the change times of its module-word pictures.
+CacheListing listCache(const QString &folder)
 {
-    const qsizetype to = std::min(from + deletionsPerStep, paths->size());
-    for (qsizetype i = from; i < to; ++i)
-        File_::deleteCompat(paths->at(i));
-    if (to < paths->size())
-        MyUtil::postDelayed([paths = std::move(paths), to] { deleteInSteps(paths, to); }, 0);
+    CacheListing listing;
+    const QStringList names = File_::list(folder);
+    listing.names = names.size();
+    if (listing.names < MyImageDownload::cacheTrimThreshold)
+        return listing;
+    for (const QString &name : names)
+        if (const QString word = pictureWordCode(name); !word.isEmpty())
+            listing.pictures.push_back({name, word, File_::lastModifiedCompat(folder + u'/' + name)});
+    return listing;
+}
+
+// Worker thread: the paths of the pictures past the kept ones, oldest first.
+QStringList oldestPictures(std::vector<CachedPicture> pictures, const QHash<QString, int64_t> &shown,
+                           const QString &folder)
+{
+    for (CachedPicture &picture : pictures)
+        picture.timeMs = shown.value(picture.wordCode, picture.timeMs);
+    std::sort(pictures.begin(), pictures.end(), [](const CachedPicture &a, const CachedPicture &b) {
+        return a.timeMs != b.timeMs ? a.timeMs < b.timeMs : a.wordCode < b.wordCode;
+    });
+    QStringList doomed;
+    const size_t surplus = pictures.size() - size_t(MyImageDownload::cacheKeptPictures);
+    for (size_t i = 0; i < surplus; ++i)
+        doomed.append(folder + u'/' + pictures[i].name);
+    return doomed;
 }
 
 bool isBigPicture(const QImage &picture, qsizetype bytes)
@@ -230,27 +260,19 @@ void MyImageDownload::saveImage(const Text &reference, const std::optional<QByte
         throw MyFileSystemError(u"The picture cannot be saved: "_s + *path);
 }
 
-void MyImageDownload::deleteUnnecessaryImageCache()
+void MyImageDownload::deleteUnnecessaryImageCache() { detach(trimCache()); }
+
+QCoro::Task<> MyImageDownload::trimCache()
 {
     const QString folder = MyDbUtil::getImageCachePath();
-    const QStringList names = File_::list(folder);
-    if (names.size() < cacheTrimThreshold)
-        return;
-    std::vector<CachedPicture> pictures;
-    for (const QString &name : names)
-        if (const QString word = pictureWordCode(name); !word.isEmpty())
-            pictures.push_back({name, word, File_::lastModifiedCompat(folder + u'/' + name)});
-    if (pictures.size() <= size_t(cacheKeptPictures))
-        return;
+    CacheListing listing = co_await QtConcurrent::run(listCache, folder);
+    if (listing.names < cacheTrimThreshold || listing.pictures.size() <= size_t(cacheKeptPictures))
+        co_return;
     const QHash<QString, int64_t> shown = shownTimes();
-    for (CachedPicture &picture : pictures)
-        picture.timeMs = shown.value(picture.wordCode, picture.timeMs);
-    std::sort(pictures.begin(), pictures.end(), [](const CachedPicture &a, const CachedPicture &b) {
-        return a.timeMs != b.timeMs ? a.timeMs < b.timeMs : a.wordCode < b.wordCode;
-    });
-    const size_t surplus = pictures.size() - size_t(cacheKeptPictures);
-    auto doomed = std::make_shared<QStringList>();
-    for (size_t i = 0; i < surplus; ++i)
-        doomed->append(folder + u'/' + pictures[i].name);
-    deleteInSteps(std::move(doomed), 0);
+    const QStringList doomed = co_await QtConcurrent::run(oldestPictures, std::move(listing.pictures), shown, folder);
+    for (qsizetype i = 0; i < doomed.size(); ++i) {
+        if (i > 0 && i % deletionsPerStep == 0)
+            co_await eventLoopStep();
+        File_::deleteCompat(doomed[i]);
+    }
 }

@@ -3,6 +3,7 @@
 #include "util/Value.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <cstdint>
@@ -51,8 +52,12 @@ public:
     // Once the cache folder holds 300 entries or more, deletes the oldest module-word pictures
     // ("IMG_" + digits + ".png") so that 200 of them stay: a picture counts as old by the last
     // time its word was shown, else by its file's change time. Other entries are never deleted.
-    // The first 500 go at once, the rest in steps of 500 on the event loop.
+    // The folder is read and sorted on a worker thread, the shown times read on the UI thread
+    // (the database belongs to it), and the files deleted in steps of 500 on the event loop, so a
+    // large cache never holds the start up.
     static void deleteUnnecessaryImageCache();
+    // The trim itself, ending when the last file is deleted.
+    static QCoro::Task<> trimCache();
 
     static constexpr int cacheTrimThreshold = 300;
     static constexpr int cacheKeptPictures = 200;

@@ -18,6 +18,11 @@ Twin MyEditDialogLayout::page(WidgetState &s, Twin bar, Twin form, Button &left,
             .children({ButtonWidget(&s).button(left).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba())
                            .fontSize(18).layout_marginRight(20),
                        ButtonWidget(&s).button(right).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
+    return centredColumn(s, std::move(bar), {std::move(form), buttons});
+}
+
+Twin MyEditDialogLayout::centredColumn(WidgetState &s, Twin bar, std::vector<Twin> children)
+{
     return LinearLayoutWidget(&s)
         .isColumn(true)
         .layout_width(View::MATCH_PARENT)
@@ -31,5 +36,21 @@ Twin MyEditDialogLayout::page(WidgetState &s, Twin bar, Twin form, Button &left,
                                                       .isColumn(true)
                                                       .layout_width(550)
                                                       .layout_height(View::MATCH_PARENT)
-                                                      .children({std::move(form), buttons})})});
+                                                      .children(std::move(children))})});
+}
+
+Twin MyEditDialogLayout::wideButton(WidgetState &s, Button &button)
+{
+    return LinearLayoutWidget(&s)
+        .isColumn(false)
+        .layout_width(View::MATCH_PARENT)
+        .layout_marginTop(15)
+        .layout_marginBottom(15)
+        .gravity(u"center_horizontal"_s)
+        .children({ButtonWidget(&s)
+                       .button(button)
+                       .layout_width(View::MATCH_PARENT)
+                       .color(MyColor::MyGray1.rgba())
+                       .fontSize(18)
+                       .buttonStyle(u"lightgray"_s)});
 }

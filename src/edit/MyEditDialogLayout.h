@@ -2,6 +2,8 @@
 
 #include "uiutilandroid/Twin.h"
 
+#include <vector>
+
 class Button;
 class WidgetState;
 
@@ -10,4 +12,8 @@ class WidgetState;
 class MyEditDialogLayout {
 public:
     static Twin page(WidgetState &state, Twin bar, Twin form, Button &left, Button &right);
+    // The bar over the centred column alone, for pages with other buttons.
+    static Twin centredColumn(WidgetState &state, Twin bar, std::vector<Twin> children);
+    // One grey button as wide as the column (Close, Ok).
+    static Twin wideButton(WidgetState &state, Button &button);
 };

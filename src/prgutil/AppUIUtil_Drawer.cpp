@@ -14,6 +14,7 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
+#include "sync/MySyncDisplayThread.h"
 #include "uiutil/MyAlert.h"
 #include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/ViewHost.h"
@@ -27,8 +28,7 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
-// Until their screens exist, the pages of the synchronisation and the news are
-// shown as pages that say so.
+// Until it exists, the synchronisation's settings page is shown as a page that says so.
 void showNotBuilt(const QString &title)
 {
     if (myAppMainPanel)
@@ -109,7 +109,7 @@ void AppUIUtil::syncChooser()
                                  showLoginPage();
                              }));
     alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
-    alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { showNotBuilt(u"Synchronization"_s); }));
+    alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { MySyncDisplayThread::startSync(false); }));
     alert.addCancelButton();
     alert.show();
 }

@@ -6,8 +6,9 @@
 #include "util/Date.h"
 #include "util/File_.h"
 
+#include "support/AwaitTask.h"
+#include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
-#include "support/VirtualScheduler.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -43,13 +44,14 @@ protected:
             addFile(u"other%1.jpg"_s.arg(i), 0);
     }
     bool exists(const QString &name) const { return QFile::exists(folder + u'/' + name); }
+    static void trim() { ASSERT_TRUE(awaitTask(MyImageDownload::trimCache()).done); }
     QString folder;
 };
 
 TEST_F(ImageCacheTrimTest, BelowThreeHundredEntriesNothingGoes)
 {
     fill(250, 49);
-    MyImageDownload::deleteUnnecessaryImageCache();
+    trim();
     EXPECT_EQ(File_::list(folder).size(), 299);
 }
 
@@ -60,7 +62,7 @@ TEST_F(ImageCacheTrimTest, TheOldestPicturesGoUntilTwoHundredStay)
     AppUtil::getSysDataDb().execSQL(
         u"INSERT INTO learnword (module_code, word_code, displayed, displayed_datetime) VALUES ('A1', '1000', 1, "
         u"'2030-01-01 10:00:00')"_s);
-    MyImageDownload::deleteUnnecessaryImageCache();
+    trim();
     EXPECT_EQ(File_::list(folder).size(), 250);
     EXPECT_TRUE(exists(u"IMG_1000.png"_s));
     EXPECT_FALSE(exists(u"IMG_1001.png"_s));
@@ -69,17 +71,14 @@ TEST_F(ImageCacheTrimTest, TheOldestPicturesGoUntilTwoHundredStay)
     EXPECT_TRUE(exists(u"other0.jpg"_s));
 }
 
-// A large cache does not hold the start up: the first deletions run at once, the rest on the
-// event loop.
-TEST_F(ImageCacheTrimTest, ALongTrimGoesOnInSteps)
+// A large cache does not hold the start up: the call only starts the trim, which reads the folder
+// on a worker thread and deletes in steps.
+TEST_F(ImageCacheTrimTest, ALongTrimHoldsNothingAndEndsWithTheNewestPictures)
 {
-    VirtualScheduler &scheduler = installVirtualScheduler();
     fill(1300, 0);
     MyImageDownload::deleteUnnecessaryImageCache();
-    EXPECT_EQ(File_::list(folder).size(), 800);
-    EXPECT_TRUE(exists(u"IMG_2299.png"_s));
-    scheduler.runDue();
-    EXPECT_EQ(File_::list(folder).size(), 200);
+    EXPECT_EQ(File_::list(folder).size(), 1300);
+    ASSERT_TRUE(spinUntil([&] { return File_::list(folder).size() == 200; }, 30'000));
     EXPECT_TRUE(exists(u"IMG_2100.png"_s));
     EXPECT_FALSE(exists(u"IMG_2099.png"_s));
 }
