@@ -126,6 +126,8 @@ void MyGameTeacherSubPanel::setWindow(const QString &type, const QString &titleK
     fillStackSubPanelTitleLayout();
 }
 
+bool MyGameTeacherSubPanel::isGone() const { return m_closed || !hasState() || !state().isMounted(); }
+
 void MyGameTeacherSubPanel::guarded(const std::function<void()> &action)
 {
     const auto keep = shared_from_this();
@@ -136,25 +138,26 @@ std::function<void()> MyGameTeacherSubPanel::whileOpen(std::function<void()> act
 {
     return [weak = weak_from_this(), this, action = std::move(action)] {
         const auto keep = weak.lock();
-        if (keep && !m_closed)
+        if (keep && !isGone())
             MyUtil::runReportingErrors(action);
     };
 }
 
-QCoro::Task<> MyGameTeacherSubPanel::reportingFailure(std::shared_ptr<MyStackSubPanel> keep,
+QCoro::Task<> MyGameTeacherSubPanel::reportingFailure(std::shared_ptr<MyGameTeacherSubPanel> keep,
                                                       std::function<QCoro::Task<>()> work)
 {
     try {
         co_await work();
     } catch (...) {
-        showRequestFailure(std::current_exception());
+        if (!keep->isGone())
+            showRequestFailure(std::current_exception());
     }
-    (void)keep;
 }
 
 void MyGameTeacherSubPanel::runInProgress(std::function<QCoro::Task<>()> work)
 {
-    MyProgressDialog progress{MyProgressDialog::AsyncTask{[keep = shared_from_this(), work = std::move(work)] {
+    auto keep = std::static_pointer_cast<MyGameTeacherSubPanel>(shared_from_this());
+    MyProgressDialog progress{MyProgressDialog::AsyncTask{[keep = std::move(keep), work = std::move(work)] {
         return reportingFailure(keep, work);
     }}};
     detach(progress.thread_run());

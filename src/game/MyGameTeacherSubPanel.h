@@ -268,12 +268,16 @@ private:
     void setWindow(const QString &type, const QString &titleKey);
     // Runs action with the page kept alive; an error goes to the error box.
     void guarded(const std::function<void()> &action);
+    // Closed, or left the window without closing (the window went with it): later steps do nothing.
+    bool isGone() const;
     // action for a later step: nothing once the page is gone or closed.
     std::function<void()> whileOpen(std::function<void()> action);
     // Runs the work as the progress runner does, the page kept alive meanwhile.
     void runInProgress(std::function<QCoro::Task<>()> work);
-    // The work with its failure shown; keep holds the page until the work has ended.
-    static QCoro::Task<> reportingFailure(std::shared_ptr<MyStackSubPanel> keep, std::function<QCoro::Task<>()> work);
+    // The work with its failure shown while the page is still there; keep holds the page until
+    // the work has ended.
+    static QCoro::Task<> reportingFailure(std::shared_ptr<MyGameTeacherSubPanel> keep,
+                                          std::function<QCoro::Task<>()> work);
     // Schedules a step of the page; closing the page cancels what is still waiting.
     void schedule(std::function<void()> step, int64_t delayMs);
     // A failed game request: a broken connection in the "check your internet connection" box,
@@ -323,7 +327,9 @@ private:
     bool m_playerResting = false;
     // The exercise run whose result is still to be handled when the page is on top again.
     bool m_runToFinish = false;
+    // The end request is on its way: the polls that follow do not send another.
+    bool m_endRequested = false;
     std::vector<Scheduler::TimerId> m_scheduled;
-    // Player items of an earlier drawing, whose widgets may still be shown until the next rebuild.
+    // Items of earlier drawings: their widgets may still be shown until the next rebuild.
     std::vector<std::unique_ptr<TextView>> m_spareItems;
 };

@@ -68,6 +68,9 @@ void MyGameTeacherSubPanel::checkToLoadScoreboard(bool forced)
         }
         return;
     }
+    // Once the end request is on its way, or the board is up, a poll's check ends nothing more.
+    if (m_endRequested || windowType != u"RESULT"_s)
+        return;
     if (!joinedNicknameV.empty() && joinedNicknameV.size() == finishedNicknameV.size())
         over();
     else if (forced)
@@ -78,8 +81,17 @@ void MyGameTeacherSubPanel::checkToLoadScoreboard(bool forced)
 
 QCoro::Task<> MyGameTeacherSubPanel::gameOver()
 {
+    if (m_endRequested)
+        co_return;
     const auto keep = shared_from_this();
-    if (co_await sendStartOrEnd(u"sync/gameend.php"_s, false))
+    // Cleared however the request ends, so a failed end can be asked again.
+    const std::shared_ptr<void> pending(nullptr, [this](void *) { m_endRequested = false; });
+    m_endRequested = true;
+    // Named, not temporaries of the awaited call, and awaited outside the condition: the compiler
+    // destroys those temporaries twice and never frees a task awaited in a condition.
+    const QString path = u"sync/gameend.php"_s;
+    const bool ended = co_await sendStartOrEnd(path, false);
+    if (ended)
         MyUtil::post(whileOpen([this] {
             loadScoreboardLayout();
             rebuild();

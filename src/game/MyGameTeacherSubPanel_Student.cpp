@@ -136,7 +136,7 @@ QCoro::Task<> MyGameTeacherSubPanel::loadGame2(bool again)
         const QString fields = u"game_pin="_s + MySearchSharedThread::encodeTextValue(gamePin) + u"&game_nickname="_s
                                + MySearchSharedThread::encodeTextValue(nickname);
         const Text reply = co_await sendGameRequest(path, fields);
-        if (!reply || m_closed)
+        if (!reply || isGone())
             co_return;
         importGameLoginXML(reply);
         if (errorCode == u"NO_PIN"_s) {
@@ -334,6 +334,8 @@ void MyGameTeacherSubPanel::gameStudentFinished()
             try {
                 co_await uploadGameStudentResult();
             } catch (const MyIoException &) {
+                if (isGone())
+                    co_return;
                 MyUtil::msgInfo(tr(u"Error"_s),
                                 tr(u"Please_check_your_internet_connection_and_try_it_again_"_s) + u"\n\n("_s
                                     + MyUtil::getExceptionMessage(std::current_exception()) + u')',
@@ -389,7 +391,7 @@ QCoro::Task<> MyGameTeacherSubPanel::uploadGameStudentResult()
                            + u"&game_score="_s + QString::number(score) + u"&game_result="_s
                            + MySearchSharedThread::encodeTextValue(result);
     const Text reply = co_await sendGameRequest(path, fields);
-    if (!reply || m_closed)
+    if (!reply || isGone())
         co_return;
     importGameStatisticsXML(reply);
     if (errorCode == u"NO_PIN"_s)

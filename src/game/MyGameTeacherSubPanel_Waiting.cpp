@@ -198,7 +198,7 @@ QCoro::Task<> MyGameTeacherSubPanel::pollForChain(int64_t &counter, QString wind
     try {
         co_await refreshStat2(continuation);
     } catch (...) {
-        if (!m_closed)
+        if (!isGone())
             showRequestFailure(std::current_exception());
     }
     if (!*reached)
@@ -219,8 +219,11 @@ QCoro::Task<> MyGameTeacherSubPanel::refreshStat2(Callback callback)
         QString fields = pinAndIdFields();
         if (isStudent)
             fields += u"&game_nickname="_s + MySearchSharedThread::encodeTextValue(nickname);
-        const Text reply = co_await sendGameRequest(u"sync/gamestat.php"_s, fields);
-        if (!reply || m_closed)
+        const QString window = windowType;
+        const QString path = u"sync/gamestat.php"_s;
+        const Text reply = co_await sendGameRequest(path, fields);
+        // A reply for a window that has gone meanwhile (the board is up) would replace its lists.
+        if (!reply || isGone() || windowType != window)
             co_return;
         importGameStatisticsXML(reply);
     }
@@ -307,10 +310,11 @@ void MyGameTeacherSubPanel::deletePlayer(const QString &playerNickname)
 QCoro::Task<> MyGameTeacherSubPanel::deletePlayer2(QString playerNickname)
 {
     const auto keep = shared_from_this();
-    const Text reply = co_await sendGameRequest(
-        u"sync/gamedeleteplayer.php"_s,
-        pinAndIdFields() + u"&delete_nickname="_s + MySearchSharedThread::encodeTextValue(playerNickname));
-    if (!reply || m_closed)
+    const QString path = u"sync/gamedeleteplayer.php"_s;
+    const QString fields =
+        pinAndIdFields() + u"&delete_nickname="_s + MySearchSharedThread::encodeTextValue(playerNickname);
+    const Text reply = co_await sendGameRequest(path, fields);
+    if (!reply || isGone())
         co_return;
     const Callback none;
     co_await refreshStat2(none);
@@ -349,7 +353,7 @@ QCoro::Task<bool> MyGameTeacherSubPanel::sendStartOrEnd(QString path, bool refus
 {
     const auto keep = shared_from_this();
     const Text reply = co_await sendGameRequest(path, pinAndIdFields());
-    if (!reply || m_closed)
+    if (!reply || isGone())
         co_return false;
     importGameStartXML(reply);
     if (errorCode == u"NO_PIN"_s) {

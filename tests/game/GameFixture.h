@@ -151,8 +151,7 @@ protected:
     // The error box, which shows a moment after its error.
     QString errorBoxText()
     {
-        scheduler.advance(MyErrorPath::boxDelayMs);
-        settle();
+        stepVirtualTime(MyErrorPath::boxDelayMs);
         return alertText();
     }
     QString alertText() const
@@ -238,12 +237,23 @@ protected:
             typeInto(page.gamePINEditText, pin);
         tap(page.gameJoinButton);
     }
+    // Lets the loopback replies of the requests on their way come in, then moves virtual time on:
+    // a request's time-outs run on virtual time, so running it on faster would time them out.
+    void stepVirtualTime(int64_t ms)
+    {
+        spinUntil([] { return false; }, 20);
+        settle();
+        if (ms > 0)
+            scheduler.advance(ms);
+        settle();
+    }
     void waitForWindow(MyGameTeacherSubPanel &page, const QString &window, int64_t stepMs = 0)
     {
         ASSERT_TRUE(spinUntil([&] {
             if (stepMs > 0)
-                scheduler.advance(stepMs);
-            settle();
+                stepVirtualTime(stepMs);
+            else
+                settle();
             return page.windowType == window;
         })) << page.windowType.toStdString();
     }

@@ -151,8 +151,7 @@ TEST_P(GameLook, ResultsAndScoreboard)
     postResult(*page, u"Anna"_s, 1850);
     postResult(*page, u"Bence"_s, 2400);
     ASSERT_TRUE(spinUntil([&] {
-        scheduler.advance(1000);
-        settle();
+        stepVirtualTime(1000);
         return page->playerItemTextViews.size() == 2;
     })) << page->playerItemTextViews.size() << " " << page->finishedNicknameV.size();
     expectNeitherClippedNorOverlapping("results");

@@ -231,6 +231,58 @@ TEST_F(GameStudent, ClosingTheGameWithAResultMissingAsksFirst)
     EXPECT_EQ(boardNames(*teacher), (QStringList{u"1. Bob"_s, u"2. Ann"_s}));
 }
 
+TEST_F(GameStudent, AnEndRequestOnItsWayIsNotSentAgainByTheNextPolls)
+{
+    auto teacher = teacherGame();
+    ASSERT_TRUE(teacher);
+    const QString pin = teacher->gamePin.value_or(QString());
+    join(pin, u"Ann"_s);
+    join(pin, u"Bob"_s);
+    startAsTeacher(*teacher);
+    server->injectFault({u"/sync/gameend.php"_s, {}, {}}, Reply::silent(), 1);
+    postResult(*teacher, u"Ann"_s, 700);
+    postResult(*teacher, u"Bob"_s, 900);
+    const auto count = [&](const QString &path) { return gameRequestPaths().count(path); };
+    ASSERT_TRUE(spinUntil([&] {
+        stepVirtualTime(1000);
+        return count(u"gameend.php"_s) >= 1;
+    }));
+    // Two more polls while the end request stays unanswered, well within its 60 s of silence.
+    const qsizetype polls = count(u"gamestat.php"_s);
+    ASSERT_TRUE(spinUntil([&] {
+        stepVirtualTime(1000);
+        return count(u"gamestat.php"_s) >= polls + 2;
+    }));
+    stepVirtualTime(0);
+    EXPECT_EQ(count(u"gameend.php"_s), 1) << gameRequestPaths().join(u", "_s).toStdString();
+    EXPECT_EQ(teacher->windowType, u"RESULT"_s);
+}
+
+TEST_F(GameStudent, AReplyThatArrivesAfterTheWindowClosedLandsNowhere)
+{
+    auto teacher = teacherGame();
+    ASSERT_TRUE(teacher);
+    join(teacher->gamePin.value_or(QString()), u"Ann"_s);
+    startAsTeacher(*teacher);
+    postResult(*teacher, u"Ann"_s, 700);
+    // The refresh's first try gets no answer; its retry, after the window has closed, gets the
+    // statistics with every result in.
+    server->injectFault({u"/sync/gamestat.php"_s, {}, {}}, Reply::silent(), 1);
+    const qsizetype before = gameRequests().size();
+    tap(teacher->gameStartButton);
+    ASSERT_TRUE(spinUntil([&] { return qsizetype(gameRequests().size()) == before + 1; }))
+        << "the refresh is on its way";
+    main.reset();
+    ASSERT_TRUE(spinUntil([&] {
+        spinUntil([] { return false; }, 20);
+        scheduler.advance(1000);
+        return teacher.use_count() == 1;
+    })) << teacher.use_count();
+    EXPECT_EQ(gameRequestPaths().count(u"gamestat.php"_s), 1 + 1 + 1) << "the poll of the start, the try, the retry";
+    EXPECT_EQ(gameRequestPaths().count(u"gameend.php"_s), 0) << "the game is not ended from a closed window";
+    EXPECT_EQ(db->getLearnGames(0, false)->getRowCount(), 0);
+}
+
 struct LoginStop {
     const char *name;
     const char16_t *errorCode;
