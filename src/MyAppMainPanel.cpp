@@ -5,6 +5,7 @@
 #include "downloadshared/MyDownloadSharedSubPanel.h"
 #include "downloadshared/MySearchSharedSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnChooseSubPanel.h"
@@ -51,6 +52,7 @@ MyAppMainPanel::~MyAppMainPanel()
     MyModuleSubPanel::forgetKept();
     MyCategorySubPanel::forgetKept();
     MyModuleCategorySubPanel::forgetKept();
+    MyGameHistorySubPanel::forgetKept();
     if (myAppMainPanel == this)
         myAppMainPanel = nullptr;
 }
@@ -82,8 +84,6 @@ void addOwnListCommand()
 
 } // namespace
 
-// The pages of the later parts of the program replace their entry here as they are built. The
-// titles are keys of the UI dictionary, so each stand-in page speaks the user's language.
 void MyAppMainPanel::addRoutes()
 {
     m_navigator->setRoute(u"/module"_s, [this](const MyRouteArguments &) { return MyModuleSubPanel::create(*this); });
@@ -91,21 +91,13 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/module_category"_s,
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
-    static const std::pair<const char16_t *, const char16_t *> routes[] = {
-        {u"/game_student", u"Join_a_group_game"},
-        {u"/game_history", u"Game_history"},
-    };
-    for (const auto &[name, pageTitle] : routes) {
-        const QString text = QString::fromUtf16(pageTitle);
-        const QString route = QString::fromUtf16(name);
-        m_navigator->setRoute(route, [this, route, text](const MyRouteArguments &) {
-            auto page = std::make_shared<MyNotBuiltSubPanel>(*this, route, text);
-            MyNotBuiltSubPanel::keep(page);
-            return page;
-        });
-    }
+    m_navigator->setRoute(u"/game_history"_s,
+                          [this](const MyRouteArguments &) { return MyGameHistorySubPanel::create(*this); });
     m_navigator->setRoute(u"/game_teacher"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyGameTeacherSubPanel>(*this, false);
+    });
+    m_navigator->setRoute(u"/game_student"_s, [this](const MyRouteArguments &) {
+        return std::make_shared<MyGameTeacherSubPanel>(*this, true);
     });
     m_navigator->setRoute(u"/learn_start"_s, [this](const MyRouteArguments &) {
         return std::make_shared<MyLearnStartSubPanel>(*this);
@@ -165,6 +157,8 @@ void MyAppMainPanel::mustRefreshAll()
     MyLearnExerciseSubPanel::markAllForRefresh();
     if (MySearchSubPanel *search = MySearchSubPanel::mySearchSubPanel)
         search->mustRefresh = true;
+    if (const auto history = MyGameHistorySubPanel::kept())
+        history->mustRefresh = true;
 }
 
 void MyAppMainPanel::pausePlay()

@@ -2,6 +2,7 @@
 
 #include "MyAppMainPanel.h"
 #include "downloadimage/MyImageDownload.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "learn/MyLearnHeaderPicture.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnProperties.h"
@@ -101,7 +102,12 @@ void MyGameTeacherSubPanel::initState()
 {
     RadioButton::setGroup(
         {&learnChooseDizeRadioButton, &learnChooseHuenRadioButton, &learnPairRadioButton, &learnWriteRadioButton});
-    guarded([this] { loadGameTeacherMainLayout(); });
+    guarded([this] {
+        if (isStudent)
+            loadGameStudentMainLayout();
+        else
+            loadGameTeacherMainLayout();
+    });
 }
 
 MyStackMainPanel *MyGameTeacherSubPanel::getStackMainPanel() { return &m_mainPanel; }
@@ -120,6 +126,8 @@ void MyGameTeacherSubPanel::setWindow(const QString &type, const QString &titleK
     fillStackSubPanelTitleLayout();
 }
 
+bool MyGameTeacherSubPanel::isGone() const { return m_closed || !hasState() || !state().isMounted(); }
+
 void MyGameTeacherSubPanel::guarded(const std::function<void()> &action)
 {
     const auto keep = shared_from_this();
@@ -130,25 +138,26 @@ std::function<void()> MyGameTeacherSubPanel::whileOpen(std::function<void()> act
 {
     return [weak = weak_from_this(), this, action = std::move(action)] {
         const auto keep = weak.lock();
-        if (keep && !m_closed)
+        if (keep && !isGone())
             MyUtil::runReportingErrors(action);
     };
 }
 
-QCoro::Task<> MyGameTeacherSubPanel::reportingFailure(std::shared_ptr<MyStackSubPanel> keep,
+QCoro::Task<> MyGameTeacherSubPanel::reportingFailure(std::shared_ptr<MyGameTeacherSubPanel> keep,
                                                       std::function<QCoro::Task<>()> work)
 {
     try {
         co_await work();
     } catch (...) {
-        showRequestFailure(std::current_exception());
+        if (!keep->isGone())
+            showRequestFailure(std::current_exception());
     }
-    (void)keep;
 }
 
 void MyGameTeacherSubPanel::runInProgress(std::function<QCoro::Task<>()> work)
 {
-    MyProgressDialog progress{MyProgressDialog::AsyncTask{[keep = shared_from_this(), work = std::move(work)] {
+    auto keep = std::static_pointer_cast<MyGameTeacherSubPanel>(shared_from_this());
+    MyProgressDialog progress{MyProgressDialog::AsyncTask{[keep = std::move(keep), work = std::move(work)] {
         return reportingFailure(keep, work);
     }}};
     detach(progress.thread_run());
@@ -162,6 +171,12 @@ void MyGameTeacherSubPanel::schedule(std::function<void()> step, int64_t delayMs
 
 void MyGameTeacherSubPanel::activateSubPanel()
 {
+    // The exercise has closed: its result is handled once; "Again" retries a failed upload.
+    if (windowType == u"START"_s && isStudent && m_runToFinish) {
+        m_runToFinish = false;
+        guarded([this] { gameStudentFinished(); });
+        return;
+    }
     // Steps that a covering page interrupted (a paused wait, or a step that found the page
     // covered) wait in the queue; they go on from there. A stopped player has an empty queue.
     if (!playMp3 || playMp3->operationV.empty() || !m_mainPanel.isMyGameTeacherSubPanelLastOpened())
@@ -176,6 +191,8 @@ QCoro::Task<> MyGameTeacherSubPanel::closeSubPanel()
 {
     const auto keep = shared_from_this();
     m_closed = true;
+    if (const auto history = MyGameHistorySubPanel::kept())
+        history->mustRefresh = true;
     for (const Scheduler::TimerId id : m_scheduled)
         PlatformRegistry::scheduler().cancel(id);
     m_scheduled.clear();
@@ -200,8 +217,12 @@ bool MyGameTeacherSubPanel::canCloseSubPanel()
                    + tr(isHomeworkGame() ? u"You_can_view_the_results_from_your_game_history_later_"_s
                                          : u"If_you_quit_now__the_game_will_be_interrupted_"_s);
     MyUtil::msgYesNo(QString(), message, whileOpen([this] {
-                         if (m_mainPanel.isLastStackSubPanel(this))
+                         if (isStudent) {
+                             // The page stays, ready for another game.
+                             loadGameStudentMainLayout(false);
+                         } else if (m_mainPanel.isLastStackSubPanel(this)) {
                              m_mainPanel.goBack(false);
+                         }
                      }),
                      nullptr, tr(u"Yes"_s), tr(u"No"_s));
     return false;

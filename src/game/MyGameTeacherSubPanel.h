@@ -9,7 +9,9 @@
 //
 // Files: MyGameTeacherSubPanel.cpp (frame, title, back, helpers), _Readers.cpp (replies and the
 // description), _Setup.cpp (the setup window and the creation), _Waiting.cpp (INVITE, JOIN, the
-// statistics poll and its timer, removing players, the start), _Layout.cpp (the layouts).
+// statistics poll and its timer, removing players, the start), _Student.cpp (the student's login,
+// the wait for the start, the computer opponents, the exercise and its upload), _Results.cpp
+// (RESULT, the game's end, the scoreboard), _Layout.cpp (the layouts).
 
 #include "game/MyGameResultStudentData.h"
 #include "learn/MyModuleCategorySubCategory.h"
@@ -20,6 +22,8 @@
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "uiutilandroid/Button.h"
 #include "uiutilandroid/CheckBox.h"
+#include "uiutilandroid/EditText.h"
+#include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/LinearLayout.h"
 #include "uiutilandroid/RadioButton.h"
@@ -151,6 +155,25 @@ public:
     enum class ListArea { Players, Invite, Score };
     ListArea listArea = ListArea::Players;
 
+    // --- view models of the student's login window
+    EditText gameNickNameEditText;
+    EditText gamePINEditText;
+    LinearLayout loginPinLinearLayout;
+    Button gameJoinButton;
+    Button gameHistoryButton;
+    ImageButton gameInfoImageButton;
+
+    // --- view models of the scoreboard
+    struct ScoreRow {
+        QString place;
+        QString name;
+        QString score;
+        bool own = false;
+    };
+    std::vector<ScoreRow> scoreRows;
+    TextView scoreHeaderTextView;
+    Button scoreCloseButton;
+
     // --- frame
     void initState() override;
     Twin build(WidgetState &state) override;
@@ -208,8 +231,34 @@ public:
     // The teacher's start check, after each refresh of the JOIN window; forced by its button.
     void checkToLoadWaitingForResults(bool forced);
 
+    // --- the student's login and the wait for the start
+    void loadGameStudentMainLayout(std::optional<bool> againstComputer = std::nullopt);
+    void loadGame();
+    QCoro::Task<> loadGame2(bool again);
+    void loadGameStudentWaitingForStartLayout();
+    void addNewJoiner(const std::shared_ptr<MyVector<QString>> &names, bool last);
+    void checkToStartGameStudent(bool byUser);
+    // The names the computer opponents take.
+    static MyVector<QString> opponentNames();
+
+    // --- the student's exercise and its result
+    void startGameStudent();
+    void gameStudentFinished();
+    QCoro::Task<> uploadGameStudentResult();
+
+    // --- waiting for results, the end, the scoreboard
+    void loadWaitingForResultsLayout();
+    void restartWaitingForResultsTimer(const Callback &callback);
+    void waitingForResultsTimer(const Callback &callback);
+    void checkToLoadScoreboard(bool forced);
+    QCoro::Task<> gameOver();
+    void loadScoreboardLayout();
+
     // --- history
     void saveGameToDatabase();
+    // Fills the page from the stored game and shows its scoreboard, refreshed from the server first
+    // for homework and for a game stored before anybody finished.
+    void loadExistingGame(int64_t storedGameId);
 
 private:
     struct TaskType;
@@ -219,12 +268,16 @@ private:
     void setWindow(const QString &type, const QString &titleKey);
     // Runs action with the page kept alive; an error goes to the error box.
     void guarded(const std::function<void()> &action);
+    // Closed, or left the window without closing (the window went with it): later steps do nothing.
+    bool isGone() const;
     // action for a later step: nothing once the page is gone or closed.
     std::function<void()> whileOpen(std::function<void()> action);
     // Runs the work as the progress runner does, the page kept alive meanwhile.
     void runInProgress(std::function<QCoro::Task<>()> work);
-    // The work with its failure shown; keep holds the page until the work has ended.
-    static QCoro::Task<> reportingFailure(std::shared_ptr<MyStackSubPanel> keep, std::function<QCoro::Task<>()> work);
+    // The work with its failure shown while the page is still there; keep holds the page until
+    // the work has ended.
+    static QCoro::Task<> reportingFailure(std::shared_ptr<MyGameTeacherSubPanel> keep,
+                                          std::function<QCoro::Task<>()> work);
     // Schedules a step of the page; closing the page cancels what is still waiting.
     void schedule(std::function<void()> step, int64_t delayMs);
     // A failed game request: a broken connection in the "check your internet connection" box,
@@ -233,10 +286,23 @@ private:
     // Sends a game request with the device tail; none when the reply was an error page (shown).
     static QCoro::Task<Text> sendGameRequest(QString path, QString fields);
     QString pinAndIdFields() const;
+    // The start or end request with its reply read; false when it stopped (shown).
+    QCoro::Task<bool> sendStartOrEnd(QString path, bool refuseEnded);
     void showNoPinMessage() const;
     void fillWaitingHeader(bool pinCaptionShown);
     void drawPlayerList();
-    QCoro::Task<> pollForJoinTimer(Callback callback);
+    // A chain of statistics polls of one window, counting down counter (-1: none scheduled).
+    void restartPollChain(int64_t &counter, const QString &window, const Callback &callback);
+    void pollChainStep(int64_t &counter, const QString &window, const Callback &callback);
+    QCoro::Task<> pollForChain(int64_t &counter, QString window, Callback callback);
+    // The plain and the forced callback of a polling window, each restarting its own chain.
+    // Held by the window's click handlers; the chain's copies refer back to them weakly.
+    using SharedCallback = std::shared_ptr<Callback>;
+    std::pair<SharedCallback, SharedCallback> pollCallbacks(std::function<void(const Callback &)> restart,
+                                                            std::function<void(bool)> check);
+    void showLoginStop(const QString &message, EditText &field);
+    void prefetchPictures();
+    void buildComputerResults();
     void setDeadline(const Date &deadline);
     void fillWrongAnswers(const std::shared_ptr<MyWordData> &question, int64_t wrongAnswers, bool pictures);
     void buildLearnPropertiesForGame(const QString &learnMode, bool dize);
@@ -249,11 +315,21 @@ private:
     Twin layout_game_teacher_waiting_score(WidgetState &state);
     Twin layout_game_teacher_waiting_invite(WidgetState &state);
     Twin buildCountBox(WidgetState &state, LinearLayout &box, TextView &count, TextView &caption);
+    Twin layout_game_student_login(WidgetState &state);
+    Twin layout_game_teacher_scoreboard(WidgetState &state);
+    // One row of the board; the own player's row is drawn light.
+    Twin layout_game_teacher_scoreboard_item(WidgetState &state, const ScoreRow &row);
 
     MyAppMainPanel &m_mainPanel;
     MyPageTopBar m_topBar;
     bool m_closed = false;
     // A timed step found the page covered and the queue waits for the page to be on top again.
     bool m_playerResting = false;
+    // The exercise run whose result is still to be handled when the page is on top again.
+    bool m_runToFinish = false;
+    // The end request is on its way: the polls that follow do not send another.
+    bool m_endRequested = false;
     std::vector<Scheduler::TimerId> m_scheduled;
+    // Items of earlier drawings: their widgets may still be shown until the next rebuild.
+    std::vector<std::unique_ptr<TextView>> m_spareItems;
 };

@@ -4,9 +4,12 @@
 #include "game/MyGameTeacherSubPanel.h"
 
 #include "MyAppMainPanel.h"
+#include "prgutil/SpecUtil.h"
 #include "stackpanel/MyStackSubPanelState.h"
 #include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/CheckBoxWidget.h"
+#include "uiutilandroid/EditTextWidget.h"
+#include "uiutilandroid/ImageButtonWidget.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
@@ -30,6 +33,7 @@ constexpr int64_t countBoxSide = 80;
 constexpr int64_t columnWidth = 550;
 // Room under the last setup item, so it scrolls clear of the button lying over the list.
 constexpr int64_t roomUnderSetup = 100;
+constexpr int64_t loginColumnWidth = 420;
 
 Twin label(WidgetState &state, const QString &key, double size = textSize)
 {
@@ -76,6 +80,24 @@ Twin row(WidgetState &state, std::vector<Twin> children, LinearLayout *model = n
 
 Twin stretch(WidgetState &state) { return SpaceWidget(1, &state).layout_width(View::MATCH_PARENT); }
 
+// A centred column that scrolls over the dark background, with one control lying over it.
+Twin darkScrollingPage(WidgetState &state, std::vector<Twin> column, Twin overlay)
+{
+    return FrameLayoutWidget(&state)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .backgroundImage(u"images/learnstart_background_dark.svg"_s)
+        .children({ScrollViewWidget({LinearLayoutWidget(&state)
+                                         .isColumn(true)
+                                         .layout_width(View::MATCH_PARENT)
+                                         .gravity(u"center_horizontal"_s)
+                                         .children(std::move(column))},
+                                    &state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(View::MATCH_PARENT),
+                   std::move(overlay)});
+}
+
 Twin smallButton(WidgetState &state, Button &model)
 {
     return ButtonWidget(&state).button(model).buttonStyle(u"white"_s).fontSize(textSize).color(
@@ -108,8 +130,10 @@ Twin MyGameTeacherSubPanel::build(WidgetState &widgetState)
 
 Twin MyGameTeacherSubPanel::getWindowTypeLayout(WidgetState &state)
 {
-    if (windowType == u"MAIN"_s && !isStudent)
-        return buildMainLayout(state);
+    if (windowType == u"MAIN"_s)
+        return isStudent ? layout_game_student_login(state) : buildMainLayout(state);
+    if (windowType == u"SCORE"_s)
+        return layout_game_teacher_scoreboard(state);
     return buildWaitingLayout(state);
 }
 
@@ -193,19 +217,7 @@ Twin MyGameTeacherSubPanel::buildMainLayout(WidgetState &state)
                              .padding(10)
                              .layout_gravity(u"center_horizontal"_s)
                              .children({taskCountCard, taskTypeCard, optionsCard, SpaceWidget(roomUnderSetup, &state)});
-    return FrameLayoutWidget(&state)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .backgroundImage(u"images/learnstart_background_dark.svg"_s)
-        .children({ScrollViewWidget({LinearLayoutWidget(&state)
-                                         .isColumn(true)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .gravity(u"center_horizontal"_s)
-                                         .children({buildPictureHeader(state, true), content})},
-                                    &state)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT),
-                   mainButton(state, createGameButton)});
+    return darkScrollingPage(state, {buildPictureHeader(state, true), content}, mainButton(state, createGameButton));
 }
 
 Twin MyGameTeacherSubPanel::buildCountBox(WidgetState &state, LinearLayout &box, TextView &count, TextView &caption)
@@ -348,4 +360,135 @@ Twin MyGameTeacherSubPanel::buildWaitingLayout(WidgetState &state)
                        .fontSize(17)
                        .layout_gravity(u"center_horizontal"_s)
                        .layout_marginBottom(10)});
+}
+
+// --- the student's login
+
+Twin MyGameTeacherSubPanel::layout_game_student_login(WidgetState &state)
+{
+    const auto field = [&state](EditText &model) {
+        return EditTextWidget(model, &state)
+            .fontSize(22)
+            .maxLines(1)
+            .gravity(u"center"_s)
+            .enableSuggestions(false)
+            .layout_width(View::MATCH_PARENT);
+    };
+    const auto caption = [&state](const QString &key) {
+        return TextViewWidget(&state).text(tr(key)).fontSize(textSize).color(MyColor::MyWhite4.rgba()).layout_marginTop(
+            12);
+    };
+    const Twin column =
+        LinearLayoutWidget(&state)
+            .isColumn(true)
+            .layout_width(loginColumnWidth)
+            .gravity(u"center_horizontal"_s)
+            .layout_gravity(u"center"_s)
+            .padding(16)
+            .children({TextViewWidget(&state)
+                           .text(u"Lexora"_s)
+                           .fontSize(52)
+                           .fontWeight(QFont::Bold)
+                           .color(MyColor::MyWhite4.rgba())
+                           .layout_marginBottom(12),
+                       caption(u"Name_in_the_game"_s), field(gameNickNameEditText),
+                       LinearLayoutWidget(&state)
+                           .linearLayout(loginPinLinearLayout)
+                           .isColumn(true)
+                           .layout_width(View::MATCH_PARENT)
+                           .gravity(u"center_horizontal"_s)
+                           .children({caption(u"Game_ID"_s), field(gamePINEditText)
+                                                                 .keyboardType(EditText::KeyboardType::Number)
+                                                                 .fontWeight(QFont::Bold)
+                                                                 .hint(gamePINEditText.hint.value_or(QString()))}),
+                       ButtonWidget(&state)
+                           .button(gameJoinButton)
+                           .buttonStyle(u"orange"_s)
+                           .color(MyColor::MyWhite4.rgba())
+                           .fontSize(18)
+                           .layout_marginTop(20),
+                       ButtonWidget(&state)
+                           .button(gameHistoryButton)
+                           .buttonStyle(u"white"_s)
+                           .color(MyColor::MyGray1.rgba())
+                           .fontSize(textSize)
+                           .layout_marginTop(12)});
+    return darkScrollingPage(state, {column},
+                             ImageButtonWidget(&state)
+                                 .imageButton(gameInfoImageButton)
+                                 .image(SpecUtil::getAssetImage(u"icon_menu_about.svg"_s))
+                                 .layout_width(36)
+                                 .layout_height(36)
+                                 .layout_gravity(u"top|right"_s));
+}
+
+// --- the scoreboard
+
+Twin MyGameTeacherSubPanel::layout_game_teacher_scoreboard_item(WidgetState &state, const ScoreRow &row)
+{
+    const QRgb text = row.own ? MyColor::MyBlue4.rgba() : MyColor::MyWhite4.rgba();
+    return LinearLayoutWidget(&state)
+        .isColumn(false)
+        .layout_width(View::MATCH_PARENT)
+        .gravity(u"center_vertical"_s)
+        .padding(8)
+        .layout_marginTop(4)
+        .roundedCornerRadius(8)
+        .backgroundColor(row.own ? MyColor::MyWhite4.rgba() : 0x33FFFFFF)
+        .children({TextViewWidget(&state).text(row.place).fontSize(20).fontWeight(QFont::Bold).color(text).layout_width(
+                       50),
+                   TextViewWidget(&state).text(row.name).fontSize(20).maxLines(1).color(text).layout_width(
+                       View::MATCH_PARENT),
+                   stretch(state),
+                   TextViewWidget(&state)
+                       .text(row.score)
+                       .fontSize(20)
+                       .fontWeight(QFont::Bold)
+                       .color(MyColor::MyWhite4.rgba())
+                       .gravity(u"right"_s)
+                       .backgroundColor(MyColor::MyOrange1.rgba())
+                       .roundedCornerRadius(12)
+                       .padding(6)});
+}
+
+Twin MyGameTeacherSubPanel::layout_game_teacher_scoreboard(WidgetState &state)
+{
+    std::vector<Twin> rows{TextViewWidget(&state)
+                               .textView(scoreHeaderTextView)
+                               .fontSize(34)
+                               .fontWeight(QFont::Bold)
+                               .color(MyColor::MyWhite4.rgba())
+                               .gravity(u"center"_s)
+                               .layout_width(View::MATCH_PARENT),
+                           LinearLayoutWidget(&state)
+                               .layout_width(View::MATCH_PARENT)
+                               .layout_height(2)
+                               .backgroundColor(MyColor::MyWhite4.rgba())
+                               .layout_marginTop(6)
+                               .layout_marginBottom(6)};
+    for (const ScoreRow &row : scoreRows)
+        rows.push_back(layout_game_teacher_scoreboard_item(state, row));
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .backgroundImage(u"images/search_background_dark.svg"_s)
+        .children({ScrollViewWidget({LinearLayoutWidget(&state)
+                                         .isColumn(true)
+                                         .layout_width(View::MATCH_PARENT)
+                                         .gravity(u"center_horizontal"_s)
+                                         .children({LinearLayoutWidget(&state)
+                                                        .isColumn(true)
+                                                        .layout_width(columnWidth)
+                                                        .padding(10)
+                                                        .children(std::move(rows))})},
+                                    &state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(View::MATCH_PARENT),
+                   LinearLayoutWidget(&state)
+                       .isColumn(false)
+                       .layout_width(columnWidth)
+                       .layout_gravity(u"center_horizontal"_s)
+                       .gravity(u"center"_s)
+                       .children({mainButton(state, scoreCloseButton)})});
 }

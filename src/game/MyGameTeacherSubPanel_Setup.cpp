@@ -223,7 +223,7 @@ QCoro::Task<> MyGameTeacherSubPanel::pickExpirationDate()
     const Date now = MyUtil::getTodayNow();
     const auto picked = co_await PlatformRegistry::dateTimePicker().pickDate(
         dayOf(now), dayOf(*expirationDateTime), dayOf(MyUtilDate::getDateAfterNDay(now, latestPickableDays)));
-    if (!picked || m_closed)
+    if (!picked || isGone())
         co_return;
     Date deadline = Date::fromDateAndTime(picked->year(), picked->month(), picked->day(), expirationDateTime->hour(),
                                           expirationDateTime->minute(), expirationDateTime->second());
@@ -244,7 +244,7 @@ QCoro::Task<> MyGameTeacherSubPanel::pickExpirationTime()
     const auto keep = shared_from_this();
     const auto picked = co_await PlatformRegistry::dateTimePicker().pickTime(
         QTime(expirationDateTime->hour(), expirationDateTime->minute()));
-    if (!picked || m_closed)
+    if (!picked || isGone())
         co_return;
     const Date &d = *expirationDateTime;
     setDeadline(Date::fromDateAndTime(d.year(), d.month(), d.day(), picked->hour(), picked->minute(), d.second()));
@@ -352,6 +352,7 @@ QCoro::Task<> MyGameTeacherSubPanel::createGame()
     if (againstComputerOpponents) {
         // The game runs on this computer alone: the page goes on in the student role.
         isStudent = true;
+        MyUtil::post(whileOpen([this] { loadGameStudentMainLayout(true); }));
         co_return;
     }
 
@@ -361,7 +362,7 @@ QCoro::Task<> MyGameTeacherSubPanel::createGame()
                   + MySearchSharedThread::encodeTextValue(MyUtilDate::getInstallDateTimeString(*expirationDateTime));
     fields += u"&maxplayercount="_s + QString::number(maxPlayerCount);
     const Text reply = co_await sendGameRequest(u"sync/gamecreate.php"_s, fields);
-    if (!reply || m_closed)
+    if (!reply || isGone())
         co_return;
     importGamePinXML(reply);
     if (gamePin.value_or(QString()).isEmpty()) {

@@ -112,22 +112,13 @@ void MyGameTeacherSubPanel::loadGameTeacherWaitingForJoinLayout()
     setWindow(u"JOIN"_s, u"Waiting_for_players_to_join"_s);
     fillWaitingHeader(true);
     joinTimerCounter = -1;
-    const auto plain = std::make_shared<Callback>();
-    *plain = [this, weak = std::weak_ptr<Callback>(plain)] {
-        if (const auto self = weak.lock())
-            restartWaitingForJoinTimer(*self);
-        checkToLoadWaitingForResults(false);
-    };
-    const auto start = std::make_shared<Callback>();
-    *start = [this, weak = std::weak_ptr<Callback>(start)] {
-        if (const auto self = weak.lock())
-            restartWaitingForJoinTimer(*self);
-        checkToLoadWaitingForResults(true);
-    };
+    const auto [plain, start] = pollCallbacks([this](const Callback &self) { restartWaitingForJoinTimer(self); },
+                                              [this](bool forced) { checkToLoadWaitingForResults(forced); });
     gamePlayerCountLinearLayout.setVisibility(View::VISIBLE);
     gamePlayerCountLinearLayout.setOnClickListener(whileOpen([this, plain] { refreshStat(*plain); }));
     gameResultCountLinearLayout.setVisibility(View::GONE);
     gameStartButton.setText(tr(u"The_game_can_begin"_s));
+    gameStartButton.enabled = true;
     gameStartButton.setOnClickListener(whileOpen([this, start] { refreshStat(*start); }));
     listArea = ListArea::Players;
     refreshStat3(*plain);
@@ -135,58 +126,83 @@ void MyGameTeacherSubPanel::loadGameTeacherWaitingForJoinLayout()
         detach(playMp3->stopPlay());
 }
 
+std::pair<MyGameTeacherSubPanel::SharedCallback, MyGameTeacherSubPanel::SharedCallback>
+MyGameTeacherSubPanel::pollCallbacks(std::function<void(const Callback &)> restart, std::function<void(bool)> check)
+{
+    const auto make = [&](bool forced) {
+        auto callback = std::make_shared<Callback>();
+        *callback = [weak = std::weak_ptr<Callback>(callback), restart, check, forced] {
+            if (const auto self = weak.lock())
+                restart(*self);
+            check(forced);
+        };
+        return callback;
+    };
+    return {make(false), make(true)};
+}
+
 void MyGameTeacherSubPanel::restartWaitingForJoinTimer(const Callback &callback)
 {
-    if (joinTimerCounter != -1)
-        return;
-    joinTimerCounter = pollCount;
-    waitingForJoinTimer(callback);
+    restartPollChain(joinTimerCounter, u"JOIN"_s, callback);
 }
 
 void MyGameTeacherSubPanel::waitingForJoinTimer(const Callback &callback)
 {
-    if (joinTimerCounter <= 0) {
-        joinTimerCounter = -1;
+    pollChainStep(joinTimerCounter, u"JOIN"_s, callback);
+}
+
+void MyGameTeacherSubPanel::restartPollChain(int64_t &counter, const QString &window, const Callback &callback)
+{
+    if (counter != -1)
+        return;
+    counter = pollCount;
+    pollChainStep(counter, window, callback);
+}
+
+void MyGameTeacherSubPanel::pollChainStep(int64_t &counter, const QString &window, const Callback &callback)
+{
+    if (counter <= 0) {
+        counter = -1;
         return;
     }
     int64_t delay = ordinaryDelayMs;
-    if (joinTimerCounter == pollCount) {
+    if (counter == pollCount) {
         delay = shortDelayMs;
     } else if (joinedNicknameV.size() + finishedNicknameV.size()
                != previousJoinedNicknameV.size() + previousFinishedNicknameV.size()) {
-        joinTimerCounter = pollCount;
+        counter = pollCount;
         delay = shortDelayMs;
     }
     schedule(
-        [this, callback] {
-            if (windowType == u"JOIN"_s && m_mainPanel.isMyGameTeacherSubPanelLastOpened())
-                detach(pollForJoinTimer(callback));
+        [this, &counter, window, callback] {
+            if (windowType == window && m_mainPanel.isMyGameTeacherSubPanelLastOpened())
+                detach(pollForChain(counter, window, callback));
             else
-                joinTimerCounter = -1;
+                counter = -1;
         },
         delay);
 }
 
-QCoro::Task<> MyGameTeacherSubPanel::pollForJoinTimer(Callback callback)
+QCoro::Task<> MyGameTeacherSubPanel::pollForChain(int64_t &counter, QString window, Callback callback)
 {
     const auto keep = shared_from_this();
     auto reached = std::make_shared<bool>(false);
     // Named, not a temporary of the awaited call: the compiler destroys those twice.
-    const Callback continuation = [this, callback, reached] {
+    const Callback continuation = [this, &counter, window, callback, reached] {
         *reached = true;
         if (callback)
             callback();
-        --joinTimerCounter;
-        waitingForJoinTimer(callback);
+        --counter;
+        pollChainStep(counter, window, callback);
     };
     try {
         co_await refreshStat2(continuation);
     } catch (...) {
-        if (!m_closed)
+        if (!isGone())
             showRequestFailure(std::current_exception());
     }
     if (!*reached)
-        joinTimerCounter = -1;
+        counter = -1;
 }
 
 // --- the statistics poll and the list
@@ -203,8 +219,11 @@ QCoro::Task<> MyGameTeacherSubPanel::refreshStat2(Callback callback)
         QString fields = pinAndIdFields();
         if (isStudent)
             fields += u"&game_nickname="_s + MySearchSharedThread::encodeTextValue(nickname);
-        const Text reply = co_await sendGameRequest(u"sync/gamestat.php"_s, fields);
-        if (!reply || m_closed)
+        const QString window = windowType;
+        const QString path = u"sync/gamestat.php"_s;
+        const Text reply = co_await sendGameRequest(path, fields);
+        // A reply for a window that has gone meanwhile (the board is up) would replace its lists.
+        if (!reply || isGone() || windowType != window)
             co_return;
         importGameStatisticsXML(reply);
     }
@@ -240,6 +259,10 @@ void MyGameTeacherSubPanel::refreshStat3(const Callback &callback)
 
 void MyGameTeacherSubPanel::drawPlayerList()
 {
+    // The widgets drawn from the items live until the next rebuild, which comes later from the
+    // event loop: the items are kept and used again, never deleted under them.
+    for (auto &item : playerItemTextViews)
+        m_spareItems.push_back(std::move(item));
     playerItemTextViews.clear();
     if (isStudent && windowType == u"RESULT"_s) {
         listArea = ListArea::Score;
@@ -257,9 +280,16 @@ void MyGameTeacherSubPanel::drawPlayerList()
     listArea = ListArea::Players;
     const bool joining = windowType == u"JOIN"_s;
     for (const QString &player : joining ? joinedNicknameV : finishedNicknameV) {
-        auto item = std::make_unique<TextView>();
+        std::unique_ptr<TextView> item;
+        if (m_spareItems.empty()) {
+            item = std::make_unique<TextView>();
+        } else {
+            item = std::move(m_spareItems.back());
+            m_spareItems.pop_back();
+        }
         item->id = u"gamePlayerTextView"_s;
         item->setText(player);
+        item->onClickListener = nullptr;
         if (joining && !isStudent)
             item->setOnClickListener(whileOpen([this, player] {
                 MyUtil::msgYesNo(player, tr(u"Are_you_sure_you_want_to_delete_the_player_"_s),
@@ -280,10 +310,11 @@ void MyGameTeacherSubPanel::deletePlayer(const QString &playerNickname)
 QCoro::Task<> MyGameTeacherSubPanel::deletePlayer2(QString playerNickname)
 {
     const auto keep = shared_from_this();
-    const Text reply = co_await sendGameRequest(
-        u"sync/gamedeleteplayer.php"_s,
-        pinAndIdFields() + u"&delete_nickname="_s + MySearchSharedThread::encodeTextValue(playerNickname));
-    if (!reply || m_closed)
+    const QString path = u"sync/gamedeleteplayer.php"_s;
+    const QString fields =
+        pinAndIdFields() + u"&delete_nickname="_s + MySearchSharedThread::encodeTextValue(playerNickname);
+    const Text reply = co_await sendGameRequest(path, fields);
+    if (!reply || isGone())
         co_return;
     const Callback none;
     co_await refreshStat2(none);
@@ -308,18 +339,31 @@ void MyGameTeacherSubPanel::checkToLoadWaitingForResults(bool forced)
 QCoro::Task<> MyGameTeacherSubPanel::gameCanStart()
 {
     const auto keep = shared_from_this();
-    const Text reply = co_await sendGameRequest(u"sync/gamecanstart.php"_s, pinAndIdFields());
-    if (!reply || m_closed)
-        co_return;
+    // Named, not temporaries of the awaited call: the compiler destroys those twice.
+    const QString path = u"sync/gamecanstart.php"_s;
+    const bool started = co_await sendStartOrEnd(path, true);
+    if (started)
+        MyUtil::post(whileOpen([this] {
+            loadWaitingForResultsLayout();
+            rebuild();
+        }));
+}
+
+QCoro::Task<bool> MyGameTeacherSubPanel::sendStartOrEnd(QString path, bool refuseEnded)
+{
+    const auto keep = shared_from_this();
+    const Text reply = co_await sendGameRequest(path, pinAndIdFields());
+    if (!reply || isGone())
+        co_return false;
     importGameStartXML(reply);
     if (errorCode == u"NO_PIN"_s) {
         showNoPinMessage();
-        co_return;
+        co_return false;
     }
-    if (errorCode == u"GAME_OVER"_s) {
+    if (refuseEnded && errorCode == u"GAME_OVER"_s) {
         MyUtil::msgError2(tr(u"This_game_is_over_"_s));
-        co_return;
+        co_return false;
     }
     importGameStatisticsXML(reply);
-    rebuild();
+    co_return true;
 }

@@ -225,6 +225,23 @@ void MyCategoryItemLayout::operation_select()
     colorizeBackground();
 }
 
+Twin MyCategoryItemLayout::pictureBadge(WidgetState &s, TextView &badge)
+{
+    return TextViewWidget(&s)
+        .textView(badge)
+        .fontSize(12)
+        .color(0xFFFFFFFF)
+        .backgroundColor(0xA0000000)
+        .paddingLeft(5)
+        .paddingRight(5)
+        .paddingTop(1)
+        .paddingBottom(1)
+        .maxLines(1)
+        .layout_gravity(u"top|left"_s)
+        .layout_marginTop(4)
+        .layout_marginLeft(4);
+}
+
 Twin MyCategoryItemLayout::build(WidgetState &s)
 {
     const auto mark = [&s](ImageView &view, const char16_t *name) -> Twin {
@@ -241,19 +258,7 @@ Twin MyCategoryItemLayout::build(WidgetState &s)
             .layout_width(pictureWidth)
             .layout_height(rowHeight)
             .children({ImageViewWidget(&s).imageView(picture).layout_width(pictureWidth).layout_height(rowHeight),
-                       TextViewWidget(&s)
-                           .textView(countBadge)
-                           .fontSize(12)
-                           .color(0xFFFFFFFF)
-                           .backgroundColor(0xA0000000)
-                           .paddingLeft(5)
-                           .paddingRight(5)
-                           .paddingTop(1)
-                           .paddingBottom(1)
-                           .maxLines(1)
-                           .layout_gravity(u"top|left"_s)
-                           .layout_marginTop(4)
-                           .layout_marginLeft(4),
+                       pictureBadge(s, countBadge),
                        LinearLayoutWidget(&s)
                            .isColumn(true)
                            .layout_gravity(u"top|right"_s)

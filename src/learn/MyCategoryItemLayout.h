@@ -30,6 +30,9 @@ public:
     static QString makeRowKey(const QString &moduleCode, const QString &categoryCode, const Text &subCategoryCode,
                               const QString &isQuiz);
 
+    // The dark badge at the top-left corner of a row's picture; the game history's cards wear it too.
+    static Twin pictureBadge(WidgetState &state, TextView &badge);
+
     void myLayoutInit();
     void myValueInit();
     void myInitCount(int64_t words, int64_t known);

@@ -10,6 +10,7 @@
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
 #include "downloadshared/MySearchSharedSubPanel.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
@@ -250,7 +251,7 @@ void AppUIUtil::openAndLoadSearchSharedSubPanel()
 
 void AppUIUtil::openAndLoadGameHistorySubPanel()
 {
-    checkedOpen(true, [] { bringForward(u"/game_history"_s); });
+    checkedOpen(true, [] { bringForward(pageOfClass<MyGameHistorySubPanel>(), u"/game_history"_s); });
 }
 
 void AppUIUtil::openAndLoadGameStudentSubPanel(int64_t gameId)

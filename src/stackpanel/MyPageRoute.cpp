@@ -15,7 +15,12 @@ MyPageRoute::MyPageRoute(QString name, MyRouteArguments arguments, std::shared_p
 {
 }
 
-MyPageRoute::~MyPageRoute() = default;
+MyPageRoute::~MyPageRoute()
+{
+    // A page kept alive by its own work (a request on its way) must not reach this route later.
+    if (m_state)
+        m_state->unmount();
+}
 
 void MyPageRoute::install(MyNavigator &navigator, QWidget *parent)
 {

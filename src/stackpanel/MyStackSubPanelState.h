@@ -27,6 +27,8 @@ public:
     MyRouteArguments arguments() const;
 
     void mount(MyPageRoute &route) { m_route = &route; }
+    // The route is gone without its pop (the window closed with it): the page is no longer shown.
+    void unmount() { m_route = nullptr; }
     // The first showing of the page on its route; later calls do nothing.
     void didChangeDependencies();
     void didPush() override;

@@ -24,7 +24,8 @@ QStringList PlainTextLabel::layoutLines(int width, bool elide) const
 {
     QStringList lines;
     const QString all = text();
-    QTextLayout layout(all, font());
+    // The layout breaks only at a line separator; a line break of the text must start a line too.
+    QTextLayout layout(QString(all).replace(u'\n', QChar::LineSeparator), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -37,10 +38,10 @@ QStringList PlainTextLabel::layoutLines(int width, bool elide) const
             const QString rest = all.mid(line.textStart());
             lines += elide && m_overflow == TextOverflow::Ellipsis
                          ? fontMetrics().elidedText(QString(rest).replace(u'\n', u' '), Qt::ElideRight, width)
-                         : all.mid(line.textStart(), line.textLength());
+                         : all.mid(line.textStart(), line.textLength()).remove(u'\n');
             break;
         }
-        lines += all.mid(line.textStart(), line.textLength());
+        lines += all.mid(line.textStart(), line.textLength()).remove(u'\n');
     }
     layout.endLayout();
     return lines;

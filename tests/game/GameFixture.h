@@ -26,6 +26,7 @@
 #include "util/MyUtil.h"
 #include "util/MyUtilHttp.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QUrl>
@@ -150,8 +151,7 @@ protected:
     // The error box, which shows a moment after its error.
     QString errorBoxText()
     {
-        scheduler.advance(MyErrorPath::boxDelayMs);
-        settle();
+        stepVirtualTime(MyErrorPath::boxDelayMs);
         return alertText();
     }
     QString alertText() const
@@ -212,6 +212,69 @@ protected:
     {
         const auto rows = server->state().rows(QStringLiteral("SELECT description FROM game ORDER BY id DESC"));
         return rows.empty() ? QString() : rows.front()[0].value_or(QString());
+    }
+
+    QLineEdit *fieldOf(const EditText &model) const
+    {
+        QWidget *frame = frameOf(model);
+        return frame ? frame->findChild<QLineEdit *>() : nullptr;
+    }
+    void typeInto(const EditText &model, const QString &text)
+    {
+        QLineEdit *field = fieldOf(model);
+        ASSERT_TRUE(field) << model.id.toStdString();
+        UserInput::tap(field);
+        field->selectAll();
+        UserInput::key(field, Qt::Key_Delete);
+        UserInput::type(field, text);
+        settle();
+    }
+    // Types the name and the PIN and presses "Join".
+    void login(MyGameTeacherSubPanel &page, const QString &name, const QString &pin)
+    {
+        typeInto(page.gameNickNameEditText, name);
+        if (!pin.isNull())
+            typeInto(page.gamePINEditText, pin);
+        tap(page.gameJoinButton);
+    }
+    // Lets the loopback replies of the requests on their way come in, then moves virtual time on:
+    // a request's time-outs run on virtual time, so running it on faster would time them out.
+    void stepVirtualTime(int64_t ms)
+    {
+        spinUntil([] { return false; }, 20);
+        settle();
+        if (ms > 0)
+            scheduler.advance(ms);
+        settle();
+    }
+    void waitForWindow(MyGameTeacherSubPanel &page, const QString &window, int64_t stepMs = 0)
+    {
+        ASSERT_TRUE(spinUntil([&] {
+            if (stepMs > 0)
+                stepVirtualTime(stepMs);
+            else
+                settle();
+            return page.windowType == window;
+        })) << page.windowType.toStdString();
+    }
+    // Presses the start button of the teacher's JOIN window and answers Yes once its poll is in.
+    void startAsTeacher(MyGameTeacherSubPanel &teacher)
+    {
+        tap(teacher.gameStartButton);
+        ASSERT_TRUE(spinUntil([&] {
+            settle();
+            return !AlertDriver::openAlerts().isEmpty();
+        }));
+        pressInAlert(MyUtil::fordit2(QStringLiteral("Yes")));
+        waitForWindow(teacher, QStringLiteral("RESULT"));
+    }
+    QString postResult(const MyGameTeacherSubPanel &teacher, const QString &name, int score)
+    {
+        // One arg call: an escape in an inserted value must not be taken for a placeholder.
+        return send(QStringLiteral("sync/gameresult.php"),
+                    QStringLiteral("game_pin=%1&game_id=%2&game_nickname=%3&game_score=%4&game_result=")
+                        .arg(urlBase64(teacher.gamePin.value_or(QString())), QString::number(teacher.gameId),
+                             urlBase64(name), QString::number(score)));
     }
 
     VirtualScheduler &scheduler = installVirtualScheduler();

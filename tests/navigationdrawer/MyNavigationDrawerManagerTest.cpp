@@ -4,6 +4,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
 #include "downloadshared/MySearchSharedSubPanel.h"
+#include "game/MyGameHistorySubPanel.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
@@ -204,6 +205,8 @@ protected:
             return u"/search"_qs;
         if (dynamic_cast<MySearchSharedSubPanel *>(&page))
             return u"/search_shared"_qs;
+        if (dynamic_cast<MyGameHistorySubPanel *>(&page))
+            return u"/game_history"_qs;
         const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
         if (!standIn)
             return u"?"_qs;

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"write", u"/learn_write", nullptr, More, MyColor::MyBlue3, true},
                       LookCase{"shared lists download", u"/download_shared", nullptr, More, MyColor::MyBlue3, true},
                       LookCase{"dictionary search", u"/search", nullptr, 0, MyColor::MyBlue3, true},
-                      LookCase{"game", u"/game_student", nullptr, 0, MyColor::MyBlue3, true},
+                      LookCase{"game", u"/game_student", nullptr, 0, MyColor::MyGreen4, true},
                       LookCase{"count-down", u"/learn_countdown", nullptr, 0, MyColor::MyOrange2, false},
                       LookCase{"message", u"/learn_message", nullptr, 0, MyColor::MyWhite6, false}),
     [](const auto &info) { return testName(info.param.name); });

@@ -127,6 +127,20 @@ TEST(TextViewWidget, ShownTwoLinesOfALongTextTheSecondEndsInAnEllipsis)
     EXPECT_EQ(label->height(), 2 * label->fontMetrics().lineSpacing());
 }
 
+TEST(TextViewWidget, ALineBreakInALimitedTextStartsALineOfItsOwn)
+{
+    PageFixture page([&](WidgetState &s) {
+        return LinearLayoutWidget(&s).isColumn(true).children(
+            {TextViewWidget(&s).text(QStringLiteral("2024.05.01. 10:00:00 -\n2024.05.11. 23:59:59")).maxLines(3)
+                 .layout_width(300)});
+    });
+    auto *label = qobject_cast<PlainTextLabel *>(page.child(0)->elementWidget());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->shownLines(),
+              (QStringList{QStringLiteral("2024.05.01. 10:00:00 -"), QStringLiteral("2024.05.11. 23:59:59")}));
+    EXPECT_EQ(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
 TEST(TextViewWidget, ModelWithAClickHandlerPaintsNoBackgroundOfItsOwn)
 {
     TextView model;

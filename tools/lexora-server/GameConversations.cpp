@@ -117,7 +117,9 @@ QString GameConversations::login(const StandInRequest &request)
     } else {
         const auto count = m_server.state().rows(u"SELECT COUNT(*) FROM game_player WHERE game_id = ?"_s, {game->id});
         if (game->maxPlayers > 0 && number(count.front()[0]) >= game->maxPlayers)
-            return error(u"TOO_MANY_PLAYERS"_s);
+            // The limit goes with the refusal, for the student's message.
+            return u"<gamelogin maxplayercount=\""_s + QString::number(game->maxPlayers) + u"\" />\n"_s
+                   + error(u"TOO_MANY_PLAYERS"_s);
         m_server.state().exec(u"INSERT INTO game_player (game_id, nickname, host1, host2) VALUES (?, ?, ?, ?)"_s,
                               {game->id, nickname, host1, host2});
     }
