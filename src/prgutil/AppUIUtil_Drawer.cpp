@@ -14,6 +14,8 @@
 #include "prgutil/MyLanguageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
+#include "sync/MySyncSettingsDialog.h"
+#include "sync/MySyncStartDialog.h"
 #include "uiutil/MyAlert.h"
 #include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/ViewHost.h"
@@ -27,8 +29,7 @@ namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
 
-// Until their screens exist, the pages of the synchronisation and the news are
-// shown as pages that say so.
+// Until it exists, the start of a synchronisation is shown as a page that says so.
 void showNotBuilt(const QString &title)
 {
     if (myAppMainPanel)
@@ -106,9 +107,12 @@ void AppUIUtil::syncChooser()
                                  if (myAppMainPanel)
                                      myAppMainPanel->mustRefreshAll();
                                  openAndLoadModuleSubPanel();
-                                 showLoginPage();
+                                 showLoginPage([] {
+                                     SpecUtil::showCustomPanel(std::make_shared<MySyncStartDialog>(false));
+                                 });
                              }));
-    alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
+    alert.addButtonWithImage(tr(u"Settings"_s),
+                             posted([] { SpecUtil::showCustomPanel(std::make_shared<MySyncSettingsDialog>()); }));
     alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { showNotBuilt(u"Synchronization"_s); }));
     alert.addCancelButton();
     alert.show();

@@ -1,11 +1,10 @@
 #include "sync/MySyncDisplayThread.h"
 
-#include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
+#include "sync/MySyncAskStartDialog.h"
 #include "sync/MySyncTables.h"
 #include "util/MyDataStore.h"
 #include "util/MyUtil.h"
@@ -30,16 +29,6 @@ int64_t MySyncDisplayThread::getSyncUploadCount(bool learnedWordsOnly, bool know
     return count;
 }
 
-namespace {
-
-void showNotBuilt(const QString &title)
-{
-    if (myAppMainPanel)
-        SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltSubPanel>(*myAppMainPanel, QString(), title));
-}
-
-} // namespace
-
 void MySyncDisplayThread::showSyncAskForDelete()
 {
     MyUtil::post([] {
@@ -47,7 +36,7 @@ void MySyncDisplayThread::showSyncAskForDelete()
             if (askForDeleteOpener)
                 askForDeleteOpener();
             else
-                showNotBuilt(u"Synchronization"_s);
+                SpecUtil::showCustomPanel(std::make_shared<MySyncAskStartDialog>());
         } catch (...) {
             MyUtil::msgError2(MyUtil::fordit2(u"Synchronization"_s), std::nullopt, std::current_exception());
         }

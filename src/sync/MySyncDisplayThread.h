@@ -24,9 +24,8 @@ public:
     // account can be signed in to yet, so there is nothing to send.
     static void checkSync() {}
 
-    // The page that asks what to do with local data before this device's first synchronisation
-    // (until it exists, a page that says so stands in), and the account login page. An opener set
-    // here (tests) takes their place.
+    // The page that asks what to do with local data before this device's first synchronisation,
+    // and the account login page. An opener set here (tests) takes their place.
     static void showSyncAskForDelete();
     static void openLoginPage();
     inline static std::function<void()> askForDeleteOpener;
