@@ -7,6 +7,7 @@
 #include "sync/MySyncSettingsDialog.h"
 #include "sync/MySyncStartDialog.h"
 
+#include "account/MyRegCodeLoginDialog.h"
 #include "prgutil/AppUIUtil.h"
 
 #include "SyncDialogsFixture.h"
@@ -92,6 +93,31 @@ TEST_F(SyncDialogs, TheAccountLineNamesTheStoredEmailAndHidesWithoutOne)
     store(u"USEREMAIL"_s, anna);
     page = open(std::make_shared<MySyncStartDialog>(false));
     EXPECT_EQ(shownText(page->accountLine.textView), u"Email: "_s + anna);
+}
+
+TEST_F(SyncDialogs, ALoginFromTheMenuOpensTheStartPageWithoutTheAskAgainBox)
+{
+    AppUIUtil::syncChooser();
+    QDialog *menu = AlertDriver::top();
+    ASSERT_TRUE(menu);
+    AlertDriver::press(menu, u"Login data"_s);
+    const auto login = waitForTop<MyRegCodeLoginDialog>();
+    ASSERT_TRUE(login);
+    typeInto(login->emailEdit, anna);
+    typeInto(login->nameEdit, u"Anna"_s);
+    ASSERT_TRUE(spinUntil([&] {
+        scheduler.advance(50);
+        UserInput::settle();
+        return login->isNewAccountLayout() && shown(login->repeatEdit);
+    })) << "the server knows no such account";
+    typeInto(login->newPasswordEdit, u"owl and lark"_s);
+    typeInto(login->repeatEdit, u"owl and lark"_s);
+    press(login->saveButton);
+    ASSERT_TRUE(waitForClose(login));
+    const auto start = waitForTop<MySyncStartDialog>();
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(shown(start->askAgainCheckBox));
+    EXPECT_EQ(shownText(start->accountLine.textView), u"Email: "_s + anna);
 }
 
 // --- the question before the first synchronisation
