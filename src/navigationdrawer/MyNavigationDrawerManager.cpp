@@ -64,7 +64,7 @@ void MyNavigationDrawerManager::fillSlidingMenu()
     addButtonView(SpecUtil::getAssetImage(u"icon_tab_activity2"_s), tr(u"Game_history"_s), u".GAMEHISTORY_PANEL"_s);
     addGroupView(u"<b>"_s + tr(u"Tools"_s) + u"</b>"_s);
     addButtonView(SpecUtil::getLanguageIcon(), tr(u"Interface_language"_s) + u" (Language)"_s, u".LANGUAGE"_s);
-    const QString syncMark = MySyncDisplayThread::isRunning() ? u" ..!!.."_s : QString();
+    const QString syncMark = MySyncDisplayThread::runningThread ? u" ..!!.."_s : QString();
     addButtonView(SpecUtil::getSyncIcon(), tr(u"Synchronization"_s) + syncMark, u".SYNC_MENU"_s,
                   countText(uploadCount()));
     addButtonView(SpecUtil::getAboutIcon(), tr(u"About"_s), u".ABOUT_PANEL"_s);

@@ -5,7 +5,6 @@
 #include "blog/MyRecommCheckThread.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAppUpdateCheckThread.h"
-#include "learn/MyLearnUtil.h"
 #include "platform/Environment.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/WindowManager.h"
@@ -13,6 +12,7 @@
 #include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyWindowListener.h"
 #include "prgutil/ProgramState.h"
+#include "sync/MySyncDisplayThread.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 
@@ -50,29 +50,14 @@ void taskA()
     runCheck(checks.updateCheck);
 }
 
-// After an interrupted synchronisation the counters of every list are recalculated once.
 void taskB()
 {
     if (!myAppMainPanel)
         return;
-    try {
-        MySysDataDbSQL &db = AppUtil::getSysDataDb();
-        const AppUIUtil::StartChecks &checks = AppUIUtil::startChecks();
-        if (db.getProperty(u"NEED_RECALCULATE_LEARNCATEGORY"_s, u"N"_s) == u"Y"_s) {
-            if (checks.recalculateAllCategories)
-                checks.recalculateAllCategories();
-            db.setDbParameter(u"NEED_RECALCULATE_LEARNCATEGORY"_s, u"N"_s);
-            myAppMainPanel->mustRefreshAll();
-        }
-        MyUtil::post([] {
-            if (myAppMainPanel)
-                myAppMainPanel->checkRefreshPanel();
-        });
-        if (checks.syncCheck)
-            checks.syncCheck();
-    } catch (...) {
-        MyUtil::msgError(std::current_exception());
-    }
+    MyUtil::runReportingErrors([] {
+        if (const auto &check = AppUIUtil::startChecks().syncCheck)
+            check();
+    });
 }
 
 } // namespace
@@ -95,11 +80,14 @@ void AppUIUtil::initAppMain(const std::function<void()> &continuation)
 
 AppUIUtil::StartChecks &AppUIUtil::startChecks()
 {
-    // The synchronisation check comes with its subsystem.
+    // The lists an interrupted synchronisation left are recalculated before the due test.
     static StartChecks checks{[] { detach(runNewsCheck(std::make_shared<MyBlogCheckThread>())); },
                               [] { detach(MyRecommCheckThread().start()); },
                               [] { detach(MyAppUpdateCheckThread().start()); },
-                              [] { MyLearnUtil::recalculateAllCategories(std::nullopt, true); }, nullptr};
+                              [] {
+                                  MySyncDisplayThread::afterSync(false);
+                                  MySyncDisplayThread::checkSync();
+                              }};
     return checks;
 }
 

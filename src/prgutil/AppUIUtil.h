@@ -34,13 +34,12 @@ public:
     static void restoreWindow();
 
     // The checks of a start, in their order: task A starts the news, recommendation and update
-    // checks one after another; task B runs after it. Each entry may be replaced (tests, and the
-    // subsystems that build the checks); an entry that fails does not stop the next.
+    // checks one after another; task B, the synchronisation check, runs after it. Each entry may
+    // be replaced (tests); an entry that fails does not stop the next.
     struct StartChecks {
         std::function<void()> newsCheck;
         std::function<void()> recommendationCheck;
         std::function<void()> updateCheck;
-        std::function<void()> recalculateAllCategories;
         std::function<void()> syncCheck;
     };
     static StartChecks &startChecks();
@@ -124,6 +123,10 @@ public:
     static void runWithDownloadCheck(Action continuation, Action cancel, const QString &moduleCode, bool forced);
     static void runWithDownloadCheck2(Action continuation, Action cancel, const std::shared_ptr<MyDownloadSite> &site,
                                       const QString &moduleCode);
+    // When the learning rows of an installed module are out of line with its file, brings every
+    // module's rows up to date in a progress task, then runs afterUpdate, and returns true; false
+    // (nothing done) when all are in line.
+    static bool updateLearningRowsWhenNeeded(Action afterUpdate);
 
     // --- side drawer and menus
     static MyNavigationDrawerManager &init_slidingMenu();

@@ -130,23 +130,10 @@ QStringList installedModuleCodes()
     return codes;
 }
 
-// The learning rows of every installed module in line with its file, in a progress task when
-// any needs it.
 void learningRowsCheck(const Action &next)
 {
-    const QStringList codes = installedModuleCodes();
-    const bool needed = std::any_of(codes.begin(), codes.end(),
-                                    [](const QString &code) { return MyLearnUtil::checkAndUpdateCurrentDb(code, false); });
-    if (!needed) {
+    if (!AppUIUtil::updateLearningRowsWhenNeeded(guarded(next)))
         next();
-        return;
-    }
-    detach(MyProgressDialog(MyProgressDialog::PlainTask([codes, next] {
-               for (const QString &code : codes)
-                   MyLearnUtil::checkAndUpdateCurrentDb(code, true);
-               MyUtil::post(guarded(next));
-           }))
-               .thread_run());
 }
 
 void checkedOpen(bool withPause, const Action &open)
@@ -175,6 +162,22 @@ private:
 };
 
 } // namespace
+
+bool AppUIUtil::updateLearningRowsWhenNeeded(Action afterUpdate)
+{
+    const QStringList codes = installedModuleCodes();
+    const bool needed = std::any_of(codes.begin(), codes.end(),
+                                    [](const QString &code) { return MyLearnUtil::checkAndUpdateCurrentDb(code, false); });
+    if (!needed)
+        return false;
+    detach(MyProgressDialog(MyProgressDialog::PlainTask([codes, afterUpdate = std::move(afterUpdate)] {
+               for (const QString &code : codes)
+                   MyLearnUtil::checkAndUpdateCurrentDb(code, true);
+               MyUtil::post(afterUpdate);
+           }))
+               .thread_run());
+    return true;
+}
 
 void AppUIUtil::openAndLoadModuleSubPanel() { bringForward(pageOfClass<MyModuleSubPanel>(), u"/module"_s); }
 

@@ -64,7 +64,6 @@ protected:
             throw MyException(u"cannot start"_qs);
         };
         checks.updateCheck = [this] { m_ran.append(u"update"_qs); };
-        checks.recalculateAllCategories = [this] { m_ran.append(u"recalculate"_qs); };
         checks.syncCheck = [this] { m_ran.append(u"sync"_qs); };
     }
     void TearDown() override
@@ -192,17 +191,15 @@ TEST_F(StartupTest, TheSplashShowsATurningCircleInItsMiddle)
 
 TEST_F(StartupTest, TheStartTasksRunOneSecondAfterTheMainWindowStands)
 {
-    AppUtil::getSysDataDb().setDbParameter(u"NEED_RECALCULATE_LEARNCATEGORY"_qs, u"Y"_qs);
     start();
     ASSERT_NE(myAppMainPanel, nullptr);
     m_scheduler->advance(999);
     EXPECT_TRUE(m_ran.isEmpty());
     m_scheduler->advance(1);
     // The failing recommendation check does not stop the update check.
-    EXPECT_EQ(m_ran, (QStringList{u"news"_qs, u"recommendation"_qs, u"update"_qs, u"recalculate"_qs, u"sync"_qs}));
-    EXPECT_EQ(storedProperty(u"NEED_RECALCULATE_LEARNCATEGORY"_qs), u"N"_qs);
+    EXPECT_EQ(m_ran, (QStringList{u"news"_qs, u"recommendation"_qs, u"update"_qs, u"sync"_qs}));
     m_scheduler->advance(10'000);
-    EXPECT_EQ(m_ran.count(u"recalculate"_qs), 1);
+    EXPECT_EQ(m_ran.count(u"sync"_qs), 1);
 }
 
 TEST_F(StartupTest, TheStartTasksSkipWhenTheMainWindowIsGone)

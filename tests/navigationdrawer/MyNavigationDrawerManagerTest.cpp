@@ -9,22 +9,19 @@
 #include "stackpanel/MyNavigator.h"
 #include "stackpanel/MyStackSubPanelInterface.h"
 #include "support/AlertDriver.h"
+#include "support/DrawerDriver.h"
 #include "support/PlatformRecorders.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
 #include "sync/MySyncDisplayThread.h"
-#include "textstyle/MyDocument.h"
 #include "uiutilandroid/RichTextElement.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilDate.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
-#include <QScrollArea>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -112,9 +109,9 @@ TEST_F(DrawerTest, RowsCarryTheirCountsAndTheRunningSynchronisationMark)
     EXPECT_EQ(drawer.rows().front().kind, Kind::Header);
 
     AppUtil::getSysDataDb().execSQL(u"INSERT INTO learnword (word_code, mod_up_id) VALUES ('1', 0), ('2', 0), ('3', 0)"_qs);
-    MySyncDisplayThread::setRunning(true);
+    MySyncDisplayThread::runningThread = std::make_shared<MySyncDisplayThread>();
     drawer.fillSlidingMenu();
-    MySyncDisplayThread::setRunning(false);
+    MySyncDisplayThread::runningThread = nullptr;
     EXPECT_EQ(entry(u".SYNC_MENU"_qs).count, u"3"_qs);
     EXPECT_TRUE(entry(u".SYNC_MENU"_qs).html.endsWith(u" ..!!.."_qs));
 }
@@ -163,52 +160,20 @@ protected:
         DrawerTest::TearDown();
     }
 
-    QWidget *drawer() const { return main->window().findChild<QWidget *>(u"slidingMenu"_qs); }
-    bool drawerOpen() const { return drawer() && drawer()->isVisible(); }
+    QWidget *drawer() const { return DrawerDriver::drawer(main->window()); }
+    bool drawerOpen() const { return DrawerDriver::isOpen(main->window()); }
     void openDrawerWithTheMenuButton()
     {
-        QLabel *menuButton = nullptr;
-        for (QLabel *label : main->window().findChildren<QLabel *>())
-            if (label->text() == u"\u2630"_qs && label->isVisible())
-                menuButton = label;
-        ASSERT_TRUE(menuButton);
-        tap(menuButton);
-        ASSERT_TRUE(drawerOpen());
+        ASSERT_TRUE(DrawerDriver::openWithTheMenuButton(main->window(), [this] { settle(); }));
     }
-    // Turns the mouse wheel over the drawer until the whole row is in sight, as a person scrolls
-    // to the lower entries of a small window. A wheel event made by a test is not handed on to
-    // the parents of the row it lands on, as the system's own is, so it goes where the system's
-    // would end: to the drawer's scrolling area.
-    void scrollIntoView(QWidget *row)
-    {
-        QScrollArea *area = nullptr;
-        for (QWidget *up = row->parentWidget(); up && !area; up = up->parentWidget())
-            area = qobject_cast<QScrollArea *>(up);
-        ASSERT_TRUE(area);
-        QWidget *viewport = area->viewport();
-        const auto below = [&] { return row->mapTo(viewport, QPoint(0, row->height())).y() > viewport->height(); };
-        for (int turn = 0; turn < 20 && below(); ++turn) {
-            const QPointF at = viewport->rect().center();
-            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(viewport, &wheel);
-            settle();
-        }
-        ASSERT_FALSE(below());
-    }
-    // The tappable row of an entry, found by its text as shown.
+    // Scrolls as a person scrolls to the lower entries of a small window.
+    void scrollIntoView(QWidget *row) { ASSERT_TRUE(DrawerDriver::scrollIntoView(row, [this] { settle(); })); }
     TwinFrame *entryRow(const QString &command)
     {
-        const QString shown = MyDocument::fromHtml(entry(command).html).toPlainText();
-        for (RichTextElement *label : drawer()->findChildren<RichTextElement *>()) {
-            if (!label->textSpan().toPlainText().startsWith(shown))
-                continue;
-            for (QWidget *up = label->parentWidget(); up; up = up->parentWidget())
-                if (auto *frame = qobject_cast<TwinFrame *>(up); frame && frame->plan().clickLayer)
-                    return frame;
-        }
-        ADD_FAILURE() << "no row shows " << shown.toStdString();
-        return nullptr;
+        TwinFrame *row = DrawerDriver::entryRow(main->window(), command);
+        if (!row)
+            ADD_FAILURE() << "no row shows " << command.toStdString();
+        return row;
     }
 
     // Everything the press led to: alerts, pages, the browser, the end of the program.

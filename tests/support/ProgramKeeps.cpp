@@ -37,9 +37,12 @@ void forgetWhatTheProgramKeeps()
     MyLanguageUtil::resetCurLanguageCode();
     MyLanguageUtil::resetLocaleLanguage();
     MyModuleCategorySubCategory::setNameLookup({});
-    MySyncDisplayThread::setRunning(false);
+    MySyncDisplayThread::runningThread = nullptr;
+    MySyncDisplayThread::lastAutoStartMillis = 0;
+    MySyncDisplayThread::askDeclined = false;
     MySyncDisplayThread::loginPageOpener = nullptr;
     MySyncDisplayThread::askForDeleteOpener = nullptr;
+    MySyncDisplayThread::startDialogOpener = nullptr;
     SpecUtil::forgetLastScreenSize();
     SpecUtil::forgetIconSize();
     MyDownloadSite::forgetSites();

@@ -54,7 +54,7 @@ MySysDataDbSQL &StandInSyncFixture::use(int installation)
     db.setDbParameter(QString::fromLatin1(MyHomePageUtil::syncServerAddressSetting), server->syncServerUrl());
     QDir().mkpath(MyDbUtil::getImagePathForSync(true));
     MySyncDisplayThread::askForDeleteOpener = [this] { ++askPages; };
-    MySyncDisplayThread::loginPageOpener = [this] { ++loginPages; };
+    MySyncDisplayThread::loginPageOpener = [this](const auto &) { ++loginPages; };
     return db;
 }
 

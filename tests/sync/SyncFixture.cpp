@@ -44,7 +44,7 @@ void SyncFixture::SetUp()
     db->setDbParameter(u"USERPWBC"_s, u"$2b$10$hash"_s);
     server.install();
     QDir().mkpath(MyDbUtil::getImagePathForSync(true));
-    MySyncDisplayThread::loginPageOpener = [this] { ++loginPagesOpened; };
+    MySyncDisplayThread::loginPageOpener = [this](const auto &) { ++loginPagesOpened; };
     MySyncDisplayThread::askForDeleteOpener = [this] { ++askPagesOpened; };
 }
 
