@@ -4,6 +4,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "sync/MySync.h"
+#include "sync/MySyncDisplayThread.h"
 #include "sync/MySyncTables.h"
 #include "uiutilandroid/RadioButtonWidget.h"
 #include "util/MyTask.h"
@@ -57,7 +58,7 @@ void MySyncAskStartDialog::onOk()
         db.setDbParameter(u"DEV_UP_ID"_s, QString::number(MySync::DEV_UP_ID_RESTORE_WITH_NO_UPLOAD_FULL_DOWNLOAD));
     }
     db.setDbParameter(u"SYNC_ASK_FOR_DELETE"_s, u"NOT_ASK"_s);
-    detach(dismiss());
+    detach(dismiss([] { MySyncDisplayThread::startSync(false); }));
 }
 
 Twin MySyncAskStartDialog::build(WidgetState &s)

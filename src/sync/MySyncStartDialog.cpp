@@ -2,6 +2,7 @@
 
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
+#include "sync/MySyncDisplayThread.h"
 #include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "util/MyTask.h"
@@ -36,8 +37,9 @@ MySyncStartDialog::MySyncStartDialog(bool openedByScheduler)
     askAgainCheckBox.setText(tr(u"Show_this_dialog_in_the_future"_s));
     yesButton.setText(tr(u"Yes"_s));
     cancelButton.setText(tr(u"Cancel"_s));
-    yesButton.setOnClickListener([this] { closeAndSave({}); });
-    cancelButton.setOnClickListener([this] { closeAndSave({}); });
+    yesButton.setOnClickListener([this] { closeAndSave([] { MySyncDisplayThread::startSync(false); }); });
+    // Closed without synchronising: the scheduler offers the page no more in this program run.
+    cancelButton.setOnClickListener([this] { closeAndSave([] { MySyncDisplayThread::askDeclined = true; }); });
 }
 
 void MySyncStartDialog::closeAndSave(std::function<void()> then)
@@ -46,8 +48,7 @@ void MySyncStartDialog::closeAndSave(std::function<void()> then)
     detach(dismiss([this, then = std::move(then)] {
         MyUtil::runReportingErrors([this, &then] {
             save();
-            if (then)
-                then();
+            then();
         });
     }));
 }

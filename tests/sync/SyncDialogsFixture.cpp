@@ -154,6 +154,17 @@ QDialog *SyncDialogsFixture::waitForAlert(const QString &messageStart)
     return found;
 }
 
+bool SyncDialogsFixture::boxShows(const QString &messageStart, bool expected)
+{
+    if (expected)
+        return waitForAlert(messageStart) != nullptr;
+    settle();
+    for (QDialog *alert : AlertDriver::openAlerts())
+        if (AlertDriver::message(alert).startsWith(messageStart))
+            return true;
+    return false;
+}
+
 QString SyncDialogsFixture::waitForToast()
 {
     spinUntil([&] {

@@ -76,6 +76,9 @@ protected:
     // Replaces the field's text by typing, as a person who selects all and types over it.
     void typeInto(EditText &model, const QString &text);
     QDialog *waitForAlert(const QString &messageStart);
+    // After what is due now has run: whether a box whose message starts so is open; a box that is
+    // expected is waited for.
+    bool boxShows(const QString &messageStart, bool expected);
     QString waitForToast();
 
     VirtualScheduler &scheduler = installVirtualScheduler();

@@ -9,6 +9,7 @@
 
 #include "account/MyRegCodeLoginDialog.h"
 #include "prgutil/AppUIUtil.h"
+#include "sync/MySyncDisplayThread.h"
 
 #include "SyncDialogsFixture.h"
 #include "edit/ShownWidgets.h"
@@ -25,6 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString anna = u"anna@example.org"_s;
+// The first box of a synchronisation started without an account.
+const QString noEmail = u"You must fill in the email field."_s;
 
 class SyncDialogs : public SyncDialogsFixture {};
 
@@ -66,6 +69,10 @@ TEST_P(StartPage, ShowsTheBoxesOfTheSettingsAndStoresBothAfterClosing)
     ASSERT_TRUE(waitForClose(page));
     EXPECT_EQ(setting(u"SYNC_AUTO"_s), c.autoAfter);
     EXPECT_EQ(setting(u"SYNC_AUTO_ASK"_s), c.askAfter);
+    // Yes starts a synchronisation, whose first step asks for the missing e-mail; Cancel starts
+    // nothing and stops the scheduler's offers.
+    EXPECT_EQ(boxShows(noEmail, c.yes), c.yes);
+    EXPECT_EQ(MySyncDisplayThread::askDeclined, !c.yes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +138,7 @@ struct AskCase {
     bool closes;
     QString askAfter, devUpIdAfter;
     bool rowsKept;
+    bool starts;  // a synchronisation
 };
 
 class AskPage : public SyncDialogsFixture, public ::testing::WithParamInterface<AskCase> {};
@@ -171,17 +179,18 @@ TEST_P(AskPage, StoresWhatTheAnswerAsksAndOnlyAConfirmedDeleteDeletes)
     EXPECT_EQ(setting(u"SYNC_ASK_FOR_DELETE"_s), c.askAfter);
     EXPECT_EQ(setting(u"DEV_UP_ID"_s), c.devUpIdAfter);
     EXPECT_EQ(synchronisedRows(), c.rowsKept ? rows : 0);
+    EXPECT_EQ(boxShows(noEmail, c.starts), c.starts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AskPage,
     ::testing::Values(
-        AskCase{"keep", Answer::Keep, std::nullopt, true, u"NOT_ASK"_s, u"7"_s, true},
-        AskCase{"keep and refresh", Answer::KeepAndRefresh, std::nullopt, true, u"NOT_ASK"_s, u"-2"_s, true},
-        AskCase{"delete with the number", Answer::Delete, u"5321"_s, true, u"NOT_ASK"_s, u"0"_s, false},
-        AskCase{"delete with a wrong number", Answer::Delete, u"5312"_s, false, u"ASK"_s, u"7"_s, true},
-        AskCase{"delete with no number", Answer::Delete, std::nullopt, false, u"ASK"_s, u"7"_s, true},
-        AskCase{"Cancel", Answer::Cancel, std::nullopt, true, u"ASK"_s, u"7"_s, true}),
+        AskCase{"keep", Answer::Keep, std::nullopt, true, u"NOT_ASK"_s, u"7"_s, true, true},
+        AskCase{"keep and refresh", Answer::KeepAndRefresh, std::nullopt, true, u"NOT_ASK"_s, u"-2"_s, true, true},
+        AskCase{"delete with the number", Answer::Delete, u"5321"_s, true, u"NOT_ASK"_s, u"0"_s, false, true},
+        AskCase{"delete with a wrong number", Answer::Delete, u"5312"_s, false, u"ASK"_s, u"7"_s, true, false},
+        AskCase{"delete with no number", Answer::Delete, std::nullopt, false, u"ASK"_s, u"7"_s, true, false},
+        AskCase{"Cancel", Answer::Cancel, std::nullopt, true, u"ASK"_s, u"7"_s, true, false}),
     [](const auto &info) { return testName(info.param.name); });
 
 TEST_F(SyncDialogs, TheNumberShowsOnlyWhileDeleteIsChosen)
