@@ -3,7 +3,6 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "sync/MySyncDisplayThread.h"
-#include "uiutilandroid/ButtonWidget.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
