@@ -78,7 +78,8 @@ void MySyncSettingsDialog::onSave()
         detach(dismiss());
         return;
     }
-    // Switched on: the start page offers the first run, and the scheduler may ask from now on.
+    // Switched on: the start page offers a run now, and the scheduler's offers are on again for
+    // when the automatic mode is switched off.
     detach(dismiss([] {
         MyUtil::runReportingErrors([] {
             db().setDbParameter(u"SYNC_AUTO_ASK"_s, u"YES"_s);
