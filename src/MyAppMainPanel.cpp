@@ -2,6 +2,8 @@
 
 #include "MyNotBuiltSubPanel.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
+#include "downloadshared/MyDownloadSharedSubPanel.h"
+#include "downloadshared/MySearchSharedSubPanel.h"
 #include "edit/MyCategoryEditSubPanel.h"
 #include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyCategorySubPanel.h"
@@ -92,8 +94,6 @@ void MyAppMainPanel::addRoutes()
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
         {u"/game_student", u"Join_a_group_game"},
         {u"/game_history", u"Game_history"},
-        {u"/download_shared", u"Word_list"},
-        {u"/search_shared", u"Download_shared_word_lists_quizzes"},
     };
     for (const auto &[name, pageTitle] : routes) {
         const QString text = QString::fromUtf16(pageTitle);
@@ -141,6 +141,10 @@ void MyAppMainPanel::addRoutes()
         AppUIUtil::mySearchAddToCustomCategorySubPanel = page;
         return page;
     });
+    m_navigator->setRoute(u"/search_shared"_s,
+                          [this](const MyRouteArguments &) { return MySearchSharedSubPanel::create(*this); });
+    m_navigator->setRoute(u"/download_shared"_s,
+                          [this](const MyRouteArguments &) { return MyDownloadSharedSubPanel::create(*this); });
     m_navigator->setRoute(u"/image_search"_s,
                           [this](const MyRouteArguments &) { return std::make_shared<MyImageSearchSubPanel>(this); });
     MyCategoryEditSubPanel::installListLoader();

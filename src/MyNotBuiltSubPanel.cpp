@@ -2,24 +2,14 @@
 
 #include "MyAppMainPanel.h"
 #include "stackpanel/MyStackSubPanelState.h"
-#include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyColor.h"
 #include "util/MyRunnable.h"
 #include "util/MyUtil.h"
 
-#include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The stand-in routes whose pages show the menu button; every stand-in bar is blue, without the
-// add and search buttons.
-bool showsMenu(const QString &route) { return route == u"/download_shared"_s; }
-
-} // namespace
 
 MyNotBuiltSubPanel::MyNotBuiltSubPanel(MyAppMainPanel &mainPanel, QString routeName, QString title)
     : m_mainPanel(mainPanel), m_routeName(std::move(routeName)), m_title(std::move(title))
@@ -63,8 +53,6 @@ void MyNotBuiltSubPanel::fillStackSubPanelTitleLayout()
 {
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
-    std::vector<ImageButton *> shown;
-    if (showsMenu(m_routeName))
-        shown.push_back(&MyAppMainPanel::otherMenu());
-    m_mainPanel.setTitleLayout(MyUtil::fordit2(m_title), shown, MyColor::MyBlue3, true);
+    // Every stand-in bar is blue, without buttons.
+    m_mainPanel.setTitleLayout(MyUtil::fordit2(m_title), {}, MyColor::MyBlue3, true);
 }

@@ -8,7 +8,6 @@
 #include "downloadimage/MyImageSearchSubPanel_operation_SELECT_ITEM_MyImageSearchSelectDialogInterface.h"
 #include "uiutilandroid/ImageSource.h"
 #include "downloadshared/MySearchSharedThread.h"
-#include "prgutil/MyHomePageUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "search/MySearchPageLook.h"
 #include "stackpanel/MyStackSubPanelState.h"
@@ -170,10 +169,7 @@ const QWidget *MyImageSearchSubPanel::contextWidget() const
 
 QString MyImageSearchSubPanel::searchUrl(const QString &query, int64_t fromRow)
 {
-    return MyHomePageUtil::getSyncServerAddress() + u"sync/imagesearch.php?search="_s
-           + MySearchSharedThread::encodeTextValue(query) + u"&program_type="_s
-           + MySearchSharedThread::encodeTextValue(u"DIZE"_s) + u"&fromrow="_s + QString::number(fromRow)
-           + u"&count="_s + QString::number(pageSize) + MySearchSharedThread::getDeviceIdentifiersForURL();
+    return MySearchSharedThread::pagedSearchUrl(u"sync/imagesearch.php"_s, query, fromRow, pageSize);
 }
 
 void MyImageSearchSubPanel::operation_START_SEARCH(bool newSearch)

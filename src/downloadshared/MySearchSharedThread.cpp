@@ -1,11 +1,15 @@
 #include "downloadshared/MySearchSharedThread.h"
 
 #include "db/MySysDataDbSQL.h"
+#include "downloadshared/MySearchSharedThreadInterface.h"
 #include "prgutil/AppUtil.h"
+#include "prgutil/MyHomePageUtil.h"
 #include "prgutil/MyLanguageUtil.h"
 #include "util/MyException.h"
+#include "util/MyHTMLParser.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilBase64.h"
+#include "util/MyUtilConvert.h"
 #include "util/MyUtilHttp.h"
 #include "util/MyUtilString.h"
 
@@ -26,6 +30,86 @@ QString accountEmail()
 }
 
 } // namespace
+
+void MySearchSharedThread::myInit(const QString &newQuery, int64_t newFromRow,
+                                  std::weak_ptr<MySearchSharedThreadInterface> receiver)
+{
+    query = newQuery;
+    fromRow = newFromRow;
+    count = pageSize;
+    result.reset();
+    stopped = false;
+    mySearchSharedThreadInterface = std::move(receiver);
+}
+
+QCoro::Task<> MySearchSharedThread::start()
+{
+    const auto self = shared_from_this();
+    co_await doSearch();
+}
+
+QString MySearchSharedThread::pagedSearchUrl(const QString &path, const QString &searchText, int64_t fromRow,
+                                             int64_t count)
+{
+    return MyHomePageUtil::getSyncServerAddress() + path + u"?search="_s + encodeTextValue(searchText)
+           + u"&program_type="_s + encodeTextValue(u"DIZE"_s) + u"&fromrow="_s + QString::number(fromRow)
+           + u"&count="_s + QString::number(count) + getDeviceIdentifiersForURL();
+}
+
+QString MySearchSharedThread::searchUrl(const QString &query, int64_t fromRow)
+{
+    return pagedSearchUrl(u"sync/search.php"_s, MyUtilString::trim(query.toLower()), fromRow, pageSize);
+}
+
+QCoro::Task<> MySearchSharedThread::doSearch()
+{
+    const auto self = shared_from_this();
+    try {
+        HttpReplyLimits limits;
+        limits.maxReplyBytes = maxReplyBytes;
+        const QString url = searchUrl(query, fromRow);
+        const QString reply = co_await MyUtilHttp::getHttpUrlData(url, u"UTF-8"_s, false, limits);
+        // A newer search or a closed page: the reply lands nowhere, not even as an error box.
+        if (!stopped && !mySearchSharedThreadInterface.expired() && !displayErrorMsgError(reply)) {
+            result = importSearchSharedXML(reply);
+            MyUtil::post([this] {
+                MyUtil::runReportingErrors([this] {
+                    const auto receiver = mySearchSharedThreadInterface.lock();
+                    if (receiver && !stopped)
+                        receiver->initSearchSharedResults(result, fromRow);
+                });
+            });
+        }
+    } catch (...) {
+        if (!stopped && !mySearchSharedThreadInterface.expired())
+            displayRequestFailure(std::current_exception());
+    }
+    stopped = true;
+}
+
+MySearchSharedDataStorePtr MySearchSharedThread::importSearchSharedXML(const QString &reply)
+{
+    MyHTMLParser parser;
+    parser.decodeText = false;
+    parser.parse(reply);
+    auto table = std::make_shared<MySearchSharedDataStore>();
+    for (const MyHtmlElementPtr &token : *parser.elements()) {
+        // Tag names come lower-cased from the tokenizer.
+        if (!token->isStart || token->tagName != u"category"_s)
+            continue;
+        const int64_t row = table->addRowWithNulls();
+        for (int64_t column = 0; column < MySearchSharedDataStore::columnCount; ++column) {
+            const auto value = token->getAttributeValue(MySearchSharedDataStore::columnName(column));
+            if (!value || value->isEmpty())
+                continue;
+            table->setValueAt2(MySearchSharedDataStore::isIntegerColumn(column)
+                                   ? Value(MyUtilConvert::stringToInt(Value(*value)))
+                                   : Value(MyUtilBase64::officialBase64ToString(*value)),
+                               row, column);
+        }
+    }
+    return table;
+}
 
 bool MySearchSharedThread::isServerErrorPage(const QString &reply)
 {

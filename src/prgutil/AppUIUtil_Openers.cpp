@@ -9,6 +9,7 @@
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadSite.h"
 #include "download/MyDownloadStatus.h"
+#include "downloadshared/MySearchSharedSubPanel.h"
 #include "learn/MyCategoryChooserInterface.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyLearnProperties.h"
@@ -81,6 +82,13 @@ SinglePage standIn(const QString &route)
 template <typename T> SinglePage pageOfClass()
 {
     return {[] { return myAppMainPanel->getStackSubPanelByClass(typeid(T)); }, [] { return T::kept(); }};
+}
+
+// A page kind that nothing keeps once it left the stack: it is made anew at the next opening.
+template <typename T> SinglePage stackedPageOfClass()
+{
+    return {[] { return myAppMainPanel->getStackSubPanelByClass(typeid(T)); },
+            []() -> std::shared_ptr<MyStackSubPanel> { return nullptr; }};
 }
 
 enum class Forwarded { None, Stacked, Kept, Pushed };
@@ -237,7 +245,7 @@ void AppUIUtil::openAndLoadSearchSubPanel(Action action, bool focus)
 
 void AppUIUtil::openAndLoadSearchSharedSubPanel()
 {
-    checkedOpen(false, [] { bringForward(u"/search_shared"_s); });
+    checkedOpen(false, [] { bringForward(stackedPageOfClass<MySearchSharedSubPanel>(), u"/search_shared"_s); });
 }
 
 void AppUIUtil::openAndLoadGameHistorySubPanel()

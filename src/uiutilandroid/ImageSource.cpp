@@ -18,6 +18,7 @@ void ImageSource::registerAssets()
         Q_INIT_RESOURCE(picturesearch);
         Q_INIT_RESOURCE(play);
         Q_INIT_RESOURCE(search);
+        Q_INIT_RESOURCE(sharedlists);
         Q_INIT_RESOURCE(study);
         return true;
     }();

@@ -16,8 +16,6 @@
 #include "lexora-server/LoopbackHttpServer.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/MyHomePageUtil.h"
-#include "stackpanel/MyPageRoute.h"
-#include "sync/MySyncStartDialog.h"
 #include "support/DownloadPagesDriver.h"
 #include "support/AlertDriver.h"
 #include "support/FakeAudioPlayer.h"
@@ -142,12 +140,6 @@ TEST_F(OwnListRoadTest, ANewListIsFilledSavedSpokenLearntAndStudied)
     main->navigator().maybePop();
     pass();
     ASSERT_FALSE(editorOnTop()) << "saved: leaving asks nothing";
-    // Learnt words that were never synchronised: the closing editor offers the synchronisation,
-    // which this learner declines.
-    const auto offer = std::dynamic_pointer_cast<MySyncStartDialog>(main->navigator().pageRoutes().back()->page());
-    ASSERT_TRUE(offer);
-    tap(frameOf(offer->cancelButton));
-    pass();
     QStringList counts;
     for (const QString &text : visibleTexts(QString()))
         if (text.endsWith(u"%"_qs))

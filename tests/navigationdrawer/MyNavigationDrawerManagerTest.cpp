@@ -3,6 +3,7 @@
 #include "blog/MyBlogDialog.h"
 #include "db/MySysDataDbSQL.h"
 #include "dialogs/MyAboutDialog.h"
+#include "downloadshared/MySearchSharedSubPanel.h"
 #include "navigationdrawer/MyNavigationDrawerManager.h"
 #include "prgutil/AppUIUtil.h"
 #include "prgutil/AppUtil.h"
@@ -201,6 +202,8 @@ protected:
             return u"News"_qs;
         if (dynamic_cast<MySearchSubPanel *>(&page))
             return u"/search"_qs;
+        if (dynamic_cast<MySearchSharedSubPanel *>(&page))
+            return u"/search_shared"_qs;
         const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
         if (!standIn)
             return u"?"_qs;

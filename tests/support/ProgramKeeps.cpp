@@ -39,7 +39,9 @@ void forgetWhatTheProgramKeeps()
     MyModuleCategorySubCategory::setNameLookup({});
     MySyncDisplayThread::runningThread = nullptr;
     MySyncDisplayThread::lastAutoStartMillis = 0;
-    MySyncDisplayThread::askDeclined = false;
+    // Every page that closes runs the synchronisation's due test; outside the tests of that test
+    // its offer to synchronise would cover the page a test goes on with.
+    MySyncDisplayThread::askDeclined = true;
     MySyncDisplayThread::loginPageOpener = nullptr;
     MySyncDisplayThread::askForDeleteOpener = nullptr;
     MySyncDisplayThread::startDialogOpener = nullptr;

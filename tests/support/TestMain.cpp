@@ -62,6 +62,8 @@ int main(int argc, char **argv)
     // A test program's own folder holds no modules: the built ones stand in.
     ProgramModule::setFolder(QStringLiteral(LEXORA_MODULE_DIR));
     ::testing::InitGoogleTest(&argc, argv);
+    // The first test starts from what every later one finds.
+    forgetWhatTheProgramKeeps();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSeams);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "prgutil/AppUtil.h"
 #include "prgutil/ProgramState.h"
+#include "sync/MySyncDisplayThread.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyDataStore.h"
 
@@ -20,6 +21,8 @@ using namespace Qt::StringLiterals;
 void SyncDialogsFixture::SetUp()
 {
     StandInFixture::SetUp();
+    // The test programs start with the offer declined; these pages decide about it themselves.
+    MySyncDisplayThread::askDeclined = false;
     // Texts that wrap as they do for a learner; the keys would run on as one word.
     ProgramState::setProgramStarted(true);
     useUiLanguage(u"en"_s);

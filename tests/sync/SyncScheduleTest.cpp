@@ -37,6 +37,7 @@ protected:
         clock = &installSettableClock(startMs * 1000);
         time = &installVirtualScheduler();
         db = &AppUtil::getSysDataDb();
+        MySyncDisplayThread::askDeclined = false;  // the test programs start with the offer declined
         MySyncDisplayThread::startDialogOpener = [this] { ++prompts; };
         MySyncDisplayThread::loginPageOpener = [this](const auto &) { ++starts; };
     }

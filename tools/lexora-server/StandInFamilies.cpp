@@ -7,6 +7,7 @@
 #include "lexora-server/NewsConversations.h"
 #include "lexora-server/PictureSearchConversations.h"
 #include "lexora-server/RecommConversations.h"
+#include "lexora-server/SharedListConversations.h"
 #include "lexora-server/StandInFamily.h"
 #include "lexora-server/SyncConversations.h"
 
@@ -22,5 +23,6 @@ std::vector<std::unique_ptr<StandInFamily>> StandInFamilies::create(StandInServe
     families.push_back(std::make_unique<NewsConversations>(server));
     families.push_back(std::make_unique<SyncConversations>(server));
     families.push_back(std::make_unique<GameConversations>(server));
+    families.push_back(std::make_unique<SharedListConversations>(server));
     return families;
 }

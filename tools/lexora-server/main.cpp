@@ -54,7 +54,11 @@ DIR holds:
                         per account; the rows of its table "sync_ask" (email, what: "full_upload"
                         or "ask_for_delete") go into the account's next CONNECT reply, and the
                         setting "pass_size" of its table "sync_setting" sets the rows per
-                        download pass (500)
+                        download pass (500). An own list an account synchronised with the
+                        shared state "Y" is a shared list: "sync/search.php" finds it by the
+                        words of its name, description, folder name and tags, and
+                        "sync/downloadshared.php" answers its entries with the texts of its own
+                        words; "sync/downloaded.php" is only recorded
 
 Pointing an installation at it: while the program is closed, set the two server addresses in its
 settings table (the data folder is ~/Verbalo unless the Windows variables say otherwise):
