@@ -148,12 +148,14 @@ void MyRegCodeLoginDialog::showLayout(bool newAccount)
         passwordEdit.setVisibility(View::GONE);
         passwordRow.setVisibility(View::GONE);
         newPasswordButton.setVisibility(View::GONE);
+        newPasswordButtonRow.setVisibility(View::GONE);
         newPasswordSection.setVisibility(View::VISIBLE);
     } else {
         passwordRow.setVisibility(View::VISIBLE);
         passwordEdit.setVisibility(View::VISIBLE);
         passwordEdit.setFocusable(true);
         newPasswordButton.setVisibility(View::VISIBLE);
+        newPasswordButtonRow.setVisibility(View::VISIBLE);
         hideNewPassword();
     }
     state().setState();
@@ -290,7 +292,7 @@ Twin MyRegCodeLoginDialog::build(WidgetState &s)
                                 .isColumn(true)
                                 .layout_width(View::MATCH_PARENT)
                                 .children({fieldLabel(s, tr(u"Password"_s) + u":"_s), field(s, passwordEdit, true)}),
-                            LinearLayoutWidget(&s).layout_marginTop(8).children(
+                            LinearLayoutWidget(&s).linearLayout(newPasswordButtonRow).layout_marginTop(8).children(
                                 {ButtonWidget(&s).button(newPasswordButton).buttonStyle(u"lightgray"_s)
                                      .color(MyColor::MyGray1.rgba()).fontSize(13)}),
                             LinearLayoutWidget(&s)

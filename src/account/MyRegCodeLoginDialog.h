@@ -43,6 +43,8 @@ public:
     LinearLayout passwordRow;
     EditText passwordEdit;
     Button newPasswordButton;
+    // The button's row goes with it, so the new-account layout keeps no gap in its place.
+    LinearLayout newPasswordButtonRow;
     LinearLayout newPasswordSection;
     EditText newPasswordEdit;
     EditText repeatEdit;

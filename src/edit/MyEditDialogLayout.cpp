@@ -9,16 +9,22 @@ using namespace Qt::StringLiterals;
 
 Twin MyEditDialogLayout::page(WidgetState &s, Twin bar, Twin form, Button &left, Button &right)
 {
-    const Twin buttons =
-        LinearLayoutWidget(&s)
-            .layout_width(View::MATCH_PARENT)
-            .gravity(u"center_horizontal"_s)
-            .layout_marginTop(10)
-            .layout_marginBottom(15)
-            .children({ButtonWidget(&s).button(left).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba())
-                           .fontSize(18).layout_marginRight(20),
-                       ButtonWidget(&s).button(right).buttonStyle(u"blue"_s).color(0xFFFFFFFF).fontSize(18)});
-    return centredColumn(s, std::move(bar), {std::move(form), buttons});
+    return centredColumn(s, std::move(bar), {std::move(form), buttonRow(s, &left, right, u"blue"_s)});
+}
+
+Twin MyEditDialogLayout::buttonRow(WidgetState &s, Button *left, Button &right, const QString &rightStyle)
+{
+    std::vector<Twin> buttons;
+    if (left)
+        buttons.push_back(ButtonWidget(&s).button(*left).buttonStyle(u"lightgray"_s).color(MyColor::MyGray1.rgba())
+                              .fontSize(18).layout_marginRight(20));
+    buttons.push_back(ButtonWidget(&s).button(right).buttonStyle(rightStyle).color(0xFFFFFFFF).fontSize(18));
+    return LinearLayoutWidget(&s)
+        .layout_width(View::MATCH_PARENT)
+        .gravity(u"center_horizontal"_s)
+        .layout_marginTop(10)
+        .layout_marginBottom(15)
+        .children(std::move(buttons));
 }
 
 Twin MyEditDialogLayout::centredColumn(WidgetState &s, Twin bar, std::vector<Twin> children)

@@ -2,6 +2,8 @@
 
 #include "uiutilandroid/Twin.h"
 
+#include <QString>
+
 #include <vector>
 
 class Button;
@@ -12,6 +14,9 @@ class WidgetState;
 class MyEditDialogLayout {
 public:
     static Twin page(WidgetState &state, Twin bar, Twin form, Button &left, Button &right);
+    // The row of the page's buttons: the grey left one (when given) and the right one in its style
+    // ("blue", "red" for a deletion).
+    static Twin buttonRow(WidgetState &state, Button *left, Button &right, const QString &rightStyle);
     // The bar over the centred column alone, for pages with other buttons.
     static Twin centredColumn(WidgetState &state, Twin bar, std::vector<Twin> children);
     // One grey button as wide as the column (Close, Ok).

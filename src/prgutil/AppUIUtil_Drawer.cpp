@@ -3,7 +3,6 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "account/MyRegCodeLoginDialog.h"
 #include "blog/MyBlogDialog.h"
 #include "blog/MyDownloadBlog.h"
@@ -15,6 +14,8 @@
 #include "prgutil/SpecUtil.h"
 #include "stackpanel/MyNavigator.h"
 #include "sync/MySyncDisplayThread.h"
+#include "sync/MySyncSettingsDialog.h"
+#include "sync/MySyncStartDialog.h"
 #include "uiutil/MyAlert.h"
 #include "uiutil/MyProgressDialog.h"
 #include "uiutilandroid/ViewHost.h"
@@ -27,13 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
-
-// Until it exists, the synchronisation's settings page is shown as a page that says so.
-void showNotBuilt(const QString &title)
-{
-    if (myAppMainPanel)
-        SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltSubPanel>(*myAppMainPanel, QString(), title));
-}
 
 void chooseLanguage(const QString &code)
 {
@@ -106,9 +100,12 @@ void AppUIUtil::syncChooser()
                                  if (myAppMainPanel)
                                      myAppMainPanel->mustRefreshAll();
                                  openAndLoadModuleSubPanel();
-                                 showLoginPage();
+                                 showLoginPage([] {
+                                     SpecUtil::showCustomPanel(std::make_shared<MySyncStartDialog>(false));
+                                 });
                              }));
-    alert.addButtonWithImage(tr(u"Settings"_s), posted([] { showNotBuilt(u"Settings"_s); }));
+    alert.addButtonWithImage(tr(u"Settings"_s),
+                             posted([] { SpecUtil::showCustomPanel(std::make_shared<MySyncSettingsDialog>()); }));
     alert.addButtonWithImage(tr(u"Start_synchronization"_s), posted([] { MySyncDisplayThread::startSync(false); }));
     alert.addCancelButton();
     alert.show();

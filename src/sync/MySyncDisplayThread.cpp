@@ -1,7 +1,6 @@
 #include "sync/MySyncDisplayThread.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUIUtil.h"
@@ -9,6 +8,8 @@
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "sync/MySync.h"
+#include "sync/MySyncAskStartDialog.h"
+#include "sync/MySyncStartDialog.h"
 #include "sync/MySyncTables.h"
 #include "sync/MySyncUploadAndEnd.h"
 #include "util/Date.h"
@@ -49,12 +50,6 @@ QString tr(const QString &key) { return MyUtil::fordit2(key); }
 MySysDataDbSQL &db() { return AppUtil::getSysDataDb(); }
 
 void reportError(std::exception_ptr error) { MyUtil::msgError2(tr(u"Synchronization"_s), std::nullopt, error); }
-
-void showNotBuilt(const QString &title)
-{
-    if (myAppMainPanel)
-        SpecUtil::showCustomPanel(std::make_shared<MyNotBuiltSubPanel>(*myAppMainPanel, QString(), title));
-}
 
 void refreshAll()
 {
@@ -237,7 +232,7 @@ void MySyncDisplayThread::showSyncAskForDelete()
             if (askForDeleteOpener)
                 askForDeleteOpener();
             else
-                showNotBuilt(u"Synchronization"_s);
+                SpecUtil::showCustomPanel(std::make_shared<MySyncAskStartDialog>());
         } catch (...) {
             reportError(std::current_exception());
         }
@@ -249,7 +244,7 @@ void MySyncDisplayThread::showSyncStartDialog()
     if (startDialogOpener)
         startDialogOpener();
     else
-        showNotBuilt(u"Synchronization"_s);
+        SpecUtil::showCustomPanel(std::make_shared<MySyncStartDialog>(true));
 }
 
 void MySyncDisplayThread::openLoginPage(std::function<void()> callback)

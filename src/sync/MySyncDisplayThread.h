@@ -44,9 +44,8 @@ public:
     static void afterSync(bool withTimes);
 
     // The page that asks what to do with local data before this device's first synchronisation,
-    // the scheduler's start page (until they exist, a page that says so stands in), and the
-    // account login page whose callback runs after a successful save. An opener set here (tests)
-    // takes their place.
+    // the scheduler's start page, and the account login page whose callback runs after a
+    // successful save. An opener set here (tests) takes their place.
     static void showSyncAskForDelete();
     static void showSyncStartDialog();
     static void openLoginPage(std::function<void()> callback = {});

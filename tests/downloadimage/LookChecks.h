@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uiutilandroid/PlainTextLabel.h"
+
 #include "support/UserInput.h"
 #include "support/VirtualScheduler.h"
 
@@ -25,10 +27,15 @@ inline void expectTextsWhole(QWidget *window)
             labels.append(label);
     const auto area = [window](QLabel *label) { return QRect(label->mapTo(window, QPoint()), label->size()); };
     for (QLabel *label : labels) {
-        if (label->wordWrap())
+        // A text with a line limit wraps; it is whole when its lines hold all of it.
+        if (const auto *limited = qobject_cast<PlainTextLabel *>(label); limited && limited->maxLines()) {
+            EXPECT_EQ(limited->shownLines().join(QString()), label->text()) << label->text().toStdString();
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
-        else
+        } else if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        } else {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
         EXPECT_TRUE(window->rect().contains(area(label))) << label->text().toStdString();
     }
     for (int i = 0; i < labels.size(); ++i)

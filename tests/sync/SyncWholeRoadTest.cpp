@@ -1,8 +1,10 @@
 // The whole road of a new user who wants to synchronise, from the drawer, against the stand-in:
-// the sync menu, the login data with a new account, the start, the base lists fetched through the
-// chooser, the run and its last toast.
+// the sync menu, the login data with a new account, "Yes" on the start page, the base lists
+// fetched through the chooser, the run and its last toast.
 
 #include "SyncRunFixture.h"
+
+#include "sync/MySyncStartDialog.h"
 
 #include "support/DrawerDriver.h"
 
@@ -36,7 +38,9 @@ TEST_F(SyncWholeRoad, ANewUserMakesAnAccountStartsFetchesTheBaseListsAndSynchron
     ASSERT_TRUE(waitFor([this] { return !std::dynamic_pointer_cast<MyRegCodeLoginDialog>(topPage()); }));
     EXPECT_EQ(db().getProperty(u"USEREMAIL"_s), email);
 
-    chooseInTheSyncMenu(u"Start_synchronization"_s);
+    ASSERT_TRUE(waitFor([this] { return std::dynamic_pointer_cast<MySyncStartDialog>(topPage()) != nullptr; }))
+        << "the login from the menu offers the start";
+    tap(ShownWidgets::frameOf(window(), std::dynamic_pointer_cast<MySyncStartDialog>(topPage())->yesButton));
     ASSERT_TRUE(waitFor([this] { return std::dynamic_pointer_cast<MyDownloadModuleChooserDialog>(topPage()) != nullptr; }))
         << "the catalogue came and the base lists are missing";
     tap(button(tr(u"Download"_s)));
