@@ -1,6 +1,5 @@
 #include "MyAppMainPanel.h"
 
-#include "MyNotBuiltSubPanel.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
 #include "downloadshared/MyDownloadSharedSubPanel.h"
 #include "downloadshared/MySearchSharedSubPanel.h"
@@ -48,7 +47,6 @@ MyAppMainPanel::MyAppMainPanel() : m_window(std::make_unique<QMainWindow>())
 MyAppMainPanel::~MyAppMainPanel()
 {
     m_navigator.reset();
-    MyNotBuiltSubPanel::forgetKept();
     MyModuleSubPanel::forgetKept();
     MyCategorySubPanel::forgetKept();
     MyModuleCategorySubPanel::forgetKept();

@@ -4,7 +4,6 @@
 #include "prgutil/AppUIUtil.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
 #include "download/MyDownloadSite.h"
@@ -59,26 +58,11 @@ void pushWithRunAfterOpen(const QString &route, Action runAfterOpen)
     push(route, arguments({{u"runAfterOpen"_s, MyRunnable::of(std::move(runAfterOpen))}}));
 }
 
-// A page kind that exists once: its stacked page and its kept object. Pages whose screens are
-// not built yet are the stand-ins of their routes.
+// A page kind that exists once: its stacked page and its kept object.
 struct SinglePage {
     std::function<MyStackMainPanel::Page()> stacked;
     std::function<std::shared_ptr<MyStackSubPanel>()> kept;
 };
-
-SinglePage standIn(const QString &route)
-{
-    return {[route]() -> MyStackMainPanel::Page {
-                for (int i = 0; i < myAppMainPanel->getStackSubPanelCount(); ++i) {
-                    const auto page = myAppMainPanel->getStackSubPanel(i);
-                    if (const auto standIn = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page);
-                        standIn && standIn->routeName() == route)
-                        return page;
-                }
-                return nullptr;
-            },
-            [route] { return MyNotBuiltSubPanel::kept(route); }};
-}
 
 template <typename T> SinglePage pageOfClass()
 {
@@ -108,11 +92,6 @@ Forwarded bringForward(const SinglePage &kind, const QString &route, MyRouteArgu
     }
     push(route, std::move(routeArguments));
     return Forwarded::Pushed;
-}
-
-Forwarded bringForward(const QString &route, MyRouteArguments routeArguments = nullptr)
-{
-    return bringForward(standIn(route), route, std::move(routeArguments));
 }
 
 void pause()

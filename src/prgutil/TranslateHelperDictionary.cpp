@@ -285,9 +285,6 @@ constexpr TranslateHelperDictionary::Row rows[] = {
     {u"A_new_app_version_can_be_downloaded", u"A new app version can be downloaded",
      u"Új programverzió tölthető le",
      u"Eine neue Programmversion kann heruntergeladen werden", u"Je k dispozícii nová verzia programu", u"Доступна новая версия программы"},
-    {u"This_part_of_the_program_is_not_built_yet_", u"This part of the program is not built yet.",
-     u"A programnak ez a része még nem készült el.",
-     u"Dieser Teil des Programms ist noch nicht fertig.", u"Táto časť programu ešte nie je hotová.", u"Эта часть программы ещё не готова."},
 
     // Rows of the foundation utilities
     {u"Bug_report", u"Bug report",

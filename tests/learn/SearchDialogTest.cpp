@@ -1,5 +1,4 @@
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "db/MySysDataDbSQL.h"
 #include "download/MyDownloadSite.h"
 #include "support/StoredCatalogue.h"

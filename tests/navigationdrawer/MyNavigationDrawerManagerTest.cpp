@@ -33,9 +33,9 @@ namespace {
 using Kind = MyNavigationDrawerManager::RowKind;
 
 // A page with unsaved work: it refuses to close until it agrees, and counts its close steps.
-class RefusingPage : public MyNotBuiltSubPanel {
+class RefusingPage : public PlainTestPage {
 public:
-    explicit RefusingPage(MyAppMainPanel &main) : MyNotBuiltSubPanel(main, u"/play"_qs, u"Learn"_qs) {}
+    explicit RefusingPage(MyAppMainPanel &main) : PlainTestPage(main, u"/play"_qs, u"Learn"_qs) {}
     bool canCloseSubPanel() override
     {
         ++asked;
@@ -207,7 +207,7 @@ protected:
             return u"/search_shared"_qs;
         if (dynamic_cast<MyGameHistorySubPanel *>(&page))
             return u"/game_history"_qs;
-        const auto *standIn = dynamic_cast<MyNotBuiltSubPanel *>(&page);
+        const auto *standIn = dynamic_cast<PlainTestPage *>(&page);
         if (!standIn)
             return u"?"_qs;
         return standIn->routeName().isEmpty() ? standIn->title() : standIn->routeName();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShownPageCase{"about", [](MyAppMainPanel &) { return std::make_shared<MyAboutDialog>(); }},
                       ShownPageCase{"stand-in page",
                                     [](MyAppMainPanel &main) {
-                                        return std::make_shared<MyNotBuiltSubPanel>(main, QString(), u"News"_qs);
+                                        return std::make_shared<PlainTestPage>(main, QString(), u"News"_qs);
                                     }},
                       ShownPageCase{"download chooser",
                                     [](MyAppMainPanel &) {

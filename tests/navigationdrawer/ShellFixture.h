@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
+#include "support/PlainTestPage.h"
 #include "download/MyDownloadSite.h"
 #include "support/StoredCatalogue.h"
 #include "prgutil/MyDbUtil.h"
@@ -61,7 +61,7 @@ protected:
         const auto page = main->getStackSubPanel(index);
         if (std::dynamic_pointer_cast<MySearchSubPanel>(page))
             return QStringLiteral("/search");
-        return std::dynamic_pointer_cast<MyNotBuiltSubPanel>(page)->routeName();
+        return std::dynamic_pointer_cast<PlainTestPage>(page)->routeName();
     }
     QString topRoute() const { return routeAt(main->getStackSubPanelCount() - 1); }
 

@@ -31,7 +31,7 @@ protected:
 TEST_F(UiDictionaryTest, EveryMapHoldsTheSameKeysWithPlainOneLineTexts)
 {
     const TranslateHelper::Dictionary &en = TranslateHelper::dictionary_en();
-    EXPECT_EQ(en.size(), 402);  // with the row of the not-built pages
+    EXPECT_EQ(en.size(), 401);
     for (const QString &code : allCodes) {
         const TranslateHelper::Dictionary &map = TranslateHelper::dictionaryFor(code);
         EXPECT_EQ(map.size(), en.size()) << code.toStdString();
@@ -71,7 +71,7 @@ TEST_F(UiDictionaryTest, EnglishTextsFoldToTheirKeys)
             << it.key().toStdString();
         ++folded;
     }
-    EXPECT_EQ(folded, 402 - 30);
+    EXPECT_EQ(folded, 401 - 30);
 }
 
 struct LookupCase {

@@ -1,5 +1,5 @@
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
+#include "support/PlainTestPage.h"
 #include "learn/MyCategorySubPanel.h"
 #include "learn/MyModuleCategorySubPanel.h"
 #include "learn/MyModuleSubPanel.h"
@@ -46,7 +46,7 @@ TEST(MainPanel, EveryRouteOfTheTableOpensAPage)
     EXPECT_EQ(typeid(*main.getStackSubPanel(2)), typeid(MyCategorySubPanel));
     EXPECT_EQ(typeid(*main.getStackSubPanel(3)), typeid(MyModuleCategorySubPanel));
     for (int i = 4; i < main.getStackSubPanelCount(); ++i) {
-        const auto page = std::dynamic_pointer_cast<MyNotBuiltSubPanel>(main.getStackSubPanel(i));
+        const auto page = std::dynamic_pointer_cast<PlainTestPage>(main.getStackSubPanel(i));
         // Built pages take their titles from their own texts.
         if (!page)
             continue;
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainPanelStack, TheBarsBackArrowGoesThroughTheGuard)
 {
     main->navigator().setRoute(QStringLiteral("/edit"), [this](const MyRouteArguments &) {
-        return std::make_shared<MyNotBuiltSubPanel>(*main, QStringLiteral("/edit"), QStringLiteral("Edit word list"));
+        return std::make_shared<PlainTestPage>(*main, QStringLiteral("/edit"), QStringLiteral("Edit word list"));
     });
     QMainWindow &window = main->window();
     window.resize(800, 600);

@@ -1,7 +1,6 @@
 #include "support/ProgramKeeps.h"
 
 #include "MyAppMainPanel.h"
-#include "MyNotBuiltSubPanel.h"
 #include "download/MyDownloadSite.h"
 #include "downloadimage/MyImageSearchDownload.h"
 #include "learn/MyCategorySubPanel.h"
@@ -48,7 +47,6 @@ void forgetWhatTheProgramKeeps()
     SpecUtil::forgetLastScreenSize();
     SpecUtil::forgetIconSize();
     MyDownloadSite::forgetSites();
-    MyNotBuiltSubPanel::forgetKept();
     MyModuleSubPanel::forgetKept();
     MyCategorySubPanel::forgetKept();
     MyModuleCategorySubPanel::forgetKept();
