@@ -103,6 +103,9 @@ std::shared_ptr<MyWordData> hitRecord(const MySearchDataStore &hits, int64_t row
 // The module word an own word was taken from, as "module|code"; empty when it is none.
 Text sourceOf(const Text &word, const Text &meaning)
 {
+    // Without a module file every hit is an own word, which is no source.
+    if (MyDbUtil::getDbs(true).empty())
+        return QString();
     const auto record = MyLearnUtil::getSourceWordData(word, meaning);
     if (!record || !record->wordDb)
         return QString();
@@ -298,8 +301,7 @@ void MyLearnUtil::saveCustomCategoryItem(const Text &categoryCode, int64_t order
         throw MyException(u"ERROR: internal error: unique code length > 130 : "_s + key);
     MySysDataDbSQL &store = db();
     const Date now = MyUtil::getTodayNow();
-    if (!store.isLearnWordExists(wordCode))
-        store.setLearnWord(wordCode, now);
+    store.addLearnWord(wordCode, now);
     if (!isNumericWordCode(Value(wordCode)))
         store.setLearnWordExt2(wordCode, word, meaning, MyWordLearningDbFile::withoutAccents(word),
                                MyWordLearningDbFile::withoutAccents(meaning), sourceOf(word, meaning), imageUrl,
