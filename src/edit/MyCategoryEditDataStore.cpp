@@ -12,6 +12,12 @@ namespace {
 
 // A waste below this is never worth a copy of the texts.
 constexpr qsizetype compactAfterBytes = 1 << 20;
+// Below the allocator's threshold for mapped memory, so blocks come from the heap.
+constexpr qsizetype blockBytes = 1 << 16;
+
+uint64_t positionOf(size_t block, qsizetype offset) { return uint64_t(block) << 32 | uint64_t(offset); }
+size_t blockOf(uint64_t at) { return size_t(at >> 32); }
+qsizetype offsetOf(uint64_t at) { return qsizetype(at & 0xffffffffu); }
 
 uint32_t lengthOf(qsizetype bytes)
 {
@@ -20,6 +26,7 @@ uint32_t lengthOf(qsizetype bytes)
     return uint32_t(bytes);
 }
 
+// Appends to a block that has room for the text's longest form.
 void appendUtf8(QByteArray &to, QStringView text)
 {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
@@ -27,6 +34,11 @@ void appendUtf8(QByteArray &to, QStringView text)
     to.resize(at + encoder.requiredSpace(text.size()));
     char *end = encoder.appendToBuffer(to.data() + at, text);
     to.truncate(end - to.constData());
+}
+
+qsizetype utf8Room(QStringView text)
+{
+    return QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless).requiredSpace(text.size());
 }
 
 } // namespace
@@ -40,6 +52,33 @@ int MyCategoryEditDataStore::slotOf(Column column)
         if (inlineTexts[slot] == column)
             return slot;
     return -1;
+}
+
+qsizetype MyCategoryEditDataStore::totalLength(const Row &r)
+{
+    qsizetype length = 0;
+    for (const uint32_t l : r.length)
+        length += l;
+    return length;
+}
+
+const char *MyCategoryEditDataStore::textsOf(const Row &r) const
+{
+    if (totalLength(r) == 0)
+        return nullptr;
+    return m_blocks[blockOf(r.at)].constData() + offsetOf(r.at);
+}
+
+QByteArray &MyCategoryEditDataStore::blockWithRoom(qsizetype bytes)
+{
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < bytes)
+        m_blocks.emplace_back().reserve(std::max(blockBytes, bytes));
+    return m_blocks.back();
+}
+
+uint64_t MyCategoryEditDataStore::endOfLastBlock() const
+{
+    return m_blocks.empty() ? 0 : positionOf(m_blocks.size() - 1, m_blocks.back().size());
 }
 
 MyCategoryEditDataStore::Row &MyCategoryEditDataStore::rowAt(int64_t row)
@@ -62,13 +101,16 @@ int64_t MyCategoryEditDataStore::addRowWithNulls()
 
 void MyCategoryEditDataStore::addWordRow(QStringView word, QStringView meaning)
 {
+    QByteArray &block = blockWithRoom(utf8Room(word) + utf8Room(meaning));
     Row &r = m_rows.emplace_back();
-    r.at = m_texts.size();
-    appendUtf8(m_texts, word);
-    r.length[0] = lengthOf(m_texts.size() - r.at);
-    appendUtf8(m_texts, meaning);
-    r.length[1] = lengthOf(m_texts.size() - r.at - r.length[0]);
+    r.at = endOfLastBlock();
+    const qsizetype start = block.size();
+    appendUtf8(block, word);
+    r.length[0] = lengthOf(block.size() - start);
+    appendUtf8(block, meaning);
+    r.length[1] = lengthOf(block.size() - start - r.length[0]);
     r.flags = 0b11;
+    m_bytes += block.size() - start;
 }
 
 void MyCategoryEditDataStore::removeRow(int64_t row)
@@ -82,22 +124,20 @@ void MyCategoryEditDataStore::takeRows(MyCategoryEditDataStore &other)
 {
     if (&other == this)
         return;
-    qsizetype shift = 0;
-    if (m_texts.isEmpty()) {
-        m_texts = std::move(other.m_texts);
-    } else {
-        shift = m_texts.size();
-        m_texts += other.m_texts;
-    }
+    const uint64_t shift = positionOf(m_blocks.size(), 0);
+    for (QByteArray &block : other.m_blocks)
+        m_blocks.push_back(std::move(block));
     m_wasted += other.m_wasted;
+    m_bytes += other.m_bytes;
     // Row by row, so the other table's storage goes while this one's grows.
     while (!other.m_rows.empty()) {
         Row &r = m_rows.emplace_back(std::move(other.m_rows.front()));
         r.at += shift;
         other.m_rows.pop_front();
     }
-    other.m_texts = QByteArray();
+    other.m_blocks.clear();
     other.m_wasted = 0;
+    other.m_bytes = 0;
 }
 
 std::optional<QString> MyCategoryEditDataStore::inlineText(const Row &r, int slot) const
@@ -106,10 +146,10 @@ std::optional<QString> MyCategoryEditDataStore::inlineText(const Row &r, int slo
         slot = 2;
     if (!(r.flags & (1 << slot)))
         return std::nullopt;
-    qsizetype at = r.at;
+    qsizetype at = 0;
     for (int i = 0; i < slot; ++i)
         at += r.length[i];
-    return QString::fromUtf8(QByteArrayView(m_texts.constData() + at, r.length[slot]));
+    return QString::fromUtf8(QByteArrayView(textsOf(r) + at, r.length[slot]));
 }
 
 Value MyCategoryEditDataStore::value(int64_t row, Column column) const
@@ -163,10 +203,10 @@ void MyCategoryEditDataStore::set(int64_t row, Column column, const Value &value
 
 QByteArray MyCategoryEditDataStore::storedText(const Row &r, int slot) const
 {
-    qsizetype at = r.at;
+    qsizetype at = 0;
     for (int i = 0; i < slot; ++i)
         at += r.length[i];
-    return QByteArray(m_texts.constData() + at, r.length[slot]);
+    return QByteArray(textsOf(r) + at, r.length[slot]);
 }
 
 void MyCategoryEditDataStore::setInlineText(Row &r, int slot, const std::optional<QString> &text)
@@ -192,20 +232,25 @@ void MyCategoryEditDataStore::setInlineText(Row &r, int slot, const std::optiona
 
 void MyCategoryEditDataStore::rewriteTexts(Row &r, const std::array<std::optional<QByteArray>, inlineCount> &texts)
 {
-    qsizetype old = 0;
-    for (const uint32_t length : r.length)
-        old += length;
+    const qsizetype old = totalLength(r);
     // The row written last can be written again in its own place.
-    if (r.at + old == m_texts.size())
-        m_texts.truncate(r.at);
-    else
+    if (old > 0 && r.at + uint64_t(old) == endOfLastBlock()) {
+        m_blocks.back().truncate(offsetOf(r.at));
+        m_bytes -= old;
+    } else {
         m_wasted += old;
-    r.at = m_texts.size();
+    }
+    qsizetype length = 0;
+    for (const auto &text : texts)
+        length += text ? text->size() : 0;
+    m_bytes += length;
+    QByteArray &block = blockWithRoom(length);
+    r.at = endOfLastBlock();
     r.flags &= ~0b1111;
     for (int i = 0; i < inlineCount; ++i) {
         r.length[i] = texts[i] ? lengthOf(texts[i]->size()) : 0;
         if (texts[i]) {
-            m_texts += *texts[i];
+            block += *texts[i];
             r.flags |= 1 << i;
         }
     }
@@ -233,26 +278,23 @@ void MyCategoryEditDataStore::setOther(Row &r, Column column, const Value &value
     (*r.other)[size_t(column)] = value;
 }
 
-void MyCategoryEditDataStore::forget(const Row &r)
-{
-    for (const uint32_t length : r.length)
-        m_wasted += length;
-}
+void MyCategoryEditDataStore::forget(const Row &r) { m_wasted += totalLength(r); }
 
 void MyCategoryEditDataStore::compactWhenWasteful()
 {
-    if (m_wasted < compactAfterBytes || m_wasted * 2 < m_texts.size())
+    if (m_wasted < compactAfterBytes || m_wasted * 2 < m_bytes)
         return;
-    QByteArray texts;
-    texts.reserve(m_texts.size() - m_wasted);
+    std::vector<QByteArray> blocks;
+    std::swap(blocks, m_blocks);
     for (Row &r : m_rows) {
-        const qsizetype at = texts.size();
-        qsizetype length = 0;
-        for (const uint32_t l : r.length)
-            length += l;
-        texts.append(m_texts.constData() + r.at, length);
-        r.at = at;
+        const qsizetype length = totalLength(r);
+        if (length == 0)
+            continue;
+        const char *texts = blocks[blockOf(r.at)].constData() + offsetOf(r.at);
+        QByteArray &block = blockWithRoom(length);
+        r.at = endOfLastBlock();
+        block.append(texts, length);
     }
-    m_texts = std::move(texts);
+    m_bytes -= m_wasted;
     m_wasted = 0;
 }

@@ -11,14 +11,15 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The row table of the list editor (and of a downloaded shared list): one row per word or quiz
 // item, with the picture chosen for it that is not saved yet. Rows start with every cell empty.
 //
 // A list can hold a million rows, so a row is kept compact: its word, meaning, word code and
-// original word code stand one after the other as UTF-8 in one text shared by all rows, its order
-// number inline; the other twelve cells (pictures, quiz text, subcategory) get storage only once
-// one of them holds a value.
+// original word code stand one after the other as UTF-8 in blocks of text shared by the rows, its
+// order number inline; the other twelve cells (pictures, quiz text, subcategory) get storage only
+// once one of them holds a value. Blocks of a fixed size grow without copying what they hold.
 class MyCategoryEditDataStore {
 public:
     // The column numbers, in table order.
@@ -62,9 +63,6 @@ public:
     std::optional<QByteArray> bytes(int64_t row, Column column) const;
     void set(int64_t row, Column column, const Value &value);
 
-    // The bytes the rows' texts take, for the benchmarks.
-    qsizetype textBytes() const { return m_texts.size(); }
-
 private:
     // The columns whose texts stand in the shared text, in the order they stand there.
     static constexpr Column inlineTexts[] = {WORD1, WORD2, WORD_CODE, ORIG_WORD_CODE};
@@ -72,7 +70,7 @@ private:
     using OtherCells = std::array<Value, columnCount>;
 
     struct Row {
-        qsizetype at = 0;                   // where the row's texts start in m_texts
+        uint64_t at = 0;                    // where the row's texts start: block << 32 | offset
         uint32_t length[inlineCount] = {};  // their UTF-8 lengths, one after the other
         int32_t orderNum = 0;
         uint8_t flags = 0;                  // the Flag bits
@@ -86,6 +84,11 @@ private:
     };
 
     static int slotOf(Column column);
+    static qsizetype totalLength(const Row &r);
+    const char *textsOf(const Row &r) const;
+    // Room for bytes more at the end of the last block, which is made when none has it.
+    QByteArray &blockWithRoom(qsizetype bytes);
+    uint64_t endOfLastBlock() const;
     Row &rowAt(int64_t row);
     const Row &rowAt(int64_t row) const;
     std::optional<QString> inlineText(const Row &r, int slot) const;
@@ -99,8 +102,9 @@ private:
     void compactWhenWasteful();
 
     std::deque<Row> m_rows;
-    QByteArray m_texts;
-    qsizetype m_wasted = 0;  // bytes of m_texts no row refers to any more
+    std::vector<QByteArray> m_blocks;
+    qsizetype m_bytes = 0;   // bytes written into the blocks
+    qsizetype m_wasted = 0;  // bytes of them no row refers to any more
 };
 
 using MyCategoryEditDataStorePtr = std::shared_ptr<MyCategoryEditDataStore>;
