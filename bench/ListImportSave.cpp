@@ -140,11 +140,26 @@ void bareInsertBaseline(const QString &path, const Lines &rows)
     sqlite3_close(db);
 }
 
+// Imports and saves a list of the given lines through a new editor page.
+void importAndSave(MyAppMainPanel &main, const QString &path, const QString &categoryCode)
+{
+    const auto page = MyCategoryEditSubPanel::create(main);
+    page->moduleCode = u"CUSTOM"_s;
+    page->categoryCode = categoryCode;
+    page->name = u"Bench"_s;
+    NoStop owner;
+    QCoro::waitFor(MyCategoryEditTextImport::appendFile(path, *page->categoryDS, owner));
+    QCoro::waitFor(page->saveCategory());
+}
+
 void BM_ImportAndSaveList(benchmark::State &state)
 {
     const int64_t lines = state.range(0);
     bench::DataFolder folder;
     MyAppMainPanel main;
+    // What a first save brings in once (the code it runs, the database's page cache) is no growth
+    // of one save.
+    importAndSave(main, writeLines(MyDbUtil::getDatabasePath() + u"/warm.txt"_s, 20'000), u"WARM"_s);
     const QString path = writeLines(MyDbUtil::getDatabasePath() + u"/import.txt"_s, lines);
     const double fileBytes = double(QFile(path).size());
     double importSeconds = 0, readSeconds = 0, saveSeconds = 0, sameRowsSeconds = 0, insertSeconds = 0;
