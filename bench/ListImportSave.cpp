@@ -94,10 +94,8 @@ QByteArray codeOf(const std::pair<QString, QString> &row)
     return "W==" + row.first.toUtf8() + "==" + row.second.toUtf8();
 }
 
-void sameRowsBaseline(const QString &path, const Lines &rows)
+void sameRowsBaseline(MySysDataDbSQL &bare, const Lines &rows)
 {
-    MySysDataDbSQL bare(path, true);
-    bare.createDb();
     sqlite3 *db = bare.handle();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     {
@@ -192,8 +190,11 @@ void BM_ImportAndSaveList(benchmark::State &state)
         });
         saveSeconds += secondsSince(start);
 
+        // Made before the clock starts: the save's database has its tables too.
+        MySysDataDbSQL bare(MyDbUtil::getDatabasePath() + u"/same%1.db"_s.arg(run), true);
+        bare.createDb();
         start = Clock::now();
-        sameRowsBaseline(MyDbUtil::getDatabasePath() + u"/same%1.db"_s.arg(run), baselineRows);
+        sameRowsBaseline(bare, baselineRows);
         sameRowsSeconds += secondsSince(start);
 
         start = Clock::now();

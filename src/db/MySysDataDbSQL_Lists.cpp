@@ -405,8 +405,17 @@ void MySysDataDbSQL::setLearnCategoryDetail(const Text &moduleCode, const Text &
         return;
     if (moduleCode != custom)
         modUpId = MySync::MOD_UP_ID_DONOTSEND;
-    QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
     QList<Value> row{moduleCode, categoryCode, wordCode, orderNum, subcategoryCode};
+    // Both marks are the usual case: its text is made once, for a list's save of many entries.
+    static const QString withMarks = u"INSERT OR REPLACE INTO learncategory_detail (module_code, category_code,"
+                                     u" word_code, order_num, subcategory_code, mod_up_id, mod_dev_id)"
+                                     u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+    if (modUpId && modDevId) {
+        row << *modUpId << *modDevId;
+        execSQL(withMarks, row);
+        return;
+    }
+    QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
     addChangeMarks(columns, row, modUpId, modDevId);
     execSQL(u"INSERT OR REPLACE INTO learncategory_detail ("_s + columns + u") VALUES ("_s + placeholders(row.size())
                 + u')',

@@ -293,7 +293,8 @@ std::shared_ptr<MyWordData> MyLearnUtil::getSourceWordData(const Text &word, con
 
 void MyLearnUtil::saveCustomCategoryItem(const Text &categoryCode, int64_t orderNum, const Text &subCategoryCode,
                                          const Text &wordCode, const Text &word, const Text &meaning,
-                                         const Text &imageUrl, const Text &imageAuthor, const Text &quizXml)
+                                         const Text &imageUrl, const Text &imageAuthor, const Text &quizXml,
+                                         bool newEntry)
 {
     // Checked first, so a refused key writes nothing even without the caller's rollback.
     const QString key = syncKey(categoryCode, wordCode);
@@ -306,7 +307,7 @@ void MyLearnUtil::saveCustomCategoryItem(const Text &categoryCode, int64_t order
         store.setLearnWordExt2(wordCode, word, meaning, MyWordLearningDbFile::withoutAccents(word),
                                MyWordLearningDbFile::withoutAccents(meaning), sourceOf(word, meaning), imageUrl,
                                imageAuthor, quizXml, now, 0, 0, true);
-    store.setLearnCategoryDetail(custom, categoryCode, wordCode, orderNum, subCategoryCode, 0, 0, true);
+    store.setLearnCategoryDetail(custom, categoryCode, wordCode, orderNum, subCategoryCode, 0, 0, !newEntry);
 }
 
 void MyLearnUtil::saveOrRemoveCustomCategoryItem(const Text &categoryCode, const Text &categoryName,
