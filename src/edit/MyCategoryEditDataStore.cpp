@@ -213,10 +213,11 @@ void MyCategoryEditDataStore::setInlineText(Row &r, int slot, const std::optiona
 {
     if (inlineText(r, slot) == text)
         return;
-    std::array<std::optional<QByteArray>, inlineCount> texts;
+    std::array<std::optional<QByteArray>, inlineCount> stored;
     for (int i = 0; i < inlineCount; ++i)
         if (r.flags & (1 << i))
-            texts[i] = storedText(r, i);
+            stored[i] = storedText(r, i);
+    auto texts = stored;
     bool origIsCode = r.flags & OrigIsCode;
     // A new word code leaves the original one as it was.
     if (slot == 2 && origIsCode) {
@@ -226,7 +227,9 @@ void MyCategoryEditDataStore::setInlineText(Row &r, int slot, const std::optiona
     if (slot == 3)
         origIsCode = text && texts[2] && text->toUtf8() == *texts[2];
     texts[size_t(slot)] = text && !(slot == 3 && origIsCode) ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
-    rewriteTexts(r, texts);
+    // The original code becoming the code, as every save makes it, changes no text.
+    if (texts != stored)
+        rewriteTexts(r, texts);
     r.flags = origIsCode ? (r.flags | OrigIsCode) : (r.flags & ~OrigIsCode);
 }
 
