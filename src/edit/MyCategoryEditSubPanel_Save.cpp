@@ -158,8 +158,15 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
     }
     for (const QString &code : deletedWordCodeV)
         sys.deleteLearnCategoryDetail(moduleCode, saveCode, code, true);
+    // Each of the three walks every own list: the event loop gets a turn between them.
     sys.deleteLearnCategoryDetailsUnusedCustom();
+    co_await eventLoopStep();
+    if (owner.isStoppedProcess())
+        co_return false;
     sys.deleteLearnWordsUnusedCustom();
+    co_await eventLoopStep();
+    if (owner.isStoppedProcess())
+        co_return false;
     MyLearnUtil::recalculateCategories(moduleCode);
     co_return true;
 }
