@@ -64,7 +64,7 @@ public:
     void set(int64_t row, Column column, const Value &value);
 
 private:
-    // The columns whose texts stand in the shared text, in the order they stand there.
+    // The columns whose texts stand in the blocks, in the order they stand there.
     static constexpr Column inlineTexts[] = {WORD1, WORD2, WORD_CODE, ORIG_WORD_CODE};
     static constexpr int inlineCount = 4;
     using OtherCells = std::array<Value, columnCount>;
@@ -93,7 +93,7 @@ private:
     const Row &rowAt(int64_t row) const;
     std::optional<QString> inlineText(const Row &r, int slot) const;
     QByteArray storedText(const Row &r, int slot) const;
-    // Writes the row's four texts anew at the end of the shared text.
+    // Writes the row's four texts anew at the end of the last block.
     void rewriteTexts(Row &r, const std::array<std::optional<QByteArray>, inlineCount> &texts);
     void setInlineText(Row &r, int slot, const std::optional<QString> &text);
     void setOrderNum(Row &r, const Value &value);
