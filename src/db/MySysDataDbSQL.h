@@ -297,6 +297,8 @@ public:
     void setLearnWord2(const Text &moduleCode, const Text &wordCode, const LearnWordValues &values,
                        const std::optional<Date> &modifyDate, Marks modUpId, Marks modDevId);
     void setLearnWord(const Text &wordCode, const std::optional<Date> &modifyDate);
+    // The word's empty learning row, as setLearnWord writes it, unless the word has one.
+    void addLearnWord(const Text &wordCode, const Date &modifyDate);
     void setLearnWordKnownAndChecked(const Text &wordCode, std::optional<bool> known, std::optional<bool> checked);
     void setLearnExampleChecked(const Text &wordCode, int64_t exampleIndex, int64_t exampleCount, bool done);
     void addToLearnWordDisplayed(const Text &wordCode);
@@ -392,6 +394,9 @@ private:
     // Deletes the rows the conditions select; no conditions: every row.
     void deleteLearnCategoryRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
     void deleteLearnCategoryDetailRows(const LearnerSqlText::SqlConditions &filter, bool writeTombstones);
+    // Whether the entry the codes select is stored with this order number and subcategory.
+    bool isSameDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode, int64_t orderNum,
+                      const Text &subcategoryCode);
     // A word's stored row: its values and the two indexed columns a write may have to correct.
     struct LearnWordRow : LearnWordValues {
         Value storedModule;

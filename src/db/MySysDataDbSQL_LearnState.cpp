@@ -202,6 +202,26 @@ void MySysDataDbSQL::setLearnWord(const Text &wordCode, const std::optional<Date
     setLearnWord2({}, wordCode, LearnWordValues(), modifyDate, 0, 0);
 }
 
+void MySysDataDbSQL::addLearnWord(const Text &wordCode, const Date &modifyDate)
+{
+    // A module word's code may name no module any more; only a missing row asks for it.
+    if (MyLearnUtil::isNumericWordCode(Value(wordCode))) {
+        if (!isLearnWordExists(wordCode))
+            setLearnWord(wordCode, modifyDate);
+        return;
+    }
+    // One statement for a list's save of many new words: the code is unique, so a word that has
+    // its row is left as it is.
+    const LearnWordValues empty;
+    execSQL(u"INSERT OR IGNORE INTO learnword (module_code, word_code, displayed, displayed_datetime, known_datetime,"
+            u" checked_datetime, checked_count, example_checked_datetime, example_checked_count,"
+            u" example_checked_status, modify_date, mod_up_id, mod_dev_id)"
+            u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"_s,
+            {learnWordModuleCode({}, wordCode), wordCode, empty.displayed, dateTimeValue(empty.displayedDate),
+             dateTimeValue(empty.knownDate), dateTimeValue(empty.checkedDate), empty.checkedCount,
+             dateTimeValue(empty.exampleDate), empty.exampleCount, empty.exampleStatus, dateTimeValue(modifyDate)});
+}
+
 void MySysDataDbSQL::addToLearnWordDisplayed(const Text &wordCode)
 {
     const Date began;
@@ -469,8 +489,8 @@ void MySysDataDbSQL::updateEmptyDisplayedDateTime()
 
 bool MySysDataDbSQL::isLearnWordExists(const Text &wordCode)
 {
-    const auto rows = query(u"SELECT count(*) FROM learnword WHERE word_code=?"_s, {1}, {wordCode});
-    return rows->getRowCount() > 0 && rows->getLongValueAt2(0, 0).value_or(0) > 0;
+    const QList<QList<Value>> rows = queryRows(u"SELECT count(*) FROM learnword WHERE word_code=?"_s, {wordCode});
+    return !rows.isEmpty() && rows.first()[0].isInt() && rows.first()[0].toInt() > 0;
 }
 
 bool MySysDataDbSQL::isLearnWordKnown(const Text &wordCode) { return getLearnWordKnownDatetime(wordCode).has_value(); }

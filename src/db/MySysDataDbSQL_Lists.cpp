@@ -375,20 +375,47 @@ MyDataStorePtr MySysDataDbSQL::getLearnCategoryDetailSubcategories(const Text &m
                  {3}, conditions.values);
 }
 
+bool MySysDataDbSQL::isSameDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
+                                  int64_t orderNum, const Text &subcategoryCode)
+{
+    const auto same = [&](const Value &storedOrder, const Value &storedSubcategory) {
+        return MyUtil::compare(storedOrder, Value(orderNum)) == 0
+               && MyUtil::compare(storedSubcategory, Value(subcategoryCode)) == 0;
+    };
+    const bool oneEntry = !isEmptyCode(moduleCode) && !isEmptyCode(categoryCode) && !isEmptyCode(wordCode)
+                          && categoryCode != EMPTY_CATEGORY_CODE;
+    if (!oneEntry) {
+        const auto stored = getLearnCategoryDetails(moduleCode, categoryCode, wordCode, true);
+        return stored->getRowCount() > 0 && same(stored->getValueAt2(0, 3), stored->getValueAt2(0, 4));
+    }
+    // The three codes name at most one entry, read without a row table: a list's save compares
+    // every one of its entries.
+    const QList<QList<Value>> stored = queryRows(
+        u"SELECT order_num, subcategory_code FROM learncategory_detail WHERE module_code=? and category_code=?"
+        u" and word_code=?"_s,
+        {moduleCode, categoryCode, wordCode});
+    return !stored.isEmpty() && same(stored.first()[0], stored.first()[1]);
+}
+
 void MySysDataDbSQL::setLearnCategoryDetail(const Text &moduleCode, const Text &categoryCode, const Text &wordCode,
                                             int64_t orderNum, const Text &subcategoryCode, Marks modUpId,
                                             Marks modDevId, bool onlyIfChanged)
 {
-    if (onlyIfChanged) {
-        const auto stored = getLearnCategoryDetails(moduleCode, categoryCode, wordCode, true);
-        if (stored->getRowCount() > 0 && MyUtil::compare(stored->getValueAt2(0, 3), Value(orderNum)) == 0
-            && MyUtil::compare(stored->getValueAt2(0, 4), Value(subcategoryCode)) == 0)
-            return;
-    }
+    if (onlyIfChanged && isSameDetail(moduleCode, categoryCode, wordCode, orderNum, subcategoryCode))
+        return;
     if (moduleCode != custom)
         modUpId = MySync::MOD_UP_ID_DONOTSEND;
-    QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
     QList<Value> row{moduleCode, categoryCode, wordCode, orderNum, subcategoryCode};
+    // Both marks are the usual case: its text is made once, for a list's save of many entries.
+    static const QString withMarks = u"INSERT OR REPLACE INTO learncategory_detail (module_code, category_code,"
+                                     u" word_code, order_num, subcategory_code, mod_up_id, mod_dev_id)"
+                                     u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+    if (modUpId && modDevId) {
+        row << *modUpId << *modDevId;
+        execSQL(withMarks, row);
+        return;
+    }
+    QString columns = u"module_code, category_code, word_code, order_num, subcategory_code"_s;
     addChangeMarks(columns, row, modUpId, modDevId);
     execSQL(u"INSERT OR REPLACE INTO learncategory_detail ("_s + columns + u") VALUES ("_s + placeholders(row.size())
                 + u')',

@@ -39,12 +39,15 @@ void MySysDataDbSQL::setLearnWordExt2(const Text &wordCode, const Text &word1, c
                                       bool onlyIfChanged)
 {
     const QList<Text> values = {word1, word2, word1Search, word2Search, source, imageUrl, imageAuthor, quizXml};
-    if (onlyIfChanged) {
-        const auto stored = getLearnWordExts(wordCode);
-        if (stored && stored->getRowCount() > 0) {
+    if (onlyIfChanged && !isEmptyCode(wordCode)) {
+        // Read without a row table: a list's save compares every one of its words.
+        static const QString storedSql =
+            u"SELECT "_s + extValueColumns.join(u", "_s) + u" FROM learnwordext WHERE word_code=?"_s;
+        const QList<QList<Value>> stored = queryRows(storedSql, {wordCode});
+        if (!stored.isEmpty()) {
             bool same = true;
             for (qsizetype i = 0; i < values.size() && same; ++i)
-                same = MyUtil::compare(stored->getValueAt2(0, i + 1), Value(values[i])) == 0;
+                same = MyUtil::compare(stored.first()[i], Value(values[i])) == 0;
             if (same)
                 return;
         }
@@ -53,9 +56,10 @@ void MySysDataDbSQL::setLearnWordExt2(const Text &wordCode, const Text &word1, c
     for (const Text &value : values)
         row.append(value);
     row << dateTimeValue(modifyDate) << modUpId << modDevId;
-    execSQL(u"INSERT OR REPLACE INTO learnwordext (word_code, "_s + extValueColumns.join(u", "_s)
-                + u", modify_date, mod_up_id, mod_dev_id) VALUES ("_s + placeholders(row.size()) + u')',
-            row);
+    static const QString insertSql = u"INSERT OR REPLACE INTO learnwordext (word_code, "_s
+                                     + extValueColumns.join(u", "_s) + u", modify_date, mod_up_id, mod_dev_id) VALUES ("_s
+                                     + placeholders(extValueColumns.size() + 4) + u')';
+    execSQL(insertSql, row);
 }
 
 void MySysDataDbSQL::setLearnWordExt(const Text &wordCode, const MyDataStorePtr &table)

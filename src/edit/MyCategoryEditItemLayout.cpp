@@ -129,7 +129,7 @@ void MyCategoryEditItemLayout::myValueInit(MyCategoryEditDataStorePtr table, int
         IMAGE_TMPDATA = t.bytes(rowNumber, Table::IMAGE_TMPDATA);
         IMAGE_URL = t.text(rowNumber, Table::IMAGE_URL);
         IMAGE_AUTHOR = t.text(rowNumber, Table::IMAGE_AUTHOR);
-        IMAGE_TMP_IS_EDITED = MyUtilConvert::stringToBoolean(t.getValueAt2(rowNumber, Table::IMAGE_TMP_IS_EDITED));
+        IMAGE_TMP_IS_EDITED = MyUtilConvert::stringToBoolean(t.value(rowNumber, Table::IMAGE_TMP_IS_EDITED));
     }
     mainLayout.layout_width = 550;
     enSearchWordFlagImageButton.setImageResource(AppUtil::getEnFlagImageResource(m_langEn));

@@ -120,6 +120,8 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
     sys.updateLearnCategoryImageUrl(moduleCode, saveCode, image_url, image_author);
 
     const bool quiz = MyUtilConvert::stringToBoolean(Value(is_quiz));
+    // In a list stored without entries every entry is new: a word met twice comes at another place.
+    const bool newEntries = sys.getLearnCategoryDetailCount(moduleCode, saveCode, std::nullopt) == 0;
     Table &table = *categoryDS;
     int64_t orderNum = 0;
     for (int64_t row = 0; row < table.getRowCount(); ++row) {
@@ -151,12 +153,20 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
         }
         MyLearnUtil::saveCustomCategoryItem(saveCode, ++orderNum, table.text(row, Table::SUBCATEGORY_CODE), code, word1,
                                             word2, table.text(row, Table::IMAGE_URL),
-                                            table.text(row, Table::IMAGE_AUTHOR), table.text(row, Table::QUIZ_XML));
+                                            table.text(row, Table::IMAGE_AUTHOR), table.text(row, Table::QUIZ_XML),
+                                            newEntries);
     }
     for (const QString &code : deletedWordCodeV)
         sys.deleteLearnCategoryDetail(moduleCode, saveCode, code, true);
+    // Each of the three walks every own list: the event loop gets a turn between them.
     sys.deleteLearnCategoryDetailsUnusedCustom();
+    co_await eventLoopStep();
+    if (owner.isStoppedProcess())
+        co_return false;
     sys.deleteLearnWordsUnusedCustom();
+    co_await eventLoopStep();
+    if (owner.isStoppedProcess())
+        co_return false;
     MyLearnUtil::recalculateCategories(moduleCode);
     co_return true;
 }

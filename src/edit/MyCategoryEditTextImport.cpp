@@ -61,10 +61,8 @@ QList<MyCategoryEditTextImport::Row> MyCategoryEditTextImport::readRows(const QS
 
 MyCategoryEditTextImport::Row MyCategoryEditTextImport::row(int64_t index) const
 {
-    const size_t at = size_t(index) * 2;
-    const qsizetype word = m_bounds[at], meaning = m_bounds[at + 1];
-    const qsizetype end = at + 2 < m_bounds.size() ? m_bounds[at + 2] : m_texts.size();
-    return {m_texts.sliced(word, meaning - word), m_texts.sliced(meaning, end - meaning)};
+    using Table = MyCategoryEditDataStore;
+    return {m_rows.text(index, Table::WORD1).value_or(QString()), m_rows.text(index, Table::WORD2).value_or(QString())};
 }
 
 void MyCategoryEditTextImport::feed(QByteArrayView bytes)
@@ -85,8 +83,6 @@ void MyCategoryEditTextImport::finish()
 {
     refuseNoText();
     takeLines(true);
-    m_texts.squeeze();
-    m_bounds.shrink_to_fit();
 }
 
 void MyCategoryEditTextImport::checkBytes(QByteArrayView bytes)
@@ -165,10 +161,7 @@ void MyCategoryEditTextImport::takeLine(QStringView line)
                             + u" rows"_s);
     const qsizetype second = line.indexOf(separator, first + 1);
     const QStringView meaning = line.sliced(first + 1, (second < 0 ? line.size() : second) - first - 1);
-    m_bounds.push_back(m_texts.size());
-    m_texts += unquoted(line.first(first));
-    m_bounds.push_back(m_texts.size());
-    m_texts += unquoted(meaning);
+    m_rows.addWordRow(unquoted(line.first(first)), unquoted(meaning));
 }
 
 QCoro::Task<bool> MyCategoryEditTextImport::appendFile(QString path, MyCategoryEditDataStore &table,
@@ -179,38 +172,25 @@ QCoro::Task<bool> MyCategoryEditTextImport::appendFile(QString path, MyCategoryE
         throw MyFileSystemError(u"Cannot open file '"_s + path + u"': "_s + file.errorString());
     const int64_t size = file.size();
     MyCategoryEditTextImport import(u"file '"_s + path + u'\'', table.getRowCount());
-    QByteArray chunk;
+    QByteArray piece(readPieceBytes, Qt::Uninitialized);
+    qsizetype sinceTurn = 0;
     while (true) {
-        chunk.resize(readStepBytes);
-        const qint64 read = file.read(chunk.data(), readStepBytes);
+        const qint64 read = file.read(piece.data(), readPieceBytes);
         if (read < 0)
             throw MyFileSystemError(u"Read failed in file '"_s + path + u"': "_s + file.errorString());
-        import.feed(QByteArrayView(chunk.constData(), read));
-        if (read < readStepBytes)
+        import.feed(QByteArrayView(piece.constData(), read));
+        if (read < readPieceBytes)
             break;
-        // The rows are appended after the file is read: a bigger share of the work.
-        owner.setProgress(file.pos(), size * 2);
+        sinceTurn += read;
+        if (sinceTurn < readStepBytes)
+            continue;
+        sinceTurn = 0;
+        owner.setProgress(file.pos(), size);
         co_await eventLoopStep();
         if (owner.isStoppedProcess())
             co_return false;
     }
     import.finish();
-
-    const int64_t firstRow = table.getRowCount();
-    for (int64_t i = 0; i < import.rowCount(); ++i) {
-        if (i > 0 && i % appendStepRows == 0) {
-            owner.setProgress(size + size * i / import.rowCount(), size * 2);
-            co_await eventLoopStep();
-            if (owner.isStoppedProcess()) {
-                while (table.getRowCount() > firstRow)
-                    table.removeRow(table.getRowCount() - 1);
-                co_return false;
-            }
-        }
-        const auto [word, meaning] = import.row(i);
-        const int64_t row = table.addRowWithNulls();
-        table.set(row, MyCategoryEditDataStore::WORD1, word);
-        table.set(row, MyCategoryEditDataStore::WORD2, meaning);
-    }
+    table.takeRows(import.m_rows);
     co_return true;
 }

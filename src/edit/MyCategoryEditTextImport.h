@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/MyCategoryEditDataStore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoro/QCoroTask>
@@ -10,9 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
 
-class MyCategoryEditDataStore;
 class MyStopInterface;
 
 // The rows of an own-list text file: one row per line, the word to study and its meaning in the
@@ -21,7 +21,7 @@ class MyStopInterface;
 // skipped; BEL characters go, lines and fields are trimmed, and a field in double quotes loses
 // them (a separator inside them still separates). Lines end at a line feed only.
 //
-// The file is read as a stream, and the rows are kept in one text with their bounds, so a big
+// The file is read as a stream, and the rows are kept in the editor's compact row table, so a big
 // file costs little more than its own size. Bytes that are no UTF-8 text (NUL bytes, UTF-16,
 // mostly control characters) and more rows than a list holds are refused with a format error.
 class MyCategoryEditTextImport {
@@ -35,8 +35,8 @@ public:
     static constexpr int64_t maxListRows = 1'000'000;
     // The bytes read in one step of appendFile, between two turns of the event loop.
     static constexpr qsizetype readStepBytes = 1 << 20;
-    // The rows appended to the table in one step.
-    static constexpr int64_t appendStepRows = 50'000;
+    // The bytes decoded at a time: a small piece keeps the decoded text small.
+    static constexpr qsizetype readPieceBytes = 1 << 16;
 
     // what names the source in messages; rowsAlready rows are in the list before the import.
     explicit MyCategoryEditTextImport(QString what, int64_t rowsAlready = 0, int64_t rowLimit = maxListRows);
@@ -45,14 +45,14 @@ public:
     void feed(QByteArrayView bytes);
     void finish();
 
-    int64_t rowCount() const { return int64_t(m_bounds.size() / 2); }
+    int64_t rowCount() const { return m_rows.getRowCount(); }
     Row row(int64_t index) const;
 
     static QChar separatorOf(const QString &text);
     static QList<Row> readRows(const QString &text);
     // Reads the file in steps, letting the event loop run between them, then appends its rows to
-    // the table. Nothing is appended when the file is refused or the owner stops the work (the
-    // rows appended before the stop are taken out again). True when the rows were appended.
+    // the table. Nothing is appended when the file is refused or the owner stops the work. True
+    // when the rows were appended.
     static QCoro::Task<bool> appendFile(QString path, MyCategoryEditDataStore &table, MyStopInterface &owner);
 
 private:
@@ -74,8 +74,5 @@ private:
     QByteArray m_tail;           // the last bytes read
     int64_t m_chars = 0;
     int64_t m_controls = 0;
-    // Each row's word and meaning one after the other; m_bounds holds where each of them starts
-    // (word of row i at 2i, meaning at 2i + 1), and the next start is where it ends.
-    QString m_texts;
-    std::vector<qsizetype> m_bounds;
+    MyCategoryEditDataStore m_rows;
 };

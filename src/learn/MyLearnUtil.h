@@ -96,10 +96,12 @@ public:
     // The longest "CUSTOM|list|word" key the synchronisation can store.
     static constexpr qsizetype syncKeyMaxLength = 130;
     // Puts the word into the own list inside the caller's transaction: an empty learning row when
-    // it has none, the text row of an own word (only where it changed), then the entry.
+    // it has none, the text row of an own word (only where it changed), then the entry (only where
+    // it changed; newEntry: the caller knows the list has no entry of the word as it is).
     static void saveCustomCategoryItem(const Text &categoryCode, int64_t orderNum, const Text &subCategoryCode,
                                        const Text &wordCode, const Text &word, const Text &meaning,
-                                       const Text &imageUrl, const Text &imageAuthor, const Text &quizXml);
+                                       const Text &imageUrl, const Text &imageAuthor, const Text &quizXml,
+                                       bool newEntry = false);
     // Adds the word at the end of the own list, or removes it when the list holds it, with the
     // list counters, in one transaction; a failure rolls all of it back and reaches the caller.
     static void saveOrRemoveCustomCategoryItem(const Text &categoryCode, const Text &categoryName,

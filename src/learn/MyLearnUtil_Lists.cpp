@@ -103,6 +103,9 @@ std::shared_ptr<MyWordData> hitRecord(const MySearchDataStore &hits, int64_t row
 // The module word an own word was taken from, as "module|code"; empty when it is none.
 Text sourceOf(const Text &word, const Text &meaning)
 {
+    // Without a module file every hit is an own word, which is no source.
+    if (MyDbUtil::getDbs(true).empty())
+        return QString();
     const auto record = MyLearnUtil::getSourceWordData(word, meaning);
     if (!record || !record->wordDb)
         return QString();
@@ -290,7 +293,8 @@ std::shared_ptr<MyWordData> MyLearnUtil::getSourceWordData(const Text &word, con
 
 void MyLearnUtil::saveCustomCategoryItem(const Text &categoryCode, int64_t orderNum, const Text &subCategoryCode,
                                          const Text &wordCode, const Text &word, const Text &meaning,
-                                         const Text &imageUrl, const Text &imageAuthor, const Text &quizXml)
+                                         const Text &imageUrl, const Text &imageAuthor, const Text &quizXml,
+                                         bool newEntry)
 {
     // Checked first, so a refused key writes nothing even without the caller's rollback.
     const QString key = syncKey(categoryCode, wordCode);
@@ -298,13 +302,12 @@ void MyLearnUtil::saveCustomCategoryItem(const Text &categoryCode, int64_t order
         throw MyException(u"ERROR: internal error: unique code length > 130 : "_s + key);
     MySysDataDbSQL &store = db();
     const Date now = MyUtil::getTodayNow();
-    if (!store.isLearnWordExists(wordCode))
-        store.setLearnWord(wordCode, now);
+    store.addLearnWord(wordCode, now);
     if (!isNumericWordCode(Value(wordCode)))
         store.setLearnWordExt2(wordCode, word, meaning, MyWordLearningDbFile::withoutAccents(word),
                                MyWordLearningDbFile::withoutAccents(meaning), sourceOf(word, meaning), imageUrl,
                                imageAuthor, quizXml, now, 0, 0, true);
-    store.setLearnCategoryDetail(custom, categoryCode, wordCode, orderNum, subCategoryCode, 0, 0, true);
+    store.setLearnCategoryDetail(custom, categoryCode, wordCode, orderNum, subCategoryCode, 0, 0, !newEntry);
 }
 
 void MyLearnUtil::saveOrRemoveCustomCategoryItem(const Text &categoryCode, const Text &categoryName,

@@ -223,4 +223,85 @@ TEST_F(BigImport, CancelDuringSaveLeavesTheStoredListAsItWas)
     EXPECT_EQ(stored.last(), u"word%1=meaning%1"_qs.arg(rows));
 }
 
+// The rows a query gives, each as its values joined by "|" (a null as "-").
+QStringList storedRows(const QString &sql, const QList<Value> &parameters = {})
+{
+    QStringList rows;
+    for (const QList<Value> &row : AppUtil::getSysDataDb().queryRows(sql, parameters)) {
+        QStringList values;
+        for (const Value &value : row)
+            values << (value.isNull() ? u"-"_qs : value.toString());
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+TEST_F(BigImport, ABigSaveStoresEveryRowInTheThreeTablesInTheFilesOrder)
+{
+    // Lines "Word<i>;jelentés<i>", the second one a word the list already holds; enough for
+    // several save steps.
+    const int64_t lines = 3 * MyCategoryEditSubPanel::saveStepRows + 3;
+    QByteArray bytes;
+    for (int64_t i = 1; i <= lines; ++i)
+        bytes += i == 2 ? QByteArray("apple;alma\n")
+                        : "Word" + QByteArray::number(i) + ";jelent\xc3\xa9s" + QByteArray::number(i) + '\n';
+    const QString path = tempPath(u"words.txt"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString appleWord = u"SELECT module_code, displayed, displayed_datetime, known_datetime, checked_datetime,"
+                              u" checked_count, example_checked_datetime, example_checked_count, example_checked_status,"
+                              u" modify_date, mod_up_id, mod_dev_id FROM learnword WHERE word_code=?"_qs;
+    const QString appleText = u"SELECT word1, word2, word1_search, word2_search, source, image_url, image_author,"
+                              u" quiz_xml, modify_date, mod_up_id, mod_dev_id FROM learnwordext WHERE word_code=?"_qs;
+    const QList<Value> apple{u"W==apple==alma"_qs};
+    const QStringList appleBefore = storedRows(appleWord, apple) + storedRows(appleText, apple);
+    ASSERT_EQ(appleBefore.size(), 2);
+
+    picker->answer = path;
+    pressMenuEntry(u"Import_from_text_file"_qs);
+    ASSERT_TRUE(passUntil([&] { return page->changed; }));
+    pressSave();
+    ASSERT_TRUE(passUntil([&] { return !page->changed; }));
+
+    QStringList entries, words, texts;
+    for (int64_t i = 1; i <= lines; ++i) {
+        // The list's own row is first, so line i is its row i + 1; the list's word on line 2
+        // keeps its one entry, at that place.
+        if (i == 2) {
+            entries << u"W==apple==alma|3|-|0|0"_qs;
+            continue;
+        }
+        const QString n = QString::number(i);
+        const QString code = u"W==word"_qs + n + u"==jelentés"_qs + n;
+        entries << code + u'|' + QString::number(i + 1) + u"|-|0|0"_qs;
+        words << code + u"|CUSTOM|0|-|-|-|0|-|0||0|0"_qs;
+        texts << code + u"|Word"_qs + n + u"|jelentés"_qs + n + u"|Word"_qs + n + u"|jelentes"_qs + n
+                     + u"||-|-|-|0|0"_qs;
+    }
+    std::sort(words.begin(), words.end());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(storedRows(u"SELECT word_code, order_num, subcategory_code, mod_up_id, mod_dev_id FROM"
+                         u" learncategory_detail WHERE module_code='CUSTOM' and category_code='CODE0_1'"
+                         u" ORDER BY order_num, word_code"_qs),
+              entries);
+    EXPECT_EQ(storedRows(u"SELECT word_code, module_code, displayed, displayed_datetime, known_datetime,"
+                         u" checked_datetime, checked_count, example_checked_datetime, example_checked_count,"
+                         u" example_checked_status, mod_up_id, mod_dev_id FROM learnword WHERE word_code<>? and word_code LIKE"
+                         u" 'W==%' ORDER BY word_code"_qs,
+                         apple),
+              words);
+    EXPECT_EQ(storedRows(u"SELECT word_code, word1, word2, word1_search, word2_search, source, image_url, image_author,"
+                         u" quiz_xml, mod_up_id, mod_dev_id FROM learnwordext WHERE word_code<>? ORDER BY word_code"_qs,
+                         apple),
+              texts);
+    EXPECT_EQ(storedRows(u"SELECT count(*) FROM learnword WHERE modify_date IS NULL"_qs), QStringList{u"0"_qs})
+        << "every new word is stamped";
+    EXPECT_EQ(storedRows(appleWord, apple) + storedRows(appleText, apple), appleBefore)
+        << "the word already stored stays as it was";
+    EXPECT_EQ(storedRows(u"SELECT word_count FROM learncategory WHERE module_code='CUSTOM' and category_code='CODE0_1'"_qs),
+              QStringList{QString::number(lines)});
+}
+
 } // namespace
