@@ -127,7 +127,7 @@ void MyDownloadSharedSubPanel::loadDownloadSharedSubPanel2()
     downloadButton.setOnClickListener([this] { MyUtil::runReportingErrors([this] { saveAndLearnCategory(); }); });
     giveItAGoButton.setText(tr(u"Give_it_a_go"_s));
     giveItAGoButton.setOnClickListener([this] { MyUtil::runReportingErrors([this] { operation_GIVE_IT_A_GO(); }); });
-    categoryDS->sortNumColV(MyVector<Value>{Value(int64_t(Words::ORDER_NUM))});
+    categoryDS->sortByOrderNum();
     categoryEditListView = std::make_unique<MyCategoryEditListView>();
     categoryEditListView->id = u"categoryEditListView"_s;
     categoryEditListView->getMyAdapter()->myInit(categoryDS, this, this, false);

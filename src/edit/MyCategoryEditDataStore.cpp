@@ -4,6 +4,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +120,15 @@ void MyCategoryEditDataStore::removeRow(int64_t row)
     forget(rowAt(row));
     m_rows.erase(m_rows.begin() + row);
     compactWhenWasteful();
+}
+
+void MyCategoryEditDataStore::sortByOrderNum()
+{
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) {
+        const bool aHas = a.flags & HasOrderNum;
+        const bool bHas = b.flags & HasOrderNum;
+        return aHas != bHas ? bHas : aHas && a.orderNum < b.orderNum;
+    });
 }
 
 void MyCategoryEditDataStore::takeRows(MyCategoryEditDataStore &other)

@@ -55,6 +55,8 @@ public:
     void removeRow(int64_t row);
     // Moves every row of other to the end of this table; other is left empty.
     void takeRows(MyCategoryEditDataStore &other);
+    // Rows in the order of their order numbers, rows without one first; equal ones keep their order.
+    void sortByOrderNum();
 
     // The cell as it was set; none for an empty cell.
     Value value(int64_t row, Column column) const;

@@ -138,7 +138,7 @@ protected:
     void waitForRequests(qsizetype count)
     {
         ASSERT_TRUE(spinUntil([&] {
-            scheduler.advance(20);
+            scheduler.runDue();  // virtual time stands: a slow reply must not meet its time-out
             return sync.requests().size() >= count && page()->currentJob() && page()->currentJob()->stopped;
         }, loopbackPatienceMs)) << sync.requests().size();
         settle();

@@ -47,6 +47,25 @@ TEST(EditorRowTable, CellsReadBackAsSetWhateverTheyHold)
     EXPECT_EQ(cellsOf(table, row), u"\"W==szó ünnep==\" 7 \"szó ünnep\" - - - - - - - - - - - \"Y\" -"_qs);
 }
 
+// A downloaded list comes in any order; its page shows it by order number.
+TEST(EditorRowTable, SortingByOrderNumberPutsRowsWithoutOneFirstAndKeepsEqualOnesInOrder)
+{
+    Table table;
+    const std::pair<const char16_t *, std::optional<int64_t>> rows[] = {
+        {u"c", 3}, {u"none", std::nullopt}, {u"a", 1}, {u"c2", 3}, {u"b", 2}};
+    for (const auto &[word, order] : rows) {
+        const int64_t row = table.addRowWithNulls();
+        table.set(row, Table::WORD1, QString::fromUtf16(word));
+        if (order)
+            table.set(row, Table::ORDER_NUM, Value(*order));
+    }
+    table.sortByOrderNum();
+    QStringList words;
+    for (int64_t row = 0; row < table.getRowCount(); ++row)
+        words << table.text(row, Table::WORD1).value_or(QString());
+    EXPECT_EQ(words, (QStringList{u"none"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"c2"_qs}));
+}
+
 TEST(EditorRowTable, UnusualValuesKeepTheirKind)
 {
     Table table;
