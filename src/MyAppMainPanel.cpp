@@ -78,6 +78,32 @@ void addOwnListCommand()
         commands.push_back({&ownListsOnTop, &newOwnList});
 }
 
+// The special command of the game page fills a homework test again.
+bool gameRefillOnTop(const MyAppMainPanel &main)
+{
+    const auto game = std::dynamic_pointer_cast<MyGameTeacherSubPanel>(main.getLastStackSubPanel());
+    return game && game->showsSpecMenu();
+}
+
+void gameRefill()
+{
+    if (!myAppMainPanel)
+        return;
+    if (const auto game = std::dynamic_pointer_cast<MyGameTeacherSubPanel>(myAppMainPanel->getLastStackSubPanel()))
+        game->operation_SPEC_MENU();
+}
+
+void addGameRefillCommand()
+{
+    auto &commands = MyAppMainPanel::specMenuCommands;
+    const bool added = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &command) {
+        const auto target = command.run.target<void (*)()>();
+        return target && *target == &gameRefill;
+    });
+    if (!added)
+        commands.push_back({&gameRefillOnTop, &gameRefill});
+}
+
 } // namespace
 
 // The pages of the later parts of the program replace their entry here as they are built. The
@@ -89,6 +115,7 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/module_category"_s,
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
+    addGameRefillCommand();
     static const std::pair<const char16_t *, const char16_t *> routes[] = {
         {u"/game_history", u"Game_history"},
         {u"/download_shared", u"Word_list"},

@@ -9,6 +9,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "account/MyRegCodeLoginDialog.h"
 #include "learn/MyLearnChooseSubPanel.h"
+#include "learn/MyLearnPlaySubPanel.h"
 #include "learn/MyLearnWriteSubPanel.h"
 #include "learn/MyLearnExerciseSubPanel.h"
 #include "learn/MyQuizCountdown.h"
@@ -582,6 +583,98 @@ TEST_F(GameStudent, AFinishedPlayerOfThisComputerGoesStraightToTheScoreboard)
     EXPECT_EQ(student->nickname, u"Annie"_s);
     ASSERT_EQ(student->scoreRows.size(), 1u);
     EXPECT_TRUE(student->scoreRows[0].own);
+}
+
+TEST_F(GameStudent, AHomeworkAnalysisPractisesAndFillsTheTestAgainOnce)
+{
+    auto teacher = teacherGame(Date::fromDateAndTime(2099, 1, 1, 23, 59, 59));
+    ASSERT_TRUE(teacher);
+    const QString homeworkPin = teacher->gamePin.value_or(QString());
+    pressBack();
+    pressInAlert(MyUtil::fordit2(u"Yes"_s));
+    auto student = openStudent();
+    ASSERT_TRUE(student);
+    login(*student, u"Ann"_s, homeworkPin);
+    letTheExerciseRunOut(*student);
+    waitForWindow(*student, u"SCORE"_s);
+    tap(student->scoreEvaluateButton);
+    ASSERT_EQ(student->windowType, u"ANALYZER"_s);
+    ASSERT_EQ(student->analyzerCards.size(), 3u);
+    EXPECT_TRUE(shows(student->analyzerCards[0]->ownAnswer)) << "the own answer on each card";
+    EXPECT_FALSE(shows(student->analyzerCards[0]->answerPanel));
+    tap(student->analyzerCards[0]->question);
+    EXPECT_TRUE(shows(student->analyzerCards[0]->answerPanel)) << "a click opens the card's answers";
+    EXPECT_EQ(student->practiceWordV.size(), 3) << "every question timed out: all missed";
+    ASSERT_TRUE(shows(MyAppMainPanel::specMenu()));
+
+    const auto refill = [&] {
+        tap(MyAppMainPanel::specMenu());
+        return waitForAlert(u"Filling_test_again"_s);
+    };
+    EXPECT_TRUE(refill().contains(MyUtil::fordit2(
+        u"There_has_been_no_practice_yet__The_test_can_only_be_filled_again_after_practice_"_s)));
+    pressInAlert(MyUtil::fordit2(u"Ok"_s));
+
+    tap(student->analyzerPracticeButton);
+    ASSERT_TRUE(spinUntil([&] {
+        stepVirtualTime(100);
+        return std::dynamic_pointer_cast<MyLearnPlaySubPanel>(main->getLastStackSubPanel()) != nullptr;
+    })) << "the practice opens the study screen";
+    // The learner leaves the practice with the back key, page by page.
+    ASSERT_TRUE(spinUntil([&] {
+        if (main->getLastStackSubPanel() == student)
+            return true;
+        if (AlertDriver::openAlerts().isEmpty())
+            pressBack();
+        else
+            AlertDriver::press(AlertDriver::top(), MyUtil::fordit2(u"Yes"_s));
+        stepVirtualTime(300);
+        return false;
+    })) << "and goes back to the analysis";
+    EXPECT_EQ(student->windowType, u"ANALYZER"_s);
+    EXPECT_TRUE(student->isPractice);
+
+    // As read from a game played on another computer.
+    auto own = student->finishedStudentDataV;
+    student->finishedStudentDataV[0].host1 = u"elsewhere"_s;
+    EXPECT_TRUE(refill().contains(
+        MyUtil::fordit2(u"You_can_only_re_fill_the_test_on_the_same_device_as_previously_completed_"_s)));
+    pressInAlert(MyUtil::fordit2(u"Ok"_s));
+    student->finishedStudentDataV = own;
+
+    tap(MyAppMainPanel::specMenu());
+    letTheExerciseRunOut(*student);
+    waitForWindow(*student, u"SCORE"_s);
+    EXPECT_EQ(storedResultCount(u"Ann"_s), u"2"_s) << "the test filled again";
+    tap(student->scoreEvaluateButton);
+    EXPECT_TRUE(refill().contains(MyUtil::fordit2(u"The_test_cannot_be_re_filled_more_than_once_"_s)));
+    pressInAlert(MyUtil::fordit2(u"Ok"_s));
+    EXPECT_EQ(storedResultCount(u"Ann"_s), u"2"_s);
+}
+
+TEST_F(GameStudent, TheTeachersAnalysisHasNoOwnAnswersAndNoPracticeAndAQuizListNoPracticeButton)
+{
+    auto teacher = teacherGame();
+    ASSERT_TRUE(teacher);
+    const QString gamePin = teacher->gamePin.value_or(QString());
+    join(gamePin, u"Ann"_s);
+    startAsTeacher(*teacher);
+    postResult(*teacher, u"Ann"_s, 700);
+    waitForWindow(*teacher, u"SCORE"_s, 1000);
+    tap(teacher->scoreEvaluateButton);
+    ASSERT_EQ(teacher->windowType, u"ANALYZER"_s);
+    ASSERT_EQ(teacher->analyzerCards.size(), 3u);
+    for (const auto &card : teacher->analyzerCards)
+        EXPECT_FALSE(shows(card->ownAnswer));
+    EXPECT_TRUE(shows(teacher->analyzerPracticeButton));
+    EXPECT_FALSE(teacher->analyzerPracticeButton.enabled);
+    EXPECT_FALSE(shows(MyAppMainPanel::specMenu()));
+    // The same game of a quiz list.
+    teacher->categoryIsQuiz = u"Y"_s;
+    teacher->loadGameAnalyzerLayout();
+    teacher->state().setState();
+    settle();
+    EXPECT_FALSE(shows(teacher->analyzerPracticeButton));
 }
 
 struct LoginStop {
