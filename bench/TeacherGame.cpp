@@ -1,17 +1,22 @@
 // The teacher game's work that grows with data, each against the plainest comparable work in the
 // same run: creating a game (drawing the questions and their wrong answers) against drawing as
 // many words in one query, and reading a statistics reply against tokenizing it and decoding its
-// Base64 values.
+// Base64 values, and analysing the answers of a pair game against one plain pass that counts the
+// same answers.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
 #include "MyAppMainPanel.h"
+#include "db/MyWordData.h"
+#include "game/MyGameAnalysis.h"
 #include "game/MyGameTeacherSubPanel.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnPanelResults.h"
 #include "util/MyHTMLParser.h"
 #include "util/MyTask.h"
 #include "util/MyUtilBase64.h"
+
+#include <QHash>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -171,6 +176,81 @@ void BM_ReadStatistics(benchmark::State &state)
 }
 BENCHMARK(BM_ReadStatistics)
     ->ArgsProduct({bench::sizes({10, 50, 200}, 10), bench::sizes({10, 50}, 10)})
+    ->Unit(benchmark::kMillisecond);
+
+// A pair game of that many questions, five cards each, and that many players who each paired
+// every card, one in three wrongly.
+struct PairGame {
+    MyLearnPanelInputs inputs;
+    MyVector<QString> nicknames;
+    std::vector<std::shared_ptr<MyLearnPanelResults>> results;
+    std::vector<std::pair<QString, QString>> cards; // group code, card code
+
+    PairGame(int64_t players, int64_t questions)
+    {
+        for (int64_t q = 0; q < questions; ++q) {
+            const auto word = [q](int64_t i) {
+                const QString n = QString::number(q * 5 + i);
+                return MyWordData::fromQuiz(u"c"_s + n, u"en"_s + n, u"hu"_s + n, Value(), std::nullopt);
+            };
+            const auto question = word(0);
+            inputs.wordCodeV->add(Value(question));
+            auto wrong = std::make_shared<MyVector<Value>>();
+            cards.emplace_back(*question->wordCode, *question->wordCode);
+            for (int64_t i = 1; i < 5; ++i) {
+                const auto companion = word(i);
+                wrong->add(Value(companion));
+                cards.emplace_back(*question->wordCode, *companion->wordCode);
+            }
+            inputs.wrongAnswerHashMap->put(*question->wordCode, wrong);
+        }
+        for (int64_t p = 0; p < players; ++p) {
+            nicknames.add(u"Player %1"_s.arg(p));
+            auto result = std::make_shared<MyLearnPanelResults>(u"LEARNPAIR"_s);
+            for (size_t c = 0; c < cards.size(); ++c) {
+                const auto &[group, card] = cards[c];
+                const bool wrong = (c + size_t(p)) % 3 == 0;
+                result->setFirstAnswerWordCode(group, card, wrong ? cards[c - c % 5].second : card);
+            }
+            results.push_back(std::move(result));
+        }
+    }
+};
+
+void BM_AnalyseAnswers(benchmark::State &state)
+{
+    const PairGame game(state.range(0), state.range(1));
+    MyGameAnalysis::Game input;
+    input.learnMode = u"LEARNPAIR"_s;
+    input.inputs = &game.inputs;
+    input.nicknames = &game.nicknames;
+    input.results = &game.results;
+    input.ownNickname = u"Player 0"_s;
+    input.didNotAnswer = u"Didn't answer"_s;
+    input.typingError = u"Typing error"_s;
+    double ours = 0, baseline = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const MyGameAnalysis analysis(input);
+        ours += secondsSince(start);
+        if (analysis.rows().size() != game.cards.size())
+            state.SkipWithError("a card is missing");
+        start = Clock::now();
+        int64_t counted = 0;
+        for (const auto &[group, card] : game.cards) {
+            QHash<QString, int64_t> counts;
+            for (const auto &result : game.results)
+                if (const auto answer = result->getFirstAnswerWordCode(group, card))
+                    ++counts[*answer];
+            counted += counts.size();
+        }
+        benchmark::DoNotOptimize(counted);
+        baseline += secondsSince(start);
+    }
+    state.counters["ratio"] = ours / baseline;
+}
+BENCHMARK(BM_AnalyseAnswers)
+    ->ArgsProduct({bench::sizes({50, 200}, 10), bench::sizes({50}, 5)})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

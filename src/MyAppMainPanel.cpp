@@ -80,6 +80,32 @@ void addOwnListCommand()
         commands.push_back({&ownListsOnTop, &newOwnList});
 }
 
+// The special command of the game page fills a homework test again.
+bool gameRefillOnTop(const MyAppMainPanel &main)
+{
+    const auto game = std::dynamic_pointer_cast<MyGameTeacherSubPanel>(main.getLastStackSubPanel());
+    return game && game->showsSpecMenu();
+}
+
+void gameRefill()
+{
+    if (!myAppMainPanel)
+        return;
+    if (const auto game = std::dynamic_pointer_cast<MyGameTeacherSubPanel>(myAppMainPanel->getLastStackSubPanel()))
+        game->operation_SPEC_MENU();
+}
+
+void addGameRefillCommand()
+{
+    auto &commands = MyAppMainPanel::specMenuCommands;
+    const bool added = std::any_of(commands.begin(), commands.end(), [](const MyAppMainPanel::TopPageCommand &command) {
+        const auto target = command.run.target<void (*)()>();
+        return target && *target == &gameRefill;
+    });
+    if (!added)
+        commands.push_back({&gameRefillOnTop, &gameRefill});
+}
+
 } // namespace
 
 void MyAppMainPanel::addRoutes()
@@ -89,6 +115,7 @@ void MyAppMainPanel::addRoutes()
     m_navigator->setRoute(u"/module_category"_s,
                           [this](const MyRouteArguments &) { return MyModuleCategorySubPanel::create(*this); });
     addOwnListCommand();
+    addGameRefillCommand();
     m_navigator->setRoute(u"/game_history"_s,
                           [this](const MyRouteArguments &) { return MyGameHistorySubPanel::create(*this); });
     m_navigator->setRoute(u"/game_teacher"_s, [this](const MyRouteArguments &) {

@@ -193,6 +193,8 @@ QCoro::Task<> MyGameTeacherSubPanel::closeSubPanel()
     m_closed = true;
     if (const auto history = MyGameHistorySubPanel::kept())
         history->mustRefresh = true;
+    if (showsSpecMenu())
+        MyAppMainPanel::specMenu().image.reset();
     for (const Scheduler::TimerId id : m_scheduled)
         PlatformRegistry::scheduler().cancel(id);
     m_scheduled.clear();
@@ -234,7 +236,12 @@ void MyGameTeacherSubPanel::fillStackSubPanelTitleLayout()
 {
     if (!m_mainPanel.isLastStackSubPanel(this))
         return;
-    m_mainPanel.setTitleLayout(curTitle, {}, actionBarColor, true);
+    ImageButton &special = MyAppMainPanel::specMenu();
+    const bool refill = showsSpecMenu();
+    // The picture goes with the command: another page's add sign must not show it.
+    special.image = refill ? std::optional(SpecUtil::getAssetImage(u"icon_actionbar_replay_once"_s)) : std::nullopt;
+    m_mainPanel.setTitleLayout(curTitle, refill ? std::vector<ImageButton *>{&special} : std::vector<ImageButton *>{},
+                               actionBarColor, true);
 }
 
 void MyGameTeacherSubPanel::playNextPlus()

@@ -11,8 +11,10 @@
 // description), _Setup.cpp (the setup window and the creation), _Waiting.cpp (INVITE, JOIN, the
 // statistics poll and its timer, removing players, the start), _Student.cpp (the student's login,
 // the wait for the start, the computer opponents, the exercise and its upload), _Results.cpp
-// (RESULT, the game's end, the scoreboard), _Layout.cpp (the layouts).
+// (RESULT, the game's end, the scoreboard), _Layout.cpp (the layouts), _Analysis.cpp (the
+// answer analysis with its layout, the practice and filling the test again).
 
+#include "game/MyGameAnalysis.h"
 #include "game/MyGameResultStudentData.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "mp3/MyPlayMp3Interface.h"
@@ -26,6 +28,7 @@
 #include "uiutilandroid/ImageButton.h"
 #include "uiutilandroid/ImageView.h"
 #include "uiutilandroid/LinearLayout.h"
+#include "uiutilandroid/ProgressBar.h"
 #include "uiutilandroid/RadioButton.h"
 #include "uiutilandroid/TextView.h"
 #include "util/Date.h"
@@ -173,6 +176,31 @@ public:
     std::vector<ScoreRow> scoreRows;
     TextView scoreHeaderTextView;
     Button scoreCloseButton;
+    Button scoreEvaluateButton;
+
+    // --- view models of the answer analysis: one card per question
+    struct AnalyzerOption {
+        TextView text;
+        ProgressBar bar;
+        TextView share;
+    };
+    struct AnalyzerCard {
+        LinearLayout card;
+        ImageView image;
+        TextView question;
+        LinearLayout ownAnswer;
+        TextView ownAnswerText;
+        ImageView ownAnswerImage;
+        ProgressBar goodBar;
+        TextView goodShare;
+        LinearLayout answerPanel;
+        std::vector<std::unique_ptr<AnalyzerOption>> options;
+    };
+    std::vector<std::unique_ptr<AnalyzerCard>> analyzerCards;
+    Button analyzerCloseButton;
+    Button analyzerPracticeButton;
+    // The own player's words, missed ones first.
+    MyVector<Value> practiceWordV;
 
     // --- frame
     void initState() override;
@@ -254,6 +282,15 @@ public:
     QCoro::Task<> gameOver();
     void loadScoreboardLayout();
 
+    // --- the answer analysis and the practice
+    void loadGameAnalyzerLayout();
+    void startStudentPractice(const MyVector<Value> &practiceWords);
+    // The top bar's special command: fills the test again after a practice, once.
+    void operation_SPEC_MENU();
+    // Whether the special command belongs to the window: a student's homework analysis, not of
+    // a quiz list.
+    bool showsSpecMenu() const;
+
     // --- history
     void saveGameToDatabase();
     // Fills the page from the stored game and shows its scoreboard, refreshed from the server first
@@ -319,6 +356,10 @@ private:
     Twin layout_game_teacher_scoreboard(WidgetState &state);
     // One row of the board; the own player's row is drawn light.
     Twin layout_game_teacher_scoreboard_item(WidgetState &state, const ScoreRow &row);
+    Twin layout_game_analyzer(WidgetState &state);
+    Twin layout_game_analyzer_item(WidgetState &state, AnalyzerCard &item);
+    Twin layout_game_analyzer_item_wronganswers(WidgetState &state, AnalyzerOption &option);
+    void fillAnalyzerCard(AnalyzerCard &card, const MyGameAnalysis::Row &row, int64_t players);
 
     MyAppMainPanel &m_mainPanel;
     MyPageTopBar m_topBar;
@@ -332,4 +373,5 @@ private:
     std::vector<Scheduler::TimerId> m_scheduled;
     // Items of earlier drawings: their widgets may still be shown until the next rebuild.
     std::vector<std::unique_ptr<TextView>> m_spareItems;
+    std::vector<std::unique_ptr<AnalyzerCard>> m_spareCards;
 };

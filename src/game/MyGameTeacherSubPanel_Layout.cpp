@@ -13,6 +13,7 @@
 #include "uiutilandroid/FrameLayoutWidget.h"
 #include "uiutilandroid/ImageViewWidget.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
+#include "uiutilandroid/ProgressBarWidget.h"
 #include "uiutilandroid/RadioButtonWidget.h"
 #include "uiutilandroid/ScrollViewWidget.h"
 #include "uiutilandroid/SpaceWidget.h"
@@ -80,6 +81,9 @@ Twin row(WidgetState &state, std::vector<Twin> children, LinearLayout *model = n
 
 Twin stretch(WidgetState &state) { return SpaceWidget(1, &state).layout_width(View::MATCH_PARENT); }
 
+// The room between two buttons side by side.
+Twin gap(WidgetState &state) { return LinearLayoutWidget(&state).layout_width(12).layout_height(1); }
+
 // A centred column that scrolls over the dark background, with one control lying over it.
 Twin darkScrollingPage(WidgetState &state, std::vector<Twin> column, Twin overlay)
 {
@@ -134,6 +138,8 @@ Twin MyGameTeacherSubPanel::getWindowTypeLayout(WidgetState &state)
         return isStudent ? layout_game_student_login(state) : buildMainLayout(state);
     if (windowType == u"SCORE"_s)
         return layout_game_teacher_scoreboard(state);
+    if (windowType == u"ANALYZER"_s)
+        return layout_game_analyzer(state);
     return buildWaitingLayout(state);
 }
 
@@ -490,5 +496,116 @@ Twin MyGameTeacherSubPanel::layout_game_teacher_scoreboard(WidgetState &state)
                        .layout_width(columnWidth)
                        .layout_gravity(u"center_horizontal"_s)
                        .gravity(u"center"_s)
-                       .children({mainButton(state, scoreCloseButton)})});
+                       .children({mainButton(state, scoreCloseButton), gap(state), mainButton(state, scoreEvaluateButton)})});
+}
+
+// --- the answer analysis
+
+Twin MyGameTeacherSubPanel::layout_game_analyzer_item_wronganswers(WidgetState &state, AnalyzerOption &option)
+{
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_marginTop(4)
+        .children({TextViewWidget(&state).textView(option.text).fontSize(textSize).color(MyColor::MyBlack.rgba()),
+                   FrameLayoutWidget(&state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(20)
+                       .children({ProgressBarWidget(&state)
+                                      .progressBar(option.bar)
+                                      .layout_width(View::MATCH_PARENT)
+                                      .layout_height(20),
+                                  TextViewWidget(&state)
+                                      .textView(option.share)
+                                      .fontSize(13)
+                                      .color(MyColor::MyBlack.rgba())
+                                      .layout_gravity(u"center"_s)})});
+}
+
+Twin MyGameTeacherSubPanel::layout_game_analyzer_item(WidgetState &state, AnalyzerCard &item)
+{
+    std::vector<Twin> options;
+    for (const auto &option : item.options)
+        options.push_back(layout_game_analyzer_item_wronganswers(state, *option));
+    return card(state,
+                {row(state, {ImageViewWidget(&state).imageView(item.image).layout_width(110).layout_height(90),
+                             TextViewWidget(&state)
+                                 .textView(item.question)
+                                 .fontSize(headerSize)
+                                 .fontWeight(QFont::Bold)
+                                 .color(MyColor::MyBlack.rgba())
+                                 .layout_marginLeft(10)
+                                 .layout_width(View::MATCH_PARENT)}),
+                 LinearLayoutWidget(&state)
+                     .linearLayout(item.ownAnswer)
+                     .isColumn(false)
+                     .layout_width(View::MATCH_PARENT)
+                     .gravity(u"center_vertical"_s)
+                     .backgroundColor(MyColor::MyGreen1.rgba())
+                     .roundedCornerRadius(8)
+                     .padding(6)
+                     .layout_marginTop(6)
+                     .children({TextViewWidget(&state)
+                                    .textView(item.ownAnswerText)
+                                    .fontSize(textSize)
+                                    .color(MyColor::MyWhite4.rgba())
+                                    .layout_width(View::MATCH_PARENT),
+                                ImageViewWidget(&state).imageView(item.ownAnswerImage).layout_width(28).layout_height(
+                                    28)}),
+                 label(state, u"Rate_of_good_answers_"_s),
+                 FrameLayoutWidget(&state)
+                     .layout_width(View::MATCH_PARENT)
+                     .layout_height(24)
+                     .children({ProgressBarWidget(&state)
+                                    .progressBar(item.goodBar)
+                                    .layout_width(View::MATCH_PARENT)
+                                    .layout_height(24),
+                                TextViewWidget(&state)
+                                    .textView(item.goodShare)
+                                    .fontSize(14)
+                                    .fontWeight(QFont::Bold)
+                                    .color(MyColor::MyWhite4.rgba())
+                                    .layout_gravity(u"center"_s)}),
+                 LinearLayoutWidget(&state)
+                     .linearLayout(item.answerPanel)
+                     .isColumn(true)
+                     .layout_width(View::MATCH_PARENT)
+                     .backgroundColor(MyColor::MyWhite2.rgba())
+                     .roundedCornerRadius(8)
+                     .padding(8)
+                     .layout_marginTop(6)
+                     .children(std::move(options))},
+                &item.card);
+}
+
+Twin MyGameTeacherSubPanel::layout_game_analyzer(WidgetState &state)
+{
+    std::vector<Twin> cards;
+    for (const auto &analyzerCard : analyzerCards)
+        cards.push_back(layout_game_analyzer_item(state, *analyzerCard));
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .backgroundImage(u"images/search_background_dark.svg"_s)
+        .children({buildPictureHeader(state, true),
+                   ScrollViewWidget({LinearLayoutWidget(&state)
+                                         .isColumn(true)
+                                         .layout_width(View::MATCH_PARENT)
+                                         .gravity(u"center_horizontal"_s)
+                                         .children({LinearLayoutWidget(&state)
+                                                        .isColumn(true)
+                                                        .layout_width(columnWidth)
+                                                        .padding(10)
+                                                        .children(std::move(cards))})},
+                                    &state)
+                       .layout_width(View::MATCH_PARENT)
+                       .layout_height(View::MATCH_PARENT),
+                   LinearLayoutWidget(&state)
+                       .isColumn(false)
+                       .layout_width(columnWidth)
+                       .layout_gravity(u"center_horizontal"_s)
+                       .gravity(u"center"_s)
+                       .children({mainButton(state, analyzerCloseButton), gap(state),
+                                  mainButton(state, analyzerPracticeButton)})});
 }

@@ -149,6 +149,11 @@ void MyGameTeacherSubPanel::loadScoreboardLayout()
     }
     scoreCloseButton.setText(tr(u"Close"_s));
     scoreCloseButton.setOnClickListener(whileOpen([this] { m_mainPanel.goBack(); }));
+    scoreEvaluateButton.setText(tr(u"Evaluate"_s));
+    scoreEvaluateButton.setOnClickListener(whileOpen([this] {
+        loadGameAnalyzerLayout();
+        rebuild();
+    }));
     if (playMp3)
         detach(playMp3->stopPlay());
 }

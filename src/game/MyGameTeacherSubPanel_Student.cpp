@@ -159,7 +159,9 @@ QCoro::Task<> MyGameTeacherSubPanel::loadGame2(bool again)
             co_return;
         }
         if (needStudentLogin && AppUtil::getSysDataDb().getProperty(u"USEREMAIL"_s).value_or(QString()).isEmpty()) {
-            MyUtil::msgInfo(tr(u"You_must_login_to_play_this_game"_s));
+            // The sign-in page opens over the login window, which stays as it was.
+            MyUtil::msgInfo(tr(u"You_must_login_to_play_this_game"_s), std::nullopt,
+                            [] { AppUIUtil::showLoginPage(); });
             co_return;
         }
         importGameStatisticsXML(reply);

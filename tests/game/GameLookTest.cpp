@@ -1,5 +1,5 @@
-// The setup, invitation and joining windows as a person sees them at the two window sizes: no
-// text clipped or overlapping; pictures kept for a person to look at.
+// The game's windows as a person sees them at the two window sizes: no text clipped or
+// overlapping; pictures kept for a person to look at.
 
 #include "GameFixture.h"
 #include "StoredGames.h"
@@ -160,6 +160,12 @@ TEST_P(GameLook, ResultsAndScoreboard)
     waitForWindow(*page, u"SCORE"_s, 1000);
     expectNeitherClippedNorOverlapping("scoreboard");
     keepPicture(u"game-score"_s);
+    tap(page->scoreEvaluateButton);
+    ASSERT_FALSE(page->analyzerCards.empty());
+    tap(page->analyzerCards[0]->question);
+    ASSERT_TRUE(shows(page->analyzerCards[0]->answerPanel));
+    expectNeitherClippedNorOverlapping("analysis");
+    keepPicture(u"game-analysis"_s);
 }
 
 TEST_P(GameLook, EmptyHistory)
