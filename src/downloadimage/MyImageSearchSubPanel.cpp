@@ -201,8 +201,9 @@ QCoro::Task<> MyImageSearchSubPanel::request(QString query, bool newSearch, uint
         limits.maxReplyBytes = maxReplyBytes;
         const QString reply = co_await MyUtilHttp::getHttpUrlData(searchUrl(query, newSearch ? 0 : rowsLoaded),
                                                                   u"UTF-8"_s, false, limits);
-        // A newer search, or a closed page, makes this reply land nowhere.
-        if (number != m_lastStarted || isClosed() || host.expired()) {
+        // A newer search, or a closed page, makes this reply land nowhere. The host is looked at
+        // first: the dialog form's host may be gone while its search still waits.
+        if (number != m_lastStarted || host.expired() || isClosed()) {
             forget();
             co_return;
         }
@@ -213,7 +214,7 @@ QCoro::Task<> MyImageSearchSubPanel::request(QString query, bool newSearch, uint
         applyPage(importImageSearchXML(reply), query);
     } catch (...) {
         forget();
-        if (number == m_lastStarted && !isClosed())
+        if (number == m_lastStarted && !host.expired() && !isClosed())
             MySearchSharedThread::displayRequestFailure(std::current_exception());
     }
     forget();

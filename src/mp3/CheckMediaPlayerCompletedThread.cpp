@@ -1,12 +1,15 @@
 #include "mp3/CheckMediaPlayerCompletedThread.h"
 
 #include "mp3/MyPlayMp3.h"
+#include "util/MyException.h"
 
 QCoro::Task<> CheckMediaPlayerCompletedThread::start()
 {
     const auto keep = shared_from_this();
-    for (int64_t count = 0; !cancelled && !playing() && count <= startBoundMs; count += stepMs)
+    for (int64_t count = 0; !cancelled && !playing() && count <= startBoundMs; count += stepMs) {
+        reportFailure();
         co_await step(stepMs);
+    }
     while (!cancelled && playing()) {
         pauseAtEnd();
         co_await step(stepMs);
@@ -18,6 +21,18 @@ bool CheckMediaPlayerCompletedThread::playing() const
 {
     const auto player = outer.lock();
     return player && player->mediaPlayer_isPlaying();
+}
+
+void CheckMediaPlayerCompletedThread::reportFailure()
+{
+    const auto player = outer.lock();
+    if (!player || m_failureReported)
+        return;
+    const QString error = player->mediaPlayer_getError();
+    if (error.isEmpty())
+        return;
+    m_failureReported = true;
+    player->reportLoadError(std::make_exception_ptr(MyException(error)));
 }
 
 void CheckMediaPlayerCompletedThread::pauseAtEnd() const

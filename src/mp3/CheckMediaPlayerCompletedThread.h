@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-// The clip being played: waits up to about 2 s for it to start, then polls its position every
-// 100 ms and pauses it at its end (no end event is used), and asks for the next step.
+// The clip being played: waits up to about 2 s for it to start (a failure to play it is
+// reported once), then polls its position every 100 ms and pauses it at its end (no end event is
+// used), and asks for the next step.
 class CheckMediaPlayerCompletedThread : public MyPlayMp3Watcher {
 public:
     CheckMediaPlayerCompletedThread(std::weak_ptr<MyPlayMp3> outer, int64_t maxMillis)
@@ -25,6 +26,9 @@ public:
 private:
     void forgetIn(MyPlayMp3 &player) const override;
     bool playing() const;
+    void reportFailure();
     // Pauses the clip when its position reached its end.
     void pauseAtEnd() const;
+
+    bool m_failureReported = false;
 };

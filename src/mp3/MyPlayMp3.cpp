@@ -282,11 +282,7 @@ void MyPlayMp3::loadLater(const QString &path)
                 player->reportLoadError(std::make_exception_ptr(MyStateError(u"No audio player for "_s + path)));
                 return;
             }
-            detach(player->mediaPlayer_load(path),
-                   [weak](std::exception_ptr error) {
-                       if (const auto player = weak.lock())
-                           player->reportLoadError(error);
-                   });
+            player->mediaPlayer_load(path);
         },
         loadDelayMs);
 }
@@ -300,13 +296,12 @@ void MyPlayMp3::reportLoadError(std::exception_ptr error)
         MyUtil::msgError(error);
 }
 
-QCoro::Task<> MyPlayMp3::mediaPlayer_load(QString path)
+void MyPlayMp3::mediaPlayer_load(const QString &path)
 {
     if (!mediaPlayer)
-        co_return;
-    auto started = SoundPlayer_::playLocalFile(mediaPlayer, path);
+        return;
+    mediaPlayer->play(path);
     loaded = true;
-    co_await started;
 }
 
 QCoro::Task<> MyPlayMp3::mediaPlayer_start()
@@ -335,6 +330,8 @@ int64_t MyPlayMp3::mediaPlayer_getDuration() const
 {
     return mediaPlayer ? std::max<int64_t>(0, mediaPlayer->durationMs()) : 0;
 }
+
+QString MyPlayMp3::mediaPlayer_getError() const { return mediaPlayer ? mediaPlayer->errorText() : QString(); }
 
 // --- speech
 

@@ -82,14 +82,20 @@ public:
     // Removes the files of both base names from the data folder; never reports an error.
     void deleteTestFiles() const;
 
-    // Thin wrappers of the audio player; without one they do nothing and give false or 0.
-    QCoro::Task<> mediaPlayer_load(QString path);
+    // Thin wrappers of the audio player; without one they do nothing and give false, 0 or no
+    // text. A load only asks the player to play: the clip's watcher sees it start or fail.
+    void mediaPlayer_load(const QString &path);
     QCoro::Task<> mediaPlayer_start();
     void mediaPlayer_pause();
     void mediaPlayer_stop();
     bool mediaPlayer_isPlaying() const;
     int64_t mediaPlayer_getCurrentPosition() const;
     int64_t mediaPlayer_getDuration() const;
+    QString mediaPlayer_getError() const;
+
+    // A clip that cannot be played: the first failure of the player shows a box, the rest go to
+    // the error log.
+    void reportLoadError(std::exception_ptr error);
 
     MyPlayMp3Queue operationV;
     std::shared_ptr<AudioPlayer> mediaPlayer;
@@ -119,7 +125,6 @@ private:
     QString nextClipPath();
     void recreateMediaPlayer();
     void loadLater(const QString &path);
-    void reportLoadError(std::exception_ptr error);
 
     // The clip waiting for its delayed load: a pause, a stop or a new clip changes the number,
     // and the load then does nothing. A pause keeps the path, so a start plays it.

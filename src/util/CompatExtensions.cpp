@@ -123,17 +123,20 @@ namespace {
 
 constexpr int64_t startPollMs = 10;
 
-// Polls until the player plays; the player's error is raised.
+// Polls until the player plays; the player's error is raised. The player is not held between
+// the looks, so one that goes ends the wait.
 QCoro::Task<bool> untilPlaying(std::weak_ptr<AudioPlayer> player)
 {
     for (int64_t waited = 0;; waited += startPollMs) {
-        const auto current = player.lock();
-        if (!current)
-            co_return false;
-        if (!current->errorText().isEmpty())
-            throw MyException(current->errorText());
-        if (current->isPlaying())
-            co_return true;
+        {
+            const auto current = player.lock();
+            if (!current)
+                co_return false;
+            if (!current->errorText().isEmpty())
+                throw MyException(current->errorText());
+            if (current->isPlaying())
+                co_return true;
+        }
         if (waited >= SoundPlayer_::startBoundMs)
             co_return false;
         co_await delay(startPollMs);
@@ -141,13 +144,6 @@ QCoro::Task<bool> untilPlaying(std::weak_ptr<AudioPlayer> player)
 }
 
 } // namespace
-
-QCoro::Task<bool> SoundPlayer_::playLocalFile(std::weak_ptr<AudioPlayer> player, QString path)
-{
-    if (const auto current = player.lock())
-        current->play(path);
-    return untilPlaying(std::move(player));
-}
 
 QCoro::Task<bool> SoundPlayer_::start(std::weak_ptr<AudioPlayer> player)
 {

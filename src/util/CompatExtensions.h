@@ -77,12 +77,10 @@ class AudioPlayer;
 // Awaitable forms of the player's operations. They hold the player weakly: a player that is
 // replaced or destroyed meanwhile ends the wait.
 namespace SoundPlayer_ {
-// How long the two waits below give the player to start.
+// How long the wait below gives the player to start.
 inline constexpr int64_t startBoundMs = 2100;
-// Plays the file at path; completes with true when playing has started, false when it has not
+// Resumes a paused player; completes with true when playing has started, false when it has not
 // within startBoundMs or the player is gone. Raises the player's error.
-QCoro::Task<bool> playLocalFile(std::weak_ptr<AudioPlayer> player, QString path);
-// Resumes a paused player; completes as playLocalFile does.
 QCoro::Task<bool> start(std::weak_ptr<AudioPlayer> player);
 bool isPlaying(const AudioPlayer *player);
 } // namespace SoundPlayer_

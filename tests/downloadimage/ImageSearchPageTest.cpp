@@ -494,6 +494,31 @@ TEST_F(ImageSearchPage, TheDialogFormsCancelClosesOnlyTheDialog)
     EXPECT_EQ(receiver->calls, 0);
 }
 
+TEST_F(ImageSearchPage, AReplyAfterTheDialogFormClosedLandsNowhere)
+{
+    showWindow(QSize(800, 600));
+    sync.script({Reply::drip(page(3), 3)});
+    auto dialog = std::make_shared<MyImageSearchSubPanelDialog>(QString(), u"owl"_s, receiver);
+    SpecUtil::showCustomPanel(dialog);
+    settle();
+    ASSERT_TRUE(spinUntil([&] { return sync.requests().size() == 1; }));
+    settle();
+    const auto closing = dialog->imageSearchSubPanel;
+    ASSERT_TRUE(closing);
+    tap(frameOf(closing->cancelImageButton));
+    settle();
+    // The dialog, the search's host, goes while the search still waits for its reply.
+    const std::weak_ptr<MyImageSearchSubPanelDialog> host = dialog;
+    dialog.reset();
+    ASSERT_TRUE(spinUntil([&] { return host.expired(); }));
+    ASSERT_EQ(sync.openConnections(), 1) << "the reply is still on its way";
+    waitUntilTheSlowReplyIsHandled(closing, 1);
+    settle();
+    EXPECT_EQ(closing->adapter->getCount(), 0);
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
+    EXPECT_EQ(receiver->calls, 0);
+}
+
 TEST_F(ImageSearchPage, ThePageFormHasNoCancelButton)
 {
     showWindow(QSize(800, 600));

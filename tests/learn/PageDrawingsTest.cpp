@@ -57,7 +57,9 @@ Named namedDrawings()
 QList<std::pair<QString, ImageSource>> composedDrawings()
 {
     QList<std::pair<QString, ImageSource>> pictures;
-    for (const auto &[code, name] : *MyLanguageUtil::getLanguages())
+    // Held: a temporary in the range of a for loop is gone before the loop runs.
+    const auto languages = MyLanguageUtil::getLanguages();
+    for (const auto &[code, name] : *languages)
         pictures.append({u"flag of "_s + code, AppUtil::getFlagImageResource(code)});
     for (int level = 0; level <= 5; ++level)
         pictures.append({u"known level "_s + QString::number(level), AppUIUtil::getKnownCheckedImageId(level)});

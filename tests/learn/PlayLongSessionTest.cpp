@@ -3,54 +3,15 @@
 // over for ever.
 #include "PlayScreenFixture.h"
 
-#include "platform/PlatformRegistry.h"
-#include "platform/Scheduler.h"
 #include "support/AlertDriver.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs its timers one at a time when the test asks, in due order.
-class StepScheduler : public Scheduler {
-public:
-    TimerId postDelayed(std::function<void()> action, int64_t delayMs) override
-    {
-        m_queue.emplace(std::make_pair(m_now + delayMs, m_next), Entry{m_next, std::move(action)});
-        return m_next++;
-    }
-    TimerId schedulePeriodic(std::function<void()>, int64_t) override { return m_next++; }
-    void cancel(TimerId id) override
-    {
-        std::erase_if(m_queue, [id](const auto &entry) { return entry.second.id == id; });
-    }
-    bool runOne()
-    {
-        if (m_queue.empty())
-            return false;
-        auto first = m_queue.begin();
-        m_now = first->first.first;
-        const std::function<void()> action = std::move(first->second.action);
-        m_queue.erase(first);
-        action();
-        return true;
-    }
-
-private:
-    struct Entry {
-        TimerId id;
-        std::function<void()> action;
-    };
-    int64_t m_now = 0;
-    TimerId m_next = 1;
-    std::map<std::pair<int64_t, TimerId>, Entry> m_queue;
-};
 
 class PlayLongSession : public PlayScreenFixture {};
 
@@ -68,9 +29,6 @@ TEST_F(PlayLongSession, TwentyThousandSilentWordsRunToTheirEndOneStepEach)
         }
     });
     showWindow();
-    auto stepper = std::make_unique<StepScheduler>();
-    StepScheduler &scheduler = *stepper;
-    PlatformRegistry::setScheduler(std::move(stepper));
     // The example self-check of own words without English examples: nothing to show or play.
     auto session = newSession(u"CHECKEXAMPLE"_s);
     session->displayKnown = session->displayUnknown = true;

@@ -4,14 +4,10 @@
 
 #include "StudyPageFixture.h"
 
-#include "platform/PlatformRegistry.h"
 #include "prgutil/SpecUtil.h"
 #include "support/AlertDriver.h"
-#include "platform/Scheduler.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -105,58 +101,6 @@ TEST_F(StudyRecognizer, TheSpeechRecognitionEntryOnlyClosesTheMenu)
     EXPECT_EQ(main->getStackSubPanelCount(), count);
 }
 
-// Runs one due action per call, on virtual time, so a test sees each step of the event loop.
-class StepScheduler : public Scheduler {
-public:
-    TimerId postDelayed(std::function<void()> action, int64_t delayMs) override
-    {
-        return add(std::move(action), delayMs, 0);
-    }
-    TimerId schedulePeriodic(std::function<void()> action, int64_t periodMs) override
-    {
-        return add(std::move(action), periodMs, periodMs);
-    }
-    void cancel(TimerId id) override
-    {
-        for (auto it = m_queue.begin(); it != m_queue.end(); ++it)
-            if (it->second.id == id) {
-                m_queue.erase(it);
-                return;
-            }
-    }
-    // False when nothing waits.
-    bool runOne()
-    {
-        if (m_queue.empty())
-            return false;
-        auto node = m_queue.extract(m_queue.begin());
-        m_now = node.key().first;
-        Entry entry = std::move(node.mapped());
-        if (entry.periodMs > 0)
-            m_queue.emplace(std::make_pair(m_now + entry.periodMs, m_sequence++), entry);
-        entry.action();
-        return true;
-    }
-
-private:
-    struct Entry {
-        TimerId id;
-        std::function<void()> action;
-        int64_t periodMs;
-    };
-    TimerId add(std::function<void()> action, int64_t delayMs, int64_t periodMs)
-    {
-        const TimerId id = m_nextId++;
-        m_queue.emplace(std::make_pair(m_now + std::max<int64_t>(delayMs, 0), m_sequence++),
-                        Entry{id, std::move(action), periodMs});
-        return id;
-    }
-    int64_t m_now = 0;
-    uint64_t m_sequence = 0;
-    TimerId m_nextId = 1;
-    std::map<std::pair<int64_t, uint64_t>, Entry> m_queue;
-};
-
 TEST_F(StudyRecognizer, TenThousandWordsWithoutExamplesEndTheRoundOneEventLoopStepPerWord)
 {
     QList<StudyWord> words;
@@ -166,9 +110,6 @@ TEST_F(StudyRecognizer, TenThousandWordsWithoutExamplesEndTheRoundOneEventLoopSt
         words.append({codes.last(), u"w%1"_s.arg(i), u"m%1"_s.arg(i), QString(), QString(), false});
     }
     putModule(words, false);
-    auto stepper = std::make_unique<StepScheduler>();
-    StepScheduler &steps = *stepper;
-    PlatformRegistry::setScheduler(std::move(stepper));
     const int below = main->getStackSubPanelCount();
     std::shared_ptr<MyLearnRecognizerSubPanel> page;
     AppUIUtil::openLearnRecognizerSubPanel([&page, codes] {
@@ -178,7 +119,7 @@ TEST_F(StudyRecognizer, TenThousandWordsWithoutExamplesEndTheRoundOneEventLoopSt
     int64_t previous = -1;
     int64_t largestStep = 0;
     int runs = 0;
-    while (steps.runOne() && runs < 50000) {
+    while (scheduler.runOne() && runs < 50000) {
         ++runs;
         if (page) {
             largestStep = std::max(largestStep, page->curPlayItemIndex - previous);

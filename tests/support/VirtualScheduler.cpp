@@ -23,15 +23,27 @@ void VirtualScheduler::cancel(TimerId id)
 void VirtualScheduler::advance(int64_t ms)
 {
     const int64_t end = m_now + ms;
-    while (!m_queue.empty() && m_queue.begin()->first.first <= end) {
-        auto node = m_queue.extract(m_queue.begin());
-        m_now = node.key().first;
-        Entry &entry = node.mapped();
-        if (entry.periodMs > 0)
-            m_queue.emplace(Key{m_now + entry.periodMs, m_sequence++}, entry);
-        entry.action();
-    }
+    while (!m_queue.empty() && m_queue.begin()->first.first <= end)
+        runFirst();
     m_now = end;
+}
+
+bool VirtualScheduler::runOne()
+{
+    if (m_queue.empty())
+        return false;
+    runFirst();
+    return true;
+}
+
+void VirtualScheduler::runFirst()
+{
+    auto node = m_queue.extract(m_queue.begin());
+    m_now = node.key().first;
+    Entry &entry = node.mapped();
+    if (entry.periodMs > 0)
+        m_queue.emplace(Key{m_now + entry.periodMs, m_sequence++}, entry);
+    entry.action();
 }
 
 Scheduler::TimerId VirtualScheduler::add(std::function<void()> action, int64_t delayMs, int64_t periodMs)

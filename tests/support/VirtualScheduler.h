@@ -18,6 +18,9 @@ public:
     void advance(int64_t ms);
     // Runs what is due now (delays of 0) without moving the time.
     void runDue() { advance(0); }
+    // Runs the first waiting action, moving the time to when it falls due, so a test sees each
+    // step of the event loop; false when nothing waits.
+    bool runOne();
     int64_t nowMs() const { return m_now; }
     // Number of single runs and periodic timers still waiting.
     size_t pendingCount() const { return m_queue.size(); }
@@ -31,6 +34,7 @@ private:
     using Key = std::pair<int64_t, uint64_t>; // due time, order of scheduling
 
     TimerId add(std::function<void()> action, int64_t delayMs, int64_t periodMs);
+    void runFirst();
 
     int64_t m_now = 0;
     uint64_t m_sequence = 0;
