@@ -63,8 +63,9 @@ struct RowDates {
 struct PassRows {
     MyDataStorePtr rows;
     std::vector<QString> codes;
+    std::vector<QString> shown;  // the shown time as stored, "" for none
     std::vector<RowDates> dates;
-    int64_t shownColumn = -1;
+    std::vector<const CandidateTexts *> texts;  // filled on a candidate's first check
 
     bool isDue(int64_t row) const
     {
@@ -94,7 +95,7 @@ public:
         return cache;
     }
 
-    const PassRows &rows(const Source &source, const MyLearnWordStates &states, int64_t limit)
+    PassRows &rows(const Source &source, const MyLearnWordStates &states, int64_t limit)
     {
         const QString key = keyOf(source, states, limit);
         auto found = m_rows.find(key);
@@ -103,12 +104,14 @@ public:
             pass.rows = AppUtil::getSysDataDb().getLearnWords2(source.module, source.category, source.subCategory,
                                                                std::nullopt, states, true, limit);
             const int64_t codeColumn = pass.rows->getColumnNumber(u"word_code"_s);
-            pass.shownColumn = pass.rows->getColumnNumber(u"displayed_datetime"_s);
+            const int64_t shownColumn = pass.rows->getColumnNumber(u"displayed_datetime"_s);
             MyKnownRules::initNCols(*pass.rows);
             for (int64_t row = 0; row < pass.rows->getRowCount(); ++row) {
                 pass.codes.push_back(pass.rows->getStringValueAt2(row, codeColumn).value_or(QString()));
+                pass.shown.push_back(pass.rows->getStringValueAt2(row, shownColumn).value_or(QString()));
                 pass.dates.push_back(datesAt(*pass.rows, row));
             }
+            pass.texts.assign(pass.codes.size(), nullptr);
             found = m_rows.emplace(key, std::move(pass)).first;
         }
         return found->second;
@@ -227,7 +230,7 @@ public:
         if (!isShort())
             return;
         CandidateCache &cache = CandidateCache::current();
-        const PassRows &loaded = cache.rows(source, m_states, limit);
+        PassRows &loaded = cache.rows(source, m_states, limit);
         MyVector<int64_t> order;
         for (int64_t row = 0; row < int64_t(loaded.codes.size()); ++row)
             order.add(row);
@@ -240,9 +243,12 @@ public:
             const QString &code = loaded.codes[size_t(row)];
             if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
                 continue;
-            if (!m_game && pass <= 4 && isShownToday(*loaded.rows, row, loaded.shownColumn))
+            if (!m_game && pass <= 4 && loaded.shown[size_t(row)].startsWith(m_today))
                 continue;
-            const CandidateTexts &texts = cache.texts(code);
+            const CandidateTexts *&known = loaded.texts[size_t(row)];
+            if (!known)
+                known = &cache.texts(code);
+            const CandidateTexts &texts = *known;
             if (texts.held && passesTextChecks(pass, texts.en, texts.hu, texts.firstHuSpoken))
                 consider(pass, loadRecord(code));
         }
@@ -285,10 +291,6 @@ private:
         remember(word.huWord, hu);
     }
     static bool holds(const QSet<QString> &texts, const Text &text) { return text && texts.contains(*text); }
-    bool isShownToday(const MyDataStore &rows, int64_t row, int64_t column) const
-    {
-        return rows.getStringValueAt2(row, column).value_or(QString()).startsWith(m_today);
-    }
 
     static std::shared_ptr<MyWordData> loadRecord(const QString &code)
     {
