@@ -1,6 +1,6 @@
-// The learner-data operations whose cost grows with the data: a learning step over the lists that
-// hold the word, a word selection over many rows and entries, and a counter recalculation. Each is
-// stated against a bare single-row SQLite commit (or a bare index scan) on the same disk.
+// The learner-data operations whose cost grows with the data: a word selection over many rows and
+// entries, and a counter recalculation, each against a bare single-row SQLite commit (or a bare
+// index scan) on the same disk. The learning step is timed as a screen makes it, in StudyScreens.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
@@ -47,44 +47,6 @@ int pagesWritten(sqlite3 *db, const std::function<void()> &work)
     sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 1);
     return current;
 }
-
-// One learning step (a check with its statistics update) for a word held by 1, 10 or 50 lists.
-void BM_LearningStep(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    MySysDataDbSQL db(dir.filePath(u"bench.db"_s), true);
-    db.createDb();
-    const int64_t lists = state.range(0);
-    db.setLearnWord(u"W==1"_s, Date());
-    insertRows(db, "INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num) "
-                   "VALUES ('CUSTOM', ?, 'W==1', 1)",
-               lists, [](sqlite3_stmt *stmt, int64_t i) { bindText(stmt, 1, listCode(i)); });
-    BareCommit bare(db.handle());
-    bool up = true;
-    double total = 0;
-    double baseline = 0;
-    int64_t pages = 0;
-    int64_t barePages = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        pages += pagesWritten(db.handle(), [&] {
-            db.runInTransaction([&] {
-                db.setLearnWordKnownAndChecked(u"W==1"_s, std::nullopt, up);
-                db.updateLearnStat(up ? u"CHECK_CHECKED"_s : u"CHECK_UNCHECKED"_s, u"CUSTOM"_s, u"L0"_s, u"W==1"_s);
-            });
-        });
-        const double step = secondsSince(start);
-        state.SetIterationTime(step);
-        total += step;
-        barePages += pagesWritten(db.handle(), [&] { baseline += bare.seconds(); });
-        up = !up;
-    }
-    state.counters["pages_written"] = double(pages) / double(state.iterations());
-    state.counters["bare_pages"] = double(barePages) / double(state.iterations());
-    state.counters["bare_commit_ms"] = baseline / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = total / baseline;
-}
-BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The text of the last statement the work ran, as SQLite saw it.
 QByteArray capturedSelect(sqlite3 *db, const std::function<void()> &work)

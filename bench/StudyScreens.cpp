@@ -1,7 +1,8 @@
 // The study pages' work, each against the plainest comparable work in the same run: a stand-alone
 // round's load (rows, order and first step, with and without the step's statistics write) against
-// the bare row query of the selection, one Tell step against one full load of its word, and the
-// two statistics writes of a shown word against one bare commit.
+// the bare row query of the selection, one Tell step against one full load of its word, the two
+// statistics writes of a shown word against one bare commit, and a learner's mark as a screen
+// makes it (level and statistics) against one bare commit.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
@@ -19,12 +20,15 @@
 #include "prgutil/MyDbUtil.h"
 
 #include "support/FakeAudioPlayer.h"
+#include "support/CommitCounter.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/TableFileFixture.h"
 #include "support/VirtualScheduler.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -168,5 +172,62 @@ BENCHMARK(BM_ShownWordStatistics)
     ->ArgNames({"modules"})
     ->ArgsProduct({bench::sizes({6, 20, 50}, 6)})
     ->Unit(benchmark::kMillisecond);
+
+// CPU time of this thread: the work itself, whatever the disk's syncs cost.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The frame's known and unknown marks in turn on the Tell page's word, held by 1, 10 or 50 lists
+// that each have their counters: the level moves between shown and known, the day's statistics
+// follow, as a learner's press makes them.
+void BM_LearningStep(benchmark::State &state)
+{
+    bench::DataFolder home;
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    putModule(db, 20);
+    const int64_t lists = state.range(0);
+    const QString word = QString::number(firstCode);
+    db.runInTransaction([&] {
+        for (int64_t i = 1; i < lists; ++i)
+            db.setLearnCategoryDetail(u"S1"_s, u"L%1"_s.arg(i), word, 1, std::nullopt, 0, 0);
+        for (int64_t i = 0; i < lists; ++i)
+            db.setLearnCategory2(u"S1"_s, i == 0 ? u"ALL"_s : u"L%1"_s.arg(i), {});
+    });
+    TellPage tell;
+    tell.page->loadLearnTellSubPanel(allWords());
+    tell.page->fillCurPlayList(0, 0);
+    bench::BareCommit bare(db.handle());
+    bool known = false;
+    double total = 0, baseline = 0, cpu = 0;
+    int64_t commitCount = 0;
+    for (auto _ : state) {
+        known = !known;
+        const CommitCounter commits(db.handle());
+        const double cpuStart = threadCpuSeconds();
+        const auto start = Clock::now();
+        if (known)
+            tell.page->operation_KNOWN_WORD();
+        else
+            tell.page->operation_UNKNOWN_WORD();
+        const double step = secondsSince(start);
+        cpu += threadCpuSeconds() - cpuStart;
+        commitCount += commits.count();
+        state.SetIterationTime(step);
+        total += step;
+        baseline += bare.seconds();
+    }
+    if (db.isLearnWordKnown(word) != known)
+        state.SkipWithError("the mark did not move the level");
+    const double n = double(state.iterations());
+    state.counters["commits"] = double(commitCount) / n;
+    state.counters["cpu_ms"] = cpu / n * 1e3;
+    state.counters["bare_commit_ms"] = baseline / n * 1e3;
+    state.counters["ratio"] = total / baseline;
+}
+BENCHMARK(BM_LearningStep)->ArgsProduct({bench::sizes({1, 10, 50}, 10)})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

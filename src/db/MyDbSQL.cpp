@@ -7,6 +7,7 @@
 #include "util/MyUtil.h"
 
 #include <QDebug>
+#include <sqlite3.h>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int g_openedTransactions = 0;
+uint64_t g_connectionsOpened = 0;
 
 void logTransactionCount(const char *operation, int expected)
 {
@@ -53,7 +55,15 @@ void MyDbSQL::finishOpening(bool create)
 bool MyDbSQL::openDatabase(const QString &path, bool create)
 {
     m_dbPath = path;
+    m_connectionSerial = ++g_connectionsOpened;
     return m_con->getConnection(path, create);
+}
+
+MyDbSQL::ContentStamp MyDbSQL::contentStamp() const
+{
+    // Rows changed inside a transaction that rolled back still count: the stamp only errs towards
+    // a fresh read.
+    return {m_connectionSerial, int64_t(sqlite3_total_changes64(handle()))};
 }
 
 void MyDbSQL::execSQL(const QString &sql) { m_con->sqlExecute(sql); }

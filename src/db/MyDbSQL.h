@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +76,14 @@ public:
     QStringList getUpdateTableRuns(const MyDbSQLTable &declared);
 
     sqlite3 *handle() const { return m_con->handle(); }
+    // Differs from every earlier stamp of any database once rows may have changed through this
+    // connection, so that what was read from it can be kept until then.
+    struct ContentStamp {
+        uint64_t connection = 0;
+        int64_t changes = 0;
+        bool operator==(const ContentStamp &) const = default;
+    };
+    ContentStamp contentStamp() const;
     int64_t preparedStatementCount() const { return m_con->preparedCount(); }
 
 protected:
@@ -98,6 +107,7 @@ private:
     QSet<QString> existingTableNames();
 
     std::unique_ptr<MyCon> m_con;
+    uint64_t m_connectionSerial = 0;
     QString m_dbPath;
     MyHashMap<QString, std::optional<QString>> m_settings;
 };

@@ -1,3 +1,4 @@
+#include "learn/InOneTransaction.h"
 #include "learn/MyLearnExerciseSubPanel.h"
 
 #include "MyAppMainPanel.h"
@@ -406,13 +407,16 @@ void MyLearnExerciseSubPanel::markWord(bool known)
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (db.isLearnWordKnown(code) == known || db.getLearnWordCheckedCount(code) != 0)
         return;
-    if (known)
-        MyKnownRules::levelUp(code);
-    else
-        MyKnownRules::levelDown(code);
+    // The level and the day's statistics land together or not at all.
+    inOneTransaction(db, [&] {
+        if (known)
+            MyKnownRules::levelUp(code);
+        else
+            MyKnownRules::levelDown(code);
+        db.updateLearnStat(known ? u"LEARN_KNOWN"_s : u"LEARN_UNKNOWN"_s, learnProperties->firstModuleCode(),
+                           learnProperties->firstCategoryCode(), code);
+    });
     updateWordKnownImageView();
-    db.updateLearnStat(known ? u"LEARN_KNOWN"_s : u"LEARN_UNKNOWN"_s, learnProperties->firstModuleCode(),
-                       learnProperties->firstCategoryCode(), code);
     redraw();
 }
 

@@ -1,3 +1,4 @@
+#include "learn/InOneTransaction.h"
 #include "learn/MyLearnPairSubPanel.h"
 
 #include "MyAppMainPanel.h"
@@ -272,14 +273,17 @@ void MyLearnPairSubPanel::operation_MARK_PAIR(int boxCode, bool markKnown)
         return;
     }
     const auto clickedWord = board.getObjectPosWordData(boxCode);
-    if (writesDisplayStats()) {
-        MySysDataDbSQL &db = AppUtil::getSysDataDb();
-        db.addToLearnWordDisplayed(clickedWord->wordCode);
-        db.updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
-                           learnProperties->firstCategoryCode(), clickedWord->wordCode);
-    }
-    if (markKnown)
-        markWordOfBoxKnown(boxCode);
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    // The match's writes are one step: shown, its statistics and a known mark land together.
+    inOneTransaction(db, [&] {
+        if (writesDisplayStats()) {
+            db.addToLearnWordDisplayed(clickedWord->wordCode);
+            db.updateLearnStat(u"LEARN_DISPLAYED"_s, learnProperties->firstModuleCode(),
+                               learnProperties->firstCategoryCode(), clickedWord->wordCode);
+        }
+        if (markKnown)
+            markWordOfBoxKnown(boxCode);
+    });
     if (const auto voice = boxVoice(boxCode))
         script.add(*voice);
     script.add(invisiblePrefix + QString::number(selected));

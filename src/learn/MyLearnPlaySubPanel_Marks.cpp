@@ -1,5 +1,6 @@
 // The learner's marks on the Play screen: known, unknown, checked and unchecked words and
 // examples, the tag dispatch of the three discs and their long-press notices.
+#include "learn/InOneTransaction.h"
 #include "learn/MyLearnPlaySubPanel.h"
 
 #include "db/MySysDataDbSQL.h"
@@ -97,10 +98,14 @@ void MyLearnPlaySubPanel::operation_KNOWN_WORD()
     driver.leaveBatch(MyLearnExerciseSubPanel::curPlayItemIndex);
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
     if (!db.isLearnWordKnown(curWordCode) && db.getLearnWordCheckedCount(curWordCode) == 0) {
-        if (MyKnownRules::levelUp(*curWordCode) && !isCheckMode())
+        bool raised = false;
+        inOneTransaction(db, [&] {
+            raised = MyKnownRules::levelUp(*curWordCode);
+            recordStat(u"LEARN_KNOWN"_s);
+        });
+        if (raised && !isCheckMode())
             knownImageButton.setVisibility(View::INVISIBLE);
         updateWordKnownImageView();
-        recordStat(u"LEARN_KNOWN"_s);
     }
     cutRunningWait();
     const QString &mode = learnProperties->learnMode;
@@ -116,10 +121,14 @@ void MyLearnPlaySubPanel::operation_UNKNOWN_UNCHECKED_WORD()
     if (!hasWord(curWordCode))
         return;
     driver.leaveBatch(MyLearnExerciseSubPanel::curPlayItemIndex);
-    if (MyKnownRules::levelDown(*curWordCode) && !isCheckMode())
+    bool lowered = false;
+    inOneTransaction(AppUtil::getSysDataDb(), [&] {
+        lowered = MyKnownRules::levelDown(*curWordCode);
+        recordStat(u"LEARN_UNKNOWN"_s);
+    });
+    if (lowered && !isCheckMode())
         knownImageButton.setVisibility(View::VISIBLE);
     updateWordKnownImageView();
-    recordStat(u"LEARN_UNKNOWN"_s);
     cutRunningWait();
     const QString &mode = learnProperties->learnMode;
     if (mode == u"LEARN"_s || mode == u"LEARNEXAMPLE"_s || mode == u"LEARNCAR"_s)
@@ -133,12 +142,17 @@ void MyLearnPlaySubPanel::operation_CHECKED_WORD()
         return;
     driver.leaveBatch(MyLearnExerciseSubPanel::curPlayItemIndex);
     const QString code = *curWordCode;
-    if (!MyKnownRules::levelUp(code))
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    bool raised = false;
+    inOneTransaction(db, [&] {
+        raised = MyKnownRules::levelUp(code);
+        if (raised && db.getLearnWordCheckedCount(code) == 0)
+            MyKnownRules::levelUpForce(code);
+        recordStat(u"CHECK_CHECKED"_s);
+    });
+    if (!raised)
         MyUtil::myToast(tr(u"Levelling_up_is_not_possible_because_the_required_time_has_not_passed_yet_"_s));
-    else if (AppUtil::getSysDataDb().getLearnWordCheckedCount(code) == 0)
-        MyKnownRules::levelUpForce(code);
     updateWordKnownImageView();
-    recordStat(u"CHECK_CHECKED"_s);
     knownImageButton.setVisibility(View::INVISIBLE);
     nextImageButton.setVisibility(View::INVISIBLE);
     startImageButton.setVisibility(View::VISIBLE);
@@ -227,9 +241,12 @@ bool MyLearnPlaySubPanel::markExample(bool done)
     if (!hasWord(curWordCode))
         return false;
     const int64_t examples = curWordData && curWordData->enExampleV ? curWordData->enExampleV->size() : 0;
-    AppUtil::getSysDataDb().setLearnExampleChecked(curWordCode, curExampleIndex, examples, done);
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    inOneTransaction(db, [&] {
+        db.setLearnExampleChecked(curWordCode, curExampleIndex, examples, done);
+        recordStat(done ? u"CHECK_EXAMPLE_CHECKED"_s : u"CHECK_EXAMPLE_UNCHECKED"_s);
+    });
     updateExampleKnownImageView(curExampleIndex);
-    recordStat(done ? u"CHECK_EXAMPLE_CHECKED"_s : u"CHECK_EXAMPLE_UNCHECKED"_s);
     knownImageButton.setVisibility(View::INVISIBLE);
     nextImageButton.setVisibility(View::INVISIBLE);
     return true;

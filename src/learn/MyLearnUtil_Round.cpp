@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,55 +41,221 @@ struct Source {
     Text module, category, subCategory;
 };
 
+// What the checks of a candidate compare: its English text, its meanings and
+// (for a game) its first meaning as spoken, read without its examples, sounds
+// and pictures.
+struct CandidateTexts {
+    bool held = true; // false for a module word that no open module file holds
+    Text en, hu;
+    Text firstHu, firstHuSpoken; // as loaded, and once prepared for speech
+};
+
+// The dates of a learning row parsed once; exact is false when a set text does
+// not parse, and the row is then judged from its texts.
+struct RowDates {
+    MyKnownRules::Time shown, known, checked;
+    MyKnownRules::Count count;
+    bool exact = true;
+};
+
+// One pass's learning rows as loaded, in the query's order, with their word
+// codes and dates.
+struct PassRows {
+    MyDataStorePtr rows;
+    std::vector<QString> codes;
+    std::vector<QString> shown;  // the shown time as stored, "" for none
+    std::vector<RowDates> dates;
+    std::vector<const CandidateTexts *> texts;  // filled on a candidate's first check
+
+    bool isDue(int64_t row) const
+    {
+        const RowDates &d = dates[size_t(row)];
+        return d.exact ? MyKnownRules::canLevelUpMaxFull(d.shown, d.known, d.checked, d.count)
+                       : MyKnownRules::canLevelUpMaxDS(*rows, row);
+    }
+};
+
+// The learning rows of each pass and the texts of the candidates, kept while
+// neither the system database nor the open module files changed: the questions
+// of a round, or of a new game, ask the same loads one after another, and a
+// load over a whole module costs far more than its checks.
+class CandidateCache {
+public:
+    static CandidateCache &current()
+    {
+        static CandidateCache cache;
+        const auto stamp = AppUtil::getSysDataDb().contentStamp();
+        const MyVector<MyDbUtil::DbPtr> files = MyDbUtil::getDbs(true);
+        if (!(stamp == cache.m_stamp) || !cache.holds(files)) {
+            cache = CandidateCache();
+            cache.m_stamp = stamp;
+            for (const auto &file : files)
+                cache.m_files.push_back(file);
+        }
+        return cache;
+    }
+
+    PassRows &rows(const Source &source, const MyLearnWordStates &states, int64_t limit)
+    {
+        const QString key = keyOf(source, states, limit);
+        auto found = m_rows.find(key);
+        if (found == m_rows.end()) {
+            PassRows pass;
+            pass.rows = AppUtil::getSysDataDb().getLearnWords2(source.module, source.category, source.subCategory,
+                                                               std::nullopt, states, true, limit);
+            const int64_t codeColumn = pass.rows->getColumnNumber(u"word_code"_s);
+            const int64_t shownColumn = pass.rows->getColumnNumber(u"displayed_datetime"_s);
+            MyKnownRules::initNCols(*pass.rows);
+            for (int64_t row = 0; row < pass.rows->getRowCount(); ++row) {
+                pass.codes.push_back(pass.rows->getStringValueAt2(row, codeColumn).value_or(QString()));
+                pass.shown.push_back(pass.rows->getStringValueAt2(row, shownColumn).value_or(QString()));
+                pass.dates.push_back(datesAt(*pass.rows, row));
+            }
+            pass.texts.assign(pass.codes.size(), nullptr);
+            found = m_rows.emplace(key, std::move(pass)).first;
+        }
+        return found->second;
+    }
+
+    const CandidateTexts &texts(const QString &code)
+    {
+        auto found = m_texts.find(code);
+        if (found == m_texts.end())
+            found = m_texts.emplace(code, read(code)).first;
+        return found->second;
+    }
+
+private:
+    bool holds(const MyVector<MyDbUtil::DbPtr> &files) const
+    {
+        if (qsizetype(m_files.size()) != files.size())
+            return false;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (m_files[size_t(i)].lock() != files.get(i))
+                return false;
+        return true;
+    }
+    static RowDates datesAt(const MyDataStore &rows, int64_t row)
+    {
+        RowDates d;
+        const auto parse = [&](int64_t column, MyKnownRules::Time &into) {
+            const Text text = rows.getStringValueAt2(row, column);
+            into = MyUtilDate::getInstallDateTime(text);
+            d.exact = d.exact && into.has_value() == (text && !text->isEmpty());
+        };
+        parse(MyKnownRules::ndisplayed_datetime, d.shown);
+        parse(MyKnownRules::nknown_datetime, d.known);
+        parse(MyKnownRules::nchecked_datetime, d.checked);
+        d.count = rows.getLongValueAt2(row, MyKnownRules::nchecked_count);
+        return d;
+    }
+    static QString keyOf(const Source &source, const MyLearnWordStates &states, int64_t limit)
+    {
+        const auto text = [](const Text &t) { return t ? u'+' + *t : u"-"_s; };
+        QString flags;
+        for (const bool flag :
+             {states.shown, states.notShown, states.known, states.notKnown, states.quizItems, states.plainWords})
+            flags += flag ? u'1' : u'0';
+        return text(source.module) + u'\t' + text(source.category) + u'\t' + text(source.subCategory) + u'\t' + flags
+               + QString::number(limit);
+    }
+    // The texts as a full record holds them once prepared for speech.
+    static CandidateTexts read(const QString &code)
+    {
+        MyWordData word(code);
+        if (!word.wordDb && MyLearnUtil::isNumericWordCode(Value(code)))
+            return {false, {}, {}, {}, {}};
+        word.initTextWord();
+        word.initTextToVector();
+        CandidateTexts texts{true, word.getEn(), word.huWord, word.getHu(), {}};
+        word.initForSpeach();
+        texts.firstHuSpoken = word.getHu();
+        return texts;
+    }
+
+    MyDbSQL::ContentStamp m_stamp;
+    std::vector<std::weak_ptr<MyWordLearningDbFile>> m_files;
+    std::unordered_map<QString, PassRows> m_rows;
+    std::unordered_map<QString, CandidateTexts> m_texts;
+};
+
 class WrongAnswerSearch {
 public:
     WrongAnswerSearch(int64_t wanted, MyVector<Value> &list, const MyVector<Value> &questions, bool picturesOnly,
                       bool game, bool quiz)
-        : m_wanted(wanted), m_list(list), m_questions(questions), m_picturesOnly(picturesOnly), m_game(game),
-          m_today(MyUtilDate::getInstallDateString(Date()))
+        : m_wanted(wanted)
+        , m_list(list)
+        , m_questions(questions)
+        , m_picturesOnly(picturesOnly)
+        , m_game(game)
+        , m_today(MyUtilDate::getInstallDateString(Date()))
     {
         m_states.quizItems = quiz;
         m_states.plainWords = !quiz;
+        // An entry given as a code counts with the texts its full record would
+        // have.
         for (const Value &entry : list) {
             m_listCodes.insert(MyLearnPanelInputs::codeOf(entry).value_or(QString()));
-            remember(*MyWordData::toMyWordData(entry), m_listEn, m_listHu);
+            if (const auto record = entry.as<MyWordData>()) {
+                remember(record->getEn(), m_listEn);
+                remember(record->huWord, m_listHu);
+            } else {
+                const CandidateTexts &texts = CandidateCache::current().texts(codeText(entry));
+                remember(texts.en, m_listEn);
+                remember(texts.hu, m_listHu);
+            }
         }
         for (const Value &question : questions) {
             m_questionCodes.insert(MyLearnPanelInputs::codeOf(question).value_or(QString()));
-            if (game) {
-                const auto record = MyWordData::toMyWordData(question);
+            if (!game)
+                continue;
+            if (const auto record = question.as<MyWordData>()) {
                 remember(record->getEn(), m_questionEn);
                 remember(record->getHu(), m_questionHu);
+            } else {
+                const CandidateTexts &texts = CandidateCache::current().texts(codeText(question));
+                remember(texts.en, m_questionEn);
+                remember(texts.firstHu, m_questionHu);
             }
         }
     }
 
     bool isShort() const { return m_list.size() < m_wanted; }
 
-    // One pass over the learning rows of the source; with dropDue, overdue words stay out.
+    // One pass over the learning rows of the source; with dropDue, overdue words
+    // stay out. The rows are walked in an order of their own, drawn as a shuffle
+    // of the rows would draw it.
     void loadPass(int pass, const Source &source, int64_t limit, bool dropDue)
     {
         if (!isShort())
             return;
-        const auto rows = AppUtil::getSysDataDb().getLearnWords2(source.module, source.category, source.subCategory,
-                                                                 std::nullopt, m_states, true, limit);
-        MyUtilArray::shuffle(rows->rows());
-        const int64_t codeColumn = rows->getColumnNumber(u"word_code"_s);
-        const int64_t shownColumn = rows->getColumnNumber(u"displayed_datetime"_s);
-        for (int64_t row = 0; row < rows->getRowCount() && isShort(); ++row) {
-            if (dropDue && MyKnownRules::canLevelUpMaxDS(*rows, row))
+        CandidateCache &cache = CandidateCache::current();
+        PassRows &loaded = cache.rows(source, m_states, limit);
+        MyVector<int64_t> order;
+        for (int64_t row = 0; row < int64_t(loaded.codes.size()); ++row)
+            order.add(row);
+        MyUtilArray::shuffle(order);
+        for (const int64_t row : order) {
+            if (!isShort())
+                return;
+            if (dropDue && loaded.isDue(row))
                 continue;
-            const QString code = rows->getStringValueAt2(row, codeColumn).value_or(QString());
+            const QString &code = loaded.codes[size_t(row)];
             if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
                 continue;
-            if (!m_game && pass <= 4 && isShownToday(*rows, row, shownColumn))
+            if (!m_game && pass <= 4 && loaded.shown[size_t(row)].startsWith(m_today))
                 continue;
-            if (auto record = loadRecord(code))
-                consider(pass, record);
+            const CandidateTexts *&known = loaded.texts[size_t(row)];
+            if (!known)
+                known = &cache.texts(code);
+            const CandidateTexts &texts = *known;
+            if (texts.held && passesTextChecks(pass, texts.en, texts.hu, texts.firstHuSpoken))
+                consider(pass, loadRecord(code));
         }
     }
 
-    // Last resort: the round's own questions, in an order of their own; the caller's list keeps its order.
+    // Last resort: the round's own questions, in an order of their own; the
+    // caller's list keeps its order.
     void questionPass()
     {
         MyVector<Value> shuffled = m_questions;
@@ -96,7 +264,7 @@ public:
             if (!isShort())
                 return;
             if (m_listCodes.contains(MyLearnPanelInputs::codeOf(question).value_or(QString())))
-                continue;  // the right answer must not be offered twice
+                continue; // the right answer must not be offered twice
             consider(8, MyWordData::toMyWordData(question));
         }
     }
@@ -111,6 +279,7 @@ public:
     void setAllShown() { m_states.shown = m_states.notShown = true; }
 
 private:
+    static QString codeText(const Value &entry) { return entry.isNull() ? QString() : entry.toString(); }
     static void remember(const Text &text, QSet<QString> &texts)
     {
         if (isDistinctive(text))
@@ -122,20 +291,21 @@ private:
         remember(word.huWord, hu);
     }
     static bool holds(const QSet<QString> &texts, const Text &text) { return text && texts.contains(*text); }
-    bool isShownToday(const MyDataStore &rows, int64_t row, int64_t column) const
-    {
-        return rows.getStringValueAt2(row, column).value_or(QString()).startsWith(m_today);
-    }
 
-    // A module word that no open module file holds cannot be shown; it is passed over.
     static std::shared_ptr<MyWordData> loadRecord(const QString &code)
     {
         auto record = std::make_shared<MyWordData>(code);
-        if (!record->wordDb && MyLearnUtil::isNumericWordCode(Value(code)))
-            return nullptr;
         record->initFull();
         ++MyLearnUtil::completionRecordsLoaded;
         return record;
+    }
+
+    bool passesTextChecks(int pass, const Text &en, const Text &hu, const Text &firstHu) const
+    {
+        if (holds(m_listEn, en) || holds(m_listHu, hu))
+            return false;
+        return !(m_game && pass != 8
+                 && (holds(m_questionEn, en) || holds(m_questionHu, hu) || holds(m_questionHu, firstHu)));
     }
 
     void consider(int pass, const std::shared_ptr<MyWordData> &record)
@@ -143,12 +313,7 @@ private:
         if (m_picturesOnly && pass != 7 && !record->hasImage(0))
             return;
         record->initForSpeach();
-        const Text en = record->getEn();
-        const Text hu = record->huWord;
-        if (holds(m_listEn, en) || holds(m_listHu, hu))
-            return;
-        if (m_game && pass != 8
-            && (holds(m_questionEn, en) || holds(m_questionHu, hu) || holds(m_questionHu, record->getHu())))
+        if (!passesTextChecks(pass, record->getEn(), record->huWord, record->getHu()))
             return;
         m_list.add(Value(record));
         m_listCodes.insert(record->wordCode.value_or(QString()));
@@ -239,8 +404,7 @@ void MyLearnUtil::completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list
 }
 
 MyVector<QString> MyLearnUtil::completeMyWordDataAndGetWordCodeV(int64_t wantedCount, const Text &moduleCode,
-                                                                 const Text &categoryCode,
-                                                                 const Text &subCategoryCode,
+                                                                 const Text &categoryCode, const Text &subCategoryCode,
                                                                  const MyVector<Value> &questions)
 {
     MyVector<Value> found;

@@ -1,3 +1,4 @@
+#include "learn/InOneTransaction.h"
 #include "learn/MyLearnWriteSubPanel.h"
 
 #include "MyAppMainPanel.h"
@@ -352,14 +353,17 @@ void MyLearnWriteSubPanel::operation_FINISH_WRITING()
     MyLearnProperties &session = *learnProperties;
     if (!session.gameMode && wrongCount <= 2) {
         MySysDataDbSQL &db = AppUtil::getSysDataDb();
-        if (session.dizeWordMode) {
-            if (learnPanelResults && faultFreeEarlierResults() >= 3 && !db.isLearnWordKnown(curWordCode))
-                operation_KNOWN_WORD();
-        } else {
-            if (!db.isLearnWordKnown(curWordCode))
-                operation_KNOWN_WORD();
-            operation_CHECKED_WORD();
-        }
+        // Made known and then checked: one step, written at once.
+        inOneTransaction(db, [&] {
+            if (session.dizeWordMode) {
+                if (learnPanelResults && faultFreeEarlierResults() >= 3 && !db.isLearnWordKnown(curWordCode))
+                    operation_KNOWN_WORD();
+            } else {
+                if (!db.isLearnWordKnown(curWordCode))
+                    operation_KNOWN_WORD();
+                operation_CHECKED_WORD();
+            }
+        });
     }
     MyVector<Value> script;
     if (session.gameMode)
@@ -383,13 +387,16 @@ void MyLearnWriteSubPanel::operation_CHECKED_WORD()
     const QString code = *curWordCode;
     const QString refused = tr(u"Levelling_up_is_not_possible_because_the_required_time_has_not_passed_yet_"_s);
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    if (!MyKnownRules::levelUp(code))
-        MyUtil::myToast(refused);
-    else if (db.getLearnWordCheckedCount(code) == 0 && !MyKnownRules::levelUpForce(code))
+    bool raised = false;
+    inOneTransaction(db, [&] {
+        raised = MyKnownRules::levelUp(code)
+                 && (db.getLearnWordCheckedCount(code) != 0 || MyKnownRules::levelUpForce(code));
+        db.updateLearnStat(u"CHECK_CHECKED"_s, learnProperties->firstModuleCode(),
+                           learnProperties->firstCategoryCode(), code);
+    });
+    if (!raised)
         MyUtil::myToast(refused);
     updateWordKnownImageView();
-    db.updateLearnStat(u"CHECK_CHECKED"_s, learnProperties->firstModuleCode(), learnProperties->firstCategoryCode(),
-                       code);
 }
 
 void MyLearnWriteSubPanel::timeIsUp()

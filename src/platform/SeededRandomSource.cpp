@@ -7,6 +7,8 @@ SeededRandomSource::SeededRandomSource()
     m_engine.seed(seed);
 }
 
+SeededRandomSource::SeededRandomSource(uint64_t seed) : m_engine(seed) {}
+
 int64_t SeededRandomSource::nextInt(int64_t bound)
 {
     return std::uniform_int_distribution<int64_t>(0, bound - 1)(m_engine);

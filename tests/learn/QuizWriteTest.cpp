@@ -3,6 +3,8 @@
 
 #include "QuizPageFixture.h"
 
+#include "learn/MyKnownRules.h"
+#include "support/CommitCounter.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
@@ -147,6 +149,19 @@ TEST_F(QuizWrite, AHuEnAnswerAlsoRunsTheCheckedCommand)
     type(*page, u"dog"_s);
     EXPECT_TRUE(db->isLearnWordKnown(u"200"_s));
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learn_stat WHERE last_operation = 'CHECK_CHECKED'"_s), 1);
+}
+
+// The last key makes the word known and runs the checked command (whose statistics count even
+// though the level may not rise yet): one step, one commit.
+TEST_F(QuizWrite, TheKnownAndCheckedStepOfTheLastKeyIsOneCommit)
+{
+    const auto page = openWords(writeSession(false), {u"200"_s});
+    type(*page, u"do"_s);
+    const CommitCounter commits(db->handle());
+    type(*page, u"g"_s);
+    EXPECT_EQ(MyKnownRules::getBoxNumber(u"200"_s), 2) << "known; checking it waits for its interval";
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learn_stat WHERE last_operation = 'CHECK_CHECKED'"_s), 1);
+    EXPECT_EQ(commits.count(), 1);
 }
 
 TEST_F(QuizWrite, ATextWithNothingToTypeMovesOnWithoutAResult)

@@ -5,8 +5,11 @@
 #include "learn/MyLearnPanelInputs.h"
 #include "prgutil/MyDbUtil.h"
 
+#include "platform/PlatformRegistry.h"
+#include "platform/SeededRandomSource.h"
 #include "support/ScriptedRandom.h"
 #include "support/TableFileFixture.h"
+#include "support/TestName.h"
 
 #include <QDir>
 
@@ -195,5 +198,76 @@ TEST_F(WrongAnswerCompletionTest, AModuleWordNoOpenFileHoldsIsPassedOver)
     QStringList found = complete(3, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s});
     EXPECT_EQ(found, (QStringList{u"2001"_s, u"2002"_s}));
 }
+
+
+// The choices of a few rounds over a module of words in every state, for one seed of the random
+// source. The expectations were recorded from the completion as it read every candidate's full
+// record, pass by pass; a faster reading must choose the same words for the same draws.
+struct SeedCase {
+    const char *name;
+    uint64_t seed;
+    QStringList first, second, game, deep;
+};
+
+class WrongAnswerSeeds : public WrongAnswerCompletionTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(WrongAnswerSeeds, ChooseWhatTheFullRecordReadingChose)
+{
+    Words words = numbered(2001, 2040);
+    words[9].en = words[10].en = u"same"_s;
+    words[20].hu = words[21].hu = u"ugyanaz"_s;
+    putModule(u"B1"_s, words);
+    for (int code = 2001; code <= 2010; ++code)
+        setShown(QString::number(code), u"2024-04-20 08:00:00"_s);
+    for (int code = 2011; code <= 2020; ++code) {
+        setShown(QString::number(code), u"2024-04-25 08:00:00"_s);
+        db->execSQL(u"UPDATE learnword SET known_datetime=? WHERE word_code=?"_s,
+                    {code <= 2015 ? u"2024-04-26 08:00:00"_s : u"2024-04-30 12:00:00"_s, QString::number(code)});
+    }
+    for (int code = 2021; code <= 2025; ++code)
+        setShown(QString::number(code), u"2024-05-01 08:00:00"_s);
+    PlatformRegistry::setRandom(std::make_unique<SeededRandomSource>(GetParam().seed));
+    const QStringList questions{u"2001"_s, u"2012"_s, u"2030"_s};
+
+    EXPECT_EQ(complete(4, {u"2001"_s}, u"B1"_s, u"C1"_s, questions), GetParam().first);
+    EXPECT_EQ(complete(4, {u"2012"_s}, u"B1"_s, u"C1"_s, questions), GetParam().second);
+    // A word shown meanwhile waits for the wider passes of the next questions.
+    setShown(u"2005"_s, u"2024-05-01 09:30:00"_s);
+    EXPECT_EQ(complete(6, {u"2030"_s}, u"B1"_s, u"C1"_s, questions, true), GetParam().game);
+    EXPECT_EQ(complete(16, {u"2001"_s}, u"B1"_s, u"C1"_s, questions), GetParam().deep);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, WrongAnswerSeeds, ::testing::Values(
+    SeedCase{"seed 1", 1,
+             {u"2001"_s, u"2009"_s, u"2008"_s, u"2007"_s},
+             {u"2012"_s, u"2005"_s, u"2009"_s, u"2008"_s},
+             {u"2030"_s, u"2010"_s, u"2024"_s, u"2004"_s, u"2035"_s, u"2020"_s},
+             {u"2001"_s, u"2009"_s, u"2010"_s, u"2003"_s, u"2004"_s, u"2008"_s, u"2002"_s, u"2006"_s, u"2007"_s,
+              u"2019"_s, u"2017"_s, u"2020"_s, u"2016"_s, u"2018"_s, u"2013"_s, u"2014"_s}},
+    SeedCase{"seed 7", 7,
+             {u"2001"_s, u"2006"_s, u"2010"_s, u"2007"_s},
+             {u"2012"_s, u"2008"_s, u"2004"_s, u"2002"_s},
+             {u"2030"_s, u"2020"_s, u"2024"_s, u"2032"_s, u"2018"_s, u"2027"_s},
+             {u"2001"_s, u"2009"_s, u"2006"_s, u"2004"_s, u"2003"_s, u"2008"_s, u"2007"_s, u"2010"_s, u"2002"_s,
+              u"2020"_s, u"2017"_s, u"2018"_s, u"2019"_s, u"2016"_s, u"2013"_s, u"2015"_s}},
+    SeedCase{"seed 42", 42,
+             {u"2001"_s, u"2005"_s, u"2007"_s, u"2004"_s},
+             {u"2012"_s, u"2009"_s, u"2004"_s, u"2008"_s},
+             {u"2030"_s, u"2003"_s, u"2007"_s, u"2021"_s, u"2028"_s, u"2025"_s},
+             {u"2001"_s, u"2006"_s, u"2003"_s, u"2002"_s, u"2010"_s, u"2008"_s, u"2004"_s, u"2007"_s, u"2009"_s,
+              u"2016"_s, u"2018"_s, u"2019"_s, u"2020"_s, u"2017"_s, u"2015"_s, u"2013"_s}},
+    SeedCase{"seed 1000", 1000,
+             {u"2001"_s, u"2008"_s, u"2004"_s, u"2009"_s},
+             {u"2012"_s, u"2004"_s, u"2006"_s, u"2003"_s},
+             {u"2030"_s, u"2040"_s, u"2016"_s, u"2015"_s, u"2039"_s, u"2024"_s},
+             {u"2001"_s, u"2008"_s, u"2003"_s, u"2004"_s, u"2007"_s, u"2010"_s, u"2002"_s, u"2006"_s, u"2009"_s,
+              u"2017"_s, u"2018"_s, u"2016"_s, u"2019"_s, u"2020"_s, u"2015"_s, u"2013"_s}},
+    SeedCase{"seed 65537", 65537,
+             {u"2001"_s, u"2004"_s, u"2003"_s, u"2006"_s},
+             {u"2012"_s, u"2009"_s, u"2002"_s, u"2004"_s},
+             {u"2030"_s, u"2026"_s, u"2029"_s, u"2025"_s, u"2014"_s, u"2010"_s},
+             {u"2001"_s, u"2007"_s, u"2009"_s, u"2010"_s, u"2006"_s, u"2002"_s, u"2004"_s, u"2008"_s, u"2003"_s,
+              u"2016"_s, u"2017"_s, u"2019"_s, u"2018"_s, u"2020"_s, u"2015"_s, u"2013"_s}}),
+    [](const auto &info) { return testName(info.param.name); });
 
 } // namespace
