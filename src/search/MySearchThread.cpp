@@ -33,8 +33,6 @@ namespace {
 const QString OWN_WORD_CODE_START = u"W=="_s;
 const QString NO_INDEX_MESSAGE = u"Keresés csak az újabb verziójú modulokkal működik! "
                                  u"Szükséges ezért frissíteni a letöltött fájlokat!"_s;
-// The weight of an index entry whose row carries no usable weights.
-constexpr int64_t DEFAULT_WEIGHT = 100;
 
 struct Stopped {};
 
@@ -79,11 +77,14 @@ const Value &cell(const MyVector<Value> &row, int64_t column)
 
 QString textOf(const Value &value) { return MyDataStore::convertToString(value).value_or(QString()); }
 
-// The walk of one token through the in-memory index of one file.
+// The walk of one token through the index of one file: its in-memory index once that is built,
+// else its index table, decoding each row of the token's range.
 class TokenWalk {
 public:
     TokenWalk(MyWordLearningDbFile &file, const MySearchThread &job)
-        : m_table(*file.englishWordIndexTable()), m_index(MySearchWordIndex::of(file)), m_job(job),
+        : m_file(file), m_table(*file.englishWordIndexTable()),
+          m_index(std::static_pointer_cast<const MySearchWordIndex>(file.searchIndex)), m_job(job),
+          m_word(m_table.getColumnNumber(u"WORD"_s)), m_type(m_table.getColumnNumber(u"TYPE"_s)),
           m_wordOrig(m_table.getColumnNumber(u"WORD_ORIG"_s)), m_wordIds(m_table.getColumnNumber(u"WORDIDS"_s)),
           m_lengths(m_table.getColumnNumber(u"LENGTHS"_s))
     {
@@ -93,24 +94,57 @@ public:
     FileHits walk(const QString &token, const QString &folded) const
     {
         FileHits hits;
-        const bool accentsMatter = !(m_job.loose && token == folded);
-        const auto [first, last] = m_index.range(folded, m_job.wholeWords);
-        for (int64_t r = first; r < last; ++r) {
-            checkStopFlag(m_job.stop);
-            const EntryKind kind = classify(m_index.type(r), m_job.direction, m_job.inExampleSentences);
-            if (kind == EntryKind::None)
-                continue;
-            const auto row = m_table.getFullRow(r);
-            if (accentsMatter && !textOf(cell(*row, m_wordOrig)).startsWith(token))
-                continue;
-            const bool whole = kind == EntryKind::Word && m_index.keyLength(r) == folded.size();
-            addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole);
-        }
+        if (m_index)
+            walkIndex(token, folded, hits);
+        else
+            walkTable(token, folded, hits);
         return hits;
     }
 
 private:
-    void addEntries(const MyVector<Value> &row, MySearchHitMap &map, bool wholeWord) const
+    bool accentsMatter(const QString &token, const QString &folded) const
+    {
+        return !(m_job.loose && token == folded);
+    }
+
+    void walkIndex(const QString &token, const QString &folded, FileHits &hits) const
+    {
+        const bool accents = accentsMatter(token, folded);
+        const auto [first, last] = m_index->range(folded, m_job.wholeWords);
+        for (int64_t r = first; r < last; ++r) {
+            checkStopFlag(m_job.stop);
+            const EntryKind kind = classify(m_index->type(r), m_job.direction, m_job.inExampleSentences);
+            if (kind == EntryKind::None)
+                continue;
+            if (accents && !textOf(cell(*m_table.getFullRow(r), m_wordOrig)).startsWith(token))
+                continue;
+            const bool whole = kind == EntryKind::Word && m_index->keyLength(r) == folded.size();
+            const MySearchWordIndex::Entries entries = m_index->entries(r);
+            addEntries(kind == EntryKind::Word ? hits.words : hits.examples, entries.rows.size(), whole,
+                       [&](size_t i) { return std::pair{int64_t(entries.rows[i]), int64_t(entries.weights[i])}; });
+        }
+    }
+
+    void walkTable(const QString &token, const QString &folded, FileHits &hits) const
+    {
+        const bool accents = accentsMatter(token, folded);
+        const int64_t rows = m_table.getRowCount();
+        for (int64_t r = m_file.getWordIndexRowID(folded, !m_job.wholeWords); r >= 0 && r < rows; ++r) {
+            checkStopFlag(m_job.stop);
+            const auto row = m_table.getFullRow(r);
+            const QString word = textOf(cell(*row, m_word));
+            if (m_job.wholeWords ? word != folded : !word.startsWith(folded))
+                return;
+            const auto type = MyDataStore::convertToInteger(cell(*row, m_type)).value_or(0);
+            const EntryKind kind = classify(int(type), m_job.direction, m_job.inExampleSentences);
+            if (kind == EntryKind::None || (accents && !textOf(cell(*row, m_wordOrig)).startsWith(token)))
+                continue;
+            addRowEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples,
+                          kind == EntryKind::Word && word.size() == folded.size());
+        }
+    }
+
+    void addRowEntries(const MyVector<Value> &row, MySearchHitMap &map, bool wholeWord) const
     {
         const Value &ids = cell(row, m_wordIds);
         if (ids.kind() != Value::Kind::IntList)
@@ -120,17 +154,29 @@ private:
         const QList<int64_t> *weights = nullptr;
         if (lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size())
             weights = &lengths.toIntList();
-        map.reserve(size_t(rows.size()));
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        addEntries(map, size_t(rows.size()), wholeWord, [&](size_t i) {
+            return std::pair{rows[qsizetype(i)], weights ? (*weights)[qsizetype(i)] : int64_t(MySearchWordIndex::DEFAULT_WEIGHT)};
+        });
+    }
+
+    // entry(i) gives the i-th (word-table row, weight) of an index row.
+    template <typename Entry> void addEntries(MySearchHitMap &map, size_t count, bool wholeWord, Entry &&entry) const
+    {
+        map.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
             checkStopFlag(m_job.stop);
+            const auto [row, weight] = entry(i);
             // A later index row overwrites the weight of the same word.
-            map.insertOrAssign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT, wholeWord);
+            map.insertOrAssign(row, weight, wholeWord);
         }
     }
 
+    MyWordLearningDbFile &m_file;
     const MyDataStore &m_table;
-    const MySearchWordIndex &m_index;
+    const std::shared_ptr<const MySearchWordIndex> m_index;
     const MySearchThread &m_job;
+    int64_t m_word;
+    int64_t m_type;
     int64_t m_wordOrig;
     int64_t m_wordIds;
     int64_t m_lengths;
