@@ -46,10 +46,6 @@ struct RankedHit {
     int64_t weight;
     int64_t row;
     bool wholeWord;
-    bool operator<(const RankedHit &other) const
-    {
-        return weight != other.weight ? weight < other.weight : row < other.row;
-    }
 };
 using RankedHits = std::vector<RankedHit>; // best first
 
@@ -93,11 +89,16 @@ public:
     // The token's maps; a word row reached by an index word equal to the token is marked whole.
     FileHits walk(const QString &token, const QString &folded) const
     {
-        FileHits hits;
-        if (m_index)
-            walkIndex(token, folded, hits);
-        else
+        if (!m_index) {
+            FileHits hits;
             walkTable(token, folded, hits);
+            return hits;
+        }
+        // Above the rows of the index and of the word table, which a word code looks up.
+        const auto wordRows = m_file.englishWordTable() ? size_t(m_file.englishWordTable()->getRowCount()) : 0;
+        const size_t rowLimit = std::max(m_index->rowLimit(), wordRows);
+        FileHits hits{MySearchHitMap(rowLimit), MySearchHitMap(rowLimit)};
+        walkIndex(token, folded, hits);
         return hits;
     }
 
@@ -185,15 +186,30 @@ private:
 // The best maxHits + 1 entries by weight, then row (all of them without a maximum).
 RankedHits rank(const MySearchHitMap &map, int64_t maxHits)
 {
-    RankedHits hits;
-    hits.reserve(map.size());
-    map.forEach([&hits](int64_t row, int64_t weight, bool wholeWord) { hits.push_back({weight, row, wholeWord}); });
-    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : hits.size();
-    if (hits.size() > keep) {
-        std::nth_element(hits.begin(), hits.begin() + qsizetype(keep), hits.end());
-        hits.resize(keep);
+    // Weighed without the whole-word mark, which only the kept few need: a smaller item to move.
+    struct Key {
+        int64_t weight;
+        int64_t row;
+        bool operator<(const Key &other) const
+        {
+            return weight != other.weight ? weight < other.weight : row < other.row;
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(map.size());
+    map.forEach([&keys](int64_t row, int64_t weight, bool) { keys.push_back({weight, row}); });
+    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : keys.size();
+    // The kept few of many: most hits are weighed once against the worst one kept.
+    if (keys.size() > keep) {
+        std::partial_sort(keys.begin(), keys.begin() + qsizetype(keep), keys.end());
+        keys.resize(keep);
+    } else {
+        std::sort(keys.begin(), keys.end());
     }
-    std::sort(hits.begin(), hits.end());
+    RankedHits hits;
+    hits.reserve(keys.size());
+    for (const Key &key : keys)
+        hits.push_back({key.weight, key.row, map.isWholeWord(key.row)});
     return hits;
 }
 

@@ -4,6 +4,7 @@
 #include "util/MyDataStoreFile.h"
 #include "util/MyException.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -61,6 +62,10 @@ void MySearchWordIndex::addEntries(const Value &ids, const Value &lengths)
         const QList<int64_t> &rows = ids.toIntList();
         const bool weighted = lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size();
         for (qsizetype i = 0; i < rows.size(); ++i) {
+            // A row no word table has is left to the walk of the file's index table.
+            if (rows[i] < 0 || rows[i] >= int64_t(std::numeric_limits<uint32_t>::max()))
+                throw MyException(QStringLiteral("A word index row out of range"));
+            m_rowLimit = std::max(m_rowLimit, size_t(rows[i]) + 1);
             m_rows.push_back(uint32_t(rows[i]));
             m_weights.push_back(weighted ? int32_t(lengths.toIntList()[i]) : DEFAULT_WEIGHT);
         }

@@ -45,6 +45,8 @@ public:
         const size_t count = m_entryStarts[size_t(row) + 1] - from;
         return {{m_rows.data() + from, count}, {m_weights.data() + from, count}};
     }
+    // Above every word-table row the index leads to.
+    size_t rowLimit() const { return m_rowLimit; }
     size_t memoryBytes() const;
 
 private:
@@ -59,4 +61,5 @@ private:
     std::vector<uint32_t> m_entryStarts;
     std::vector<uint32_t> m_rows;
     std::vector<int32_t> m_weights;
+    size_t m_rowLimit = 0;
 };
