@@ -60,21 +60,8 @@ size_t MySearchHitMap::slotOf(int64_t row) const
     return slot;
 }
 
-void MySearchHitMap::insertOrAssign(int64_t row, int64_t weight, bool wholeWord)
+void MySearchHitMap::insertIntoTable(int64_t row, int64_t weight, bool wholeWord)
 {
-    if (m_direct) {
-        // Never reached with a row outside the limit, which its owner chose above every row.
-        uint8_t &used = m_direct->used[size_t(row)];
-        if (!used) {
-            used = USED;
-            m_direct->rows.push_back(row);
-            ++m_size;
-        }
-        if (wholeWord)
-            used = WHOLE_WORD;
-        m_direct->weights[size_t(row)] = int32_t(weight);
-        return;
-    }
     reserve(1);
     const size_t slot = slotOf(row);
     if (!m_used[slot]) {

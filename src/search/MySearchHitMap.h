@@ -17,7 +17,24 @@ public:
     explicit MySearchHitMap(size_t rowLimit);
 
     // A later weight of the same row replaces the earlier one; the whole-word mark stays once set.
-    void insertOrAssign(int64_t row, int64_t weight, bool wholeWord = false);
+    void insertOrAssign(int64_t row, int64_t weight, bool wholeWord = false)
+    {
+        // Inline: a short prefix inserts a hundred thousand hits.
+        if (!m_direct) {
+            insertIntoTable(row, weight, wholeWord);
+            return;
+        }
+        // Never reached with a row outside the limit, which its owner chose above every row.
+        uint8_t &used = m_direct->used[size_t(row)];
+        if (!used) {
+            used = USED;
+            m_direct->rows.push_back(row);
+            ++m_size;
+        }
+        if (wholeWord)
+            used = WHOLE_WORD;
+        m_direct->weights[size_t(row)] = int32_t(weight);
+    }
     // Makes room for rows more rows at once, so that a long list of hits grows the table once.
     void reserve(size_t rows);
     // Drops every row that other lacks; a row keeps its weight and takes other's whole-word mark too.
@@ -43,6 +60,7 @@ private:
     static constexpr uint8_t USED = 1;
     static constexpr uint8_t WHOLE_WORD = 2;
 
+    void insertIntoTable(int64_t row, int64_t weight, bool wholeWord);
     // The slot that holds row, or the free slot where it belongs.
     size_t slotOf(int64_t row) const;
     // The mark of row: 0 when absent, else USED or WHOLE_WORD.
