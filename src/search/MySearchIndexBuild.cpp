@@ -28,7 +28,7 @@ std::shared_ptr<MyDataStore> indexTableOf(const QList<std::shared_ptr<MyDataStor
 
 } // namespace
 
-// The worker's tables come back with its index, so that they close on the UI thread.
+// The worker's tables stay with its result, open while it reads them, closed when the result goes.
 struct MySearchIndexBuild::Done {
     QList<std::shared_ptr<MyDataStore>> tables;
     std::shared_ptr<MySearchWordIndex> index;

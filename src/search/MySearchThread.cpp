@@ -155,8 +155,9 @@ private:
         const QList<int64_t> *weights = nullptr;
         if (lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size())
             weights = &lengths.toIntList();
+        const int64_t unweighted = MySearchWordIndex::DEFAULT_WEIGHT;
         addEntries(map, size_t(rows.size()), wholeWord, [&](size_t i) {
-            return std::pair{rows[qsizetype(i)], weights ? (*weights)[qsizetype(i)] : int64_t(MySearchWordIndex::DEFAULT_WEIGHT)};
+            return std::pair{rows[qsizetype(i)], weights ? (*weights)[qsizetype(i)] : unweighted};
         });
     }
 
