@@ -1,10 +1,14 @@
 #pragma once
 
+#include "db/MyWordLearningDbFile.h"
+#include "prgutil/MyDbUtil.h"
 #include "search/MySearchDataStore.h"
 #include "search/MySearchThread.h"
 #include "search/MySearchThreadInterface.h"
 #include "util/MyTask.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +33,21 @@ inline int64_t search(const QString &query, bool whole = false, bool examples = 
     job.myInit(query, true, whole, false, examples, true, true, 0, &receiver);
     detach(job.run());
     return receiver.hits;
+}
+
+// Opens the module files and lets the workers build their in-memory indexes (two minutes at most).
+inline void waitForIndexes()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto built = [] {
+        for (const auto &file : MyDbUtil::getDbs(true))
+            if (file->englishWordIndexTable() && !file->searchIndex)
+                return false;
+        return true;
+    };
+    while (!built() && clock.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace bench

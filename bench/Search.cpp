@@ -1,9 +1,13 @@
 // The dictionary search over generated dictionaries, each figure a ratio to an SQLite table of the
 // same (index word, word row, weight) entries with an index on the word, queried in the same run
 // for the same prefix (word >= p AND word < p', or = for whole words), ordered by weight and row,
-// limit 301. The counter "x_sqlite_query" is that ratio.
+// limit 301. The counter "x_sqlite_query" is that ratio. A keystroke is measured against the same
+// ranked answer over a sorted array of the folded words and their weights in memory
+// ("x_memory_index"), and the first keystroke after the files open against a keystroke once
+// their in-memory index is built.
 #include "BenchSearch.h"
 #include "BenchSizes.h"
+#include "MemoryWordEntries.h"
 #include "SqliteWordEntries.h"
 
 #include "db/MySysDataDbSQL.h"
@@ -46,6 +50,7 @@ struct DataFolder {
     // English words of the index spread from its start to its end.
     QStringList wholeWords;
     std::unique_ptr<SqliteWordEntries> sqlite;
+    std::unique_ptr<MemoryWordEntries> memory;
 };
 
 QStringList spreadWholeWords(const GeneratedDictionary &dictionary)
@@ -91,6 +96,7 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
                 writeGeneratedDictionary(MyDbUtil::getDatabasePath() + u"/GEN.wl"_s, {.words = words});
             slot->sqlite =
                 std::make_unique<SqliteWordEntries>(slot->home.filePath(u"entries.db"_s), dictionary.indexRows);
+            slot->memory = std::make_unique<MemoryWordEntries>(dictionary.indexRows);
             slot->englishWords = dictionary.englishWords;
             slot->indexEntries = dictionary.entries;
             slot->wholeWords = spreadWholeWords(dictionary);
@@ -111,13 +117,14 @@ DataFolder &useDictionary(int64_t words, int64_t ownWords = 0)
 
 using bench::search;
 
-// Times the work of each iteration, and beside it one round of the SQLite queries it is compared
-// with, so that a change of the machine's load weighs on both alike.
-template <typename Work>
-void measure(benchmark::State &state, DataFolder &data, const QStringList &baselineWords, bool whole, Work &&work)
+// Times the work of each iteration, and beside it one round of the baseline it is compared with
+// (the counter of that name), so that a change of the machine's load weighs on both alike.
+template <typename Work, typename Baseline>
+void measureAgainst(benchmark::State &state, const char *ratio, Work &&work, Baseline &&baseline)
 {
     int64_t hits = 0;
-    work(); // the first search of a file builds its index
+    bench::waitForIndexes();
+    work();
     double workSeconds = 0;
     double baselineSeconds = 0;
     for (auto _ : state) {
@@ -127,14 +134,21 @@ void measure(benchmark::State &state, DataFolder &data, const QStringList &basel
         state.SetIterationTime(seconds);
         workSeconds += seconds;
         const auto baselineStart = Clock::now();
-        benchmark::DoNotOptimize(data.sqlite->round(baselineWords, whole));
+        benchmark::DoNotOptimize(baseline());
         baselineSeconds += secondsSince(baselineStart);
     }
-    state.counters["x_sqlite_query"] = workSeconds / baselineSeconds;
+    state.counters[ratio] = workSeconds / baselineSeconds;
     state.counters["hits"] = double(hits) / double(state.iterations());
 }
 
-const QStringList keystrokes = {u"ma"_s, u"mak"_s, u"make"_s};
+// Against one round of the SQLite queries.
+template <typename Work>
+void measure(benchmark::State &state, DataFolder &data, const QStringList &baselineWords, bool whole, Work &&work)
+{
+    measureAgainst(state, "x_sqlite_query", work, [&] { return data.sqlite->round(baselineWords, whole); });
+}
+
+const QStringList keystrokes = {u"m"_s, u"ma"_s, u"mak"_s, u"make"_s};
 const QStringList twoLetterPrefixes = {u"ma"_s, u"ke"_s, u"ta"_s, u"ri"_s, u"ap"_s, u"st"_s,
                                        u"ro"_s, u"la"_s, u"de"_s, u"ca"_s, u"po"_s, u"ze"_s};
 
@@ -154,7 +168,45 @@ void BM_Keystroke(benchmark::State &state)
     DataFolder &data = useDictionary(state.range(0));
     const QString query = keystrokes[state.range(1)];
     state.SetLabel(query.toStdString());
-    measure(state, data, {query}, false, [&] { return search(query); });
+    // One letter searches no token: the floor has nothing to rank.
+    const QString floorQuery = query.size() < 2 ? QString() : query;
+    measureAgainst(state, "x_memory_index", [&] { return search(query); },
+                   [&] { return floorQuery.isEmpty() ? 0 : data.memory->query(floorQuery); });
+}
+
+// The first keystroke right after the module files open, while the worker builds their in-memory
+// index, against the same keystroke once the index is there. "index_ready_at_key" tells how often
+// the index was already built at the key (the key does not wait for it); "index_after_key_ms" is
+// how long the worker went on after the key.
+void BM_FirstKeystrokeAfterOpen(benchmark::State &state)
+{
+    useDictionary(state.range(0));
+    const QString query = u"ma"_s;
+    double firstSeconds = 0;
+    double builtSeconds = 0;
+    double afterKeySeconds = 0;
+    int64_t readyAtKey = 0;
+    for (auto _ : state) {
+        MyDbUtil::resetRegistry();
+        const auto file = MyDbUtil::getWordDb(u"GEN"_s);
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(search(query));
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        firstSeconds += seconds;
+        readyAtKey += file->searchIndex ? 1 : 0;
+        const auto buildStart = Clock::now();
+        bench::waitForIndexes();
+        afterKeySeconds += secondsSince(buildStart);
+        const auto builtStart = Clock::now();
+        benchmark::DoNotOptimize(search(query));
+        builtSeconds += secondsSince(builtStart);
+    }
+    const double runs = double(state.iterations());
+    state.counters["x_with_index"] = firstSeconds / builtSeconds;
+    state.counters["first_key_ms"] = firstSeconds * 1000.0 / runs;
+    state.counters["index_ready_at_key"] = double(readyAtKey) / runs;
+    state.counters["index_after_key_ms"] = afterKeySeconds * 1000.0 / runs;
 }
 
 // English words of the dictionary from the most common one ("make") to rare ones; a miss is
@@ -232,6 +284,7 @@ void BM_SearchNowThousandWords(benchmark::State &state)
 void BM_IndexBuild(benchmark::State &state)
 {
     const DataFolder &data = useDictionary(state.range(0));
+    bench::waitForIndexes(); // no worker beside the builds timed here
     const auto file = MyDbUtil::getWordDb(u"GEN"_s);
     size_t bytes = 0;
     for (auto _ : state) {
@@ -263,6 +316,7 @@ void dictionarySizesAndKeystrokes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_IndexBuild)->Apply(dictionarySizes)->Iterations(3);
+BENCHMARK(BM_FirstKeystrokeAfterOpen)->Apply(dictionarySizes)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_TwoLetterPrefixes)->Apply(dictionarySizes)->UseManualTime();
 BENCHMARK(BM_Keystroke)->Apply(dictionarySizesAndKeystrokes)->UseManualTime();
 BENCHMARK(BM_WholeWords)->Apply(dictionarySizes)->UseManualTime();

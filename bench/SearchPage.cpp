@@ -72,8 +72,9 @@ void BM_KeyToRebuiltList(benchmark::State &state)
     typingFolder(state.range(0));
     ShownPage shown;
     const QStringList keys{u"ma"_s, u"mak"_s, u"make"_s};
+    bench::waitForIndexes();
     for (const QString &q : keys)
-        engineAlone(q); // the first search of a file builds its index
+        engineAlone(q);
     double pageSeconds = 0;
     double engineSeconds = 0;
     double redrawSeconds = 0;

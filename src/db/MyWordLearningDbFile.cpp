@@ -237,6 +237,7 @@ QString MyWordLearningDbFile::withoutAccents(const QString &text)
 
 void MyWordLearningDbFile::close()
 {
+    searchIndexBuild.reset();
     searchIndex.reset();
     MyDbFile::close();
     for (const auto &table : {m_englishWord, m_englishWordIndex, m_englishAudio, m_englishAudioMp3, m_englishImage,

@@ -53,6 +53,8 @@ public:
 
     // Kept by the dictionary search for this open file (its in-memory word index); close drops it.
     std::shared_ptr<void> searchIndex;
+    // The build of that index while it runs; dropping it stops the build and waits for it.
+    std::shared_ptr<void> searchIndexBuild;
 
     const std::shared_ptr<MyDataStore> &englishWordTable() const { return m_englishWord; }
     const std::shared_ptr<MyDataStore> &englishWordIndexTable() const { return m_englishWordIndex; }

@@ -5,6 +5,7 @@
 #include "platform/PlatformRegistry.h"
 #include "prgutil/MyDbOrderComparator.h"
 #include "prgutil/MyRegUtil.h"
+#include "search/MySearchIndexBuild.h"
 #include "util/File_.h"
 #include "util/MyException.h"
 #include "util/MyUtil.h"
@@ -203,6 +204,7 @@ void MyDbUtil::registerFile(const QString &path, bool dictionary)
         const std::optional<QString> code = file->getDbModuleCode();
         (dictionary ? dictCodeV : moduleCodeV).add(code);
         (dictionary ? dictDbV : moduleDbV).add(file);
+        MySearchIndexBuild::start(file);
     } catch (const std::exception &) {
         // The file object is gone with its tables, so nothing of it stays open.
         reportDamagedModule(path, std::current_exception());

@@ -1,5 +1,6 @@
 #include "search/MySearchHitMap.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -10,6 +11,46 @@ size_t hashOf(int64_t row) { return size_t((uint64_t(row) * 0x9E3779B97F4A7C15ul
 
 } // namespace
 
+namespace {
+
+// A search holds a few direct maps at once: words and examples, and a token's pair.
+constexpr size_t SPARE_DIRECT = 4;
+
+} // namespace
+
+void MySearchHitMap::GiveBack::operator()(Direct *direct) const
+{
+    std::unique_ptr<Direct> owned(direct);
+    for (const int64_t row : owned->rows)
+        owned->used[size_t(row)] = 0;
+    owned->rows.clear();
+    if (s_spareDirect.size() < SPARE_DIRECT)
+        s_spareDirect.push_back(std::move(owned));
+}
+
+std::unique_ptr<MySearchHitMap::Direct, MySearchHitMap::GiveBack> MySearchHitMap::takeDirect(size_t rowLimit)
+{
+    for (auto spare = s_spareDirect.begin(); spare != s_spareDirect.end(); ++spare)
+        if ((*spare)->used.size() >= rowLimit) {
+            std::unique_ptr<Direct, GiveBack> taken((*spare).release());
+            s_spareDirect.erase(spare);
+            return taken;
+        }
+    std::unique_ptr<Direct, GiveBack> made(new Direct);
+    made->used.assign(rowLimit, 0);
+    made->weights.reset(new int32_t[rowLimit]);
+    return made;
+}
+
+MySearchHitMap::MySearchHitMap(size_t rowLimit) : m_direct(takeDirect(rowLimit)), m_rowLimit(rowLimit) {}
+
+uint8_t MySearchHitMap::markOf(int64_t row) const
+{
+    if (m_direct)
+        return row >= 0 && size_t(row) < m_rowLimit ? m_direct->used[size_t(row)] : 0;
+    return m_size > 0 ? m_used[slotOf(row)] : 0;
+}
+
 size_t MySearchHitMap::slotOf(int64_t row) const
 {
     const size_t mask = m_used.size() - 1;
@@ -19,7 +60,7 @@ size_t MySearchHitMap::slotOf(int64_t row) const
     return slot;
 }
 
-void MySearchHitMap::insertOrAssign(int64_t row, int64_t weight, bool wholeWord)
+void MySearchHitMap::insertIntoTable(int64_t row, int64_t weight, bool wholeWord)
 {
     reserve(1);
     const size_t slot = slotOf(row);
@@ -35,6 +76,13 @@ void MySearchHitMap::insertOrAssign(int64_t row, int64_t weight, bool wholeWord)
 
 void MySearchHitMap::reserve(size_t rows)
 {
+    // The direct layout has its slots; only its list of rows grows.
+    if (m_direct) {
+        std::vector<int64_t> &reached = m_direct->rows;
+        if (reached.capacity() < m_size + rows)
+            reached.reserve(std::max(2 * reached.capacity(), m_size + rows));
+        return;
+    }
     // At most half full, so probes stay short.
     size_t capacity = m_used.empty() ? FIRST_CAPACITY : m_used.size();
     while (2 * (m_size + rows) > capacity)
@@ -45,14 +93,11 @@ void MySearchHitMap::reserve(size_t rows)
 
 void MySearchHitMap::keepCommon(const MySearchHitMap &other)
 {
-    MySearchHitMap kept;
-    // An empty other has no slots to probe, and nothing in common.
-    if (other.m_size > 0)
-        forEach([&](int64_t row, int64_t weight, bool wholeWord) {
-            const size_t slot = other.slotOf(row);
-            if (other.m_used[slot])
-                kept.insertOrAssign(row, weight, wholeWord || other.m_used[slot] == WHOLE_WORD);
-        });
+    MySearchHitMap kept = m_direct ? MySearchHitMap(m_rowLimit) : MySearchHitMap();
+    forEach([&](int64_t row, int64_t weight, bool wholeWord) {
+        if (const uint8_t mark = other.markOf(row))
+            kept.insertOrAssign(row, weight, wholeWord || mark == WHOLE_WORD);
+    });
     *this = std::move(kept);
 }
 

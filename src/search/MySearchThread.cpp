@@ -33,8 +33,6 @@ namespace {
 const QString OWN_WORD_CODE_START = u"W=="_s;
 const QString NO_INDEX_MESSAGE = u"Keresés csak az újabb verziójú modulokkal működik! "
                                  u"Szükséges ezért frissíteni a letöltött fájlokat!"_s;
-// The weight of an index entry whose row carries no usable weights.
-constexpr int64_t DEFAULT_WEIGHT = 100;
 
 struct Stopped {};
 
@@ -48,10 +46,6 @@ struct RankedHit {
     int64_t weight;
     int64_t row;
     bool wholeWord;
-    bool operator<(const RankedHit &other) const
-    {
-        return weight != other.weight ? weight < other.weight : row < other.row;
-    }
 };
 using RankedHits = std::vector<RankedHit>; // best first
 
@@ -79,11 +73,14 @@ const Value &cell(const MyVector<Value> &row, int64_t column)
 
 QString textOf(const Value &value) { return MyDataStore::convertToString(value).value_or(QString()); }
 
-// The walk of one token through the in-memory index of one file.
+// The walk of one token through the index of one file: its in-memory index once that is built,
+// else its index table, decoding each row of the token's range.
 class TokenWalk {
 public:
     TokenWalk(MyWordLearningDbFile &file, const MySearchThread &job)
-        : m_table(*file.englishWordIndexTable()), m_index(MySearchWordIndex::of(file)), m_job(job),
+        : m_file(file), m_table(*file.englishWordIndexTable()),
+          m_index(std::static_pointer_cast<const MySearchWordIndex>(file.searchIndex)), m_job(job),
+          m_word(m_table.getColumnNumber(u"WORD"_s)), m_type(m_table.getColumnNumber(u"TYPE"_s)),
           m_wordOrig(m_table.getColumnNumber(u"WORD_ORIG"_s)), m_wordIds(m_table.getColumnNumber(u"WORDIDS"_s)),
           m_lengths(m_table.getColumnNumber(u"LENGTHS"_s))
     {
@@ -92,25 +89,63 @@ public:
     // The token's maps; a word row reached by an index word equal to the token is marked whole.
     FileHits walk(const QString &token, const QString &folded) const
     {
-        FileHits hits;
-        const bool accentsMatter = !(m_job.loose && token == folded);
-        const auto [first, last] = m_index.range(folded, m_job.wholeWords);
-        for (int64_t r = first; r < last; ++r) {
-            checkStopFlag(m_job.stop);
-            const EntryKind kind = classify(m_index.type(r), m_job.direction, m_job.inExampleSentences);
-            if (kind == EntryKind::None)
-                continue;
-            const auto row = m_table.getFullRow(r);
-            if (accentsMatter && !textOf(cell(*row, m_wordOrig)).startsWith(token))
-                continue;
-            const bool whole = kind == EntryKind::Word && m_index.keyLength(r) == folded.size();
-            addEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples, whole);
+        if (!m_index) {
+            FileHits hits;
+            walkTable(token, folded, hits);
+            return hits;
         }
+        // Above the rows of the index and of the word table, which a word code looks up.
+        const auto wordRows = m_file.englishWordTable() ? size_t(m_file.englishWordTable()->getRowCount()) : 0;
+        const size_t rowLimit = std::max(m_index->rowLimit(), wordRows);
+        FileHits hits{MySearchHitMap(rowLimit), MySearchHitMap(rowLimit)};
+        walkIndex(token, folded, hits);
         return hits;
     }
 
 private:
-    void addEntries(const MyVector<Value> &row, MySearchHitMap &map, bool wholeWord) const
+    bool accentsMatter(const QString &token, const QString &folded) const
+    {
+        return !(m_job.loose && token == folded);
+    }
+
+    void walkIndex(const QString &token, const QString &folded, FileHits &hits) const
+    {
+        const bool accents = accentsMatter(token, folded);
+        const auto [first, last] = m_index->range(folded, m_job.wholeWords);
+        for (int64_t r = first; r < last; ++r) {
+            checkStopFlag(m_job.stop);
+            const EntryKind kind = classify(m_index->type(r), m_job.direction, m_job.inExampleSentences);
+            if (kind == EntryKind::None)
+                continue;
+            if (accents && !textOf(cell(*m_table.getFullRow(r), m_wordOrig)).startsWith(token))
+                continue;
+            const bool whole = kind == EntryKind::Word && m_index->keyLength(r) == folded.size();
+            const MySearchWordIndex::Entries entries = m_index->entries(r);
+            addEntries(kind == EntryKind::Word ? hits.words : hits.examples, entries.rows.size(), whole,
+                       [&](size_t i) { return std::pair{int64_t(entries.rows[i]), int64_t(entries.weights[i])}; });
+        }
+    }
+
+    void walkTable(const QString &token, const QString &folded, FileHits &hits) const
+    {
+        const bool accents = accentsMatter(token, folded);
+        const int64_t rows = m_table.getRowCount();
+        for (int64_t r = m_file.getWordIndexRowID(folded, !m_job.wholeWords); r >= 0 && r < rows; ++r) {
+            checkStopFlag(m_job.stop);
+            const auto row = m_table.getFullRow(r);
+            const QString word = textOf(cell(*row, m_word));
+            if (m_job.wholeWords ? word != folded : !word.startsWith(folded))
+                return;
+            const auto type = MyDataStore::convertToInteger(cell(*row, m_type)).value_or(0);
+            const EntryKind kind = classify(int(type), m_job.direction, m_job.inExampleSentences);
+            if (kind == EntryKind::None || (accents && !textOf(cell(*row, m_wordOrig)).startsWith(token)))
+                continue;
+            addRowEntries(*row, kind == EntryKind::Word ? hits.words : hits.examples,
+                          kind == EntryKind::Word && word.size() == folded.size());
+        }
+    }
+
+    void addRowEntries(const MyVector<Value> &row, MySearchHitMap &map, bool wholeWord) const
     {
         const Value &ids = cell(row, m_wordIds);
         if (ids.kind() != Value::Kind::IntList)
@@ -120,17 +155,30 @@ private:
         const QList<int64_t> *weights = nullptr;
         if (lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size())
             weights = &lengths.toIntList();
-        map.reserve(size_t(rows.size()));
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int64_t unweighted = MySearchWordIndex::DEFAULT_WEIGHT;
+        addEntries(map, size_t(rows.size()), wholeWord, [&](size_t i) {
+            return std::pair{rows[qsizetype(i)], weights ? (*weights)[qsizetype(i)] : unweighted};
+        });
+    }
+
+    // entry(i) gives the i-th (word-table row, weight) of an index row.
+    template <typename Entry> void addEntries(MySearchHitMap &map, size_t count, bool wholeWord, Entry &&entry) const
+    {
+        map.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
             checkStopFlag(m_job.stop);
+            const auto [row, weight] = entry(i);
             // A later index row overwrites the weight of the same word.
-            map.insertOrAssign(rows[i], weights ? (*weights)[i] : DEFAULT_WEIGHT, wholeWord);
+            map.insertOrAssign(row, weight, wholeWord);
         }
     }
 
+    MyWordLearningDbFile &m_file;
     const MyDataStore &m_table;
-    const MySearchWordIndex &m_index;
+    const std::shared_ptr<const MySearchWordIndex> m_index;
     const MySearchThread &m_job;
+    int64_t m_word;
+    int64_t m_type;
     int64_t m_wordOrig;
     int64_t m_wordIds;
     int64_t m_lengths;
@@ -139,15 +187,30 @@ private:
 // The best maxHits + 1 entries by weight, then row (all of them without a maximum).
 RankedHits rank(const MySearchHitMap &map, int64_t maxHits)
 {
-    RankedHits hits;
-    hits.reserve(map.size());
-    map.forEach([&hits](int64_t row, int64_t weight, bool wholeWord) { hits.push_back({weight, row, wholeWord}); });
-    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : hits.size();
-    if (hits.size() > keep) {
-        std::nth_element(hits.begin(), hits.begin() + qsizetype(keep), hits.end());
-        hits.resize(keep);
+    // Weighed without the whole-word mark, which only the kept few need: a smaller item to move.
+    struct Key {
+        int64_t weight;
+        int64_t row;
+        bool operator<(const Key &other) const
+        {
+            return weight != other.weight ? weight < other.weight : row < other.row;
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(map.size());
+    map.forEach([&keys](int64_t row, int64_t weight, bool) { keys.push_back({weight, row}); });
+    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : keys.size();
+    // The kept few of many: most hits are weighed once against the worst one kept.
+    if (keys.size() > keep) {
+        std::partial_sort(keys.begin(), keys.begin() + qsizetype(keep), keys.end());
+        keys.resize(keep);
+    } else {
+        std::sort(keys.begin(), keys.end());
     }
-    std::sort(hits.begin(), hits.end());
+    RankedHits hits;
+    hits.reserve(keys.size());
+    for (const Key &key : keys)
+        hits.push_back({key.weight, key.row, map.isWholeWord(key.row)});
     return hits;
 }
 

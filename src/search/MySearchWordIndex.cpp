@@ -1,9 +1,11 @@
 #include "search/MySearchWordIndex.h"
 
-#include "db/MyWordLearningDbFile.h"
 #include "util/MyDataStore.h"
+#include "util/MyDataStoreFile.h"
 #include "util/MyException.h"
 
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -12,33 +14,64 @@ std::u16string_view view(QStringView text)
     return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
 }
 
+const Value &cell(const MyVector<Value> &row, int64_t column)
+{
+    static const Value none;
+    return column >= 0 && column < row.size() ? row.get(column) : none;
+}
+
+void checkFits(size_t count)
+{
+    if (count > std::numeric_limits<uint32_t>::max())
+        throw MyException(QStringLiteral("The word index is too large"));
+}
+
 } // namespace
 
-MySearchWordIndex::MySearchWordIndex(const MyDataStore &indexTable)
+MySearchWordIndex::MySearchWordIndex(const MyDataStore &indexTable, const std::atomic<bool> *cancelled)
 {
+    MyDataStoreFile &reader = MyDataStoreFile::of(indexTable);
     const int64_t rows = indexTable.getRowCount();
     const int64_t wordColumn = indexTable.getColumnNumber(QStringLiteral("WORD"));
     const int64_t typeColumn = indexTable.getColumnNumber(QStringLiteral("TYPE"));
+    const int64_t idsColumn = indexTable.getColumnNumber(QStringLiteral("WORDIDS"));
+    const int64_t lengthsColumn = indexTable.getColumnNumber(QStringLiteral("LENGTHS"));
     m_starts.reserve(size_t(rows) + 1);
+    m_entryStarts.reserve(size_t(rows) + 1);
     m_types.reserve(size_t(rows));
     m_starts.push_back(0);
-    for (int64_t row = 0; row < rows; ++row) {
-        const QString word = indexTable.getStringValueAt2(row, wordColumn).value_or(QString());
+    m_entryStarts.push_back(0);
+    for (int64_t r = 0; r < rows; ++r) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            return;
+        const auto row = reader.readRowUntold(r);
+        const QString word = MyDataStore::convertToString(cell(*row, wordColumn)).value_or(QString());
         m_chars.insert(m_chars.end(), word.utf16(), word.utf16() + word.size());
-        if (m_chars.size() > UINT32_MAX)
-            throw MyException(QStringLiteral("The word index is too large"));
+        checkFits(m_chars.size());
         m_starts.push_back(uint32_t(m_chars.size()));
-        const int64_t type = indexTable.getIntegerValueAt2(row, typeColumn).value_or(0);
+        const int64_t type = MyDataStore::convertToInteger(cell(*row, typeColumn)).value_or(0);
         m_types.push_back(int8_t(type >= 1 && type <= 6 ? type : 0));
+        addEntries(cell(*row, idsColumn), cell(*row, lengthsColumn));
     }
     m_chars.shrink_to_fit();
 }
 
-MySearchWordIndex &MySearchWordIndex::of(MyWordLearningDbFile &file)
+void MySearchWordIndex::addEntries(const Value &ids, const Value &lengths)
 {
-    if (!file.searchIndex)
-        file.searchIndex = std::make_shared<MySearchWordIndex>(*file.englishWordIndexTable());
-    return *std::static_pointer_cast<MySearchWordIndex>(file.searchIndex);
+    if (ids.kind() == Value::Kind::IntList) {
+        const QList<int64_t> &rows = ids.toIntList();
+        const bool weighted = lengths.kind() == Value::Kind::IntList && lengths.toIntList().size() == rows.size();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            // A row no word table has is left to the walk of the file's index table.
+            if (rows[i] < 0 || rows[i] >= int64_t(std::numeric_limits<uint32_t>::max()))
+                throw MyException(QStringLiteral("A word index row out of range"));
+            m_rowLimit = std::max(m_rowLimit, size_t(rows[i]) + 1);
+            m_rows.push_back(uint32_t(rows[i]));
+            m_weights.push_back(weighted ? int32_t(lengths.toIntList()[i]) : DEFAULT_WEIGHT);
+        }
+    }
+    checkFits(m_rows.size());
+    m_entryStarts.push_back(uint32_t(m_rows.size()));
 }
 
 std::u16string_view MySearchWordIndex::key(size_t row) const
@@ -72,5 +105,7 @@ std::pair<int64_t, int64_t> MySearchWordIndex::range(QStringView word, bool whol
 
 size_t MySearchWordIndex::memoryBytes() const
 {
-    return m_chars.capacity() * sizeof(char16_t) + m_starts.capacity() * sizeof(uint32_t) + m_types.capacity();
+    return m_chars.capacity() * sizeof(char16_t) + m_starts.capacity() * sizeof(uint32_t) + m_types.capacity()
+           + m_entryStarts.capacity() * sizeof(uint32_t) + m_rows.capacity() * sizeof(uint32_t)
+           + m_weights.capacity() * sizeof(int32_t);
 }

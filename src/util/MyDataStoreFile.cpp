@@ -250,6 +250,14 @@ MyDataStoreFile::RowPtr MyDataStoreFile::getRow(int64_t index)
     return row;
 }
 
+MyDataStoreFile::RowPtr MyDataStoreFile::readRowUntold(int64_t index)
+{
+    if (index < 0 || index >= m_state->rowCount)
+        throw MyException(QStringLiteral("No such row"));
+    const auto [data, pointer] = openHandles();
+    return readRow(*data, *pointer, index);
+}
+
 std::optional<int> MyDataStoreFile::compareStoredKeys(int64_t index, const std::vector<int64_t> &columns,
                                                       const std::vector<Value> &keys)
 {

@@ -55,6 +55,9 @@ public:
     // The cached row itself: a change to it shows until another row is read. A failure is
     // reported (error box and log) and raised again.
     RowPtr getRow(int64_t index) override;
+    // A fresh row past the cache, a failure raised and not told: for a reader opened apart for
+    // another thread, which must not touch the user's screen.
+    RowPtr readRowUntold(int64_t index);
     // Compares on the record's bytes; a text key against a stored text builds no text. Counts as
     // a row read. None for the cached row and for a row without a key column (its read fails).
     std::optional<int> compareStoredKeys(int64_t index, const std::vector<int64_t> &columns,

@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A module with weights and a dictionary without, both generated; no own words.
-class GeneratedDictionarySearch : public SearchFixture {
+// A module with weights and a dictionary without, both generated; no own words. Each test runs by
+// both ways of searching a module file.
+class GeneratedDictionarySearch : public SearchFixture, public ::testing::WithParamInterface<SearchPath> {
 protected:
     void SetUp() override
     {
@@ -36,6 +37,7 @@ protected:
         return receiver.describe();
     }
 
+    SearchPathSwitch path{GetParam()};
     GeneratedDictionary module;
     GeneratedDictionary dictionary;
 };
@@ -88,8 +90,9 @@ private:
     std::mt19937 m_random;
 };
 
-TEST_F(GeneratedDictionarySearch, GivesTheTablesOfThePlainWalk)
+TEST_P(GeneratedDictionarySearch, GivesTheTablesOfThePlainWalk)
 {
+    path.ready();
     QueryMaker queries(module, 11);
     int nonEmpty = 0;
     for (int i = 0; i < 400; ++i) {
@@ -103,8 +106,9 @@ TEST_F(GeneratedDictionarySearch, GivesTheTablesOfThePlainWalk)
     EXPECT_GT(nonEmpty, 200) << "the queries mostly find something";
 }
 
-TEST_F(GeneratedDictionarySearch, AShortPrefixKeepsTheBestHitsOfAllOfThem)
+TEST_P(GeneratedDictionarySearch, AShortPrefixKeepsTheBestHitsOfAllOfThem)
 {
+    path.ready();
     // "ma" reaches far more than a thousand words; the best twenty by weight must survive the cut.
     const ReferenceSearch::Options o{.query = u"ma"_s, .max = 20};
     const QString hits = fast(o);
@@ -116,5 +120,9 @@ TEST_F(GeneratedDictionarySearch, AShortPrefixKeepsTheBestHitsOfAllOfThem)
             reached += row.wordIds.size();
     EXPECT_GT(reached, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, GeneratedDictionarySearch,
+                         ::testing::Values(SearchPath::IndexTable, SearchPath::MemoryIndex),
+                         [](const auto &info) { return searchPathName(info.param); });
 
 } // namespace

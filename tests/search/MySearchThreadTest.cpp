@@ -5,6 +5,7 @@
 #include "search/MySearchNow.h"
 #include "search/MySearchThread.h"
 #include "support/AlertDriver.h"
+#include "support/DictionaryGenerator.h"
 #include "support/QtPrinters.h"
 #include "support/TestName.h"
 #include "support/UiLanguage.h"
@@ -125,11 +126,16 @@ struct SearchCase {
     bool direction = true;
 };
 
-class SearchCases : public SearchTest, public ::testing::WithParamInterface<SearchCase> {};
+// Every case by both ways of searching a module file.
+class SearchCases : public SearchTest, public ::testing::WithParamInterface<std::tuple<SearchCase, SearchPath>> {
+protected:
+    SearchPathSwitch path{std::get<1>(GetParam())};
+};
 
 TEST_P(SearchCases, FindsWhatTheOptionsAskFor)
 {
-    const SearchCase &c = GetParam();
+    const SearchCase &c = std::get<0>(GetParam());
+    path.ready();
     MySearchThread job;
     SearchRecorder receiver;
     job.myInit(c.query, c.direction, c.whole, c.exact, c.examples, true, c.loose, 0, &receiver);
@@ -141,7 +147,7 @@ TEST_P(SearchCases, FindsWhatTheOptionsAskFor)
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, SearchCases,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         SearchCase{"a word code first with weight 0", u"#12345"_s, u"A1:7 A1:0"_s},
         SearchCase{"five characters look no code up", u"#1234"_s, u"A1:0"_s},
         SearchCase{"a code with a letter looks no code up", u"#12a45"_s, u""_s},
@@ -172,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                    false, false},
         SearchCase{"exact: own Run and run (fast) not by run", u"run"_s, u"CUSTOM:W==3 A1:3"_s, false, true,
                    false, false}),
-    [](const auto &info) { return testName(info.param.name); });
+                       ::testing::Values(SearchPath::IndexTable, SearchPath::MemoryIndex)),
+    [](const auto &info) {
+        return testName(std::get<0>(info.param).name) + "_" + searchPathName(std::get<1>(info.param));
+    });
 
 TEST_F(SearchTest, AModuleWithoutWeightsRanksByRow)
 {
@@ -348,15 +357,31 @@ TEST_F(SearchTest, ARowThatCarriesAWordCodeIsLookedUpInItsModule)
     EXPECT_EQ(word->getEn(), u"make"_s);
 }
 
-TEST_F(SearchTest, TheIndexIsDroppedWhenItsFileCloses)
+TEST_F(SearchTest, TheIndexIsBuiltWhenItsFileOpensAndDroppedWhenItCloses)
 {
-    MySearchNow now;
-    now.fullInit(u"make"_s, true, false, 20);
     const auto file = MyDbUtil::getWordDb(u"A1"_s);
     ASSERT_TRUE(file);
-    EXPECT_TRUE(file->searchIndex) << "built at the first search";
+    ASSERT_TRUE(spinUntil([&file] { return bool(file->searchIndex); })) << "built with no search";
     file->close();
     EXPECT_FALSE(file->searchIndex);
+}
+
+// A rescan or the end of a test drops a build that has not finished: it is waited for, and what it
+// made reaches no file.
+TEST_F(SearchTest, ABuildDroppedMidWayReachesNoFile)
+{
+    writeGeneratedDictionary(folder + u"/GEN.wl"_s, {.words = 20'000, .seed = 3});
+    MyDbUtil::resetRegistry();
+    const auto file = MyDbUtil::getWordDb(u"GEN"_s);
+    ASSERT_TRUE(file && file->searchIndexBuild);
+    MyDbUtil::openDatabases();
+    EXPECT_FALSE(file->searchIndexBuild) << "the rescan closed the file and dropped its build";
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(file->searchIndex);
+    const auto reopened = MyDbUtil::getWordDb(u"GEN"_s);
+    ASSERT_TRUE(reopened && reopened != file);
+    EXPECT_TRUE(spinUntil([&reopened] { return bool(reopened->searchIndex); })) << "the reopened file builds anew";
 }
 
 } // namespace

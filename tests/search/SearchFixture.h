@@ -4,13 +4,19 @@
 #include "db/MyWordLearningDbFile.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "search/MySearchIndexBuild.h"
 #include "search/MySearchThreadInterface.h"
+#include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
 #include "support/TableFileFixture.h"
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 // A data folder with module files written by the test and own words in the system database, and
 // a receiver that records what a search job delivers.
@@ -46,6 +52,48 @@ protected:
 
     VirtualScheduler *scheduler = nullptr;
     QString folder;
+};
+
+// The two ways a module file is searched: through its index table while its in-memory index is
+// being built, and through the in-memory index once it is there.
+enum class SearchPath { IndexTable, MemoryIndex };
+
+inline std::string searchPathName(SearchPath path)
+{
+    return path == SearchPath::IndexTable ? "IndexTable" : "MemoryIndex";
+}
+
+// Holds the builds of the in-memory indexes for the index-table path, and lets them finish
+// before the first search for the other.
+class SearchPathSwitch {
+public:
+    explicit SearchPathSwitch(SearchPath path) : m_path(path)
+    {
+        MySearchIndexBuild::hold(path == SearchPath::IndexTable);
+    }
+    ~SearchPathSwitch() { MySearchIndexBuild::hold(false); }
+
+    // Every file with an index table has its in-memory index.
+    static bool indexesBuilt(const MyVector<MyDbUtil::DbPtr> &files)
+    {
+        for (const auto &file : files)
+            if (file->englishWordIndexTable() && !file->searchIndex)
+                return false;
+        return true;
+    }
+
+    // Opens the registry and, for the in-memory path, waits until every file's index is built.
+    void ready() const
+    {
+        const auto files = MyDbUtil::getDbs(true);
+        if (m_path == SearchPath::MemoryIndex)
+            ASSERT_TRUE(spinUntil([&files] { return indexesBuilt(files); })) << "the in-memory indexes were built";
+        for (const auto &file : files)
+            ASSERT_EQ(bool(file->searchIndex), m_path == SearchPath::MemoryIndex && file->englishWordIndexTable());
+    }
+
+private:
+    SearchPath m_path;
 };
 
 struct SearchRecorder : MySearchThreadInterface {

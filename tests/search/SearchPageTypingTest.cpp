@@ -12,8 +12,23 @@ namespace {
 
 class SearchPageTyping : public SearchPageFixture {};
 
-TEST_F(SearchPageTyping, KeysSearchAndGroupOwnWordsModulesThenDictionaries)
+// The page by both ways of searching a module file.
+class SearchPageTypingByPath : public SearchPageFixture, public ::testing::WithParamInterface<SearchPath> {
+protected:
+    SearchPathSwitch path{GetParam()};
+};
+
+const QStringList groupsOfMa{u"Settings"_s,
+                             u"Own (2)"_s,
+                             u"Starter words (2)"_s,
+                             u"Business (1)"_s,
+                             u"External_dictionary: Post office (1)"_s,
+                             u"External_dictionary: Big dictionary (2)"_s,
+                             u"count: Hit_s_: 8"_s};
+
+TEST_P(SearchPageTypingByPath, KeysSearchAndGroupOwnWordsModulesThenDictionaries)
 {
+    path.ready();
     open();
     EXPECT_EQ(groups(), QStringList{u"Settings"_s});
     EXPECT_EQ(page()->searchCommentLinearLayout.visibility, View::VISIBLE);
@@ -22,9 +37,7 @@ TEST_F(SearchPageTyping, KeysSearchAndGroupOwnWordsModulesThenDictionaries)
     EXPECT_EQ(groups(), QStringList{u"Settings"_s}) << "one letter: no search, no count";
 
     type(u"a"_s);
-    EXPECT_EQ(groups(), (QStringList{u"Settings"_s, u"Own (2)"_s, u"Starter words (2)"_s,
-                                      u"Business (1)"_s, u"External_dictionary: Post office (1)"_s,
-                                      u"External_dictionary: Big dictionary (2)"_s, u"count: Hit_s_: 8"_s}));
+    EXPECT_EQ(groups(), groupsOfMa);
     EXPECT_EQ(page()->searchCommentLinearLayout.visibility, View::GONE) << "the hint goes with the first result";
     EXPECT_EQ(MySearchItemStartLayout::searchCategoryLinearLayout_visibility, View::VISIBLE);
 
@@ -33,6 +46,31 @@ TEST_F(SearchPageTyping, KeysSearchAndGroupOwnWordsModulesThenDictionaries)
     key(Qt::Key_Backspace);
     EXPECT_EQ(queryField()->text(), QString());
     EXPECT_EQ(groups(), QStringList{u"Settings"_s}) << "the one-letter step emptied it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SearchPageTypingByPath,
+                         ::testing::Values(SearchPath::IndexTable, SearchPath::MemoryIndex),
+                         [](const auto &info) { return searchPathName(info.param); });
+
+// The modules' in-memory indexes are built on a worker; while they are held back, the first keys
+// are answered through the index tables, and the same keys give the same list once they are there.
+TEST_F(SearchPageTyping, TheFirstKeysAfterTheModulesOpenDoNotWaitForTheirIndex)
+{
+    const SearchPathSwitch held(SearchPath::IndexTable);
+    MyDbUtil::openDatabases();
+    open();
+    type(u"ma"_s);
+    EXPECT_EQ(groups(), groupsOfMa);
+    const auto files = MyDbUtil::getDbs(true);
+    ASSERT_GT(files.size(), 0);
+    for (const auto &file : files)
+        EXPECT_FALSE(file->searchIndex) << "answered before the index was there";
+
+    MySearchIndexBuild::hold(false);
+    ASSERT_TRUE(spinUntil([&files] { return SearchPathSwitch::indexesBuilt(files); }));
+    key(Qt::Key_Backspace);
+    type(u"a"_s);
+    EXPECT_EQ(groups(), groupsOfMa);
 }
 
 TEST_F(SearchPageTyping, AnEmptyQueryLeavesTheListWhenTheLastLetterGoes)
