@@ -28,7 +28,11 @@ void showWindowOf(QDialog *alert)
         ADD_FAILURE() << "the alert's window does not show";
 }
 
-QLabel *label(QDialog *alert, const char *name) { return alert->findChild<QLabel *>(QLatin1String(name)); }
+// A missing alert (top() found none and said so) has no labels, buttons or keys.
+QLabel *label(QDialog *alert, const char *name)
+{
+    return alert ? alert->findChild<QLabel *>(QLatin1String(name)) : nullptr;
+}
 
 // A long text shows on two lines; the button keeps it whole.
 QString textOf(const QPushButton *button) { return button->property("buttonText").toString(); }
@@ -87,6 +91,8 @@ bool AlertDriver::isRichText(QDialog *alert)
 QStringList AlertDriver::buttons(QDialog *alert)
 {
     QStringList texts;
+    if (!alert)
+        return texts;
     for (QPushButton *button : alert->findChildren<QPushButton *>())
         texts.append(textOf(button));
     return texts;
@@ -94,6 +100,8 @@ QStringList AlertDriver::buttons(QDialog *alert)
 
 void AlertDriver::press(QDialog *alert, const QString &buttonText)
 {
+    if (!alert)
+        return;
     for (QPushButton *button : alert->findChildren<QPushButton *>()) {
         if (textOf(button) == buttonText) {
             showWindowOf(alert);
@@ -110,6 +118,8 @@ void AlertDriver::press(QDialog *alert, const QString &buttonText)
 
 void AlertDriver::escape(QDialog *alert)
 {
+    if (!alert)
+        return;
     showWindowOf(alert);
     UserInput::key(alert, Qt::Key_Escape);
 }

@@ -11,7 +11,8 @@ class AlertDriver {
 public:
     // Open alerts, oldest first.
     static QList<QDialog *> openAlerts();
-    // The newest open alert; fails the test when none is open.
+    // The newest open alert; fails the test when none is open and gives null, which the calls
+    // below take as an alert with nothing in it, so the test goes on to its next check.
     static QDialog *top();
 
     static QString title(QDialog *alert);   // the whole title, also when it shows cut; "" without one

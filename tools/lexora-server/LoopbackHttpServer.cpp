@@ -5,9 +5,13 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -219,8 +223,22 @@ void LoopbackHttpServer::drip(QTcpSocket *socket, const QByteArray &body, int in
 
 quint16 LoopbackHttpServer::closedPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    // A socket bound and never listening: the system refuses connections to its port, and no one
+    // else can bind the port while it stays open.
+    static const quint16 port = [] {
+        const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (held < 0)
+            return quint16(0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::getsockname(held, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            ::close(held);
+            return quint16(0);
+        }
+        return quint16(ntohs(address.sin_port));
+    }();
+    return port;
 }
