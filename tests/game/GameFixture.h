@@ -250,6 +250,8 @@ protected:
     void waitForWindow(MyGameTeacherSubPanel &page, const QString &window, int64_t stepMs = 0)
     {
         ASSERT_TRUE(spinUntil([&] {
+            if (page.windowType == window)
+                return true;
             if (stepMs > 0)
                 stepVirtualTime(stepMs);
             else

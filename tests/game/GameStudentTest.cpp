@@ -76,18 +76,26 @@ protected:
     // The exercise page on top, let run until its questions time out and it closes.
     void letTheExerciseRunOut(MyGameTeacherSubPanel &page)
     {
-        ASSERT_TRUE(spinUntil([&] {
-            scheduler.advance(50);
-            settle();
+        // Each check looks before it moves time on: the wait asks once more at its end.
+        const auto exerciseOnTop = [&] {
             return std::dynamic_pointer_cast<MyLearnExerciseSubPanel>(main->getLastStackSubPanel()) != nullptr;
+        };
+        ASSERT_TRUE(spinUntil([&] {
+            if (exerciseOnTop())
+                return true;
+            stepVirtualTime(50);
+            return exerciseOnTop();
         }));
+        const auto pageOnTop = [&] { return main->getLastStackSubPanel().get() == &page; };
         ASSERT_TRUE(spinUntil(
             [&] {
-                scheduler.advance(1000);
-                settle();
-                return main->getLastStackSubPanel().get() == &page;
+                if (pageOnTop())
+                    return true;
+                stepVirtualTime(1000);
+                return pageOnTop();
             },
-            60'000));
+            60'000))
+            << "on top: " << typeid(*main->getLastStackSubPanel()).name() << ", box: " << alertText().toStdString();
     }
     // A student page of this program on top, joined under that name by the typed PIN.
     std::shared_ptr<MyGameTeacherSubPanel> joinedStudent(const QString &name, const QString &pin)
