@@ -685,6 +685,18 @@ TEST_F(GameStudent, TheTeachersAnalysisHasNoOwnAnswersAndNoPracticeAndAQuizListN
     EXPECT_FALSE(shows(teacher->analyzerPracticeButton));
 }
 
+TEST_F(GameStudent, APollAnsweredNoLoginBringsTheStudentBackToTheLoginWindow)
+{
+    auto student = studentOfAClosedTeachersGame();
+    ASSERT_TRUE(student);
+    server->injectFault({u"/sync/gamestat.php"_s, {}, {}}, Reply::ok("<error error_code=\"NO_LOGIN\" />"));
+    scheduler.advance(10'000);
+    EXPECT_FALSE(waitForAlert(u"You_have_not_logged_in_to_the_game_yet_or_your_previous_login_has_been_deleted_"_s)
+                     .isEmpty());
+    waitForWindow(*student, u"MAIN"_s);
+    EXPECT_EQ(main->getLastStackSubPanel(), student) << "the page stays, ready for another game";
+}
+
 struct LoginStop {
     const char *name;
     const char16_t *errorCode;
