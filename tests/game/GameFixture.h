@@ -258,6 +258,8 @@ protected:
                 settle();
             return page.windowType == window;
         })) << page.windowType.toStdString();
+        // The window's rebuild comes from the event loop.
+        settle();
     }
     // Presses the start button of the teacher's JOIN window and answers Yes once its poll is in.
     void startAsTeacher(MyGameTeacherSubPanel &teacher)

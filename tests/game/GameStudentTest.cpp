@@ -327,9 +327,12 @@ TEST_F(GameStudent, TheRoadOfALiveGameFromTheTeachersPageToBothScoreboards)
     EXPECT_GT(ownResult[0][0].value_or(u"0"_s).toInt(), 0);
 
     tap(student->gameStartButton);
+    const auto barShown = [] { return MyMessageBar::current() && MyMessageBar::current()->isVisible(); };
     ASSERT_TRUE(spinUntil([&] {
+        if (barShown())
+            return true;
         stepVirtualTime(50);
-        return MyMessageBar::current() && MyMessageBar::current()->isVisible();
+        return barShown();
     })) << "the end is not there yet";
     EXPECT_EQ(student->windowType, u"RESULT"_s);
 
