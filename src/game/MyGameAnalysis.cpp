@@ -8,7 +8,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,47 +22,50 @@ const QString writeOptionSuffixes[] = {u" 1x"_s, u" 2x"_s, u" 3x,.."_s};
 
 MyGameAnalysis::MyGameAnalysis(const Game &game) : m_game(game)
 {
-    m_players = m_game.nicknames->size();
+    m_players = std::min<qsizetype>(m_game.nicknames->size(), qsizetype(m_game.results->size()));
     if (m_game.ownNickname)
         m_own = m_game.nicknames->indexOf(*m_game.ownNickname);
-    for (const Card &card : cards()) {
-        Row row;
-        row.word = card.word;
-        row.question = textOf(*card.word, true);
-        // One pass over the players, then each option looks its count up.
-        QHash<QString, int64_t> counts;
-        int64_t unanswered = 0;
-        bool ownFinished = false;
-        std::optional<QString> ownCode;
-        for (qsizetype player = 0; player < m_players; ++player) {
-            const auto &results = (*m_game.results)[size_t(player)];
-            const std::optional<QString> answer = results ? answerOf(*results, card) : std::nullopt;
-            if (answer)
-                ++counts[*answer];
-            else
-                ++unanswered;
-            if (player == m_own && results) {
-                ownFinished = true;
-                ownCode = answer;
-                addPractice(card, answer, *results);
-            }
+    for (const Card &card : cards())
+        m_rows.push_back(rowOf(card));
+}
+
+MyGameAnalysis::Row MyGameAnalysis::rowOf(const Card &card)
+{
+    Row row;
+    row.word = card.word;
+    row.question = textOf(*card.word, true);
+    // One pass over the players, then each option looks its count up.
+    QHash<QString, int64_t> counts;
+    int64_t unanswered = 0;
+    bool ownFinished = false;
+    std::optional<QString> ownCode;
+    for (qsizetype player = 0; player < m_players; ++player) {
+        const auto &results = (*m_game.results)[size_t(player)];
+        const std::optional<QString> answer = results ? answerOf(*results, card) : std::nullopt;
+        if (answer)
+            ++counts[*answer];
+        else
+            ++unanswered;
+        if (player == m_own && results) {
+            ownFinished = true;
+            ownCode = answer;
+            addPractice(card, answer, *results);
         }
-        std::vector<Option> options = optionsOf(card);
-        for (Option &option : options) {
-            option.count = option.noAnswer ? unanswered : counts.value(option.code);
-            if (option.right)
-                row.good = option.count;
-            if (ownFinished && (option.noAnswer ? !ownCode : option.code == ownCode)) {
-                row.ownAnswer = option.text;
-                row.ownRight = option.right;
-            }
-        }
-        std::erase_if(options, [](const Option &option) { return option.noAnswer && option.count == 0; });
-        std::stable_sort(options.begin(), options.end(),
-                         [](const Option &a, const Option &b) { return a.count < b.count; });
-        row.options.assign(options.rbegin(), options.rend());
-        m_rows.push_back(std::move(row));
     }
+    std::vector<Option> options = optionsOf(card);
+    for (Option &option : options) {
+        option.count = option.noAnswer ? unanswered : counts.value(option.code);
+        if (option.right)
+            row.good = option.count;
+        if (ownFinished && (option.noAnswer ? !ownCode : option.code == ownCode)) {
+            row.ownAnswer = option.text;
+            row.ownRight = option.right;
+        }
+    }
+    std::erase_if(options, [](const Option &option) { return option.noAnswer && option.count == 0; });
+    std::stable_sort(options.begin(), options.end(), [](const Option &a, const Option &b) { return a.count < b.count; });
+    row.options.assign(options.rbegin(), options.rend());
+    return row;
 }
 
 std::vector<MyGameAnalysis::Card> MyGameAnalysis::cards() const

@@ -68,6 +68,7 @@ private:
         std::shared_ptr<MyWordData> group;
     };
     std::vector<Card> cards() const;
+    Row rowOf(const Card &card);
     std::vector<Option> optionsOf(const Card &card);
     std::optional<QString> answerOf(const MyLearnPanelResults &results, const Card &card) const;
     QString textOf(MyWordData &word, bool question) const;

@@ -19,9 +19,10 @@
 #include "stackpanel/MyStackSubPanelState.h"
 #include "textstyle/MyDocument.h"
 #include "util/MyColor.h"
-#include "util/MyException.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 

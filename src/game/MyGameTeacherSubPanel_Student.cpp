@@ -400,4 +400,6 @@ QCoro::Task<> MyGameTeacherSubPanel::uploadGameStudentResult()
         MyUtil::msgError2(tr(u"Game_ID_does_not_exist_"_s));
     else if (errorCode == u"NO_LOGIN"_s)
         MyUtil::msgError2(tr(u"You_haven_t_logged_in_to_the_game_yet_"_s));
+    // Told here; the next window, which opens all the same, must not take it for its own.
+    errorCode.reset();
 }

@@ -243,7 +243,10 @@ void MyGameTeacherSubPanel::refreshStat3(const Callback &callback)
     if (errorCode == u"NO_LOGIN"_s) {
         MyUtil::msgError2(
             tr(u"You_have_not_logged_in_to_the_game_yet_or_your_previous_login_has_been_deleted_"_s));
-        if (m_mainPanel.isLastStackSubPanel(this))
+        // The student logs in again; the teacher's page closes.
+        if (isStudent)
+            loadGameStudentMainLayout(againstComputerOpponents);
+        else if (m_mainPanel.isLastStackSubPanel(this))
             m_mainPanel.goBack(false);
         return;
     }

@@ -250,12 +250,16 @@ protected:
     void waitForWindow(MyGameTeacherSubPanel &page, const QString &window, int64_t stepMs = 0)
     {
         ASSERT_TRUE(spinUntil([&] {
+            if (page.windowType == window)
+                return true;
             if (stepMs > 0)
                 stepVirtualTime(stepMs);
             else
                 settle();
             return page.windowType == window;
         })) << page.windowType.toStdString();
+        // The window's rebuild comes from the event loop.
+        settle();
     }
     // Presses the start button of the teacher's JOIN window and answers Yes once its poll is in.
     void startAsTeacher(MyGameTeacherSubPanel &teacher)

@@ -76,18 +76,26 @@ protected:
     // The exercise page on top, let run until its questions time out and it closes.
     void letTheExerciseRunOut(MyGameTeacherSubPanel &page)
     {
-        ASSERT_TRUE(spinUntil([&] {
-            scheduler.advance(50);
-            settle();
+        // Each check looks before it moves time on: the wait asks once more at its end.
+        const auto exerciseOnTop = [&] {
             return std::dynamic_pointer_cast<MyLearnExerciseSubPanel>(main->getLastStackSubPanel()) != nullptr;
+        };
+        ASSERT_TRUE(spinUntil([&] {
+            if (exerciseOnTop())
+                return true;
+            stepVirtualTime(50);
+            return exerciseOnTop();
         }));
+        const auto pageOnTop = [&] { return main->getLastStackSubPanel().get() == &page; };
         ASSERT_TRUE(spinUntil(
             [&] {
-                scheduler.advance(1000);
-                settle();
-                return main->getLastStackSubPanel().get() == &page;
+                if (pageOnTop())
+                    return true;
+                stepVirtualTime(1000);
+                return pageOnTop();
             },
-            60'000));
+            60'000))
+            << "on top: " << typeid(*main->getLastStackSubPanel()).name() << ", box: " << alertText().toStdString();
     }
     // A student page of this program on top, joined under that name by the typed PIN.
     std::shared_ptr<MyGameTeacherSubPanel> joinedStudent(const QString &name, const QString &pin)
@@ -319,9 +327,12 @@ TEST_F(GameStudent, TheRoadOfALiveGameFromTheTeachersPageToBothScoreboards)
     EXPECT_GT(ownResult[0][0].value_or(u"0"_s).toInt(), 0);
 
     tap(student->gameStartButton);
+    const auto barShown = [] { return MyMessageBar::current() && MyMessageBar::current()->isVisible(); };
     ASSERT_TRUE(spinUntil([&] {
+        if (barShown())
+            return true;
         stepVirtualTime(50);
-        return MyMessageBar::current() && MyMessageBar::current()->isVisible();
+        return barShown();
     })) << "the end is not there yet";
     EXPECT_EQ(student->windowType, u"RESULT"_s);
 
@@ -675,6 +686,18 @@ TEST_F(GameStudent, TheTeachersAnalysisHasNoOwnAnswersAndNoPracticeAndAQuizListN
     teacher->state().setState();
     settle();
     EXPECT_FALSE(shows(teacher->analyzerPracticeButton));
+}
+
+TEST_F(GameStudent, APollAnsweredNoLoginBringsTheStudentBackToTheLoginWindow)
+{
+    auto student = studentOfAClosedTeachersGame();
+    ASSERT_TRUE(student);
+    server->injectFault({u"/sync/gamestat.php"_s, {}, {}}, Reply::ok("<error error_code=\"NO_LOGIN\" />"));
+    scheduler.advance(10'000);
+    EXPECT_FALSE(waitForAlert(u"You_have_not_logged_in_to_the_game_yet_or_your_previous_login_has_been_deleted_"_s)
+                     .isEmpty());
+    waitForWindow(*student, u"MAIN"_s);
+    EXPECT_EQ(main->getLastStackSubPanel(), student) << "the page stays, ready for another game";
 }
 
 struct LoginStop {
