@@ -49,6 +49,11 @@ TEST_F(PressThroughHint, APressOnTheQuizStartPagesAddPictureHintOpensThePictureC
     pass();
     ASSERT_EQ(topPage(), dialog);
     expectThePressOpensThePictureChoice(frameOf(dialog->imageAddText));
+    // Left as a learner leaves them: the picture search, then the dialog.
+    for (int page = 0; page < 2 && topPage() != nullptr; ++page) {
+        main->goBack(false);
+        pass();
+    }
 }
 
 } // namespace
