@@ -7,6 +7,7 @@
 #include "edit/MyCategoryNewQuizStartPageDialogInterface.h"
 #include "prgutil/SpecUtil.h"
 #include "support/AlertDriver.h"
+#include "support/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@ protected:
         pass();
         EXPECT_TRUE(topPage() != before || !AlertDriver::openAlerts().isEmpty())
             << "neither the picture search nor its menu opened";
+        // The picture search asks a site that is not there: its error box is waited for and
+        // closed here, not left to open in the next test.
+        ASSERT_TRUE(spinUntil([&] {
+            pass(100);
+            return !AlertDriver::openAlerts().isEmpty();
+        })) << "the picture search's failure shows";
+        AlertDriver::escape(AlertDriver::openAlerts().back());
     }
 };
 
@@ -49,11 +57,6 @@ TEST_F(PressThroughHint, APressOnTheQuizStartPagesAddPictureHintOpensThePictureC
     pass();
     ASSERT_EQ(topPage(), dialog);
     expectThePressOpensThePictureChoice(frameOf(dialog->imageAddText));
-    // Left as a learner leaves them: the picture search, then the dialog.
-    for (int page = 0; page < 2 && topPage() != nullptr; ++page) {
-        main->goBack(false);
-        pass();
-    }
 }
 
 } // namespace
