@@ -158,17 +158,9 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
     }
     for (const QString &code : deletedWordCodeV)
         sys.deleteLearnCategoryDetail(moduleCode, saveCode, code, true);
-    // Each of the three walks every own list: the event loop gets a turn between them.
-    sys.deleteLearnCategoryDetailsUnusedCustom();
-    co_await eventLoopStep();
-    if (owner.isStoppedProcess())
-        co_return false;
-    sys.deleteLearnWordsUnusedCustom();
-    co_await eventLoopStep();
-    if (owner.isStoppedProcess())
-        co_return false;
-    MyLearnUtil::recalculateCategories(moduleCode);
-    co_return true;
+    // The recount walks every own list; it also finds the broken entries and the unused words.
+    const bool counted = co_await MyLearnUtil::recalculateOwnListsInSteps(owner);
+    co_return counted;
 }
 
 // The list's item of a code no row holds any more.
