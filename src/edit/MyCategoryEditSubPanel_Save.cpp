@@ -83,7 +83,10 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveCategory()
     if (!saved)
         co_return false;
     categoryCode = saveCode;
+    // Each row now holds the code it is stored under; marked in steps, as the save went.
     for (int64_t row = 0; row < categoryDS->getRowCount(); ++row) {
+        if (row > 0 && row % saveStepRows == 0)
+            co_await eventLoopStep();
         const Text code = categoryDS->text(row, Table::WORD_CODE);
         if (categoryDS->text(row, Table::ORIG_WORD_CODE) != code)
             categoryDS->set(row, Table::ORIG_WORD_CODE, Value(code));
