@@ -7,7 +7,8 @@
 //   line) into a fresh database of the program's schema, one prepared statement a table, in one
 //   transaction ("x_same_rows"); and, for comparison with earlier runs, against inserting one row
 //   a line into a bare table of four columns ("x_bare_insert"); with its peak memory growth the
-//   same way.
+//   same way, and the longest step of the save between two turns of the event loop
+//   ("longest_step_ms").
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 #include "PeakMemory.h"
@@ -18,12 +19,15 @@
 #include "edit/MyCategoryEditTextImport.h"
 #include "util/MyStopInterface.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -150,6 +154,24 @@ void importAndSave(MyAppMainPanel &main, const QString &path, const QString &cat
     QCoro::waitFor(page->saveCategory());
 }
 
+// Saves the page by turning the event loop as a window would; gives whether it saved and the
+// longest the loop waited for its next turn, in seconds.
+std::pair<bool, double> saveTurningTheLoop(MyCategoryEditSubPanel &page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::Task<bool> save = page.saveCategory();
+    double longest = double(clock.nsecsElapsed()) / 1e9;
+    qint64 lastTurn = clock.nsecsElapsed();
+    while (!save.isReady()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, double(now - lastTurn) / 1e9);
+        lastTurn = now;
+    }
+    return {QCoro::waitFor(save), longest};
+}
+
 void BM_ImportAndSaveList(benchmark::State &state)
 {
     const int64_t lines = state.range(0);
@@ -161,6 +183,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
     const QString path = writeLines(MyDbUtil::getDatabasePath() + u"/import.txt"_s, lines);
     const double fileBytes = double(QFile(path).size());
     double importSeconds = 0, readSeconds = 0, saveSeconds = 0, sameRowsSeconds = 0, insertSeconds = 0;
+    double longestStep = 0;
     int64_t importPeak = 0, savePeak = 0, run = 0;
     for (auto _ : state) {
         const auto page = MyCategoryEditSubPanel::create(main);
@@ -185,8 +208,10 @@ void BM_ImportAndSaveList(benchmark::State &state)
 
         start = Clock::now();
         savePeak = bench::peakGrowth([&] {
-            if (!QCoro::waitFor(page->saveCategory()))
+            const auto [saved, longest] = saveTurningTheLoop(*page);
+            if (!saved)
                 state.SkipWithError("save refused");
+            longestStep = std::max(longestStep, longest);
         });
         saveSeconds += secondsSince(start);
 
@@ -208,6 +233,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
     state.counters["save_x_bare_insert"] = saveSeconds / insertSeconds;
     state.counters["import_peak_x_file"] = double(importPeak) / fileBytes;
     state.counters["save_peak_x_file"] = double(savePeak) / fileBytes;
+    state.counters["longest_step_ms"] = longestStep * 1e3;
     state.counters["MB"] = fileBytes / 1e6;
 }
 BENCHMARK(BM_ImportAndSaveList)

@@ -252,6 +252,8 @@ void MyCon::withKeptStatement(const QString &sql, const std::function<void(sqlit
 
 bool MyCon::step(sqlite3_stmt *stmt) { return stepOrRaise(m_db, stmt); }
 
+void MyCon::StatementEnd::operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
+
 void MyCon::runToEnd(sqlite3_stmt *stmt, bool kept, const QList<Value> &parameters)
 {
     Statement statement(m_db, stmt, kept);

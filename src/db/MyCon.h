@@ -44,6 +44,13 @@ public:
     void withKeptStatement(const QString &sql, const std::function<void(sqlite3_stmt *)> &work);
     // One step of a lent statement: true while a row is ready; a failure raises.
     bool step(sqlite3_stmt *stmt);
+    struct StatementEnd {
+        void operator()(sqlite3_stmt *stmt) const;
+    };
+    using OwnStatement = std::unique_ptr<sqlite3_stmt, StatementEnd>;
+    // A statement of the caller's own, stepped with step: for a walk that goes on across turns of
+    // the event loop, meanwhile a kept statement may be cleared.
+    OwnStatement prepareOwn(const QString &sql) { return OwnStatement(prepare(sql)); }
 
     sqlite3 *handle() const { return m_db; }
     // How many statements the connection has prepared so far, a kept one counted once.

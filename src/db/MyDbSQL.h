@@ -45,6 +45,8 @@ public:
         m_con->withKeptStatement(sql, work);
     }
     bool step(sqlite3_stmt *stmt) { return m_con->step(stmt); }
+    // A statement of the caller's own (see MyCon::prepareOwn).
+    MyCon::OwnStatement prepareOwn(const QString &sql) { return m_con->prepareOwn(sql); }
     bool isTableExist(const QString &tableName);
     // The SQL literal of a text: "null" for null, quotes doubled, wrapped in quotes unless told not to.
     static QString quote2(const std::optional<QString> &value, bool withQuotes = true);

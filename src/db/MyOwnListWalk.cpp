@@ -78,17 +78,42 @@ bool isNeverChecked(sqlite3_stmt *stmt, int column)
 
 size_t MyOwnListWalk::Hash::operator()(std::string_view code) const { return hashOf(code); }
 
-MyOwnListWalk::MyOwnListWalk(MyDbSQL &db)
+MyOwnListWalk::MyOwnListWalk(MyDbSQL &db) : MyOwnListWalk(db, InSteps{})
 {
-    const int64_t rows = learningRows(db);
+    while (!readStep(db, std::chrono::hours(1))) {
+    }
+}
+
+MyOwnListWalk::MyOwnListWalk(MyDbSQL &db, InSteps)
+    : m_learningRows(learningRows(db))
+{
     // Nearly every word of the entries has a learning row, so the word index gets room for them
     // at once instead of growing through every size, up to a bound for homes of many module rows.
     constexpr int64_t mostWordsAtOnce = 1 << 15;
-    const auto expectedWords = size_t(std::min(rows, mostWordsAtOnce));
+    const auto expectedWords = size_t(std::min(m_learningRows, mostWordsAtOnce));
     m_words.reserve(expectedWords);
     sizeWordSlots(expectedWords);
-    readEntries(db);
-    readOwnWords(db, rows);
+    // The covering index gives the entries list by list, so the last list is nearly always the one.
+    m_reading = db.prepareOwn(u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
+}
+
+bool MyOwnListWalk::readStep(MyDbSQL &db, std::chrono::steady_clock::duration budget)
+{
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    // The clock is read once every so many rows.
+    constexpr int64_t rowsBetweenClocks = 1024;
+    for (int64_t row = 1; m_phase != Phase::Done; ++row) {
+        if (row % rowsBetweenClocks == 0 && std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sqlite3_stmt *stmt = m_reading.get();
+        if (!db.step(stmt))
+            endPhase(db);
+        else if (m_phase == Phase::Entries)
+            readEntry(stmt);
+        else
+            readOwnWord(stmt);
+    }
+    return true;
 }
 
 int64_t MyOwnListWalk::learningRows(MyDbSQL &db)
@@ -101,23 +126,34 @@ int64_t MyOwnListWalk::learningRows(MyDbSQL &db)
     return rows;
 }
 
-void MyOwnListWalk::readEntries(MyDbSQL &db)
+void MyOwnListWalk::readEntry(sqlite3_stmt *stmt)
 {
-    // The covering index gives the entries list by list, so the last list is nearly always the one.
-    db.withKeptStatement(
-        u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s,
-        [&](sqlite3_stmt *stmt) {
-            while (db.step(stmt)) {
-                const Cell listCode = cellAt(stmt, 0);
-                const Cell wordCode = cellAt(stmt, 1);
-                const int32_t list = listCode.type == SQLITE_TEXT ? listOf(listCode.bytes) : -1;
-                const int32_t word = wordCode.type == SQLITE_TEXT   ? wordOf(wordCode.bytes)
-                                     : wordCode.type == SQLITE_NULL ? -1
-                                                                    : byteWordOf(wordCode.bytes);
-                m_broken = m_broken || list < 0;
-                m_entries.push_back({list, word});
-            }
-        });
+    const Cell listCode = cellAt(stmt, 0);
+    const Cell wordCode = cellAt(stmt, 1);
+    const int32_t list = listCode.type == SQLITE_TEXT ? listOf(listCode.bytes) : -1;
+    const int32_t word = wordCode.type == SQLITE_TEXT   ? wordOf(wordCode.bytes)
+                         : wordCode.type == SQLITE_NULL ? -1
+                                                        : byteWordOf(wordCode.bytes);
+    m_broken = m_broken || list < 0;
+    m_entries.push_back({list, word});
+}
+
+void MyOwnListWalk::endPhase(MyDbSQL &db)
+{
+    if (m_phase == Phase::Entries) {
+        const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
+        // The scan hands every row to the code test; two ranges of the code index avoid reading
+        // the module words where those are many.
+        m_scan = scanIsCheaper(m_learningRows);
+        m_reading = db.prepareOwn(m_scan ? columns + u" NOT INDEXED"_s
+                                         : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s
+                                               + columns + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s);
+        m_phase = Phase::OwnWords;
+        return;
+    }
+    m_reading.reset();
+    endOwnWords();
+    m_phase = Phase::Done;
 }
 
 int32_t MyOwnListWalk::listOf(std::string_view code)
@@ -196,37 +232,30 @@ bool MyOwnListWalk::scanIsCheaper(int64_t rows) const
     return 2 * rows <= 3 * int64_t(ownWords);
 }
 
-void MyOwnListWalk::readOwnWords(MyDbSQL &db, int64_t rows)
+void MyOwnListWalk::readOwnWord(sqlite3_stmt *stmt)
 {
-    const QString columns = u"SELECT word_code, "_s + wordStateColumns + u" FROM learnword"_s;
-    // The scan hands every row to the code test; two ranges of the code index avoid reading the
-    // module words where those are many.
-    const bool scan = scanIsCheaper(rows);
-    const QString sql = scan ? columns + u" NOT INDEXED"_s
-                             : columns + u" WHERE word_code >= 'W==' and word_code < 'W=>' UNION ALL "_s + columns
-                                   + u" WHERE word_code >= 'w==' and word_code < 'w=>'"_s;
-    std::vector<std::string> unused;
-    db.withKeptStatement(sql, [&](sqlite3_stmt *stmt) {
-        while (db.step(stmt)) {
-            const Cell cell = cellAt(stmt, 0);
-            const std::string_view code = cell.bytes;
-            if (cell.type != SQLITE_TEXT)
-                continue;
-            // The scan also meets the rows of module words in own lists, which then need no lookup.
-            if (const int32_t word = findWord(code); word >= 0)
-                m_words[size_t(word)].state = stateAt(stmt, 1);
-            else if (isOwnWordCode(code) && isNeverChecked(stmt, 4))
-                unused.emplace_back(code);
-        }
-    });
+    const Cell cell = cellAt(stmt, 0);
+    const std::string_view code = cell.bytes;
+    if (cell.type != SQLITE_TEXT)
+        return;
+    // The scan also meets the rows of module words in own lists, which then need no lookup.
+    if (const int32_t word = findWord(code); word >= 0)
+        m_words[size_t(word)].state = stateAt(stmt, 1);
+    else if (isOwnWordCode(code) && isNeverChecked(stmt, 4))
+        m_unused.emplace_back(code);
+}
+
+void MyOwnListWalk::endOwnWords()
+{
     // A scan meets the rows in the order they were written.
-    std::sort(unused.begin(), unused.end());
-    for (const std::string &code : unused)
+    std::sort(m_unused.begin(), m_unused.end());
+    for (const std::string &code : m_unused)
         m_unusedWords.append(QString::fromUtf8(code.data(), qsizetype(code.size())));
+    m_unused = {};
     // A text code that the walk would have met and did not has no learning row: after a scan any
     // text code, after the two ranges an own word code.
     for (Word &word : m_words)
-        if (word.isText && (scan || isOwnWordCode(codeOf(word))))
+        if (word.isText && (m_scan || isOwnWordCode(codeOf(word))))
             word.state |= Read;
 }
 

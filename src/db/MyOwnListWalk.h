@@ -1,7 +1,10 @@
 #pragma once
 
+#include "db/MyCon.h"
+
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +12,6 @@
 #include <vector>
 
 class MyDbSQL;
-struct sqlite3_stmt;
 
 // The own lists seen through one walk over the own entries and one over the own words, read as
 // raw bytes and integers: every own list's counters, whether some own entry is broken, and the
@@ -22,7 +24,15 @@ public:
         bool operator==(const Counters &) const = default;
     };
 
+    // Reads everything at once.
     explicit MyOwnListWalk(MyDbSQL &db);
+    // Reads nothing yet: readStep reads on.
+    struct InSteps {};
+    MyOwnListWalk(MyDbSQL &db, InSteps);
+
+    // Reads on for about the given time; true once everything is read. The database must not be
+    // written between the steps.
+    bool readStep(MyDbSQL &db, std::chrono::steady_clock::duration budget);
 
     // Counts every list; words the walk over the own words did not meet are looked up one by one first.
     void count(MyDbSQL &db);
@@ -55,10 +65,14 @@ private:
         bool stored = false;
     };
 
-    void readEntries(MyDbSQL &db);
+    enum class Phase : uint8_t { Entries, OwnWords, Done };
+
+    void readEntry(sqlite3_stmt *stmt);
     static int64_t learningRows(MyDbSQL &db);
-    // Reads the own words among the given number of learning rows.
-    void readOwnWords(MyDbSQL &db, int64_t rows);
+    // The next walk's statement, or the end of the reading.
+    void endPhase(MyDbSQL &db);
+    void readOwnWord(sqlite3_stmt *stmt);
+    void endOwnWords();
     // Whether one plain scan of that many learning rows reads the own words for less than the index does.
     bool scanIsCheaper(int64_t rows) const;
     void lookUp(MyDbSQL &db, Word &word);
@@ -91,4 +105,10 @@ private:
     std::string_view m_lastListCode;
     QStringList m_unusedWords;
     bool m_broken = false;
+
+    Phase m_phase = Phase::Entries;
+    MyCon::OwnStatement m_reading;
+    int64_t m_learningRows = 0;
+    bool m_scan = false;  // the own words are read by a plain scan of the learning rows
+    std::vector<std::string> m_unused;
 };

@@ -16,6 +16,7 @@
 
 class MyDataStore;
 class MyModuleCategorySubCategory;
+class MyOwnListWalk;
 namespace LearnerSqlText {
 struct SqlConditions;
 }
@@ -315,6 +316,8 @@ public:
     // that have learning rows) where they differ, from one walk over the own entries and one
     // over the own words, and tells what the clean-up of the own lists has to delete.
     OwnListsCheck updateOwnListCounters();
+    // The same from a walk that has read everything.
+    OwnListsCheck updateOwnListCounters(MyOwnListWalk &walk);
     void updateEmptyDisplayedDateTime();
 
     bool isLearnWordExists(const Text &wordCode);

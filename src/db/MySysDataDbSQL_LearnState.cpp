@@ -454,6 +454,11 @@ void writeListCounters(MySysDataDbSQL &db, const std::vector<ListChange> &change
 MySysDataDbSQL::OwnListsCheck MySysDataDbSQL::updateOwnListCounters()
 {
     MyOwnListWalk walk(*this);
+    return updateOwnListCounters(walk);
+}
+
+MySysDataDbSQL::OwnListsCheck MySysDataDbSQL::updateOwnListCounters(MyOwnListWalk &walk)
+{
     walk.count(*this);
     std::vector<ListChange> changes;
     bool listsWithoutCode = false;

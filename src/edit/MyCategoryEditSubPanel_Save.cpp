@@ -83,7 +83,10 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveCategory()
     if (!saved)
         co_return false;
     categoryCode = saveCode;
+    // Each row now holds the code it is stored under; marked in steps, as the save went.
     for (int64_t row = 0; row < categoryDS->getRowCount(); ++row) {
+        if (row > 0 && row % saveStepRows == 0)
+            co_await eventLoopStep();
         const Text code = categoryDS->text(row, Table::WORD_CODE);
         if (categoryDS->text(row, Table::ORIG_WORD_CODE) != code)
             categoryDS->set(row, Table::ORIG_WORD_CODE, Value(code));
@@ -158,17 +161,9 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
     }
     for (const QString &code : deletedWordCodeV)
         sys.deleteLearnCategoryDetail(moduleCode, saveCode, code, true);
-    // Each of the three walks every own list: the event loop gets a turn between them.
-    sys.deleteLearnCategoryDetailsUnusedCustom();
-    co_await eventLoopStep();
-    if (owner.isStoppedProcess())
-        co_return false;
-    sys.deleteLearnWordsUnusedCustom();
-    co_await eventLoopStep();
-    if (owner.isStoppedProcess())
-        co_return false;
-    MyLearnUtil::recalculateCategories(moduleCode);
-    co_return true;
+    // The recount walks every own list; it also finds the broken entries and the unused words.
+    const bool counted = co_await MyLearnUtil::recalculateOwnListsInSteps(owner);
+    co_return counted;
 }
 
 // The list's item of a code no row holds any more.

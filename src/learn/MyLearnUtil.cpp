@@ -1,11 +1,14 @@
 #include "learn/MyLearnUtil.h"
 
+#include "db/MyOwnListWalk.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordLearningDbFile.h"
 #include "learn/MyModuleCategorySubCategory.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "util/MyDataStore.h"
+#include "util/MyStopInterface.h"
+#include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilEquality.h"
 #include "util/MyUtilSort.h"
@@ -106,7 +109,70 @@ void recalculateModuleLists(MySysDataDbSQL &db, const QString &moduleCode, const
     }
 }
 
+// A list without a code stands for them all: it gets the counters of no list.
+void storeListsWithoutCode(MySysDataDbSQL &db, const MySysDataDbSQL::OwnListsCheck &check)
+{
+    if (!check.listsWithoutCode)
+        return;
+    const auto lists = db.getLearnCategoryStoredCounters(custom);
+    for (int64_t row = 0; row < lists->getRowCount(); ++row)
+        if (const auto code = lists->getStringValueAt(row, u"category_code"_s); MyUtilEquality::isEmpty(Value(code)))
+            storeWhenChanged(db, custom, code, storedCounters(*lists, row), {});
+}
+
+// About the work between two turns of the event loop.
+constexpr auto stepTime = std::chrono::milliseconds(50);
+// Unused words deleted between two turns of the event loop.
+constexpr qsizetype deletesPerStep = 2000;
+
+QCoro::Task<bool> readInSteps(MySysDataDbSQL &db, MyOwnListWalk &walk, MyStopInterface &owner)
+{
+    while (!walk.readStep(db, stepTime)) {
+        co_await eventLoopStep();
+        if (owner.isStoppedProcess())
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> deleteWordsInSteps(MySysDataDbSQL &db, const QStringList &words, MyStopInterface &owner)
+{
+    for (qsizetype at = 0; at < words.size(); at += deletesPerStep) {
+        co_await eventLoopStep();
+        if (owner.isStoppedProcess())
+            co_return false;
+        db.deleteLearnWordsWithTexts(words.mid(at, deletesPerStep));
+    }
+    co_return true;
+}
+
 } // namespace
+
+QCoro::Task<bool> MyLearnUtil::recalculateOwnListsInSteps(MyStopInterface &owner)
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    MyOwnListWalk walk(db, MyOwnListWalk::InSteps{});
+    const bool read = co_await readInSteps(db, walk, owner);
+    if (!read)
+        co_return false;
+    const MySysDataDbSQL::OwnListsCheck check = db.updateOwnListCounters(walk);
+    storeListsWithoutCode(db, check);
+    if (!check.brokenEntries) {
+        const bool deleted = co_await deleteWordsInSteps(db, check.unusedWords, owner);
+        co_return deleted;
+    }
+    // Broken entries come only from damaged data: their delete is one step.
+    co_await eventLoopStep();
+    if (owner.isStoppedProcess())
+        co_return false;
+    db.deleteLearnCategoryDetailsUnusedCustom();
+    MyOwnListWalk again(db, MyOwnListWalk::InSteps{});
+    const bool readAgain = co_await readInSteps(db, again, owner);
+    if (!readAgain)
+        co_return false;
+    const bool deleted = co_await deleteWordsInSteps(db, again.unusedWords(), owner);
+    co_return deleted;
+}
 
 void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode)
 {
@@ -119,13 +185,7 @@ void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode
         // One walk over the own entries and one over the own words write the lists with a code
         // and tell what the clean-up must delete; a list without a code stands for them all.
         const MySysDataDbSQL::OwnListsCheck check = db.updateOwnListCounters();
-        if (check.listsWithoutCode) {
-            const auto lists = db.getLearnCategoryStoredCounters(custom);
-            for (int64_t row = 0; row < lists->getRowCount(); ++row)
-                if (const auto code = lists->getStringValueAt(row, u"category_code"_s);
-                    MyUtilEquality::isEmpty(Value(code)))
-                    storeWhenChanged(db, custom, code, storedCounters(*lists, row), {});
-        }
+        storeListsWithoutCode(db, check);
         if (!check.brokenEntries) {
             db.deleteLearnWordsWithTexts(check.unusedWords);
             return;

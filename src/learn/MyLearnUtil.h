@@ -4,6 +4,7 @@
 #include "util/MyVector.h"
 #include "util/Value.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 class MyCategoryChooserInterface;
 class MyLearnProperties;
 class MyPlayMp3;
+class MyStopInterface;
 class MyWordData;
 
 // Helpers of the learning engine.
@@ -36,6 +38,9 @@ public:
     // installed), writing only the lists whose counters changed, then drops broken own-list
     // entries and unused own words. Opens no transaction; a failure reaches the caller.
     static void recalculateCategories(const std::optional<QString> &moduleCode);
+    // recalculateCategories of "CUSTOM" in steps, with a turn of the event loop between them, for
+    // a caller that holds the transaction; false when the owner stopped it.
+    static QCoro::Task<bool> recalculateOwnListsInSteps(MyStopInterface &owner);
     // recalculateCategories for the module, or without one for every module that has lists and
     // "CUSTOM"; with transactions each module in an exclusive transaction of its own, a failure
     // reported (its transaction rolled back) and ending the run. Without, inside the caller's
