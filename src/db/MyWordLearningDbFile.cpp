@@ -10,6 +10,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -226,12 +227,15 @@ std::optional<QString> MyWordLearningDbFile::withoutAccents(const std::optional<
 
 QString MyWordLearningDbFile::withoutAccents(const QString &text)
 {
+    const auto folds = [](QChar c) { return c.unicode() < accentFolds.size() && accentFolds[c.unicode()]; };
+    // A text without accents is shared, not copied: the index builders fold every word.
+    const auto first = std::find_if(text.cbegin(), text.cend(), folds);
+    if (first == text.cend())
+        return text;
     QString folded = text;
-    for (QChar &c : folded) {
-        const char16_t u = c.unicode();
-        if (u < accentFolds.size() && accentFolds[u])
-            c = QChar(accentFolds[u]);
-    }
+    for (auto c = folded.begin() + (first - text.cbegin()); c != folded.end(); ++c)
+        if (folds(*c))
+            *c = QChar(accentFolds[c->unicode()]);
     return folded;
 }
 

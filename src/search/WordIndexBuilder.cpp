@@ -22,9 +22,27 @@ const std::bitset<65536> &delimiters()
     return set;
 }
 
-} // namespace
-
-namespace {
+// text.toLower() without its look-up a character for the texts of plain and Hungarian letters,
+// nearly all of them: ASCII capitals are lowered here, and only a text with any other character
+// that lower-casing could change goes through toLower().
+QString lowered(const QString &text)
+{
+    bool capitals = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            capitals = true;
+        else if (u >= 0x80 && !(u >= 0xdf && u <= 0xff) && u != 0x151 && u != 0x171)
+            return text.toLower();
+    }
+    if (!capitals)
+        return text;
+    QString lower = text;
+    for (QChar &c : lower)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+    return lower;
+}
 
 uint64_t slotOf(size_t word, size_t hash) { return (uint64_t(hash) & 0xffffffff00000000ULL) | uint64_t(word + 1); }
 
@@ -70,7 +88,7 @@ void WordIndexBuilder::add(int64_t row, const QString &text, int type, int64_t w
 {
     if (text.isEmpty())
         return;
-    const QString lower = text.toLower();
+    const QString lower = lowered(text);
     const std::bitset<65536> &delims = delimiters();
     m_seen.clear();
     const char16_t *chars = reinterpret_cast<const char16_t *>(lower.utf16());

@@ -41,24 +41,26 @@ Body inflateGzip(const QByteArray &compressed)
         throw MyException(u"Cannot start the gzip decoder"_s);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
     stream.avail_in = uInt(compressed.size());
-    // The trailer's size of the data (modulo 4 GB) spares the growing; a wrong one costs only that.
+    // Inflated straight into the body, sized by the trailer's size of the data (modulo 4 GB); a
+    // wrong size costs only a growing.
+    qsizetype size = 1 << 16;
     if (compressed.size() >= 4) {
         const auto *end = reinterpret_cast<const uint8_t *>(compressed.constData() + compressed.size());
-        const qsizetype size = qsizetype(end[-4]) | qsizetype(end[-3]) << 8 | qsizetype(end[-2]) << 16 | qsizetype(end[-1]) << 24;
-        body.bytes.reserve(std::min(size, maxBodySize));
+        size = std::max(size, qsizetype(end[-4]) | qsizetype(end[-3]) << 8 | qsizetype(end[-2]) << 16 | qsizetype(end[-1]) << 24);
     }
-    char chunk[1 << 16];
+    // One byte past the largest body tells a body that is too large.
+    body.bytes.resize(std::min(size, maxBodySize + 1));
     int status = Z_OK;
     while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef *>(chunk);
-        stream.avail_out = sizeof chunk;
+        if (qsizetype(stream.total_out) == body.bytes.size())
+            body.bytes.resize(std::min(body.bytes.size() * 2, maxBodySize + 1));
+        stream.next_out = reinterpret_cast<Bytef *>(body.bytes.data() + stream.total_out);
+        stream.avail_out = uInt(body.bytes.size() - qsizetype(stream.total_out));
         status = inflate(&stream, Z_NO_FLUSH);
-        body.bytes.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
-        if (body.bytes.size() > maxBodySize) {
+        if (qsizetype(stream.total_out) > maxBodySize)
             status = Z_MEM_ERROR;
-            break;
-        }
     }
+    body.bytes.truncate(qsizetype(stream.total_out));
     if (status != Z_STREAM_END)
         body.fault = status == Z_MEM_ERROR ? u"larger than 1 GB"_s
                      : stream.avail_in == 0 && status != Z_DATA_ERROR
