@@ -119,6 +119,40 @@ Twin mainButton(WidgetState &state, Button &model)
         .layout_marginBottom(10);
 }
 
+// The scoreboard's and the analysis's window: an optional header over a scrolled centred column,
+// and two main buttons under it.
+Twin scrolledWindow(WidgetState &state, std::optional<Twin> header, std::vector<Twin> rows, Button &left,
+                    Button &right)
+{
+    std::vector<Twin> parts;
+    if (header)
+        parts.push_back(std::move(*header));
+    parts.push_back(ScrollViewWidget({LinearLayoutWidget(&state)
+                                          .isColumn(true)
+                                          .layout_width(View::MATCH_PARENT)
+                                          .gravity(u"center_horizontal"_s)
+                                          .children({LinearLayoutWidget(&state)
+                                                         .isColumn(true)
+                                                         .layout_width(columnWidth)
+                                                         .padding(10)
+                                                         .children(std::move(rows))})},
+                                     &state)
+                        .layout_width(View::MATCH_PARENT)
+                        .layout_height(View::MATCH_PARENT));
+    parts.push_back(LinearLayoutWidget(&state)
+                        .isColumn(false)
+                        .layout_width(columnWidth)
+                        .layout_gravity(u"center_horizontal"_s)
+                        .gravity(u"center"_s)
+                        .children({mainButton(state, left), gap(state), mainButton(state, right)}));
+    return LinearLayoutWidget(&state)
+        .isColumn(true)
+        .layout_width(View::MATCH_PARENT)
+        .layout_height(View::MATCH_PARENT)
+        .backgroundImage(u"images/search_background_dark.svg"_s)
+        .children(std::move(parts));
+}
+
 } // namespace
 
 Twin MyGameTeacherSubPanel::build(WidgetState &widgetState)
@@ -474,29 +508,7 @@ Twin MyGameTeacherSubPanel::layout_game_teacher_scoreboard(WidgetState &state)
                                .layout_marginBottom(6)};
     for (const ScoreRow &row : scoreRows)
         rows.push_back(layout_game_teacher_scoreboard_item(state, row));
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .backgroundImage(u"images/search_background_dark.svg"_s)
-        .children({ScrollViewWidget({LinearLayoutWidget(&state)
-                                         .isColumn(true)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .gravity(u"center_horizontal"_s)
-                                         .children({LinearLayoutWidget(&state)
-                                                        .isColumn(true)
-                                                        .layout_width(columnWidth)
-                                                        .padding(10)
-                                                        .children(std::move(rows))})},
-                                    &state)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT),
-                   LinearLayoutWidget(&state)
-                       .isColumn(false)
-                       .layout_width(columnWidth)
-                       .layout_gravity(u"center_horizontal"_s)
-                       .gravity(u"center"_s)
-                       .children({mainButton(state, scoreCloseButton), gap(state), mainButton(state, scoreEvaluateButton)})});
+    return scrolledWindow(state, {}, std::move(rows), scoreCloseButton, scoreEvaluateButton);
 }
 
 // --- the answer analysis
@@ -583,29 +595,6 @@ Twin MyGameTeacherSubPanel::layout_game_analyzer(WidgetState &state)
     std::vector<Twin> cards;
     for (const auto &analyzerCard : analyzerCards)
         cards.push_back(layout_game_analyzer_item(state, *analyzerCard));
-    return LinearLayoutWidget(&state)
-        .isColumn(true)
-        .layout_width(View::MATCH_PARENT)
-        .layout_height(View::MATCH_PARENT)
-        .backgroundImage(u"images/search_background_dark.svg"_s)
-        .children({buildPictureHeader(state, true),
-                   ScrollViewWidget({LinearLayoutWidget(&state)
-                                         .isColumn(true)
-                                         .layout_width(View::MATCH_PARENT)
-                                         .gravity(u"center_horizontal"_s)
-                                         .children({LinearLayoutWidget(&state)
-                                                        .isColumn(true)
-                                                        .layout_width(columnWidth)
-                                                        .padding(10)
-                                                        .children(std::move(cards))})},
-                                    &state)
-                       .layout_width(View::MATCH_PARENT)
-                       .layout_height(View::MATCH_PARENT),
-                   LinearLayoutWidget(&state)
-                       .isColumn(false)
-                       .layout_width(columnWidth)
-                       .layout_gravity(u"center_horizontal"_s)
-                       .gravity(u"center"_s)
-                       .children({mainButton(state, analyzerCloseButton), gap(state),
-                                  mainButton(state, analyzerPracticeButton)})});
+    return scrolledWindow(state, buildPictureHeader(state, true), std::move(cards), analyzerCloseButton,
+                          analyzerPracticeButton);
 }
