@@ -1,18 +1,25 @@
 // Two-level lists: the group table, toggling groups by tap, and groups made only in view.
 
 #include "PageFixture.h"
+#include "ResidentFrames.h"
 #include "UserInput.h"
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "support/ConsoleCapture.h"
+#include "uiutilandroid/CheckBox.h"
+#include "uiutilandroid/CheckBoxWidget.h"
+#include "uiutilandroid/ChoiceRow.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "util/MyException.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace {
 
@@ -172,6 +179,63 @@ TEST(ExpandableList, AnOpenGroupMakesOnlyTheChildrenInView)
     PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
     EXPECT_LT(model.adapter->childViews, 40);
     EXPECT_EQ(model.area(page)->rowCount(), 3003);
+}
+
+// Children of one tick box each, whose states live in the test's own models.
+class TickAdapter : public CountingAdapter {
+public:
+    TickAdapter(int groups, int children) : CountingAdapter(groups, children), boxes(size_t(groups * children)) {}
+    Twin getChildView(int64_t group, int64_t child, WidgetState *state) override
+    {
+        ++childViews;
+        return CheckBoxWidget(box(group, child), state).text(getChildTitle(group, child));
+    }
+    CheckBox &box(int64_t group, int64_t child) { return boxes[size_t(group * getChildrenCount(group) + child)]; }
+    std::deque<CheckBox> boxes;
+};
+
+TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesAndKeepTheirStates)
+{
+    MyExpandableListView list;
+    const auto adapter = std::make_shared<TickAdapter>(100, 100);
+    list.setAdapter(adapter);
+    list.expandAllGroups();
+    PageFixture page([&list](WidgetState &s) { return MyExpandableListViewWidget(list, &s).layout_width(View::MATCH_PARENT); },
+                     QSize(400, 300));
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    const auto boxOf = [area](int64_t row) {
+        return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->elementWidget());
+    };
+    ASSERT_EQ(area->rowCount(), 100 * 101);
+    EXPECT_LT(adapter->groupViews + adapter->childViews, 40) << "opening makes only the rows in view";
+    const int opened = residentRowFrames(area);
+    EXPECT_LT(opened, 40);
+
+    UserInput::tap(page, boxOf(2));  // group 0, child 1
+    ASSERT_TRUE(adapter->box(0, 1).isChecked());
+
+    QScrollBar *bar = area->verticalScrollBar();
+    int most = 0;
+    UserInput::scroll(area, 10);
+    while (bar->value() < bar->maximum()) {
+        const int before = bar->value();
+        UserInput::key(page, area, Qt::Key_PageDown);
+        most = std::max(most, residentRowFrames(area));
+        ASSERT_GT(bar->value(), before);
+    }
+    EXPECT_LE(most, 3 * opened) << "a few screens at most, whatever the length of the list";
+    const int64_t last = area->rowCount() - 1;
+    ASSERT_TRUE(area->rowFrame(last));
+    UserInput::tap(page, boxOf(last));
+    ASSERT_TRUE(adapter->box(99, 99).isChecked());
+
+    UserInput::key(page, area, Qt::Key_Home);
+    EXPECT_TRUE(boxOf(2)->content().selected);
+    EXPECT_FALSE(boxOf(1)->content().selected);
+    UserInput::key(page, area, Qt::Key_End);
+    EXPECT_TRUE(boxOf(last)->content().selected);
+    EXPECT_FALSE(boxOf(last - 1)->content().selected);
+    EXPECT_LE(residentRowFrames(area), 3 * opened);
 }
 
 TEST(ExpandableList, ScrollQueriesBeforeTheFirstFrameAreZeroWithAConsoleLine)

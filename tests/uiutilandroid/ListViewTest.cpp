@@ -1,18 +1,28 @@
 // Lazy lists: rows made only in view, scrolled with real wheel and key events.
 
 #include "PageFixture.h"
+#include "ResidentFrames.h"
 #include "UserInput.h"
+#include "uiutilandroid/CheckBox.h"
+#include "uiutilandroid/CheckBoxWidget.h"
+#include "uiutilandroid/ChoiceRow.h"
+#include "uiutilandroid/EditField.h"
+#include "uiutilandroid/EditText.h"
+#include "uiutilandroid/EditTextWidget.h"
 #include "uiutilandroid/LazyRowArea.h"
+#include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ListViewA.h"
 #include "uiutilandroid/ListViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 
 namespace {
@@ -140,6 +150,84 @@ TEST(ListView, RowsOfMeasuredHeightsEndExactlyAtTheBottom)
     UserInput::key(page, area, Qt::Key_PageUp);
     EXPECT_EQ(area->rowFrame(493)->y(), 300);
     EXPECT_EQ(area->rowFrame(492)->geometry(), QRect(0, 280, area->viewport()->width(), 20));
+}
+
+// Rows of a tick box and a text field, 40 high, whose states live in the test's own models.
+class FormAdapter : public ListViewAdapter {
+public:
+    explicit FormAdapter(int64_t rows) : boxes(size_t(rows)), fields(size_t(rows)) {}
+    int64_t getCount() const override { return int64_t(boxes.size()); }
+    Twin getView(int64_t position, WidgetState *state) override
+    {
+        return LinearLayoutWidget(state).layout_width(View::MATCH_PARENT).layout_height(40).children(
+            {CheckBoxWidget(boxes[size_t(position)], state).text(QString::number(position)).layout_width(120),
+             EditTextWidget(fields[size_t(position)], state).maxLines(1).layout_width(200)});
+    }
+    std::deque<CheckBox> boxes;
+    std::deque<EditText> fields;
+};
+
+ChoiceRow *boxOf(LazyRowArea *area, int64_t row)
+{
+    return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->childFrames().at(0)->elementWidget());
+}
+
+QLineEdit *fieldOf(LazyRowArea *area, int64_t row)
+{
+    auto *field = area->rowFrame(row)->childFrames().at(0)->childFrames().at(1)->elementWidget();
+    return qobject_cast<EditField *>(field)->lineEdit();
+}
+
+TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfFramesAndShowsTheKeptStatesAgain)
+{
+    ListViewA list;
+    const auto adapter = std::make_shared<FormAdapter>(10000);
+    list.adapter = adapter;
+    PageFixture page([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(View::MATCH_PARENT); },
+                     QSize(400, 300));
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    QScrollBar *bar = area->verticalScrollBar();
+    // 300 / 40: 8 rows in view; with half a screen around them and the frames put aside for the
+    // next rows, a few screens at most, whatever the length of the list.
+    const int screen = 300 / 40 + 1;
+    const int bound = 4 * screen + 2;
+
+    UserInput::tap(page, boxOf(area, 1));
+    UserInput::type(page, fieldOf(area, 2), QStringLiteral("kept"));
+    ASSERT_TRUE(adapter->boxes[1].isChecked());
+    ASSERT_EQ(adapter->fields[2].getText(), QStringLiteral("kept"));
+
+    int most = residentRowFrames(area);
+    for (int i = 0; i < 20; ++i) {
+        UserInput::scroll(area, 3);
+        most = std::max(most, residentRowFrames(area));
+    }
+    EXPECT_GT(bar->value(), 20 * 40);
+    while (bar->value() < bar->maximum()) {
+        const int before = bar->value();
+        UserInput::key(page, area, Qt::Key_PageDown);
+        most = std::max(most, residentRowFrames(area));
+        ASSERT_GT(bar->value(), before);
+    }
+    EXPECT_LE(most, bound);
+    ASSERT_TRUE(area->rowFrame(9999));
+    EXPECT_FALSE(area->rowFrame(1));
+    UserInput::tap(page, boxOf(area, 9998));
+    EXPECT_TRUE(adapter->boxes[9998].isChecked());
+
+    UserInput::key(page, area, Qt::Key_Home);
+    EXPECT_LE(residentRowFrames(area), bound);
+    EXPECT_TRUE(boxOf(area, 1)->content().selected);
+    EXPECT_FALSE(boxOf(area, 0)->content().selected);
+    EXPECT_EQ(fieldOf(area, 2)->text(), QStringLiteral("kept"));
+    EXPECT_EQ(fieldOf(area, 3)->text(), QString());
+
+    UserInput::key(page, area, Qt::Key_End);
+    UserInput::scroll(area, -2);
+    EXPECT_LE(residentRowFrames(area), bound);
+    ASSERT_TRUE(area->rowFrame(9998));
+    EXPECT_TRUE(boxOf(area, 9998)->content().selected);
+    EXPECT_FALSE(boxOf(area, 9997)->content().selected);
 }
 
 TEST(ListView, AListWithoutAdapterIsEmpty)
