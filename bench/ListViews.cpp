@@ -5,9 +5,11 @@
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
+#include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/ViewHost.h"
 
 #include "BenchSizes.h"
+#include "support/ResidentFrames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -57,16 +59,7 @@ void showPage(ViewHost &host)
         QCoreApplication::processEvents();
 }
 
-// Opens the page, then pages down to the end of its list.
-int64_t openAndScroll(ViewHost &host, bool scroll)
-{
-    showPage(host);
-    auto *area = qobject_cast<LazyRowArea *>(host.rootFrame()->elementWidget());
-    QScrollBar *bar = area->verticalScrollBar();
-    while (scroll && bar->value() < bar->maximum())
-        bar->setValue(bar->value() + bar->pageStep());
-    return area->itemsRealised();
-}
+LazyRowArea *areaOf(ViewHost &host) { return qobject_cast<LazyRowArea *>(host.rootFrame()->elementWidget()); }
 
 // Rows a list realises when it opens: one screenful and the margin it keeps ready.
 int64_t rowsRealisedOnOpen()
@@ -74,23 +67,25 @@ int64_t rowsRealisedOnOpen()
     ListViewA list;
     list.adapter = std::make_shared<WordAdapter>(10000);
     ViewHost host([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(MATCH); });
-    return openAndScroll(host, false);
+    showPage(host);
+    return areaOf(host)->itemsRealised();
 }
 
-// The baseline, timed like the lists: building a host and showing a plain column of as many of
-// the same rows as a list realises on opening, mean of several warm runs.
-double plainColumnOfOpenRows()
+using RowTwin = std::function<Twin(int64_t row, WidgetState *state)>;
+
+// The baseline, timed like the lists: building a host and showing a plain column of the first
+// rows, mean of several warm runs.
+double plainColumnOf(int64_t rows, const RowTwin &row)
 {
-    const int64_t rows = rowsRealisedOnOpen();
     flushDeletes();
     const int runs = 10;
     double seconds = 0;
     for (int r = 0; r < runs; ++r) {
-        seconds += secondsOf([rows] {
-            ViewHost host([rows](WidgetState &s) {
+        seconds += secondsOf([rows, &row] {
+            ViewHost host([rows, &row](WidgetState &s) {
                 std::vector<Twin> column;
                 for (int64_t i = 0; i < rows; ++i)
-                    column.push_back(wordRow(i, &s));
+                    column.push_back(row(i, &s));
                 return LinearLayoutWidget(&s).isColumn(true).layout_width(MATCH).children(std::move(column));
             });
             showPage(host);
@@ -100,70 +95,199 @@ double plainColumnOfOpenRows()
     return seconds / runs;
 }
 
-void report(benchmark::State &state, double seconds, int64_t realised, double baseline)
+// As many word rows as a list realises on opening.
+double plainColumnOfOpenRows() { return plainColumnOf(rowsRealisedOnOpen(), wordRow); }
+
+struct Scrolled {
+    double seconds = 0;
+    int64_t screenfuls = 0;
+    int residentMost = 0;
+};
+
+// Pages down to the end of the list, a screenful at a time.
+Scrolled scrollToEnd(LazyRowArea *area)
 {
-    const double perRun = seconds / double(state.iterations());
-    state.counters["ratio"] = perRun / baseline;
-    state.counters["ms"] = perRun * 1000;
-    state.counters["rows_realised"] = double(realised);
+    QScrollBar *bar = area->verticalScrollBar();
+    Scrolled run;
+    run.residentMost = residentRowFrames(area);
+    while (bar->value() < bar->maximum()) {
+        run.seconds += secondsOf([bar] {
+            bar->setValue(bar->value() + bar->pageStep());
+            flushDeletes();
+        });
+        ++run.screenfuls;
+        run.residentMost = std::max(run.residentMost, residentRowFrames(area));
+    }
+    return run;
 }
 
-// Ratio: opening (and, with scrolling, paging to the end of) a list of n rows against showing the
-// rows a list realises on opening in a plain column.
-void runList(benchmark::State &state, bool scroll)
+// Rows of one screenful at the end of the list, as the rows there measured.
+double rowsPerScreen(LazyRowArea *area)
+{
+    const int64_t last = area->rowCount() - 1;
+    const TwinFrame *row = area->rowFrame(last);
+    return row ? double(area->viewport()->height()) / row->height() : 0;
+}
+
+// Ratio: opening a page with a list of n rows against showing the rows a list realises on
+// opening in a plain column.
+void BM_ListOpen(benchmark::State &state)
 {
     const double baseline = plainColumnOfOpenRows();
     const auto adapter = std::make_shared<WordAdapter>(state.range(0));
     double seconds = 0;
     int64_t realised = 0;
     for (auto _ : state) {
-        ListViewA list;  // a new scroll position: every run starts at the top
+        ListViewA list;
         list.adapter = adapter;
         seconds += secondsOf([&] {
             ViewHost host([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(MATCH); });
-            realised = openAndScroll(host, scroll);
+            showPage(host);
+            realised = areaOf(host)->itemsRealised();
         });
         flushDeletes();
     }
-    report(state, seconds, realised, baseline);
+    const double perRun = seconds / double(state.iterations());
+    state.counters["ratio"] = perRun / baseline;
+    state.counters["ms"] = perRun * 1000;
+    state.counters["rows_realised"] = double(realised);
 }
 
-void BM_ListOpen(benchmark::State &state) { runList(state, false); }
-void BM_ListScrollToEnd(benchmark::State &state) { runList(state, true); }
+// Ratio: the time of one screenful scrolled, paging a list of n rows to its end, against showing
+// the rows a list realises on opening in a plain column; with the most row frames the list held
+// meanwhile beside the rows of one screenful.
+void reportScroll(benchmark::State &state, const Scrolled &total, double baseline, double screenRows)
+{
+    const double perScreenful = total.seconds / double(std::max<int64_t>(total.screenfuls, 1));
+    state.counters["ratio"] = perScreenful / baseline;
+    state.counters["ms_per_screenful"] = perScreenful * 1000;
+    state.counters["screenfuls"] = double(total.screenfuls) / double(state.iterations());
+    state.counters["resident_rows"] = total.residentMost;
+    state.counters["rows_per_screen"] = screenRows;
+}
 
-// The same for a two-level list of n closed groups of 100 children, and with every group open
-// (each header and child is a row of its own, made only in view).
-void runExpandable(benchmark::State &state, bool open)
+template <typename Page> void runScroll(benchmark::State &state, Page &&openPage)
 {
     const double baseline = plainColumnOfOpenRows();
+    Scrolled total;
+    double screenRows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = openPage();  // a new scroll position: every run starts at the top
+        showPage(*page->host);
+        state.ResumeTiming();
+        LazyRowArea *area = areaOf(*page->host);
+        const Scrolled run = scrollToEnd(area);
+        total.seconds += run.seconds;
+        total.screenfuls += run.screenfuls;
+        total.residentMost = std::max(total.residentMost, run.residentMost);
+        screenRows = rowsPerScreen(area);
+        state.PauseTiming();
+        page.reset();
+        flushDeletes();
+        state.ResumeTiming();
+    }
+    reportScroll(state, total, baseline, screenRows);
+}
+
+struct ListPage {
+    ListViewA list;
+    std::unique_ptr<ViewHost> host;
+    explicit ListPage(std::shared_ptr<ListViewAdapter> adapter)
+    {
+        list.adapter = std::move(adapter);
+        host = std::make_unique<ViewHost>([this](WidgetState &s) { return ListViewWidget(list, &s).layout_width(MATCH); });
+    }
+};
+
+void BM_ListScrollToEnd(benchmark::State &state)
+{
+    const auto adapter = std::make_shared<WordAdapter>(state.range(0));
+    runScroll(state, [&adapter] { return std::make_unique<ListPage>(adapter); });
+}
+
+// A two-level list of n groups of 100 children.
+std::shared_ptr<MyExpandableListAdapter> groupsOfWords(int64_t groups)
+{
     const auto adapter = std::make_shared<MyExpandableListAdapter>();
-    for (int64_t g = 0; g < state.range(0); ++g) {
+    for (int64_t g = 0; g < groups; ++g) {
         adapter->addGroup(QStringLiteral("Group %1").arg(g));
         for (int c = 0; c < childrenPerGroup; ++c)
             adapter->addChild(g, QStringLiteral("Word %1").arg(c), c, {});
     }
+    return adapter;
+}
+
+struct ExpandablePage {
+    MyExpandableListView list;
+    std::unique_ptr<ViewHost> host;
+    ExpandablePage(std::shared_ptr<MyExpandableListAdapter> adapter, bool open)
+    {
+        list.setAdapter(std::move(adapter));
+        if (open)
+            list.expandAllGroups();
+        host = std::make_unique<ViewHost>(
+            [this](WidgetState &s) { return MyExpandableListViewWidget(list, &s).layout_width(MATCH); });
+    }
+};
+
+// The list's first rows as its adapter makes them: the headers, and the children of open groups.
+RowTwin adapterRows(std::shared_ptr<MyExpandableListAdapter> adapter)
+{
+    auto rows = std::make_shared<std::vector<std::pair<int64_t, int64_t>>>();
+    for (int64_t g = 0; g < adapter->getGroupCount(); ++g) {
+        rows->emplace_back(g, -1);
+        if (adapter->isGroupExpanded(g))
+            for (int64_t c = 0; c < adapter->getChildrenCount(g); ++c)
+                rows->emplace_back(g, c);
+    }
+    return [adapter, rows](int64_t i, WidgetState *state) {
+        const auto [g, c] = (*rows)[size_t(i)];
+        return c < 0 ? adapter->getGroupView(g, state) : adapter->getChildView(g, c, state);
+    };
+}
+
+// Ratio: opening a page with a two-level list of n groups of 100, all closed (0) or all open
+// (1), against showing one screenful of its rows in a plain column: as many of the rows its
+// adapter makes as the list realises on opening (ratio), and as many word rows as a plain list
+// realises (ratio_word_rows).
+void BM_ExpandableOpen(benchmark::State &state)
+{
+    const double wordRows = plainColumnOfOpenRows();
+    const auto adapter = groupsOfWords(state.range(0));
+    const bool open = state.range(1) != 0;
     double seconds = 0;
     int64_t realised = 0;
     for (auto _ : state) {
-        MyExpandableListView list;  // a new scroll position: every run starts at the top
-        list.setAdapter(adapter);
-        if (open)
-            list.expandAllGroups();
         seconds += secondsOf([&] {
-            ViewHost host([&list](WidgetState &s) { return MyExpandableListViewWidget(list, &s).layout_width(MATCH); });
-            realised = openAndScroll(host, true);
+            ExpandablePage page(adapter, open);
+            showPage(*page.host);
+            realised = areaOf(*page.host)->itemsRealised();
         });
         flushDeletes();
     }
-    report(state, seconds, realised, baseline);
+    for (int64_t g = 0; g < adapter->getGroupCount(); ++g)
+        adapter->setGroupExpanded(g, open);
+    const double ownRows = plainColumnOf(realised, adapterRows(adapter));
+    const double perRun = seconds / double(state.iterations());
+    state.counters["ratio"] = perRun / ownRows;
+    state.counters["ratio_word_rows"] = perRun / wordRows;
+    state.counters["ms"] = perRun * 1000;
+    state.counters["rows_realised"] = double(realised);
 }
 
-void BM_ExpandableClosedScrollToEnd(benchmark::State &state) { runExpandable(state, false); }
-void BM_ExpandableOpenScrollToEnd(benchmark::State &state) { runExpandable(state, true); }
+// The same paging as a plain list, through n groups of 100, all closed (0) or all open (1):
+// each header and each child of an open group is a row of its own.
+void BM_ExpandableScrollToEnd(benchmark::State &state)
+{
+    const auto adapter = groupsOfWords(state.range(0));
+    const bool open = state.range(1) != 0;
+    runScroll(state, [&adapter, open] { return std::make_unique<ExpandablePage>(adapter, open); });
+}
 
 } // namespace
 
 BENCHMARK(BM_ListOpen)->ArgsProduct({bench::sizes({100, 1000, 10000}, 100)})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListScrollToEnd)->ArgsProduct({bench::sizes({100, 1000, 10000}, 100)})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpandableClosedScrollToEnd)->ArgsProduct({bench::sizes({100}, 5)})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpandableOpenScrollToEnd)->ArgsProduct({bench::sizes({100}, 5)})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandableOpen)->ArgsProduct({bench::sizes({100}, 5), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandableScrollToEnd)->ArgsProduct({bench::sizes({100}, 5), {0, 1}})->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
 // Two-level lists: the group table, toggling groups by tap, and groups made only in view.
 
 #include "PageFixture.h"
-#include "ResidentFrames.h"
 #include "UserInput.h"
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "support/ConsoleCapture.h"
+#include "support/ResidentFrames.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"

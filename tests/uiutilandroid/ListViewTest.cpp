@@ -1,8 +1,8 @@
 // Lazy lists: rows made only in view, scrolled with real wheel and key events.
 
 #include "PageFixture.h"
-#include "ResidentFrames.h"
 #include "UserInput.h"
+#include "support/ResidentFrames.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
