@@ -4,6 +4,7 @@
 #include "uiutilandroid/ViewWidget.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -18,6 +19,16 @@ constexpr size_t minSpare = 8;
 bool sameGrid(const LazyRowArea::Grid &a, const LazyRowArea::Grid &b)
 {
     return a.columns == b.columns && a.itemSize == b.itemSize;
+}
+
+// Places the parts of a widget from the top down, as the event loop would later.
+void activateLayouts(QWidget &widget)
+{
+    if (QLayout *layout = widget.layout())
+        layout->activate();
+    for (QObject *child : widget.children())
+        if (auto *part = qobject_cast<QWidget *>(child); part && !part->isHidden())
+            activateLayouts(*part);
 }
 
 } // namespace
@@ -157,9 +168,10 @@ bool LazyRowArea::layoutPass()
                 row = it->second;
                 m_rows.erase(it);
             }
-            if (!row.frame || row.generation != m_generation)
+            const bool made = !row.frame || row.generation != m_generation;
+            if (made)
                 realiseRow(r, row);
-            const int h = placeItems(*row.frame, width);
+            const int h = placeItems(*row.frame, width, made);
             if (anchor < 0 && m_heights[size_t(r)] >= 0)
                 anchor = r;
             remeasured = recordHeight(r, h) || remeasured;
@@ -235,7 +247,7 @@ void LazyRowArea::putAside(TwinFrame *row, size_t keep)
         row->deleteLater();
 }
 
-int LazyRowArea::placeItems(TwinFrame &row, int width) const
+int LazyRowArea::placeItems(TwinFrame &row, int width, bool made) const
 {
     const std::vector<TwinFrame *> &items = row.childFrames();
     if (const auto size = m_grid.itemSize) {
@@ -249,7 +261,14 @@ int LazyRowArea::placeItems(TwinFrame &row, int width) const
     int top = 0;
     for (TwinFrame *item : items) {
         const int w = std::min(width, item->maximumWidth());
-        const int h = measure(*item, w);
+        int h = measure(*item, w);
+        if (made) {
+            // Parts made or filled anew still have the size they were made with, and a text that
+            // wraps measures at that size: placed at this width, they measure again.
+            item->setGeometry(0, top, w, h);
+            activateLayouts(*item);
+            h = measure(*item, w);
+        }
         item->setGeometry(0, top, w, h);
         top += h;
     }

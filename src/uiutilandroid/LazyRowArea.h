@@ -72,8 +72,9 @@ private:
     void realiseRow(int64_t row, RealisedRow &realised);
     // A row that left the view: up to keep of them stay hidden to hold rows that come into view.
     void putAside(TwinFrame *row, size_t keep);
-    // Lays the row's items out at width; returns the row's height.
-    int placeItems(TwinFrame &row, int width) const;
+    // Lays the row's items out at width; returns the row's height. A row just made has its
+    // items' parts placed before they are measured.
+    int placeItems(TwinFrame &row, int width, bool made) const;
     static int measure(TwinFrame &item, int width);
 
     Reconciler m_reconciler;

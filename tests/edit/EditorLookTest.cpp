@@ -8,6 +8,7 @@
 #include "prgutil/ProgramState.h"
 #include "support/TestName.h"
 #include "support/UiLanguage.h"
+#include "uiutilandroid/LazyRowArea.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -126,6 +127,45 @@ TEST_P(EditorLook, TheEditorWithItsHeaderAndRows)
         EXPECT_LE(left + card->width() - 1, across.right()) << position;
     }
     keepScreenshot("editor");
+}
+
+// Rows that come back into view after the list was paged to its end: every row in view shows its
+// own word in the frame at its place.
+TEST_P(EditorLook, ALongListPagedToItsEndAndBackToTheMiddle)
+{
+    showWindow(GetParam());
+    Words words;
+    for (int i = 1; i <= 600; ++i)
+        words.append({u"word %1"_qs.arg(i, 4, 10, QChar(u'0')), u"sz\u00f3 %1"_qs.arg(i)});
+    storeList(u"CODE0_1"_qs, u"Long list"_qs, words);
+    const auto page = openEditor(u"CODE0_1"_qs);
+    ASSERT_TRUE(page);
+    auto *rows = frameOf(page->categoryItemsLinearLayout)->findChild<LazyRowArea *>();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rowCount(), 601) << "the header and the words";
+    QScrollBar *bar = rows->verticalScrollBar();
+    while (bar->value() < bar->maximum())
+        UserInput::key(rows, Qt::Key_PageDown);
+    while (bar->value() > bar->maximum() / 2)
+        UserInput::key(rows, Qt::Key_PageUp);
+
+    int shown = 0;
+    for (int64_t position = 1; position <= 600; ++position) {
+        const TwinFrame *row = rows->rowFrame(position);
+        if (!row || !rows->viewport()->rect().intersects(row->geometry()))
+            continue;
+        ++shown;
+        const auto item = adapter()->shownItem(position);
+        ASSERT_TRUE(item) << position;
+        QLineEdit *field = fieldOf(item->enSearchWordEditText);
+        ASSERT_TRUE(field) << position;
+        EXPECT_TRUE(row->isAncestorOf(field)) << position;
+        EXPECT_EQ(field->text(), words[position - 1].first);
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_FALSE(rows->rowFrame(1)) << "the top of the list is far away";
+    expectNothingClippedOrOverlapping(frameOf(page->addRowButton));
+    keepScreenshot("editor-middle");
 }
 
 TEST_P(EditorLook, TheNewRowDialogWithItsWordRow)
