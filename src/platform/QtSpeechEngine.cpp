@@ -145,10 +145,11 @@ QtSpeechEngine::~QtSpeechEngine()
         QThread::currentThread()->quit();
     });
     // A thread inside a hung speech library cannot be joined, and a running QThread must not be
-    // destroyed (Qt aborts). So nothing waits for a thread that may hang: the window, or the
-    // program, closes at once; the thread deletes itself if its call ever returns, and otherwise
-    // ends with the process. A thread that is free closes its backends before the engine is gone.
-    const bool mayHang = m_boundEnded || m_link->inBackend;
+    // destroyed (Qt aborts). So nothing waits for a thread that may hang (still opening, inside a
+    // call, or after a text that did not end): the window, or the program, closes at once; the
+    // thread deletes itself if its call ever returns, and otherwise ends with the process. A
+    // thread that is free closes its backends before the engine is gone.
+    const bool mayHang = !opened() || m_boundEnded || m_link->inBackend;
     if (!mayHang && m_thread->wait(closeBoundMs))
         delete m_thread;
 }

@@ -81,6 +81,25 @@ TEST_F(SpeechEngineThread, AHungBackendLeavesTheEventLoopTurningAndTheTextsEndBy
                                              u"speechd say körte"_s}));
 }
 
+// As speech-dispatcher while an earlier one hangs: opening never ends. The engine knows no voice,
+// and goes at once.
+TEST_F(SpeechEngineThread, AnEngineWhoseBackendNeverOpensHasNoVoiceAndGoesAtOnce)
+{
+    library->voices[u"speechd"_s] = {QLocale(u"hu_HU"_s)};
+    library->openingHangs = true;
+    auto engine = makeEngine({u"speechd"_s});
+    ASSERT_TRUE(spinUntil([&] { return library->waiting() == 1; })) << "opening never hung";
+    EXPECT_FALSE(engine->opened());
+    EXPECT_TRUE(engine->languages().isEmpty());
+    EXPECT_THROW(engine->setLanguage(u"hu"_s), MyStateError);
+    QElapsedTimer clock;
+    clock.start();
+    engine.reset();
+    EXPECT_LT(clock.elapsed(), 500) << "the engine waited for its hung thread";
+    library->openGate();
+    EXPECT_TRUE(spinUntil([&] { return library->calls().isEmpty() && library->alive() == 0; }));
+}
+
 // Events cross from the engine's thread later than the commands go: those of a text said over
 // must not start or end the one that replaced it. An end from the backend ends the bound.
 TEST_F(SpeechEngineThread, OnlyTheLastTextsEventsReachTheListener)

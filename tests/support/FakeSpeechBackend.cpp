@@ -5,6 +5,10 @@ using namespace Qt::StringLiterals;
 SpeechBackendOpener FakeSpeechLibrary::opener()
 {
     return [library = shared_from_this()](const QString &engine) -> std::unique_ptr<SpeechBackend> {
+        if (library->openingHangs) {
+            std::unique_lock lock(library->m_mutex);
+            library->waitAtGate(lock);
+        }
         if (!library->voices.contains(engine))
             return nullptr;
         return std::make_unique<FakeSpeechBackend>(library, engine);
@@ -41,10 +45,15 @@ bool FakeSpeechLibrary::enter()
     std::unique_lock lock(m_mutex);
     if (!m_hung)
         return false;
+    waitAtGate(lock);
+    return true;
+}
+
+void FakeSpeechLibrary::waitAtGate(std::unique_lock<std::mutex> &lock)
+{
     ++m_waiting;
     m_gateOpened.wait(lock, [this] { return m_gateOpen; });
     --m_waiting;
-    return true;
 }
 
 bool FakeSpeechLibrary::startText()

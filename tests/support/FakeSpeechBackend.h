@@ -25,6 +25,9 @@ public:
     // Whether every call after a text that did not end waits until the test opens the gate, as
     // speech-dispatcher's does then.
     bool hangs = false;
+    // Whether opening waits until the test opens the gate, as speech-dispatcher's does while an
+    // earlier one hangs.
+    bool openingHangs = false;
 
     // Opens backends of this library; they keep it alive.
     SpeechBackendOpener opener();
@@ -40,6 +43,7 @@ private:
     friend class FakeSpeechBackend;
     // A hung library's call waits for the gate; true when it did (the call then does nothing).
     bool enter();
+    void waitAtGate(std::unique_lock<std::mutex> &lock);
     // A text starts; whether it ends.
     bool startText();
     void record(const QString &engine, const QString &call);
