@@ -23,6 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int64_t loadDelayMs = 100;
+// How long speech waits for an engine to open (speech-dispatcher starts in seconds), and its step.
+constexpr int64_t openBoundMs = 10'000;
+constexpr int64_t openStepMs = 100;
 
 template <typename Watcher> void cancel(std::shared_ptr<Watcher> &watcher)
 {
@@ -48,6 +51,19 @@ std::shared_ptr<MyPlayMp3::Tts> makeTts()
         }
     });
     return tts;
+}
+
+// An engine opens in the background. Speech waits for it once, up to the bound, and then goes on
+// without waiting: an engine that never opens leaves the program silent, not slow.
+QCoro::Task<> awaitOpening(std::shared_ptr<MyPlayMp3::Tts> tts)
+{
+    for (int64_t waited = 0; !tts->engine->opened() && !tts->openWaitOver; waited += openStepMs) {
+        if (waited >= openBoundMs) {
+            tts->openWaitOver = true;
+            break;
+        }
+        co_await delay(openStepMs);
+    }
 }
 
 } // namespace
@@ -119,6 +135,7 @@ void MyPlayMp3::startPausedPlay()
 
 QCoro::Task<> MyPlayMp3::pausePlay()
 {
+    dropWaitingSpeech();
     cancel(waitThread);
     cancel(ttsThread);
     stopped = true;
@@ -142,6 +159,7 @@ QCoro::Task<> MyPlayMp3::pausePlay()
 
 QCoro::Task<> MyPlayMp3::stopPlay()
 {
+    dropWaitingSpeech();
     cancelWatchers(true);
     stopped = true;
     pausedInFile = false;
@@ -166,6 +184,12 @@ void MyPlayMp3::cancelWatchers(bool withClip)
     }
 }
 
+void MyPlayMp3::dropWaitingSpeech()
+{
+    ++m_interruptions;
+    m_speechWaiting = false;
+}
+
 void MyPlayMp3::stopSpeaking()
 {
     if (!curTTS || !curTTS->speaking)
@@ -181,7 +205,7 @@ void MyPlayMp3::stopSpeaking()
 
 bool MyPlayMp3::isPlaying() const
 {
-    if (waitThread || (curTTS && curTTS->speaking) || ttsThread || m_pendingClip)
+    if (waitThread || m_speechWaiting || (curTTS && curTTS->speaking) || ttsThread || m_pendingClip)
         return true;
     return mediaPlayer_isPlaying();
 }
@@ -361,9 +385,11 @@ void MyPlayMp3::forgetTTS()
 
 QCoro::Task<bool> MyPlayMp3::isLanguageAvailable(QString language)
 {
-    if (!cache1TTS)
+    const std::shared_ptr<Tts> tts = cache1TTS;
+    if (!tts)
         co_return false;
-    for (QString name : cache1TTS->engine->languages()) {
+    co_await awaitOpening(tts);
+    for (QString name : tts->engine->languages()) {
         if (name.compare(language, Qt::CaseInsensitive) == 0)
             co_return true;
         name.replace(u'-', u'_');
@@ -398,10 +424,15 @@ QCoro::Task<bool> MyPlayMp3::initTTS(QString language, bool showError)
         co_return true;
     }
     const bool first = !cache1Locale;
-    curTTS = first ? cache1TTS : cache2TTS;
+    const std::shared_ptr<Tts> tts = first ? cache1TTS : cache2TTS;
+    curTTS = tts;
     bool available = false;
-    if (curTTS)
-        available = co_await isLanguageAvailable(language);
+    if (tts) {
+        const bool known = co_await isLanguageAvailable(language);
+        // The second engine opens apart from the first.
+        co_await awaitOpening(tts);
+        available = known && tts->engine->opened();
+    }
     if (!available) {
         if (showError) {
             const auto T = [](const QString &text) { return MyUtil::fordit2(text); };
@@ -412,7 +443,8 @@ QCoro::Task<bool> MyPlayMp3::initTTS(QString language, bool showError)
         }
         co_return false;
     }
-    curTTS->engine->setLanguage(language);
+    tts->engine->setLanguage(language);
+    curTTS = tts;
     (first ? cache1Locale : cache2Locale) = language;
     co_return true;
 }
@@ -421,7 +453,12 @@ QCoro::Task<bool> MyPlayMp3::speakTTS(QString language, QString text, bool showE
 {
     if (language.isEmpty())
         co_return false;
+    const uint64_t interruptions = m_interruptions;
+    m_speechWaiting = true;
     const bool ready = co_await initTTS(language, showError);
+    if (m_interruptions != interruptions)
+        co_return true;
+    m_speechWaiting = false;
     if (!ready)
         co_return false;
     if (text.contains(u'<'))

@@ -34,6 +34,8 @@ public:
         bool speaking = false;
         // Texts ended so far: a watcher sees a text that began and ended between two looks.
         uint64_t completions = 0;
+        // Speech has waited its bound for the engine to open: it no longer waits for it.
+        bool openWaitOver = false;
     };
 
     // A new audio player (a failure is reported and leaves none), and the speech engines.
@@ -70,7 +72,8 @@ public:
     // Writes the clip to a new temporary file and plays it 100 ms later; completes when its
     // watcher ends.
     QCoro::Task<> playMp3Bytes(QByteArray bytes);
-    // Speaks text in language; false when the language has no voice (shown once when asked).
+    // Speaks text in language; false when the language has no voice (shown once when asked). An
+    // engine still opening is waited for; a pause or stop meanwhile drops the text.
     QCoro::Task<bool> speakTTS(QString language, QString text, bool showError);
     // Selects an engine for the language and sets it.
     QCoro::Task<bool> initTTS(QString language, bool showError);
@@ -121,6 +124,7 @@ public:
 
 private:
     void cancelWatchers(bool withClip);
+    void dropWaitingSpeech();
     void stopSpeaking();
     QString nextClipPath();
     void recreateMediaPlayer();
@@ -132,6 +136,10 @@ private:
     std::optional<QString> m_pendingClip;
     std::optional<QString> m_pausedClip;
     bool m_loadErrorShown = false;
+    // A text waits for its engine to open; it plays, and a pause or stop drops it. The pauses
+    // and stops so far tell the text that it was dropped.
+    bool m_speechWaiting = false;
+    uint64_t m_interruptions = 0;
     bool m_inPlayNext = false;
     bool m_playNextAgain = false;
 };

@@ -14,6 +14,9 @@ public:
 
     virtual ~SpeechEngine() = default;
     virtual void setListener(std::function<void(Event)> listener) = 0;
+    // Whether the engine has found its voices. It may open in the background (its library can
+    // take seconds, or never answer); until then it knows no voice.
+    virtual bool opened() const = 0;
     // The languages it speaks: each voice locale's name ("hu_HU") and its bare language ("hu").
     virtual QStringList languages() const = 0;
     // Raises an error when no voice speaks the language.

@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -366,6 +368,56 @@ TEST_F(ScriptPlayer, AMissingLanguageIsShownOnceAndTheScriptGoesOnAfterASecond)
     scheduler.advance(200);
     EXPECT_EQ(MyMessageBar::current(), nullptr) << "no second message for the same language";
     EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 1000, 2000}));
+    EXPECT_TRUE(page.headIsMark());
+}
+
+// The engines open in the background: a page made once the test has set how long that takes
+// plays its queue.
+class OpeningEngine : public ScriptFixture {
+protected:
+    ScriptPage &play(std::optional<int64_t> openAfterMs, std::initializer_list<Value> items)
+    {
+        speech.openAfterMs = openAfterMs;
+        page.emplace(scheduler, u".test.mp3"_s, u".test2.mp3"_s);
+        page->queue(items);
+        page->player->startAndPlayNext();
+        return *page;
+    }
+
+    std::optional<ScriptPage> page;
+};
+
+TEST_F(OpeningEngine, SpeechWaitsForAnEngineThatIsStillOpening)
+{
+    ScriptPage &page = play(2500, {u"SPEAK:HU\talma"_s, ScriptPage::mark()});
+    scheduler.advance(2400);
+    EXPECT_TRUE(speech.log.isEmpty());
+    EXPECT_TRUE(page.player->isPlaying());
+    scheduler.advance(1000);
+    EXPECT_EQ(speech.log.filter(u"say"_s), QStringList{u"e1 say alma"_s});
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 3100})) << "opened at 2500, then 100 ms to start and 500 to end";
+}
+
+TEST_F(OpeningEngine, AnEngineThatNeverOpensIsWaitedForOnceThenTheLanguageCountsAsMissing)
+{
+    ScriptPage &page = play(std::nullopt, {u"SPEAK:HU\talma"_s, u"SPEAK:HU\tkörte"_s, ScriptPage::mark()});
+    scheduler.advance(15'000);
+    EXPECT_TRUE(speech.log.isEmpty());
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 11'000, 12'000})) << "10 s for the engine once, 1 s per missing text";
+    EXPECT_TRUE(page.headIsMark());
+}
+
+TEST_F(OpeningEngine, APauseWhileTheEngineOpensDropsTheText)
+{
+    ScriptPage &page = play(1000, {u"SPEAK:HU\talma"_s, ScriptPage::mark()});
+    scheduler.advance(500);
+    page.player->startOrPausePlay();
+    EXPECT_FALSE(page.player->isPlaying());
+    scheduler.advance(2000);
+    EXPECT_TRUE(speech.log.filter(u"say"_s).isEmpty());
+    EXPECT_EQ(page.stepTimes, QList<int64_t>{0}) << "a step after the pause";
+    page.player->startOrPausePlay();
+    EXPECT_EQ(page.stepTimes, (QList<int64_t>{0, 2500}));
     EXPECT_TRUE(page.headIsMark());
 }
 

@@ -141,6 +141,7 @@ TEST_F(RealPlaybackSmokeTest, SpeaksHungarianAndEnglishEndedByTheEnginesOwnEvent
         GTEST_SKIP() << "no speech engine: " << e.message().toStdString();
     }
     QtSpeechEngine &engine = *made;
+    ASSERT_TRUE(spinUntil([&] { return engine.opened(); }, 30'000)) << "the speech engine did not open";
     if (!engine.languages().contains(u"hu"_s))
         GTEST_SKIP() << "no Hungarian voice: speech-dispatcher with espeak-ng is missing";
     QList<SpeechEngine::Event> events;

@@ -5,9 +5,19 @@
 #include "support/VirtualScheduler.h"
 #include "util/MyException.h"
 
+FakeSpeechEngine::FakeSpeechEngine(FakeSpeech &speech, int id)
+    : m_speech(speech), m_id(id), m_madeAtMs(speech.scheduler->nowMs())
+{
+}
+
+bool FakeSpeechEngine::opened() const
+{
+    return m_speech.openAfterMs && m_speech.scheduler->nowMs() >= m_madeAtMs + *m_speech.openAfterMs;
+}
+
 void FakeSpeechEngine::setLanguage(const QString &language)
 {
-    if (!m_speech.languages.contains(language, Qt::CaseInsensitive))
+    if (!languages().contains(language, Qt::CaseInsensitive))
         throw MyStateError(QStringLiteral("No voice for ") + language);
     m_speech.record(m_id, QStringLiteral("language ") + language);
 }

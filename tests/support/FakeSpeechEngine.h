@@ -13,6 +13,8 @@ class VirtualScheduler;
 // What the fake engines made from now on do, and what all of them did.
 struct FakeSpeech : FakeDeviceRecord {
     QStringList languages{QStringLiteral("en-US"), QStringLiteral("hu")};
+    // An engine opens this long after it is made, and knows no voice before; never when unset.
+    std::optional<int64_t> openAfterMs = 0;
     // The start event this long after say(); never when unset.
     std::optional<int64_t> startAfterMs = 100;
     // The completion event this long after the start.
@@ -27,11 +29,12 @@ struct FakeSpeech : FakeDeviceRecord {
 // An engine on virtual time with a settable language list and speaking time.
 class FakeSpeechEngine : public SpeechEngine {
 public:
-    FakeSpeechEngine(FakeSpeech &speech, int id) : m_speech(speech), m_id(id) {}
+    FakeSpeechEngine(FakeSpeech &speech, int id);
     ~FakeSpeechEngine() override { *m_alive = false; }
 
     void setListener(std::function<void(Event)> listener) override { m_listener = std::move(listener); }
-    QStringList languages() const override { return m_speech.languages; }
+    bool opened() const override;
+    QStringList languages() const override { return opened() ? m_speech.languages : QStringList(); }
     void setLanguage(const QString &language) override;
     void say(const QString &text) override;
     void stop() override;
@@ -42,6 +45,7 @@ private:
 
     FakeSpeech &m_speech;
     int m_id;
+    int64_t m_madeAtMs;
     std::function<void(Event)> m_listener;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     uint64_t m_text = 0;  // the text whose events are still due
