@@ -102,8 +102,14 @@ public:
 private:
     template <typename Call> void call(Call backendCall)
     {
-        m_link->inBackend = true;
-        backendCall();
+        m_link->inBackend = true;  // waiting for the library counts: the call before may hang
+        {
+            // The speech libraries keep process-wide state (flite's voice registry), and the program
+            // has two engines, each on its own thread: one call into them at a time.
+            static std::mutex library;
+            const std::lock_guard lock(library);
+            backendCall();
+        }
         m_link->inBackend = false;
     }
 
