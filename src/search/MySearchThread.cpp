@@ -7,6 +7,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "search/MySearchHitMap.h"
+#include "search/MySearchOwnWords.h"
 #include "search/MySearchSubPanel.h"
 #include "search/MySearchThreadInterface.h"
 #include "search/MySearchWordIndex.h"
@@ -420,17 +421,27 @@ void MySearchThread::searchOwnWords(const Query &query, MySearchDataStore &resul
                 filter.anyOf({{column, Filter::Match::StartsWith, t}, {column, Filter::Match::Contains, u' ' + t}});
         }
     }
-    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWordExts({}, filter, maxHits);
-    for (int64_t row = 0; rows && row < rows->getRowCount(); ++row) {
+    for (const QString &code : ownWordCodes(filter)) {
         checkStop();
         if (results.getRowCount() >= maxHits)
             return;
-        const QString code = rows->getStringValueAt2(row, 0).value_or(QString());
         if (exact && !ownWordMatchesExactly(code, query))
             continue;
         results.addRow(MySearchDataStore::makeRow(MySearchDataStore::CUSTOM, MySearchDataStore::BY_WORD_CODE, code,
                                                   false));
     }
+}
+
+QStringList MySearchThread::ownWordCodes(const MyLearnWordExtFilter &filter) const
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    if (const MySearchOwnWords *inMemory = MySearchOwnWords::ready(db))
+        return inMemory->find(filter, maxHits);
+    QStringList codes;
+    const MyDataStorePtr rows = db.getLearnWordExts({}, filter, maxHits);
+    for (int64_t row = 0; rows && row < rows->getRowCount(); ++row)
+        codes.append(rows->getStringValueAt2(row, 0).value_or(QString()));
+    return codes;
 }
 
 bool MySearchThread::ownWordMatchesExactly(const QString &wordCode, const Query &query) const
