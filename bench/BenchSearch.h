@@ -1,7 +1,9 @@
 #pragma once
 
 #include "db/MyWordLearningDbFile.h"
+#include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
+#include "search/MySearchOwnWords.h"
 #include "search/MySearchDataStore.h"
 #include "search/MySearchThread.h"
 #include "search/MySearchThreadInterface.h"
@@ -35,7 +37,8 @@ inline int64_t search(const QString &query, bool whole = false, bool examples = 
     return receiver.hits;
 }
 
-// Opens the module files and lets the workers build their in-memory indexes (two minutes at most).
+// Opens the module files and lets the workers build their in-memory indexes, and the own words
+// be read into memory (two minutes at most).
 inline void waitForIndexes()
 {
     QElapsedTimer clock;
@@ -44,7 +47,7 @@ inline void waitForIndexes()
         for (const auto &file : MyDbUtil::getDbs(true))
             if (file->englishWordIndexTable() && !file->searchIndex)
                 return false;
-        return true;
+        return MySearchOwnWords::ready(AppUtil::getSysDataDb()) != nullptr;
     };
     while (!built() && clock.elapsed() < 120'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -1,5 +1,6 @@
 #include "db/MyLearnWordExtFilter.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,59 @@ std::optional<QString> termValue(const MyLearnWordExtFilter::Term &term)
     return std::nullopt;
 }
 
+char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+// Whether text holds pattern at the position, the case of ASCII letters aside.
+bool likeAt(QStringView text, qsizetype at, QStringView pattern)
+{
+    if (at < 0 || at + pattern.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        if (foldAscii(text[at + i].unicode()) != foldAscii(pattern[i].unicode()))
+            return false;
+    return true;
+}
+
+bool termMatches(const MyLearnWordExtFilter::Term &term, const QString *cell)
+{
+    using Match = MyLearnWordExtFilter::Match;
+    if (term.match == Match::IsNull)
+        return !cell;
+    if (!cell)
+        return false;
+    const QStringView text(*cell);
+    const QStringView pattern(term.text);
+    switch (term.match) {
+    case Match::Equals:
+        return text == pattern;
+    case Match::StartsWithCaseSensitive:
+        return text.startsWith(pattern);
+    case Match::Like:
+        return text.size() == pattern.size() && likeAt(text, 0, pattern);
+    case Match::StartsWith:
+        return likeAt(text, 0, pattern);
+    case Match::EndsWith:
+        return likeAt(text, text.size() - pattern.size(), pattern);
+    case Match::Contains:
+        for (qsizetype at = 0; at + pattern.size() <= text.size(); ++at)
+            if (likeAt(text, at, pattern))
+                return true;
+        return false;
+    case Match::IsNull:
+        break;
+    }
+    return false;
+}
+
 } // namespace
+
+bool MyLearnWordExtFilter::matches(const std::function<const QString *(Column)> &cell) const
+{
+    for (const QList<Term> &group : m_groups)
+        if (!std::ranges::any_of(group, [&cell](const Term &term) { return termMatches(term, cell(term.column)); }))
+            return false;
+    return true;
+}
 
 MyLearnWordExtFilter &MyLearnWordExtFilter::anyOf(const QList<Term> &terms)
 {

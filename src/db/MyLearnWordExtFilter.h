@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // A condition on own-word text rows, built from outside input such as search words. Values are
 // bound as parameters and LIKE patterns escaped, so no input can change what the SQL does.
 // Every group must hold; a group holds when any of its terms does.
@@ -32,6 +34,9 @@ public:
     // The condition with one "?" per value, and the values in the same order.
     QString sql() const;
     QList<Value> parameters() const;
+    // The condition on a row held in memory, as SQLite evaluates sql(): cell gives the row's text
+    // in a column, null for a null cell. LIKE ignores the case of ASCII letters only, as SQLite's.
+    bool matches(const std::function<const QString *(Column)> &cell) const;
 
     // The text with the LIKE wildcards and the escape character itself escaped by a back-slash.
     static QString escapeLike(const QString &text);

@@ -39,6 +39,10 @@ public:
     MyDbSQLTable getLearnCategoryDetailTable();
     MyDbSQLTable getLearnStatTable();
 
+    // Kept by the dictionary search for this open database (the own words it searches in memory);
+    // dropped with the database.
+    std::shared_ptr<void> ownWordSearch;
+
     // Marks rows that older versions made for module words without learning data as never to be
     // sent, so the first synchronisation leaves them alone.
     void updateLearnwordRowsDoNotNeedToSynchronize();

@@ -21,8 +21,8 @@ constexpr size_t SPARE_DIRECT = 4;
 void MySearchHitMap::GiveBack::operator()(Direct *direct) const
 {
     std::unique_ptr<Direct> owned(direct);
-    for (const int64_t row : owned->rows)
-        owned->used[size_t(row)] = 0;
+    for (const uint32_t row : owned->rows)
+        owned->used[row] = 0;
     owned->rows.clear();
     if (s_spareDirect.size() < SPARE_DIRECT)
         s_spareDirect.push_back(std::move(owned));
@@ -74,11 +74,42 @@ void MySearchHitMap::insertIntoTable(int64_t row, int64_t weight, bool wholeWord
     m_weights[slot] = weight;
 }
 
+void MySearchHitMap::insertAllOrAssign(std::span<const uint32_t> rows, std::span<const int32_t> weights,
+                                       bool wholeWord)
+{
+    if (!m_direct) {
+        reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            insertOrAssign(rows[i], weights[i], wholeWord);
+        return;
+    }
+    // A short prefix reaches a hundred thousand rows: nothing is looked up twice in the loop, and
+    // the list of rows reached grows once, by at most all of them.
+    std::vector<uint32_t> &reached = m_direct->rows;
+    const size_t before = reached.size();
+    reserve(rows.size());
+    reached.resize(before + rows.size());
+    uint32_t *next = reached.data() + before;
+    uint8_t *used = m_direct->used.data();
+    int32_t *weightOf = m_direct->weights.get();
+    const uint8_t mark = wholeWord ? WHOLE_WORD : USED;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const uint32_t row = rows[i];
+        if (!used[row])
+            *next++ = row;
+        used[row] = std::max(used[row], mark);
+        weightOf[row] = weights[i];
+    }
+    const size_t added = size_t(next - (reached.data() + before));
+    reached.resize(before + added);
+    m_size += added;
+}
+
 void MySearchHitMap::reserve(size_t rows)
 {
     // The direct layout has its slots; only its list of rows grows.
     if (m_direct) {
-        std::vector<int64_t> &reached = m_direct->rows;
+        std::vector<uint32_t> &reached = m_direct->rows;
         if (reached.capacity() < m_size + rows)
             reached.reserve(std::max(2 * reached.capacity(), m_size + rows));
         return;

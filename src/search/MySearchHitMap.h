@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Word-table rows with their weights and whether a token named them as a whole word. A short
@@ -28,13 +29,15 @@ public:
         uint8_t &used = m_direct->used[size_t(row)];
         if (!used) {
             used = USED;
-            m_direct->rows.push_back(row);
+            m_direct->rows.push_back(uint32_t(row));
             ++m_size;
         }
         if (wholeWord)
             used = WHOLE_WORD;
         m_direct->weights[size_t(row)] = int32_t(weight);
     }
+    // insertOrAssign of every (rows[i], weights[i]) with the same whole-word mark, in one loop.
+    void insertAllOrAssign(std::span<const uint32_t> rows, std::span<const int32_t> weights, bool wholeWord);
     // Makes room for rows more rows at once, so that a long list of hits grows the table once.
     void reserve(size_t rows);
     // Drops every row that other lacks; a row keeps its weight and takes other's whole-word mark too.
@@ -46,14 +49,26 @@ public:
     template <typename F> void forEach(F &&f) const
     {
         if (m_direct) {
-            for (const int64_t row : m_direct->rows)
-                if (const uint8_t used = m_direct->used[size_t(row)])
-                    f(row, int64_t(m_direct->weights[size_t(row)]), used == WHOLE_WORD);
+            for (const uint32_t row : m_direct->rows)
+                if (const uint8_t used = m_direct->used[row])
+                    f(int64_t(row), int64_t(m_direct->weights[row]), used == WHOLE_WORD);
             return;
         }
         for (size_t slot = 0; slot < m_used.size(); ++slot)
             if (m_used[slot])
                 f(m_rows[slot], m_weights[slot], m_used[slot] == WHOLE_WORD);
+    }
+
+    // f(row, weight) for every row, in the table's order: forEach without the whole-word mark,
+    // which the direct layout keeps apart, so that a hit is not looked up twice.
+    template <typename F> void forEachWeight(F &&f) const
+    {
+        if (!m_direct) {
+            forEach([&f](int64_t row, int64_t weight, bool) { f(row, weight); });
+            return;
+        }
+        for (const uint32_t row : m_direct->rows)
+            f(int64_t(row), int64_t(m_direct->weights[row]));
     }
 
 private:
@@ -70,8 +85,8 @@ private:
     // The direct layout. Its slots go back to a few spare ones when the map goes, cleared at the
     // rows reached alone, so that a keystroke neither allocates nor clears a slot per row.
     struct Direct {
-        // The rows reached, in order, each once.
-        std::vector<int64_t> rows;
+        // The rows reached, in order, each once; a row of an index fits 32 bits.
+        std::vector<uint32_t> rows;
         // Per row: 0 when absent, else USED or WHOLE_WORD.
         std::vector<uint8_t> used;
         // Per row, set only where used: the weights of an index are 16-bit.

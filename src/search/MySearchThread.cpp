@@ -7,6 +7,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "search/MySearchHitMap.h"
+#include "search/MySearchOwnWords.h"
 #include "search/MySearchSubPanel.h"
 #include "search/MySearchThreadInterface.h"
 #include "search/MySearchWordIndex.h"
@@ -121,8 +122,8 @@ private:
                 continue;
             const bool whole = kind == EntryKind::Word && m_index->keyLength(r) == folded.size();
             const MySearchWordIndex::Entries entries = m_index->entries(r);
-            addEntries(kind == EntryKind::Word ? hits.words : hits.examples, entries.rows.size(), whole,
-                       [&](size_t i) { return std::pair{int64_t(entries.rows[i]), int64_t(entries.weights[i])}; });
+            // Nothing else runs on the thread meanwhile, so the stop flag cannot change within a row.
+            (kind == EntryKind::Word ? hits.words : hits.examples).insertAllOrAssign(entries.rows, entries.weights, whole);
         }
     }
 
@@ -184,10 +185,44 @@ private:
     int64_t m_lengths;
 };
 
+// The best keep of the keys in order, the rest dropped. The kept few of many: most keys are
+// weighed once against the worst one kept.
+template <typename Key> void keepBest(std::vector<Key> &keys, size_t keep)
+{
+    if (keys.size() > keep) {
+        std::partial_sort(keys.begin(), keys.begin() + qsizetype(keep), keys.end());
+        keys.resize(keep);
+    } else {
+        std::sort(keys.begin(), keys.end());
+    }
+}
+
 // The best maxHits + 1 entries by weight, then row (all of them without a maximum).
 RankedHits rank(const MySearchHitMap &map, int64_t maxHits)
 {
+    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : map.size();
+    RankedHits hits;
     // Weighed without the whole-word mark, which only the kept few need: a smaller item to move.
+    // A weight and a row of 32 bits each, as an in-memory index has them, make one number that
+    // orders as the pair does. Kept between searches: a short prefix weighs a hundred thousand.
+    static std::vector<uint64_t> packed;
+    packed.clear();
+    packed.reserve(map.size());
+    bool fits = true;
+    map.forEachWeight([&](int64_t row, int64_t weight) {
+        fits = fits && weight >= INT32_MIN && weight <= INT32_MAX && row >= 0 && row <= UINT32_MAX;
+        if (fits)
+            packed.push_back(uint64_t(uint32_t(weight) ^ 0x80000000u) << 32 | uint64_t(row));
+    });
+    if (fits) {
+        keepBest(packed, keep);
+        hits.reserve(packed.size());
+        for (const uint64_t key : packed) {
+            const auto row = int64_t(key & UINT32_MAX);
+            hits.push_back({int64_t(int32_t(uint32_t(key >> 32) ^ 0x80000000u)), row, map.isWholeWord(row)});
+        }
+        return hits;
+    }
     struct Key {
         int64_t weight;
         int64_t row;
@@ -198,16 +233,8 @@ RankedHits rank(const MySearchHitMap &map, int64_t maxHits)
     };
     std::vector<Key> keys;
     keys.reserve(map.size());
-    map.forEach([&keys](int64_t row, int64_t weight, bool) { keys.push_back({weight, row}); });
-    const size_t keep = maxHits > 0 ? size_t(maxHits) + 1 : keys.size();
-    // The kept few of many: most hits are weighed once against the worst one kept.
-    if (keys.size() > keep) {
-        std::partial_sort(keys.begin(), keys.begin() + qsizetype(keep), keys.end());
-        keys.resize(keep);
-    } else {
-        std::sort(keys.begin(), keys.end());
-    }
-    RankedHits hits;
+    map.forEachWeight([&keys](int64_t row, int64_t weight) { keys.push_back({weight, row}); });
+    keepBest(keys, keep);
     hits.reserve(keys.size());
     for (const Key &key : keys)
         hits.push_back({key.weight, key.row, map.isWholeWord(key.row)});
@@ -420,17 +447,27 @@ void MySearchThread::searchOwnWords(const Query &query, MySearchDataStore &resul
                 filter.anyOf({{column, Filter::Match::StartsWith, t}, {column, Filter::Match::Contains, u' ' + t}});
         }
     }
-    const MyDataStorePtr rows = AppUtil::getSysDataDb().getLearnWordExts({}, filter, maxHits);
-    for (int64_t row = 0; rows && row < rows->getRowCount(); ++row) {
+    for (const QString &code : ownWordCodes(filter)) {
         checkStop();
         if (results.getRowCount() >= maxHits)
             return;
-        const QString code = rows->getStringValueAt2(row, 0).value_or(QString());
         if (exact && !ownWordMatchesExactly(code, query))
             continue;
         results.addRow(MySearchDataStore::makeRow(MySearchDataStore::CUSTOM, MySearchDataStore::BY_WORD_CODE, code,
                                                   false));
     }
+}
+
+QStringList MySearchThread::ownWordCodes(const MyLearnWordExtFilter &filter) const
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    if (const MySearchOwnWords *inMemory = MySearchOwnWords::ready(db))
+        return inMemory->find(filter, maxHits);
+    QStringList codes;
+    const MyDataStorePtr rows = db.getLearnWordExts({}, filter, maxHits);
+    for (int64_t row = 0; rows && row < rows->getRowCount(); ++row)
+        codes.append(rows->getStringValueAt2(row, 0).value_or(QString()));
+    return codes;
 }
 
 bool MySearchThread::ownWordMatchesExactly(const QString &wordCode, const Query &query) const

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class MyLearnWordExtFilter;
 class MySearchThreadInterface;
 
 // One search job over the learner's own words and the installed modules and dictionaries. The
@@ -64,6 +65,9 @@ private:
     // One run over every source; none when the run was stopped or abandoned.
     MySearchDataStorePtr searchOnce(const Query &query);
     void searchOwnWords(const Query &query, MySearchDataStore &results);
+    // The codes of the own words the filter takes, in code order, at most the maximum: from memory
+    // once the own words are held there, else from the table.
+    QStringList ownWordCodes(const MyLearnWordExtFilter &filter) const;
     bool ownWordMatchesExactly(const QString &wordCode, const Query &query) const;
     // Cuts the first matching ending unless that leaves a stem under two characters.
     bool cutEnding();

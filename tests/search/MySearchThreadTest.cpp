@@ -126,7 +126,7 @@ struct SearchCase {
     bool direction = true;
 };
 
-// Every case by both ways of searching a module file.
+// Every case by both ways of searching: through the tables, and from memory.
 class SearchCases : public SearchTest, public ::testing::WithParamInterface<std::tuple<SearchCase, SearchPath>> {
 protected:
     SearchPathSwitch path{std::get<1>(GetParam())};

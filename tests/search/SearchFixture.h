@@ -5,6 +5,7 @@
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
 #include "search/MySearchIndexBuild.h"
+#include "search/MySearchOwnWords.h"
 #include "search/MySearchThreadInterface.h"
 #include "support/SpinUntil.h"
 #include "support/SysDataDbFixture.h"
@@ -54,8 +55,9 @@ protected:
     QString folder;
 };
 
-// The two ways a module file is searched: through its index table while its in-memory index is
-// being built, and through the in-memory index once it is there.
+// The two ways the words are searched: the own words through their table and each module file
+// through its index table while their in-memory copies are being built, and through those copies
+// once they are there.
 enum class SearchPath { IndexTable, MemoryIndex };
 
 inline std::string searchPathName(SearchPath path)
@@ -63,15 +65,20 @@ inline std::string searchPathName(SearchPath path)
     return path == SearchPath::IndexTable ? "IndexTable" : "MemoryIndex";
 }
 
-// Holds the builds of the in-memory indexes for the index-table path, and lets them finish
-// before the first search for the other.
+// Holds the builds of the in-memory indexes and own words for the table path, and lets them
+// finish before the first search for the other.
 class SearchPathSwitch {
 public:
     explicit SearchPathSwitch(SearchPath path) : m_path(path)
     {
         MySearchIndexBuild::hold(path == SearchPath::IndexTable);
+        MySearchOwnWords::hold(path == SearchPath::IndexTable);
     }
-    ~SearchPathSwitch() { MySearchIndexBuild::hold(false); }
+    ~SearchPathSwitch()
+    {
+        MySearchIndexBuild::hold(false);
+        MySearchOwnWords::hold(false);
+    }
 
     // Every file with an index table has its in-memory index.
     static bool indexesBuilt(const MyVector<MyDbUtil::DbPtr> &files)
@@ -86,10 +93,15 @@ public:
     void ready() const
     {
         const auto files = MyDbUtil::getDbs(true);
-        if (m_path == SearchPath::MemoryIndex)
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        if (m_path == SearchPath::MemoryIndex) {
             ASSERT_TRUE(spinUntil([&files] { return indexesBuilt(files); })) << "the in-memory indexes were built";
+            ASSERT_TRUE(spinUntil([&db] { return MySearchOwnWords::ready(db) != nullptr; }))
+                << "the own words were read";
+        }
         for (const auto &file : files)
             ASSERT_EQ(bool(file->searchIndex), m_path == SearchPath::MemoryIndex && file->englishWordIndexTable());
+        ASSERT_EQ(MySearchOwnWords::ready(db) != nullptr, m_path == SearchPath::MemoryIndex);
     }
 
 private:

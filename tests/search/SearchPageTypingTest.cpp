@@ -12,7 +12,7 @@ namespace {
 
 class SearchPageTyping : public SearchPageFixture {};
 
-// The page by both ways of searching a module file.
+// The page by both ways of searching: through the tables, and from memory.
 class SearchPageTypingByPath : public SearchPageFixture, public ::testing::WithParamInterface<SearchPath> {
 protected:
     SearchPathSwitch path{GetParam()};

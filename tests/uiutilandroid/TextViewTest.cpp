@@ -12,7 +12,11 @@
 #include "uiutilandroid/TextViewWidget.h"
 #include "util/MyException.h"
 
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -238,6 +242,50 @@ TEST(PlainTextLabel, OneLineHintsEqualTheToolkitsAfterEveryChange)
     set(second, longer, 22, 12);
     EXPECT_EQ(hints(second), toolkit(longer, 22, 12)) << "an indent";
     EXPECT_EQ(hints(first), toolkit(word, 16, -1));
+}
+
+} // namespace
+
+namespace {
+
+// A formatted text keeps its measure between the asks of one layout, and measures as a document
+// of the same text, font and width after every change.
+TEST(RichTextElement, HintsEqualADocumentsAfterEveryChange)
+{
+    const auto documentHint = [](const QString &html, const QFont &font, int width) {
+        const auto laidOut = [&](int textWidth) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setDocumentMargin(0);
+            document.setHtml(html);
+            if (textWidth > 0)
+                document.setTextWidth(textWidth);
+            return document.size();
+        };
+        QTextDocument natural;
+        natural.setDefaultFont(font);
+        natural.setDocumentMargin(0);
+        natural.setHtml(html);
+        const int naturalWidth = int(std::ceil(natural.idealWidth())) + 1;
+        return QSize(naturalWidth, int(std::ceil(laidOut(std::min(width, naturalWidth)).height())));
+    };
+    const QString word = QStringLiteral("<b>apple</b>");
+    const QString longer = QStringLiteral("<i>one two three four five six seven eight nine ten eleven</i>");
+    RichTextElement label;
+    label.resize(120, 20);
+    label.setText(word);
+    EXPECT_EQ(label.sizeHint(), documentHint(word, label.font(), 120));
+    EXPECT_EQ(label.sizeHint(), documentHint(word, label.font(), 120)) << "asked again";
+    label.setText(longer);
+    EXPECT_EQ(label.sizeHint(), documentHint(longer, label.font(), 120)) << "a new text";
+    EXPECT_GT(label.sizeHint().height(), label.fontMetrics().lineSpacing()) << "wrapped";
+    QFont bigger = label.font();
+    bigger.setPixelSize(30);
+    label.setFont(bigger);
+    EXPECT_EQ(label.sizeHint(), documentHint(longer, bigger, 120)) << "a new font";
+    label.resize(300, 20);
+    EXPECT_EQ(label.sizeHint(), documentHint(longer, bigger, 300)) << "a new width";
+    EXPECT_EQ(label.minimumSizeHint().height(), label.sizeHint().height());
 }
 
 } // namespace
