@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
 
 using Field = TableFileWriter::Field;
 
@@ -24,27 +25,21 @@ const std::bitset<65536> &delimiters()
     return set;
 }
 
-// text.toLower() without its look-up a character for the texts of plain and Hungarian letters,
-// nearly all of them: a text without capitals is its own lower case, ASCII capitals are lowered
-// here into the scratch text, and only a text with any other character that lower-casing could
-// change goes through toLower().
-QStringView lowered(QStringView text, QString &scratch)
+// Letters that lower-casing leaves as they are: with ASCII they make nearly every text of a
+// dictionary, whose lower case is then made here instead of by toLower()'s look-up a character.
+bool keepsItsCase(char16_t c) { return (c >= 0xdf && c <= 0xff) || c == 0x151 || c == 0x171; }
+
+enum class Ascii : uint8_t { Other, Capital, Delimiter };
+
+const std::array<Ascii, 128> &asciiKinds()
 {
-    bool capitals = false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 'A' && u <= 'Z')
-            capitals = true;
-        else if (u >= 0x80 && !(u >= 0xdf && u <= 0xff) && u != 0x151 && u != 0x171)
-            return scratch = text.toString().toLower();
-    }
-    if (!capitals)
-        return text;
-    scratch.resize(text.size());
-    QChar *lower = scratch.data();
-    for (QChar c : text)
-        *lower++ = c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(char16_t(c.unicode() + ('a' - 'A'))) : c;
-    return scratch;
+    static const std::array<Ascii, 128> kinds = [] {
+        std::array<Ascii, 128> k;
+        for (char16_t c = 0; c < 128; ++c)
+            k[c] = delimiters().test(c) ? Ascii::Delimiter : c >= 'A' && c <= 'Z' ? Ascii::Capital : Ascii::Other;
+        return k;
+    }();
+    return kinds;
 }
 
 // The first eight code units of the text packed into two numbers: their order is the texts' order
@@ -60,9 +55,27 @@ std::pair<uint64_t, uint64_t> packedPrefix(std::u16string_view text)
     return {packed(0), packed(4)};
 }
 
+// Four code units at a time, the end mixed as in MurmurHash3.
 size_t hashOf(std::u16string_view piece, int type)
 {
-    return std::hash<std::u16string_view>()(piece) ^ (size_t(type) * 0x9e3779b97f4a7c15ULL);
+    constexpr uint64_t k = 0x9e3779b97f4a7c15ULL;
+    uint64_t h = (uint64_t(uint32_t(type)) * k) ^ piece.size();
+    size_t i = 0;
+    for (; i + 4 <= piece.size(); i += 4) {
+        uint64_t chunk;
+        std::memcpy(&chunk, piece.data() + i, sizeof chunk);
+        h = (h ^ chunk) * k;
+        h ^= h >> 29;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, piece.data() + i, (piece.size() - i) * sizeof(char16_t));
+    h = (h ^ tail) * k;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 uint32_t tagOf(size_t hash) { return uint32_t(uint64_t(hash) >> 32); }
@@ -121,7 +134,7 @@ size_t WordIndexBuilder::addWord(const Piece &piece, int type)
     const size_t orig = m_chars.size();
     m_chars += text;
     size_t folded = orig;
-    const auto accented = [](char16_t c) { return MyWordLearningDbFile::withoutAccent(c) != c; };
+    const auto accented = [](char16_t c) { return c >= 0xc0 && MyWordLearningDbFile::withoutAccent(c) != c; };
     if (std::any_of(text.begin(), text.end(), accented)) {
         folded = m_chars.size();
         for (char16_t c : text)
@@ -142,20 +155,52 @@ QStringView WordIndexBuilder::foldedOf(const Word &word) const
     return QStringView(m_chars.data() + word.folded, qsizetype(word.size));
 }
 
-void WordIndexBuilder::split(QStringView lower, int type)
+void WordIndexBuilder::addPiece(const char16_t *chars, qsizetype size, int type)
 {
-    const std::bitset<65536> &delims = delimiters();
-    const char16_t *chars = lower.utf16();
-    const qsizetype size = lower.size();
+    if (size < 2)
+        return;
+    const std::u16string_view piece(chars, size_t(size));
+    m_pieces.push_back({piece, hashOf(piece, type)});
+}
+
+void WordIndexBuilder::split(QStringView text, int type)
+{
     m_pieces.clear();
-    for (qsizetype start = 0, end = 0; start < size; start = end + 1) {
-        end = start;
-        while (end < size && !delims.test(chars[end]))
-            ++end;
-        if (end - start >= 2) {
-            const std::u16string_view piece(chars + start, size_t(end - start));
-            m_pieces.push_back({piece, hashOf(piece, type)});
+    m_lower.resize(text.size());
+    char16_t *lower = reinterpret_cast<char16_t *>(m_lower.data());
+    const std::array<Ascii, 128> &kinds = asciiKinds();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            const Ascii kind = kinds[c];
+            if (kind == Ascii::Delimiter) {
+                addPiece(lower + start, i - start, type);
+                start = i + 1;
+                continue;
+            }
+            if (kind == Ascii::Capital)
+                c = char16_t(c + ('a' - 'A'));
+        } else if (!keepsItsCase(c)) {
+            splitLowered(text.toString().toLower(), type);
+            return;
         }
+        lower[i] = c;
+    }
+    addPiece(lower + start, text.size() - start, type);
+}
+
+void WordIndexBuilder::splitLowered(const QString &lower, int type)
+{
+    m_lower = lower;
+    m_pieces.clear();
+    const std::bitset<65536> &delims = delimiters();
+    const auto *chars = reinterpret_cast<const char16_t *>(m_lower.utf16());
+    for (qsizetype start = 0, end = 0; start <= m_lower.size(); start = end + 1) {
+        end = start;
+        while (end < m_lower.size() && !delims.test(chars[end]))
+            ++end;
+        addPiece(chars + start, end - start, type);
     }
 }
 
@@ -163,24 +208,26 @@ void WordIndexBuilder::add(int64_t row, QStringView text, int type, int64_t weig
 {
     if (text.isEmpty())
         return;
-    split(lowered(text, m_lower), type);
+    split(text, type);
+    if (m_pieces.empty())
+        return;
     if ((m_words.size() + m_pieces.size()) * 2 > m_slots.size())
         growSlots(m_words.size() + m_pieces.size());
-    // The slots of all the text's words fetched at once, then the texts they point to, so that
-    // their cache misses overlap.
+    // The slots of all the text's words fetched at once, so that their cache misses overlap.
     for (const Piece &piece : m_pieces)
         __builtin_prefetch(&m_slots[slotIndex(piece.hash)]);
-    for (const Piece &piece : m_pieces)
-        if (const Slot &slot = m_slots[slotIndex(piece.hash)]; slot.word != 0)
-            __builtin_prefetch(m_chars.data() + slot.text);
+    if (m_texts.size() >= UINT32_MAX)
+        throw MyRangeError(QStringLiteral("The word index is too large"));
+    const auto added = uint32_t(m_texts.size());
+    m_texts.push_back({row, weight});
     m_seen.clear();
     for (const Piece &piece : m_pieces) {
-        const size_t word = wordOf(piece, type);
+        const auto word = uint32_t(wordOf(piece, type));
         // A word twice in one text leads to its row once.
         if (std::find(m_seen.begin(), m_seen.end(), word) != m_seen.end())
             continue;
         m_seen.push_back(word);
-        m_entries.push_back({word, row, weight});
+        m_entries.push_back({word, added});
     }
 }
 
@@ -219,12 +266,23 @@ void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
     std::vector<size_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
     for (const Entry &entry : m_entries) {
         const size_t at = next[rank[entry.word]]++;
-        ids[at] = entry.row;
-        weights[at] = entry.weight;
+        ids[at] = m_texts[entry.text].row;
+        weights[at] = m_texts[entry.text].weight;
     }
 
     const size_t perRow = size_t(std::max<qsizetype>(1, maxIdsPerRow));
+    // The words are read in index order, from all over m_words and m_chars: fetched some rows ahead.
+    constexpr size_t ahead = 16;
+    for (size_t r = 0; r < std::min(ahead, keys.size()); ++r)
+        __builtin_prefetch(&m_words[keys[r].word]);
     for (size_t r = 0; r < keys.size(); ++r) {
+        if (r + ahead < keys.size())
+            __builtin_prefetch(&m_words[keys[r + ahead].word]);
+        if (r + ahead / 2 < keys.size()) {
+            const Word &soon = m_words[keys[r + ahead / 2].word];
+            __builtin_prefetch(m_chars.data() + soon.orig);
+            __builtin_prefetch(m_chars.data() + soon.folded);
+        }
         const Word &word = m_words[keys[r].word];
         for (size_t from = firstOfRank[r]; from < firstOfRank[r + 1]; from += perRow) {
             const size_t count = std::min(firstOfRank[r + 1] - from, perRow);
@@ -235,6 +293,7 @@ void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
     m_slots.clear();
     m_words.clear();
     m_chars.clear();
+    m_texts.clear();
     m_entries.clear();
 }
 

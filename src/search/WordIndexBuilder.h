@@ -42,11 +42,15 @@ public:
     TableFileWriter::Table takeTable(bool withLengths = true, qsizetype maxIdsPerRow = 5'000);
 
 private:
-    // One word of a text leading to its row, in the order added.
-    struct Entry {
-        size_t word;
+    // A text added: the row it leads to and its weight.
+    struct Text {
         int64_t row;
         int64_t weight;
+    };
+    // One word of a text, in the order added.
+    struct Entry {
+        uint32_t word;
+        uint32_t text;
     };
     // A word's texts stand in m_chars: its type in two code units, the word as written, then the
     // folded word unless that is the same. Its first eight folded code units are packed into two
@@ -77,8 +81,11 @@ private:
     using RowSink = std::function<void(QStringView folded, QStringView orig, int type, Ids ids, Ids lengths)>;
     // Hands each index row, in order, to the sink; the builder is empty afterwards.
     void takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink);
-    // The words of the lower-cased text into m_pieces.
-    void split(QStringView lower, int type);
+    // The words of the text, lower-cased, into m_pieces; splitLowered() for a text that toLower()
+    // lowers.
+    void split(QStringView text, int type);
+    void splitLowered(const QString &lower, int type);
+    void addPiece(const char16_t *chars, qsizetype size, int type);
     // The word of that text and type, added when it is new.
     size_t wordOf(const Piece &piece, int type);
     size_t addWord(const Piece &piece, int type);
@@ -93,10 +100,11 @@ private:
     std::vector<Slot> m_slots;
     std::vector<Word> m_words;
     std::u16string m_chars;
+    std::vector<Text> m_texts;
     std::vector<Entry> m_entries;
     // Scratch of add(), kept to spare allocations: the text lower-cased, its words, the words it
     // had.
     QString m_lower;
     std::vector<Piece> m_pieces;
-    std::vector<size_t> m_seen;
+    std::vector<uint32_t> m_seen;
 };

@@ -117,10 +117,23 @@ std::optional<int64_t> base64Number(QByteArrayView digits)
     return n;
 }
 
+// QStringView::trimmed() without its call a line.
+QStringView trimmed(QStringView line)
+{
+    qsizetype begin = 0, end = line.size();
+    while (begin < end && line[begin].isSpace())
+        ++begin;
+    while (end > begin && line[end - 1].isSpace())
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
 // The source writes ő and ű with the Latin-1 letters that stood in for them.
 void mendHungarianLetters(QChar *begin, QChar *end)
 {
     for (QChar *c = begin; c != end; ++c) {
+        if (c->unicode() < u'\u00d4' || c->unicode() > u'\u00fb')
+            continue;
         switch (c->unicode()) {
         case u'\u00f4': *c = u'\u0151'; break;
         case u'\u00fb': *c = u'\u0171'; break;
@@ -141,11 +154,21 @@ QStringView withoutNumber(QStringView line, qsizetype position)
         return line;
     qsizetype number = 0;
     for (qsizetype i = 0; i < digits; ++i) {
-        if (!line[i].isDigit())
+        const QChar c = line[i];
+        if (!c.isDigit())
             return line;
-        number = number * 10 + line[i].digitValue();
+        number = number * 10 + (c.unicode() <= u'9' ? c.unicode() - u'0' : c.digitValue());
     }
-    return number == position + 1 ? line.sliced(digits + 2).trimmed() : line;
+    return number == position + 1 ? trimmed(line.sliced(digits + 2)) : line;
+}
+
+// Where " /" first stands in the line, or -1.
+qsizetype pronunciationStart(QStringView line)
+{
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+        if (line[i] == u' ' && line[i + 1] == u'/')
+            return i;
+    return -1;
 }
 
 class EntryError {
@@ -185,15 +208,20 @@ EntryPlaces parseBody(QString &text, qsizetype from, QList<Place> &meanings, con
     const auto placeOf = [chars](QStringView view) { return Place{view.data() - chars, view.size()}; };
     const auto mutableChars = [chars](QStringView view) { return chars + (view.data() - chars); };
     QVarLengthArray<QStringView, 16> lines;
-    for (QStringView line : body.tokenize(u'\n'))
-        if (const QStringView trimmed = line.trimmed(); !trimmed.isEmpty())
-            lines.append(trimmed);
+    for (qsizetype start = 0; start < body.size();) {
+        qsizetype end = start;
+        while (end < body.size() && body[end] != u'\n')
+            ++end;
+        if (const QStringView line = trimmed(body.sliced(start, end - start)); !line.isEmpty())
+            lines.append(line);
+        start = end + 1;
+    }
     if (lines.isEmpty())
         error.raise(u"the body is empty"_s);
     QStringView english = lines.front();
-    if (const qsizetype slash = english.indexOf(u" /"_s); slash > 0 && english.endsWith(u'/'))
+    if (const qsizetype slash = pronunciationStart(english); slash > 0 && english.endsWith(u'/'))
         english.truncate(slash);
-    english = english.trimmed();
+    english = trimmed(english);
     if (english.isEmpty())
         error.raise(u"the body has no headword"_s);
     if (lines.size() == 1)
