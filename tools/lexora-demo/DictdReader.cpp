@@ -1,10 +1,10 @@
 #include "DictdReader.h"
 
 #include "util/MyException.h"
+#include "util/Utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <zlib.h>
@@ -79,19 +79,6 @@ Body readBody(const QString &path)
     if (path.endsWith(u".dz"_s) || path.endsWith(u".gz"_s))
         return {{}, u"it is not gzip data"_s};
     return {std::move(raw), std::nullopt};
-}
-
-// Appends the bytes decoded to the text; false, and the text as it was, when they are not UTF-8.
-bool appendUtf8(QString &text, QByteArrayView bytes)
-{
-    const qsizetype start = text.size();
-    if (text.capacity() < start + bytes.size())
-        text.reserve(std::max(text.capacity() * 2, start + bytes.size()));
-    text.resize(start + bytes.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar *end = decoder.appendToBuffer(text.data() + start, bytes);
-    text.resize(decoder.hasError() ? start : end - text.constData());
-    return !decoder.hasError();
 }
 
 // dictd's numbers: digits of the Base64 alphabet, most significant first.
