@@ -42,17 +42,14 @@ const std::array<Ascii, 128> &asciiKinds()
     return kinds;
 }
 
-// The first eight code units of the text packed into two numbers: their order is the texts' order
-// where they differ.
-std::pair<uint64_t, uint64_t> packedPrefix(std::u16string_view text)
+// The first twelve code units of the text packed into three numbers: their order is the texts'
+// order where they differ.
+std::array<uint64_t, 3> packedPrefix(std::u16string_view text)
 {
-    const auto packed = [text](size_t from) {
-        uint64_t n = 0;
-        for (size_t c = from; c < from + 4; ++c)
-            n = n << 16 | (c < text.size() ? text[c] : 0);
-        return n;
-    };
-    return {packed(0), packed(4)};
+    std::array<uint64_t, 3> prefix{};
+    for (size_t c = 0; c < 4 * prefix.size(); ++c)
+        prefix[c / 4] = prefix[c / 4] << 16 | (c < text.size() ? text[c] : 0);
+    return prefix;
 }
 
 // Four code units at a time, the end mixed as in MurmurHash3.
@@ -68,7 +65,8 @@ size_t hashOf(std::u16string_view piece, int type)
         h ^= h >> 29;
     }
     uint64_t tail = 0;
-    std::memcpy(&tail, piece.data() + i, (piece.size() - i) * sizeof(char16_t));
+    for (; i < piece.size(); ++i)
+        tail = tail << 16 | piece[i];
     h = (h ^ tail) * k;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
@@ -233,10 +231,10 @@ void WordIndexBuilder::add(int64_t row, QStringView text, int type, int64_t weig
 
 void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
 {
-    // Sorted on the first eight code units of the folded word packed into two numbers, which
-    // tell most pairs apart without reading their texts.
+    // Sorted on the packed start of the folded word, which tells most pairs apart without
+    // reading their texts.
     struct Key {
-        std::pair<uint64_t, uint64_t> prefix;
+        Prefix prefix;
         size_t word;
     };
     std::vector<Key> keys(m_words.size());

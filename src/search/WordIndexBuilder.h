@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -42,6 +43,7 @@ public:
     TableFileWriter::Table takeTable(bool withLengths = true, qsizetype maxIdsPerRow = 5'000);
 
 private:
+    using Prefix = std::array<uint64_t, 3>;
     // A text added: the row it leads to and its weight.
     struct Text {
         int64_t row;
@@ -53,15 +55,15 @@ private:
         uint32_t text;
     };
     // A word's texts stand in m_chars: its type in two code units, the word as written, then the
-    // folded word unless that is the same. Its first eight folded code units are packed into two
-    // numbers, the sort's key.
+    // folded word unless that is the same. Its first twelve folded code units are packed into
+    // three numbers, the sort's key.
     struct Word {
         size_t orig;
         size_t folded;
         size_t size;
         int type;
         size_t hash;
-        std::pair<uint64_t, uint64_t> prefix;
+        Prefix prefix;
     };
     // A slot of the table over m_words: the word's index + 1 (0 for a free slot), the top of its
     // hash, where its type and text stand in m_chars and its size, so that a probe reads m_chars

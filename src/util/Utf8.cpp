@@ -43,18 +43,14 @@ bool appendUtf8(QString &text, QByteArrayView bytes)
     if (bytes.startsWith("\xef\xbb\xbf"))
         in += 3;
     while (in < end) {
-        if (end - in >= 8 && asciiWord(in)) {
+        for (; end - in >= 8 && asciiWord(in); in += 8, out += 8)
             for (int i = 0; i < 8; ++i)
                 out[i] = in[i];
-            in += 8;
-            out += 8;
-            continue;
-        }
+        for (; in < end && *in < 0x80; ++in)
+            *out++ = *in;
+        if (in == end)
+            break;
         const uint8_t lead = *in++;
-        if (lead < 0x80) {
-            *out++ = lead;
-            continue;
-        }
         // The well-formed sequences: the lead tells the count of continuation bytes and the range
         // of the first, which rules out overlong forms, surrogates and code points past U+10FFFF.
         int more = 0;

@@ -78,6 +78,19 @@ private:
     QString m_hungarian;
 };
 
+// The decimal number one higher, in place.
+void countUp(QString &number)
+{
+    for (qsizetype i = number.size() - 1; i >= 0; --i) {
+        if (number[i] != u'9') {
+            number[i] = QChar(char16_t(number[i].unicode() + 1));
+            return;
+        }
+        number[i] = u'0';
+    }
+    number.prepend(u'1');
+}
+
 } // namespace
 
 DemoModuleBuilder::DemoModuleBuilder(const DictdDictionary &dictionary) : m_dictionary(dictionary) {}
@@ -110,9 +123,11 @@ void DemoModuleBuilder::appendNumbered(QString &text, std::span<const QStringVie
 QList<Table> DemoModuleBuilder::dictionary() const
 {
     WordRows rows(m_dictionary.entries.size());
-    for (qsizetype i = 0; i < m_dictionary.entries.size(); ++i) {
-        const DictdEntry &entry = m_dictionary.entries[i];
-        rows.add(wordCode(i), entry.english, entry.meanings);
+    // The entries' codes are consecutive numbers: each counted up from the one before.
+    QString code = wordCode(0);
+    for (const DictdEntry &entry : m_dictionary.entries) {
+        rows.add(code, entry.english, entry.meanings);
+        countUp(code);
     }
     return rows.take(itemTable(dictionaryCode, u"English-Hungarian dictionary (FreeDict)"_s,
                                u"Angol-magyar sz\u00f3t\u00e1r (FreeDict)"_s, m_dictionary.info));

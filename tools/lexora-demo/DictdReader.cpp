@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -188,7 +189,7 @@ struct EntryPlaces {
 // The body, the end of the text from `from`: the headword with its pronunciation between slashes,
 // then one meaning a line. The English word's apostrophes and the meanings' letters are mended in
 // place; the meanings' places are added to `meanings`.
-EntryPlaces parseBody(QString &text, qsizetype from, QList<Place> &meanings, const EntryError &error)
+EntryPlaces parseBody(QString &text, qsizetype from, std::vector<Place> &meanings, const EntryError &error)
 {
     QChar *const chars = text.data();
     const QStringView body = QStringView(chars, text.size()).sliced(from);
@@ -215,16 +216,19 @@ EntryPlaces parseBody(QString &text, qsizetype from, QList<Place> &meanings, con
         error.raise(u"the body has no meaning"_s);
     std::replace(mutableChars(english), mutableChars(english) + english.size(), QChar(u'`'), QChar(u'\''));
     const qsizetype count = lines.size() - 1;
-    EntryPlaces places{0, placeOf(english), meanings.size(), count};
+    EntryPlaces places{0, placeOf(english), qsizetype(meanings.size()), count};
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView meaning = count > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1];
         mendHungarianLetters(mutableChars(meaning), mutableChars(meaning) + meaning.size());
-        meanings.append(placeOf(meaning));
+        meanings.push_back(placeOf(meaning));
     }
     return places;
 }
 
-bool isDatabaseInfo(QStringView headword) { return headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s); }
+bool isDatabaseInfo(QStringView headword)
+{
+    return headword.startsWith(u'0') && (headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s));
+}
 
 } // namespace
 
@@ -234,9 +238,9 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
     const QString bodyName = QFileInfo(bodyPath).fileName();
     const QByteArray index = readFile(indexPath);
     DictdDictionary result;
-    QList<EntryPlaces> entries;
-    entries.reserve(index.count('\n') + 1);
-    QList<Place> meanings;
+    std::vector<EntryPlaces> entries;
+    entries.reserve(size_t(index.count('\n') + 1));
+    std::vector<Place> meanings;
     result.text.reserve(body.bytes.size());
     QString headword;
     int64_t lineNumber = 0;
@@ -273,7 +277,7 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
             result.text.truncate(from);
             continue;
         }
-        entries.append(parseBody(result.text, from, meanings, error));
+        entries.push_back(parseBody(result.text, from, meanings, error));
         entries.back().indexLine = lineNumber;
     }
     if (body.fault)
@@ -281,10 +285,10 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
 
     // The text has stopped growing: the places become views.
     const QStringView text = result.text;
-    result.meanings.reserve(meanings.size());
+    result.meanings.reserve(qsizetype(meanings.size()));
     for (const Place &meaning : meanings)
         result.meanings.append(text.sliced(meaning.from, meaning.size));
-    result.entries.reserve(entries.size());
+    result.entries.reserve(qsizetype(entries.size()));
     for (const EntryPlaces &entry : entries)
         result.entries.append({entry.indexLine, text.sliced(entry.english.from, entry.english.size),
                                std::span(result.meanings.constData() + entry.firstMeaning, size_t(entry.meanings))});
