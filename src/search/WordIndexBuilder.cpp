@@ -84,6 +84,8 @@ std::array<char16_t, 2> typeUnits(int type)
     return {char16_t(uint32_t(type) & 0xffff), char16_t(uint32_t(type) >> 16)};
 }
 
+template <typename T> void release(std::vector<T> &v) { std::vector<T>().swap(v); }
+
 } // namespace
 
 void WordIndexBuilder::growSlots(size_t words)
@@ -268,6 +270,12 @@ void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
         weights[at] = m_texts[entry.text].weight;
     }
 
+    // What the look-ups and the grouping needed goes before the rows are made.
+    release(m_slots);
+    release(m_texts);
+    release(m_entries);
+    release(rank);
+    release(next);
     const size_t perRow = size_t(std::max<qsizetype>(1, maxIdsPerRow));
     // The words are read in index order, from all over m_words and m_chars: fetched some rows ahead.
     constexpr size_t ahead = 16;
@@ -288,11 +296,8 @@ void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
                  std::span(weights.data() + from, count));
         }
     }
-    m_slots.clear();
     m_words.clear();
     m_chars.clear();
-    m_texts.clear();
-    m_entries.clear();
 }
 
 std::vector<WordIndexBuilder::Row> WordIndexBuilder::takeRows(qsizetype maxIdsPerRow)

@@ -51,6 +51,11 @@ bool appendUtf8(QString &text, QByteArrayView bytes)
         if (in == end)
             break;
         const uint8_t lead = *in++;
+        // Two bytes, as the letters of most European languages take, decoded straight away.
+        if (lead >= 0xc2 && lead <= 0xdf && in < end && (*in & 0xc0) == 0x80) {
+            *out++ = char16_t((lead & 0x1f) << 6 | (*in++ & 0x3f));
+            continue;
+        }
         // The well-formed sequences: the lead tells the count of continuation bytes and the range
         // of the first, which rules out overlong forms, surrogates and code points past U+10FFFF.
         int more = 0;
