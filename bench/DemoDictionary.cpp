@@ -95,10 +95,11 @@ PlainRows plainRows(const DictdDictionary &dictionary)
     WordIndexBuilder index;
     for (qsizetype i = 0; i < dictionary.entries.size(); ++i) {
         const DictdEntry &e = dictionary.entries[i];
-        const QString hungarian = DemoModuleBuilder::numbered(e.meanings);
-        rows.words.push_back({builder.wordCode(i), e.english, hungarian});
+        QString hungarian;
+        DemoModuleBuilder::appendNumbered(hungarian, e.meanings);
+        rows.words.push_back({builder.wordCode(i), e.english.toString(), hungarian});
         index.add(i, e.english, 1, e.english.size());
-        index.add(i, e.meanings.join(u' '), 3, hungarian.size());
+        index.add(i, hungarian, 3, hungarian.size());
     }
     rows.index = index.takeRows();
     return rows;
@@ -184,7 +185,7 @@ DemoData &demoData()
             d.label = "packaged dictionary, fetched frequency list";
         } else {
             for (const DictdEntry &entry : dictionary.entries)
-                frequent << entry.english;
+                frequent << entry.english.toString();
             d.label = packaged() ? "packaged dictionary, headwords as frequency list" : "generated";
         }
         const DemoModuleBuilder builder(dictionary);

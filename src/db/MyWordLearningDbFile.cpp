@@ -225,17 +225,21 @@ std::optional<QString> MyWordLearningDbFile::withoutAccents(const std::optional<
     return withoutAccents(*text);
 }
 
+char16_t MyWordLearningDbFile::withoutAccent(char16_t c)
+{
+    return c < accentFolds.size() && accentFolds[c] ? char16_t(accentFolds[c]) : c;
+}
+
 QString MyWordLearningDbFile::withoutAccents(const QString &text)
 {
-    const auto folds = [](QChar c) { return c.unicode() < accentFolds.size() && accentFolds[c.unicode()]; };
+    const auto folds = [](QChar c) { return withoutAccent(c.unicode()) != c.unicode(); };
     // A text without accents is shared, not copied: the index builders fold every word.
     const auto first = std::find_if(text.cbegin(), text.cend(), folds);
     if (first == text.cend())
         return text;
     QString folded = text;
     for (auto c = folded.begin() + (first - text.cbegin()); c != folded.end(); ++c)
-        if (folds(*c))
-            *c = QChar(accentFolds[c->unicode()]);
+        *c = QChar(withoutAccent(c->unicode()));
     return folded;
 }
 

@@ -48,6 +48,8 @@ public:
 
     static std::optional<QString> withoutAccents(const std::optional<QString> &text);
     static QString withoutAccents(const QString &text);
+    // The letter without its accent: the fold withoutAccents makes, one letter at a time.
+    static char16_t withoutAccent(char16_t c);
 
     void close() override;
 

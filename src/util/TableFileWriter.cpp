@@ -35,7 +35,7 @@ QByteArray withLength(const QByteArray &payload, bool longForm)
     return out + payload;
 }
 
-QByteArray utf16BigEndian(const QString &text)
+QByteArray utf16BigEndian(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size() * 2);
@@ -44,7 +44,7 @@ QByteArray utf16BigEndian(const QString &text)
     return out;
 }
 
-bool fitsLatin1(const QString &text)
+bool fitsLatin1(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
 }
@@ -156,21 +156,21 @@ Field Field::skipped(uint8_t code, const QByteArray &payload)
     }
 }
 
-Field Field::text8(const QString &text, bool longForm)
+Field Field::text8(QStringView text, bool longForm)
 {
     if (!fitsLatin1(text))
         throw MyRangeError(QStringLiteral("An 8-bit text holds characters up to 255 only"));
     return {longForm ? F::TC_STRINGLONG : F::TC_STRING, withLength(text.toLatin1(), longForm)};
 }
 
-Field Field::text16(const QString &text, bool longForm)
+Field Field::text16(QStringView text, bool longForm)
 {
     return {longForm ? F::TC_USTRINGLONG : F::TC_USTRING, withLength(utf16BigEndian(text), longForm)};
 }
 
-Field Field::text16OddByte(const QString &text) { return {F::TC_USTRING, withLength(utf16BigEndian(text) + 'x', false)}; }
+Field Field::text16OddByte(QStringView text) { return {F::TC_USTRING, withLength(utf16BigEndian(text) + 'x', false)}; }
 
-Field Field::text(const QString &t)
+Field Field::text(QStringView t)
 {
     if (fitsLatin1(t))
         return text8(t, t.size() > 255);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -37,12 +38,12 @@ public:
         static Field date(int64_t millisecondsSinceEpoch);
         // The codes whose payload the reader skips: a fixed 8 bytes or a length and the bytes.
         static Field skipped(uint8_t code, const QByteArray &payload);
-        static Field text8(const QString &text, bool longForm = false);
-        static Field text16(const QString &text, bool longForm = false);
+        static Field text8(QStringView text, bool longForm = false);
+        static Field text16(QStringView text, bool longForm = false);
         // A 16-bit text with one byte more, which the reader ignores.
-        static Field text16OddByte(const QString &text);
+        static Field text16OddByte(QStringView text);
         // 8-bit when every character fits a byte, else 16-bit; the long form when needed.
-        static Field text(const QString &text);
+        static Field text(QStringView text);
         static Field byteArray(const QByteArray &b);
         static Field shorts(const QList<int64_t> &values);
         static Field shorts(std::span<const int64_t> values);

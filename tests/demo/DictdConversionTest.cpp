@@ -108,10 +108,13 @@ TEST_F(DictdConversion, TheWordRecordCutsTheMeaningsAndTheIndexLeadsToEveryWord)
 
 TEST_F(DictdConversion, MeaningsPastTheNinthJoinTheNinth)
 {
-    QStringList meanings;
-    for (char c = 'a'; c <= 'k'; ++c)
-        meanings << QString(QChar(c));
-    const auto parts = MyWordData::tokenizeNumberedText(DemoModuleBuilder::numbered(meanings), false);
+    const QString letters = u"abcdefghijk"_s;
+    QList<QStringView> meanings;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        meanings << QStringView(letters).sliced(i, 1);
+    QString numbered;
+    DemoModuleBuilder::appendNumbered(numbered, std::span(meanings.constData(), size_t(meanings.size())));
+    const auto parts = MyWordData::tokenizeNumberedText(numbered, false);
     ASSERT_EQ(parts.size(), 9);
     EXPECT_EQ(parts.get(0), u"1. a"_s);
     EXPECT_EQ(parts.get(8), u"9. i; j; k"_s);

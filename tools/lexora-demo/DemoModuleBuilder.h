@@ -7,8 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
+#include <span>
 
 // The module files of the demo content, as tables for the table-file writer: the external
 // dictionary holding every entry of a dictd dictionary, and the starter module holding its most
@@ -35,18 +37,10 @@ public:
 
     // The entry's word code: fixed-width numbers, so that their text order is the entry order.
     QString wordCode(qsizetype entry) const;
-    // Meanings in the numbered form the word record cuts ("1. a 2. b"); the record knows nine
-    // numbers, so a tenth meaning and those after it join the ninth.
-    static QString numbered(const QStringList &meanings);
+    // Appends the meanings in the numbered form the word record cuts ("1. a 2. b"); the record
+    // knows nine numbers, so a tenth meaning and those after it join the ninth.
+    static void appendNumbered(QString &text, std::span<const QStringView> meanings);
 
 private:
-    struct Word {
-        QString code;
-        QString english;
-        QStringList meanings;
-    };
-    static QList<TableFileWriter::Table> moduleTables(const QString &code, const QString &name, const QString &nameHu,
-                                                      const QList<Word> &words, const QString &licence);
-
     const DictdDictionary &m_dictionary;
 };

@@ -1,16 +1,18 @@
 #include "DictdReader.h"
 
 #include "util/MyException.h"
+#include "util/Utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -80,15 +82,6 @@ Body readBody(const QString &path)
     return {std::move(raw), std::nullopt};
 }
 
-std::optional<QString> utf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 // dictd's numbers: digits of the Base64 alphabet, most significant first.
 std::optional<int64_t> base64Number(QByteArrayView digits)
 {
@@ -112,20 +105,31 @@ std::optional<int64_t> base64Number(QByteArrayView digits)
     return n;
 }
 
-// The source writes ő and ű with the Latin-1 letters that stood in for them.
-QString hungarianLetters(QStringView line)
+// QStringView::trimmed() without its call a line.
+QStringView trimmed(QStringView line)
 {
-    QString text = line.toString();
-    for (QChar &c : text) {
-        switch (c.unicode()) {
-        case u'\u00f4': c = u'\u0151'; break;
-        case u'\u00fb': c = u'\u0171'; break;
-        case u'\u00d4': c = u'\u0150'; break;
-        case u'\u00db': c = u'\u0170'; break;
+    qsizetype begin = 0, end = line.size();
+    while (begin < end && line[begin].isSpace())
+        ++begin;
+    while (end > begin && line[end - 1].isSpace())
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+// The source writes ő and ű with the Latin-1 letters that stood in for them.
+void mendHungarianLetters(QChar *begin, QChar *end)
+{
+    for (QChar *c = begin; c != end; ++c) {
+        if (c->unicode() < u'\u00d4' || c->unicode() > u'\u00fb')
+            continue;
+        switch (c->unicode()) {
+        case u'\u00f4': *c = u'\u0151'; break;
+        case u'\u00fb': *c = u'\u0171'; break;
+        case u'\u00d4': *c = u'\u0150'; break;
+        case u'\u00db': *c = u'\u0170'; break;
         default: break;
         }
     }
-    return text;
 }
 
 // "1. " before the i-th of several meanings.
@@ -138,51 +142,93 @@ QStringView withoutNumber(QStringView line, qsizetype position)
         return line;
     qsizetype number = 0;
     for (qsizetype i = 0; i < digits; ++i) {
-        if (!line[i].isDigit())
+        const QChar c = line[i];
+        if (!c.isDigit())
             return line;
-        number = number * 10 + line[i].digitValue();
+        number = number * 10 + (c.unicode() <= u'9' ? c.unicode() - u'0' : c.digitValue());
     }
-    return number == position + 1 ? line.sliced(digits + 2).trimmed() : line;
+    return number == position + 1 ? trimmed(line.sliced(digits + 2)) : line;
+}
+
+// Where " /" first stands in the line, or -1.
+qsizetype pronunciationStart(QStringView line)
+{
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+        if (line[i] == u' ' && line[i + 1] == u'/')
+            return i;
+    return -1;
 }
 
 class EntryError {
 public:
-    explicit EntryError(const DictdEntry &entry) : m_entry(entry) {}
+    EntryError(QStringView headword, int64_t indexLine) : m_headword(headword), m_indexLine(indexLine) {}
     [[noreturn]] void raise(const QString &what) const
     {
-        throw MyFormatError(u"Dictionary entry \""_s + m_entry.headword + u"\" (index line "_s +
-                            QString::number(m_entry.indexLine) + u"): "_s + what);
+        throw MyFormatError(u"Dictionary entry \""_s + m_headword.toString() + u"\" (index line "_s +
+                            QString::number(m_indexLine) + u"): "_s + what);
     }
 
 private:
-    const DictdEntry &m_entry;
+    QStringView m_headword;
+    int64_t m_indexLine;
 };
 
-// The body: the headword with its pronunciation between slashes, then one meaning a line.
-void parseBody(DictdEntry &entry, const QString &text)
+// Where a text stands in the dictionary's text while that still grows.
+struct Place {
+    qsizetype from = 0;
+    qsizetype size = 0;
+};
+
+struct EntryPlaces {
+    int64_t indexLine = 0;
+    Place english;
+    qsizetype firstMeaning = 0;
+    qsizetype meanings = 0;
+};
+
+// The body, the end of the text from `from`: the headword with its pronunciation between slashes,
+// then one meaning a line. The English word's apostrophes and the meanings' letters are mended in
+// place; the meanings' places are added to `meanings`.
+EntryPlaces parseBody(QString &text, qsizetype from, std::vector<Place> &meanings, const EntryError &error)
 {
-    const EntryError error(entry);
+    QChar *const chars = text.data();
+    const QStringView body = QStringView(chars, text.size()).sliced(from);
+    const auto placeOf = [chars](QStringView view) { return Place{view.data() - chars, view.size()}; };
+    const auto mutableChars = [chars](QStringView view) { return chars + (view.data() - chars); };
     QVarLengthArray<QStringView, 16> lines;
-    for (QStringView line : QStringView(text).tokenize(u'\n'))
-        if (const QStringView trimmed = line.trimmed(); !trimmed.isEmpty())
-            lines.append(trimmed);
+    for (qsizetype start = 0; start < body.size();) {
+        qsizetype end = start;
+        while (end < body.size() && body[end] != u'\n')
+            ++end;
+        if (const QStringView line = trimmed(body.sliced(start, end - start)); !line.isEmpty())
+            lines.append(line);
+        start = end + 1;
+    }
     if (lines.isEmpty())
         error.raise(u"the body is empty"_s);
     QStringView english = lines.front();
-    if (const qsizetype slash = english.indexOf(u" /"_s); slash > 0 && english.endsWith(u'/'))
+    if (const qsizetype slash = pronunciationStart(english); slash > 0 && english.endsWith(u'/'))
         english.truncate(slash);
-    entry.english = english.trimmed().toString().replace(u'`', u'\'');
-    if (entry.english.isEmpty())
+    english = trimmed(english);
+    if (english.isEmpty())
         error.raise(u"the body has no headword"_s);
     if (lines.size() == 1)
         error.raise(u"the body has no meaning"_s);
-    const qsizetype meanings = lines.size() - 1;
-    entry.meanings.reserve(meanings);
-    for (qsizetype i = 0; i < meanings; ++i)
-        entry.meanings << hungarianLetters(meanings > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1]);
+    std::replace(mutableChars(english), mutableChars(english) + english.size(), QChar(u'`'), QChar(u'\''));
+    const qsizetype count = lines.size() - 1;
+    EntryPlaces places{0, placeOf(english), qsizetype(meanings.size()), count};
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView meaning = count > 1 ? withoutNumber(lines[i + 1], i) : lines[i + 1];
+        mendHungarianLetters(mutableChars(meaning), mutableChars(meaning) + meaning.size());
+        meanings.push_back(placeOf(meaning));
+    }
+    return places;
 }
 
-bool isDatabaseInfo(const QString &headword) { return headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s); }
+bool isDatabaseInfo(QStringView headword)
+{
+    return headword.startsWith(u'0') && (headword.startsWith(u"00database"_s) || headword.startsWith(u"00-database"_s));
+}
 
 } // namespace
 
@@ -192,7 +238,11 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
     const QString bodyName = QFileInfo(bodyPath).fileName();
     const QByteArray index = readFile(indexPath);
     DictdDictionary result;
-    result.entries.reserve(index.count('\n') + 1);
+    std::vector<EntryPlaces> entries;
+    entries.reserve(size_t(index.count('\n') + 1));
+    std::vector<Place> meanings;
+    result.text.reserve(body.bytes.size());
+    QString headword;
     int64_t lineNumber = 0;
     for (qsizetype start = 0; start < index.size();) {
         qsizetype end = index.indexOf('\n', start);
@@ -201,16 +251,13 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
         const QByteArrayView rawLine = QByteArrayView(index).sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
-        DictdEntry entry;
-        entry.indexLine = lineNumber;
         const qsizetype firstTab = rawLine.indexOf('\t');
         const qsizetype secondTab = firstTab < 0 ? -1 : rawLine.indexOf('\t', firstTab + 1);
-        const std::optional<QString> headword = utf8(firstTab < 0 ? rawLine : rawLine.first(firstTab));
-        if (!headword)
+        headword.resize(0);
+        if (!appendUtf8(headword, firstTab < 0 ? rawLine : rawLine.first(firstTab)))
             throw MyFormatError(u"Dictionary index line "_s + QString::number(lineNumber) + u" is not UTF-8 text"_s);
-        entry.headword = *headword;
-        const EntryError error(entry);
-        if (secondTab < 0 || rawLine.indexOf('\t', secondTab + 1) >= 0 || entry.headword.isEmpty())
+        const EntryError error(headword, lineNumber);
+        if (secondTab < 0 || rawLine.indexOf('\t', secondTab + 1) >= 0 || headword.isEmpty())
             error.raise(u"the index line does not hold a headword, an offset and a length separated by tabs"_s);
         const auto offset = base64Number(rawLine.sliced(firstTab + 1, secondTab - firstTab - 1));
         const auto length = base64Number(rawLine.sliced(secondTab + 1));
@@ -221,18 +268,29 @@ DictdDictionary DictdReader::read(const QString &indexPath, const QString &bodyP
                 error.raise(u"it lies in the part of "_s + bodyName + u" that cannot be read: "_s + *body.fault);
             error.raise(u"the offset and length reach past the end of "_s + bodyName);
         }
-        const std::optional<QString> text = utf8(QByteArrayView(body.bytes).sliced(*offset, *length));
-        if (!text)
+        const qsizetype from = result.text.size();
+        if (!appendUtf8(result.text, QByteArrayView(body.bytes).sliced(*offset, *length)))
             error.raise(u"the body is not UTF-8 text"_s);
-        if (isDatabaseInfo(entry.headword)) {
-            if (entry.headword == u"00databaseinfo"_s || entry.headword == u"00-database-info"_s)
-                result.info = text->trimmed();
+        if (isDatabaseInfo(headword)) {
+            if (headword == u"00databaseinfo"_s || headword == u"00-database-info"_s)
+                result.info = QStringView(result.text).sliced(from).trimmed().toString();
+            result.text.truncate(from);
             continue;
         }
-        parseBody(entry, *text);
-        result.entries << std::move(entry);
+        entries.push_back(parseBody(result.text, from, meanings, error));
+        entries.back().indexLine = lineNumber;
     }
     if (body.fault)
         throw MyFormatError(u"The dictionary body "_s + bodyName + u" is damaged after its last entry: "_s + *body.fault);
+
+    // The text has stopped growing: the places become views.
+    const QStringView text = result.text;
+    result.meanings.reserve(qsizetype(meanings.size()));
+    for (const Place &meaning : meanings)
+        result.meanings.append(text.sliced(meaning.from, meaning.size));
+    result.entries.reserve(qsizetype(entries.size()));
+    for (const EntryPlaces &entry : entries)
+        result.entries.append({entry.indexLine, text.sliced(entry.english.from, entry.english.size),
+                               std::span(result.meanings.constData() + entry.firstMeaning, size_t(entry.meanings))});
     return result;
 }
