@@ -1,6 +1,7 @@
 #include "db/MyOwnListWalk.h"
 
 #include "db/MyDbSQL.h"
+#include "util/MyException.h"
 
 #include <sqlite3.h>
 
@@ -52,6 +53,10 @@ size_t hashOf(std::string_view code)
 
 // The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
 // or between 'w==' and 'w=>' begins with one of the two.
+// The bytes of a block of codes; a code fits in one or has its own.
+constexpr uint32_t codeBlockBits = 20;
+constexpr uint32_t codeBlockBytes = 1u << codeBlockBits;
+
 bool isOwnWordCode(std::string_view code) { return code.starts_with("W==") || code.starts_with("w=="); }
 
 // The columns of a word's learning row that its state is read from, from the given one on.
@@ -90,9 +95,7 @@ MyOwnListWalk::MyOwnListWalk(MyDbSQL &db, InSteps)
     // Nearly every word of the entries has a learning row, so the word index gets room for them
     // at once instead of growing through every size, up to a bound for homes of many module rows.
     constexpr int64_t mostWordsAtOnce = 1 << 15;
-    const auto expectedWords = size_t(std::min(m_learningRows, mostWordsAtOnce));
-    m_words.reserve(expectedWords);
-    sizeWordSlots(expectedWords);
+    sizeWordSlots(size_t(std::min(m_learningRows, mostWordsAtOnce)));
     // The covering index gives the entries list by list, so the last list is nearly always the one.
     m_reading = db.prepareOwn(u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
 }
@@ -175,7 +178,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
         sizeWordSlots(m_textWords + 1);
-    const size_t hash = hashOf(code);
+    const auto hash = uint32_t(hashOf(code));
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -187,20 +190,40 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
 // A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
 int32_t MyOwnListWalk::byteWordOf(std::string_view code) { return addWord(code, 0, false); }
 
-int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
+int32_t MyOwnListWalk::addWord(std::string_view code, uint32_t hash, bool isText)
 {
-    m_words.push_back({hash, uint32_t(m_codeBytes.size()), uint32_t(code.size()), isText, 0});
-    m_codeBytes.append(code);
+    uint32_t offset = 0;
+    if (code.size() > codeBlockBytes) {
+        offset = uint32_t(m_longCodes.size());
+        m_longCodes.emplace_back(code);
+    } else {
+        if (m_codeBlocks.empty() || m_codeBlocks.back().size() + code.size() > codeBlockBytes) {
+            if (m_codeBlocks.size() >= size_t(1) << (32 - codeBlockBits))
+                throw MyRangeError(u"Too many own word codes to count the own lists"_s);
+            m_codeBlocks.emplace_back().reserve(codeBlockBytes);
+        }
+        std::string &block = m_codeBlocks.back();
+        offset = uint32_t((m_codeBlocks.size() - 1) << codeBlockBits | block.size());
+        block.append(code);
+    }
+    m_words.push_back({hash, offset, uint32_t(code.size()), isText, 0});
     return int32_t(m_words.size() - 1);
+}
+
+std::string_view MyOwnListWalk::codeOf(const Word &word) const
+{
+    if (word.size > codeBlockBytes)
+        return m_longCodes[word.offset];
+    return std::string_view(m_codeBlocks[word.offset >> codeBlockBits]).substr(word.offset & (codeBlockBytes - 1), word.size);
 }
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, hashOf(code))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, uint32_t(hashOf(code)))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
-size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
+size_t MyOwnListWalk::slotOf(std::string_view code, uint32_t hash) const
 {
     const size_t mask = m_wordSlots.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
