@@ -51,12 +51,13 @@ size_t hashOf(std::string_view code)
     return size_t(hash ^ (hash >> 33));
 }
 
-// The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
-// or between 'w==' and 'w=>' begins with one of the two.
-// The bytes of a block of codes; a code fits in one or has its own.
-constexpr uint32_t codeBlockBits = 20;
+// The bytes of a block of codes; a code fits in one or has its own. Below the allocator's
+// threshold for mapped memory, so blocks come from the heap.
+constexpr uint32_t codeBlockBits = 16;
 constexpr uint32_t codeBlockBytes = 1u << codeBlockBits;
 
+// The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
+// or between 'w==' and 'w=>' begins with one of the two.
 bool isOwnWordCode(std::string_view code) { return code.starts_with("W==") || code.starts_with("w=="); }
 
 // The columns of a word's learning row that its state is read from, from the given one on.

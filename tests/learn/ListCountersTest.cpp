@@ -226,8 +226,8 @@ TEST_F(ListCountersTest, ManyWordsInSeveralListsAreEachCountedOnce)
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), 3000);
 }
 
-// The walk keeps the codes it meets in blocks of a megabyte: codes past the first block, and codes
-// longer than a block, are matched and counted as the short ones are.
+// The walk keeps the codes it meets in blocks: codes past the first block, and codes longer than a
+// block, are matched and counted as the short ones are.
 TEST_F(ListCountersTest, CodesPastTheFirstMegabyteAndCodesLongerThanItAreCountedAlike)
 {
     for (const char16_t *list : {u"A", u"B"})
