@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,16 +91,16 @@ private:
 
     // The text words are found through open addressing over their hashes, one walk holding
     // thousands of them, where a node for each would cost more than reading its entry. A walk
-    // can meet a million words: what grows with them grows in pieces that stay where they are,
-    // never through a copy of all that is held.
+    // can meet a million words: their codes grow in blocks that stay where they are, never
+    // through a copy of all the codes held.
     std::vector<std::string> m_codeBlocks;  // codes up to a block's size, one after the other
     std::vector<std::string> m_longCodes;   // longer ones, each on its own
     std::vector<int32_t> m_wordSlots;  // a word index, or -1 for a free slot
     size_t m_textWords = 0;
     CodeIndex m_listIndex;
-    std::deque<Word> m_words;
+    std::vector<Word> m_words;
     std::vector<List> m_lists;
-    std::deque<Entry> m_entries;
+    std::vector<Entry> m_entries;
     int32_t m_lastList = -1;
     std::string_view m_lastListCode;
     QStringList m_unusedWords;
