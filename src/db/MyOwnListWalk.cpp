@@ -96,8 +96,9 @@ MyOwnListWalk::MyOwnListWalk(MyDbSQL &db, InSteps)
     // Nearly every word of the entries has a learning row, so the word index gets room for them
     // at once instead of growing through every size, up to a bound for homes of many module rows.
     constexpr int64_t mostWordsAtOnce = 1 << 15;
-    m_words.reserve(size_t(std::min(m_learningRows, mostWordsAtOnce)));
-    sizeWordSlots(size_t(std::min(m_learningRows, mostWordsAtOnce)));
+    const auto expectedWords = size_t(std::min(m_learningRows, mostWordsAtOnce));
+    m_words.reserve(expectedWords);
+    sizeWordSlots(expectedWords);
     // The covering index gives the entries list by list, so the last list is nearly always the one.
     m_reading = db.prepareOwn(u"SELECT category_code, word_code FROM learncategory_detail WHERE module_code='CUSTOM'"_s);
 }
