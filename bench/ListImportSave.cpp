@@ -11,6 +11,7 @@
 //   ("longest_step_ms").
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
+#include "LoopTurns.h"
 #include "PeakMemory.h"
 
 #include "MyAppMainPanel.h"
@@ -19,9 +20,7 @@
 #include "edit/MyCategoryEditTextImport.h"
 #include "util/MyStopInterface.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -154,24 +153,6 @@ void importAndSave(MyAppMainPanel &main, const QString &path, const QString &cat
     QCoro::waitFor(page->saveCategory());
 }
 
-// Saves the page by turning the event loop as a window would; gives whether it saved and the
-// longest the loop waited for its next turn, in seconds.
-std::pair<bool, double> saveTurningTheLoop(MyCategoryEditSubPanel &page)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QCoro::Task<bool> save = page.saveCategory();
-    double longest = double(clock.nsecsElapsed()) / 1e9;
-    qint64 lastTurn = clock.nsecsElapsed();
-    while (!save.isReady()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, double(now - lastTurn) / 1e9);
-        lastTurn = now;
-    }
-    return {QCoro::waitFor(save), longest};
-}
-
 void BM_ImportAndSaveList(benchmark::State &state)
 {
     const int64_t lines = state.range(0);
@@ -208,7 +189,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
 
         start = Clock::now();
         savePeak = bench::peakGrowth([&] {
-            const auto [saved, longest] = saveTurningTheLoop(*page);
+            const auto [saved, longest] = bench::runTurningTheLoop([&] { return page->saveCategory(); });
             if (!saved)
                 state.SkipWithError("save refused");
             longestStep = std::max(longestStep, longest);

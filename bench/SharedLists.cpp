@@ -3,9 +3,11 @@
 // - appending pages of 50 hits to the result table and its group, against building the table and
 //   its group at once: the time per page stays flat however many pages came before;
 // - saving a downloaded list of n rows as a new own list beside m own lists, against bare inserts
-//   of those rows (their texts and their entries) in one transaction.
+//   of those rows (their texts and their entries) in one transaction, with the longest step of
+//   the save between two turns of the event loop ("longest_step_ms").
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
+#include "LoopTurns.h"
 
 #include "MyAppMainPanel.h"
 #include "downloadshared/MyDownloadSharedSubPanel.h"
@@ -17,6 +19,8 @@
 #include "support/VirtualScheduler.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -134,7 +138,7 @@ void BM_SaveDownloadedList(benchmark::State &state)
     storeOwnLists(db, state.range(1));
     MyAppMainPanel main;
     const auto words = downloadedRows(state.range(0));
-    double saveSeconds = 0, bareSeconds = 0;
+    double saveSeconds = 0, bareSeconds = 0, longestStep = 0;
     for (auto _ : state) {
         const auto page = MyDownloadSharedSubPanel::create(main);
         page->name = u"Shared"_s;
@@ -142,9 +146,11 @@ void BM_SaveDownloadedList(benchmark::State &state)
         // The counter request is the server's; the benchmark sends nothing.
         page->downloadCounted = true;
         const auto start = Clock::now();
-        if (!page->saveAndLearnCategory2(std::nullopt))
+        const auto [saved, longest] = bench::runTurningTheLoop([&] { return page->saveAndLearnCategory2(std::nullopt); });
+        if (!saved)
             state.SkipWithError("save refused");
         saveSeconds += secondsSince(start);
+        longestStep = std::max(longestStep, longest);
         bareSeconds += bareInsertSeconds(db, *words);
         state.PauseTiming();
         for (const auto &row : db.queryRows(u"SELECT category_code FROM learncategory WHERE name = 'Shared'"_s, {}))
@@ -153,6 +159,7 @@ void BM_SaveDownloadedList(benchmark::State &state)
     }
     state.counters["save_ms"] = saveSeconds / double(state.iterations()) * 1e3;
     state.counters["ratio"] = saveSeconds / bareSeconds;
+    state.counters["longest_step_ms"] = longestStep * 1e3;
 }
 BENCHMARK(BM_SaveDownloadedList)
     ->ArgsProduct({bench::sizes({50, 500, 2000}, 20), bench::sizes({10, 200}, 3)})

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +134,21 @@ void MyDbSQL::rollbackTransaction() noexcept
     } catch (...) {
         // The exception that made the caller roll back is the one that matters.
     }
+}
+
+void MyDbSQL::startWritingBack()
+{
+#ifdef __linux__
+    const char *file = sqlite3_db_filename(handle(), "main");
+    if (!file || !*file)
+        return;
+    // The pages of a file are written back through whichever descriptor asks.
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+#endif
 }
 
 void MyDbSQL::runInTransaction(const std::function<void()> &work)

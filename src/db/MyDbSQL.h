@@ -58,6 +58,11 @@ public:
     void runInTransaction(const std::function<void()> &work);
     // The number of open transactions, as the frame counts them (shared by every database).
     static int openedTransactions();
+    // Lets the system start writing to disk what the open transaction has written to the file so
+    // far, without waiting for it. A long transaction calls it between its steps, so its commit's
+    // sync has little left to write and holds the window for less; what the commit guarantees is
+    // the same.
+    void startWritingBack();
 
     // --- settings store
     std::optional<QString> getDbParameter(const QString &name) override;

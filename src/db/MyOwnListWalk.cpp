@@ -1,6 +1,7 @@
 #include "db/MyOwnListWalk.h"
 
 #include "db/MyDbSQL.h"
+#include "util/MyException.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,11 @@ size_t hashOf(std::string_view code)
     hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
     return size_t(hash ^ (hash >> 33));
 }
+
+// The bytes of a block of codes; a code fits in one or has its own. Below the allocator's
+// threshold for mapped memory, so blocks come from the heap.
+constexpr uint32_t codeBlockBits = 16;
+constexpr uint32_t codeBlockBytes = 1u << codeBlockBits;
 
 // The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
 // or between 'w==' and 'w=>' begins with one of the two.
@@ -175,7 +181,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
     // At most half full, so a search ends after a few slots.
     if (m_textWords * 2 >= m_wordSlots.size())
         sizeWordSlots(m_textWords + 1);
-    const size_t hash = hashOf(code);
+    const auto hash = uint32_t(hashOf(code));
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -187,20 +193,40 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
 // A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
 int32_t MyOwnListWalk::byteWordOf(std::string_view code) { return addWord(code, 0, false); }
 
-int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
+int32_t MyOwnListWalk::addWord(std::string_view code, uint32_t hash, bool isText)
 {
-    m_words.push_back({hash, uint32_t(m_codeBytes.size()), uint32_t(code.size()), isText, 0});
-    m_codeBytes.append(code);
+    uint32_t offset = 0;
+    if (code.size() > codeBlockBytes) {
+        offset = uint32_t(m_longCodes.size());
+        m_longCodes.emplace_back(code);
+    } else {
+        if (m_codeBlocks.empty() || m_codeBlocks.back().size() + code.size() > codeBlockBytes) {
+            if (m_codeBlocks.size() >= size_t(1) << (32 - codeBlockBits))
+                throw MyRangeError(u"Too many own word codes to count the own lists"_s);
+            m_codeBlocks.emplace_back().reserve(codeBlockBytes);
+        }
+        std::string &block = m_codeBlocks.back();
+        offset = uint32_t((m_codeBlocks.size() - 1) << codeBlockBits | block.size());
+        block.append(code);
+    }
+    m_words.push_back({hash, offset, uint32_t(code.size()), isText, 0});
     return int32_t(m_words.size() - 1);
+}
+
+std::string_view MyOwnListWalk::codeOf(const Word &word) const
+{
+    if (word.size > codeBlockBytes)
+        return m_longCodes[word.offset];
+    return std::string_view(m_codeBlocks[word.offset >> codeBlockBits]).substr(word.offset & (codeBlockBytes - 1), word.size);
 }
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, hashOf(code))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, uint32_t(hashOf(code)))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
-size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
+size_t MyOwnListWalk::slotOf(std::string_view code, uint32_t hash) const
 {
     const size_t mask = m_wordSlots.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {

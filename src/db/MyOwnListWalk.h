@@ -51,8 +51,8 @@ private:
     using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
     enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
     struct Word {
-        size_t hash;
-        uint32_t offset, size;  // the code's bytes in m_codeBytes
+        uint32_t hash;
+        uint32_t offset, size;  // the code's bytes (see codeOf)
         bool isText;
         uint8_t state;
     };
@@ -81,20 +81,20 @@ private:
     int32_t listOf(std::string_view code);
     int32_t wordOf(std::string_view code);
     int32_t byteWordOf(std::string_view code);
-    int32_t addWord(std::string_view code, size_t hash, bool isText);
-    std::string_view codeOf(const Word &word) const
-    {
-        return std::string_view(m_codeBytes).substr(word.offset, word.size);
-    }
+    int32_t addWord(std::string_view code, uint32_t hash, bool isText);
+    std::string_view codeOf(const Word &word) const;
     // The text word of the code, or -1.
     int32_t findWord(std::string_view code) const;
-    size_t slotOf(std::string_view code, size_t hash) const;
+    size_t slotOf(std::string_view code, uint32_t hash) const;
     // Room for that many text words, at most half full.
     void sizeWordSlots(size_t words);
 
     // The text words are found through open addressing over their hashes, one walk holding
-    // thousands of them, where a node for each would cost more than reading its entry.
-    std::string m_codeBytes;
+    // thousands of them, where a node for each would cost more than reading its entry. A walk
+    // can meet a million words: their codes grow in blocks that stay where they are, never
+    // through a copy of all the codes held.
+    std::vector<std::string> m_codeBlocks;  // codes up to a block's size, one after the other
+    std::vector<std::string> m_longCodes;   // longer ones, each on its own
     std::vector<int32_t> m_wordSlots;  // a word index, or -1 for a free slot
     size_t m_textWords = 0;
     CodeIndex m_listIndex;

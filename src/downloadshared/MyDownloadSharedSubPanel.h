@@ -19,6 +19,7 @@
 #include <optional>
 
 class MyAppMainPanel;
+class MyStopInterface;
 
 // A downloaded shared list, read-only in the editor's list: "Download" saves it as an own list
 // that remembers where it came from (a later download of the same list may refresh it),
@@ -47,8 +48,10 @@ public:
     void loadDownloadSharedSubPanel2();
     // The "Download" button: a list saved from this shared list before is offered for a refresh.
     void saveAndLearnCategory();
-    // Saves into the own list of that code, or into a new one; false when the check refused it.
-    bool saveAndLearnCategory2(const Text &existingCode);
+    // Saves into the own list of that code, or into a new one, in steps that let the event loop
+    // run, in one transaction: Cancel in the progress window leaves the own lists as they were.
+    // False when the check refused the list or the save was cancelled.
+    QCoro::Task<bool> saveAndLearnCategory2(Text existingCode);
     bool checkCategory();
     // Tells the server once per page that the list was downloaded.
     void setToDownloaded();
@@ -113,7 +116,7 @@ public:
     bool mustRefresh = false;
 
 private:
-    void saveInTransaction(const QString &saveCode, const Text &existingCode);
+    QCoro::Task<bool> saveInTransaction(const QString &saveCode, const Text &existingCode, MyStopInterface &owner);
     void rebuild();
     static void addTopPageCommands();
 

@@ -4,6 +4,7 @@
 #include "downloadshared/MyDownloadSharedSubPanel.h"
 
 #include "MyAppMainPanel.h"
+#include "db/MyDbTransaction.h"
 #include "db/MySysDataDbSQL.h"
 #include "downloadshared/MySearchSharedThread.h"
 #include "edit/MyEditPictureCommands.h"
@@ -13,6 +14,7 @@
 #include "prgutil/MyHomePageUtil.h"
 #include "uiutil/MyAlert.h"
 #include "uiutil/MyProgressDialog.h"
+#include "uiutil/MyProgressWindow.h"
 #include "util/MyTask.h"
 #include "util/MyUtil.h"
 #include "util/MyUtilConvert.h"
@@ -64,16 +66,14 @@ void MyDownloadSharedSubPanel::saveAndLearnCategory()
             existing = lists->getStringValueAt(0, u"category_code"_s);
     }
     if (!existing) {
-        saveAndLearnCategory2(std::nullopt);
+        detach(saveAndLearnCategory2(std::nullopt));
         return;
     }
     const std::weak_ptr<MyStackSubPanel> weak = weak_from_this();
     const auto save = [weak](const Text &code) {
         return [weak, code] {
-            MyUtil::runReportingErrors([&] {
-                if (const auto page = std::static_pointer_cast<MyDownloadSharedSubPanel>(weak.lock()))
-                    page->saveAndLearnCategory2(code);
-            });
+            if (const auto page = std::static_pointer_cast<MyDownloadSharedSubPanel>(weak.lock()))
+                detach(page->saveAndLearnCategory2(code));
         };
     };
     MyAlert alert(tr(u"Save"_s), tr(u"This_word_list_have_been_already_downloaded_"_s));
@@ -91,23 +91,34 @@ bool MyDownloadSharedSubPanel::checkCategory()
     return false;
 }
 
-bool MyDownloadSharedSubPanel::saveAndLearnCategory2(const Text &existingCode)
+QCoro::Task<bool> MyDownloadSharedSubPanel::saveAndLearnCategory2(Text existingCode)
 {
     if (!checkCategory())
-        return false;
+        co_return false;
     // The page leaves the stack below; it stays alive for the steps after that.
     const auto keep = shared_from_this();
     const QString saveCode = existingCode ? *existingCode : MyLearnUtil::getNewCategoryCode();
-    db().runInTransaction([&] { saveInTransaction(saveCode, existingCode); });
+    {
+        MyProgressWindow progress(tr(u"Save"_s));
+        MyDbTransaction transaction(db());
+        const bool saved = co_await saveInTransaction(saveCode, existingCode, progress);
+        if (!saved)
+            co_return false;
+        transaction.commit();
+    }
     m_mainPanel.mustRefreshAll();
     MyUtil::myToast(tr(u"Own_word_list_"_s) + u' ' + name.value_or(QString()));
-    m_mainPanel.goBack();
+    // The learner may have closed the page while the save turned the event loop: then the page
+    // now on top stays.
+    if (m_mainPanel.isLastStackSubPanel(this))
+        m_mainPanel.goBack();
     setToDownloaded();
     askToViewDownloadedWordlist();
-    return true;
+    co_return true;
 }
 
-void MyDownloadSharedSubPanel::saveInTransaction(const QString &saveCode, const Text &existingCode)
+QCoro::Task<bool> MyDownloadSharedSubPanel::saveInTransaction(const QString &saveCode, const Text &existingCode,
+                                                              MyStopInterface &owner)
 {
     MySysDataDbSQL &sys = db();
     QStringList leftOver;
@@ -134,6 +145,11 @@ void MyDownloadSharedSubPanel::saveInTransaction(const QString &saveCode, const 
     Words &words = *categoryDS;
     int64_t counter = 0;
     for (int64_t row = 0; row < words.getRowCount(); ++row) {
+        if (row > 0 && row % MyLearnUtil::saveStepRows == 0) {
+            const bool goOn = co_await MyLearnUtil::saveStep(owner, row, words.getRowCount());
+            if (!goOn)
+                co_return false;
+        }
         Text code = words.text(row, Words::WORD_CODE);
         // A module word counts only when this installation has it.
         if (code && MyLearnUtil::isNumericWordCode(Value(code)) && !sys.isLearnWordExists(code))
@@ -153,9 +169,9 @@ void MyDownloadSharedSubPanel::saveInTransaction(const QString &saveCode, const 
     }
     for (const QString &code : leftOver)
         sys.deleteLearnCategoryDetail(custom, saveCode, code, true);
-    sys.deleteLearnCategoryDetailsUnusedCustom();
-    sys.deleteLearnWordsUnusedCustom();
-    MyLearnUtil::recalculateCategories(custom);
+    // The recount walks every own list; it also finds the broken entries and the unused words.
+    const bool counted = co_await MyLearnUtil::recalculateOwnListsInSteps(owner);
+    co_return counted;
 }
 
 void MyDownloadSharedSubPanel::setToDownloaded()

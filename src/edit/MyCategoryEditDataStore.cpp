@@ -38,6 +38,8 @@ void appendUtf8(QByteArray &to, QStringView text)
     to.truncate(end - to.constData());
 }
 
+QByteArray codeOfTexts(const QByteArray &word, const QByteArray &meaning) { return "W==" + word + "==" + meaning; }
+
 qsizetype utf8Room(QStringView text)
 {
     return QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless).requiredSpace(text.size());
@@ -155,6 +157,8 @@ std::optional<QString> MyCategoryEditDataStore::inlineText(const Row &r, int slo
 {
     if (slot == 3 && (r.flags & OrigIsCode))
         slot = 2;
+    if (slot == 2 && (r.flags & CodeOfTexts))
+        return QString::fromUtf8(codeOfTexts(storedText(r, 0), storedText(r, 1)));
     if (!(r.flags & (1 << slot)))
         return std::nullopt;
     qsizetype at = 0;
@@ -220,31 +224,53 @@ QByteArray MyCategoryEditDataStore::storedText(const Row &r, int slot) const
     return QByteArray(textsOf(r) + at, r.length[slot]);
 }
 
+MyCategoryEditDataStore::Texts MyCategoryEditDataStore::storedTexts(const Row &r) const
+{
+    Texts texts;
+    for (int i = 0; i < inlineCount; ++i)
+        if (r.flags & (1 << i))
+            texts[size_t(i)] = storedText(r, i);
+    return texts;
+}
+
+MyCategoryEditDataStore::Texts MyCategoryEditDataStore::readTexts(const Row &r) const
+{
+    Texts texts = storedTexts(r);
+    if (r.flags & CodeOfTexts)
+        texts[2] = codeOfTexts(*texts[0], *texts[1]);
+    if (r.flags & OrigIsCode)
+        texts[3] = texts[2];
+    return texts;
+}
+
+void MyCategoryEditDataStore::storeTexts(Row &r, Texts texts)
+{
+    uint8_t flags = r.flags & ~(OrigIsCode | CodeOfTexts);
+    if (texts[3] && texts[3] == texts[2]) {
+        texts[3].reset();
+        flags |= OrigIsCode;
+    }
+    if (texts[2] && texts[0] && texts[1] && *texts[2] == codeOfTexts(*texts[0], *texts[1])) {
+        texts[2].reset();
+        flags |= CodeOfTexts;
+    }
+    // The original code becoming the code, as every save makes it, changes no text.
+    if (texts != storedTexts(r))
+        rewriteTexts(r, texts);
+    r.flags = uint8_t((r.flags & 0b1111) | (flags & ~0b1111));
+}
+
 void MyCategoryEditDataStore::setInlineText(Row &r, int slot, const std::optional<QString> &text)
 {
     if (inlineText(r, slot) == text)
         return;
-    std::array<std::optional<QByteArray>, inlineCount> stored;
-    for (int i = 0; i < inlineCount; ++i)
-        if (r.flags & (1 << i))
-            stored[i] = storedText(r, i);
-    auto texts = stored;
-    bool origIsCode = r.flags & OrigIsCode;
     // A new word code leaves the original one as it was.
-    if (slot == 2 && origIsCode) {
-        texts[3] = texts[2];
-        origIsCode = false;
-    }
-    if (slot == 3)
-        origIsCode = text && texts[2] && text->toUtf8() == *texts[2];
-    texts[size_t(slot)] = text && !(slot == 3 && origIsCode) ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
-    // The original code becoming the code, as every save makes it, changes no text.
-    if (texts != stored)
-        rewriteTexts(r, texts);
-    r.flags = origIsCode ? (r.flags | OrigIsCode) : (r.flags & ~OrigIsCode);
+    Texts texts = readTexts(r);
+    texts[size_t(slot)] = text ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
+    storeTexts(r, std::move(texts));
 }
 
-void MyCategoryEditDataStore::rewriteTexts(Row &r, const std::array<std::optional<QByteArray>, inlineCount> &texts)
+void MyCategoryEditDataStore::rewriteTexts(Row &r, const Texts &texts)
 {
     const qsizetype old = totalLength(r);
     // The row written last can be written again in its own place.

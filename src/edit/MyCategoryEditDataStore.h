@@ -83,7 +83,11 @@ private:
         HasOrderNum = 1 << 4,
         // The original word code is the word code: one text serves both.
         OrigIsCode = 1 << 5,
+        // The word code is "W==" word "==" meaning, as an own word's code often is: made up
+        // from them when read instead of stored.
+        CodeOfTexts = 1 << 6,
     };
+    using Texts = std::array<std::optional<QByteArray>, inlineCount>;
 
     static int slotOf(Column column);
     static qsizetype totalLength(const Row &r);
@@ -95,8 +99,13 @@ private:
     const Row &rowAt(int64_t row) const;
     std::optional<QString> inlineText(const Row &r, int slot) const;
     QByteArray storedText(const Row &r, int slot) const;
+    Texts storedTexts(const Row &r) const;
+    // The four texts as they read.
+    Texts readTexts(const Row &r) const;
+    // Stores the four texts, each code that repeats a text of the row as a flag.
+    void storeTexts(Row &r, Texts texts);
     // Writes the row's four texts anew at the end of the last block.
-    void rewriteTexts(Row &r, const std::array<std::optional<QByteArray>, inlineCount> &texts);
+    void rewriteTexts(Row &r, const Texts &texts);
     void setInlineText(Row &r, int slot, const std::optional<QString> &text);
     void setOrderNum(Row &r, const Value &value);
     void setOther(Row &r, Column column, const Value &value);

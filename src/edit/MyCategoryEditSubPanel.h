@@ -12,6 +12,7 @@
 #include "edit/MyCategoryEditHeaderLayoutInterface.h"
 #include "edit/MyCategoryEditItemLayoutInterface.h"
 #include "edit/MyCategoryEditListView.h"
+#include "learn/MyLearnUtil.h"
 #include "mp3/MyPlayMp3Interface.h"
 #include "stackpanel/MyPageTopBar.h"
 #include "stackpanel/MyStackSubPanel.h"
@@ -61,7 +62,7 @@ public:
     QCoro::Task<> importFromCSV();
     QCoro::Task<> importFromCSV2(QString path);
 
-    static constexpr int64_t saveStepRows = 5'000;
+    static constexpr int64_t saveStepRows = MyLearnUtil::saveStepRows;
 
     // --- panel stack
     MyStackMainPanel *getStackMainPanel() override;

@@ -4,6 +4,7 @@
 #include "edit/MyCategoryEditSubPanel.h"
 
 #include "MyAppMainPanel.h"
+#include "db/MyDbTransaction.h"
 #include "db/MySysDataDbSQL.h"
 #include "edit/MyCategoryEditTextImport.h"
 #include "edit/MyEditPictureCommands.h"
@@ -67,21 +68,13 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveCategory()
     const auto keep = shared_from_this();
     const QString saveCode = MyUtilString::isEmptyText(categoryCode) ? MyLearnUtil::getNewCategoryCode() : *categoryCode;
     MyProgressWindow progress(tr(u"Save"_s));
-    MySysDataDbSQL &sys = db();
-    sys.beginTransaction();
-    bool saved = false;
-    try {
-        saved = co_await saveInTransaction(saveCode, progress);
-        if (saved)
-            sys.commitTransaction();
-        else
-            sys.rollbackTransaction();
-    } catch (...) {
-        sys.rollbackTransaction();
-        throw;
+    {
+        MyDbTransaction transaction(db());
+        const bool saved = co_await saveInTransaction(saveCode, progress);
+        if (!saved)
+            co_return false;
+        transaction.commit();
     }
-    if (!saved)
-        co_return false;
     categoryCode = saveCode;
     // Each row now holds the code it is stored under; marked in steps, as the save went.
     for (int64_t row = 0; row < categoryDS->getRowCount(); ++row) {
@@ -129,9 +122,8 @@ QCoro::Task<bool> MyCategoryEditSubPanel::saveInTransaction(const QString &saveC
     int64_t orderNum = 0;
     for (int64_t row = 0; row < table.getRowCount(); ++row) {
         if (row > 0 && row % saveStepRows == 0) {
-            owner.setProgress(row, table.getRowCount());
-            co_await eventLoopStep();
-            if (owner.isStoppedProcess())
+            const bool goOn = co_await MyLearnUtil::saveStep(owner, row, table.getRowCount());
+            if (!goOn)
                 co_return false;
         }
         if (const Text tmpName = table.text(row, Table::IMAGE_TMPFILENAME); !MyUtilString::isEmptyText(tmpName)) {

@@ -125,11 +125,20 @@ constexpr auto stepTime = std::chrono::milliseconds(50);
 // Unused words deleted between two turns of the event loop.
 constexpr qsizetype deletesPerStep = 2000;
 
+// One turn of the event loop between two steps inside the caller's transaction; false when the
+// owner stopped the work meanwhile.
+QCoro::Task<bool> turn(MySysDataDbSQL &db, MyStopInterface &owner)
+{
+    db.startWritingBack();
+    co_await eventLoopStep();
+    co_return !owner.isStoppedProcess();
+}
+
 QCoro::Task<bool> readInSteps(MySysDataDbSQL &db, MyOwnListWalk &walk, MyStopInterface &owner)
 {
     while (!walk.readStep(db, stepTime)) {
-        co_await eventLoopStep();
-        if (owner.isStoppedProcess())
+        const bool goOn = co_await turn(db, owner);
+        if (!goOn)
             co_return false;
     }
     co_return true;
@@ -138,8 +147,8 @@ QCoro::Task<bool> readInSteps(MySysDataDbSQL &db, MyOwnListWalk &walk, MyStopInt
 QCoro::Task<bool> deleteWordsInSteps(MySysDataDbSQL &db, const QStringList &words, MyStopInterface &owner)
 {
     for (qsizetype at = 0; at < words.size(); at += deletesPerStep) {
-        co_await eventLoopStep();
-        if (owner.isStoppedProcess())
+        const bool goOn = co_await turn(db, owner);
+        if (!goOn)
             co_return false;
         db.deleteLearnWordsWithTexts(words.mid(at, deletesPerStep));
     }
@@ -162,8 +171,8 @@ QCoro::Task<bool> MyLearnUtil::recalculateOwnListsInSteps(MyStopInterface &owner
         co_return deleted;
     }
     // Broken entries come only from damaged data: their delete is one step.
-    co_await eventLoopStep();
-    if (owner.isStoppedProcess())
+    const bool goOn = co_await turn(db, owner);
+    if (!goOn)
         co_return false;
     db.deleteLearnCategoryDetailsUnusedCustom();
     MyOwnListWalk again(db, MyOwnListWalk::InSteps{});
@@ -172,6 +181,13 @@ QCoro::Task<bool> MyLearnUtil::recalculateOwnListsInSteps(MyStopInterface &owner
         co_return false;
     const bool deleted = co_await deleteWordsInSteps(db, again.unusedWords(), owner);
     co_return deleted;
+}
+
+QCoro::Task<bool> MyLearnUtil::saveStep(MyStopInterface &owner, int64_t done, int64_t total)
+{
+    owner.setProgress(done, total);
+    const bool goOn = co_await turn(AppUtil::getSysDataDb(), owner);
+    co_return goOn;
 }
 
 void MyLearnUtil::recalculateCategories(const std::optional<QString> &moduleCode)

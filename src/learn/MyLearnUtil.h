@@ -41,6 +41,12 @@ public:
     // recalculateCategories of "CUSTOM" in steps, with a turn of the event loop between them, for
     // a caller that holds the transaction; false when the owner stopped it.
     static QCoro::Task<bool> recalculateOwnListsInSteps(MyStopInterface &owner);
+    // Rows a save of an own list writes between two turns of the event loop.
+    static constexpr int64_t saveStepRows = 5'000;
+    // The turn of the event loop after a step of a save in the caller's transaction: tells the
+    // progress and lets the system start writing the step's pages to disk, so the commit has
+    // little left to wait for; false when the owner stopped the save.
+    static QCoro::Task<bool> saveStep(MyStopInterface &owner, int64_t done, int64_t total);
     // recalculateCategories for the module, or without one for every module that has lists and
     // "CUSTOM"; with transactions each module in an exclusive transaction of its own, a failure
     // reported (its transaction rolled back) and ending the run. Without, inside the caller's

@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Reply = LoopbackHttpServer::Reply;
 using Words = MyCategoryEditDataStore;
@@ -165,6 +167,17 @@ protected:
         return bytes;
     }
 
+    // An own word stored as an earlier list left it, in no list now; checked as often as told.
+    static void storeWordInNoList(const QString &word, const QString &meaning, int64_t checkedCount)
+    {
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        const QString code = *MyLearnUtil::generateWordCode(word, meaning);
+        MyLearnUtil::saveCustomCategoryItem(u"GONE"_s, 1, std::nullopt, code, word, meaning, std::nullopt,
+                                            std::nullopt, std::nullopt);
+        db.execSQL(u"DELETE FROM learncategory_detail WHERE category_code = 'GONE'"_s);
+        db.execSQL(u"UPDATE learnword SET checked_count = ? WHERE word_code = ?"_s, {Value(checkedCount), code});
+    }
+
     VirtualScheduler &scheduler = installVirtualScheduler();
     SettableClock &clock = installSettableClock();
     LoopbackHttpServer sync{50};
@@ -219,6 +232,67 @@ TEST_F(DownloadSharedSave, RowsBecomeOwnWordsAndEmptyOnesDoNotCount)
     settle();
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
     EXPECT_NE(topPage(), page) << "the page closed";
+}
+
+// The save ends with the recount of every own list, which also drops what no list holds.
+TEST_F(DownloadSharedSave, SavingRecountsEveryOwnListAndDropsBrokenEntriesAndUnusedWords)
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.runInTransaction([&] {
+        db.updateLearnCategoryName(u"CUSTOM"_s, u"OLD"_s, u"Old"_s, QString());
+        int64_t order = 0;
+        for (const auto &[word, meaning] : {std::pair(u"owl"_s, u"bagoly"_s), std::pair(u"hawk"_s, u"héja"_s)})
+            MyLearnUtil::saveCustomCategoryItem(u"OLD"_s, ++order, std::nullopt, MyLearnUtil::generateWordCode(word, meaning),
+                                                word, meaning, std::nullopt, std::nullopt, std::nullopt);
+        db.setLearnWordKnownAndChecked(MyLearnUtil::generateWordCode(u"owl"_s, u"bagoly"_s), true, true);
+        // An entry whose word has no learning row, and counters that no longer hold.
+        db.execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code, order_num, mod_up_id,"
+                   " mod_dev_id) VALUES ('CUSTOM', 'OLD', 'W==ghost==szellem', 3, 0, 0)"_s);
+        db.execSQL(u"UPDATE learncategory SET known = 0, checked = 5, word_count = 9 WHERE category_code = 'OLD'"_s);
+        storeWordInNoList(u"lone"_s, u"magányos"_s, 0);
+        storeWordInNoList(u"kept"_s, u"megtartott"_s, 1);
+    });
+    db.setDbParameter(u"QUESTION_DOWNLOAD_SHARED"_s, u"NO"_s);
+    const auto page = open(u"Birds"_s, false, {{std::nullopt, u"owl"_s, u"bagoly"_s}, {std::nullopt, u"eagle"_s, u"sas"_s}});
+    ASSERT_TRUE(page);
+    press(page->downloadButton);
+    ASSERT_NE(topPage(), page) << "saved and closed";
+
+    QStringList lists;
+    for (const auto &row : db.queryRows(u"SELECT name, known, checked, example_checked, word_count FROM learncategory"
+                                        " WHERE module_code = 'CUSTOM' ORDER BY name"_s, {}))
+        lists << row[0].toString() + u": "_s + row[1].toString() + u' ' + row[2].toString() + u' ' + row[3].toString()
+                     + u' ' + row[4].toString();
+    EXPECT_EQ(lists, (QStringList{u"Birds: 1 1 0 2"_s, u"Old: 1 1 0 2"_s}));
+    QStringList words;
+    for (const auto &row : db.queryRows(u"SELECT word_code FROM learnword ORDER BY word_code"_s, {}))
+        words << row[0].toString();
+    const auto code = [](const QString &word, const QString &meaning) { return *MyLearnUtil::generateWordCode(word, meaning); };
+    QStringList expected{code(u"owl"_s, u"bagoly"_s), code(u"hawk"_s, u"héja"_s), code(u"kept"_s, u"megtartott"_s),
+                         code(u"eagle"_s, u"sas"_s)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(words, expected) << "the word in no list that was never checked is gone";
+    EXPECT_EQ(db.queryRows(u"SELECT count(*) FROM learncategory_detail WHERE word_code = 'W==ghost==szellem'"_s, {})[0][0].toInt(), 0);
+}
+
+// The save turns the event loop between its steps, so the page can be closed meanwhile: then the
+// page that is on top when the save ends stays open.
+TEST_F(DownloadSharedSave, APageClosedWhileItSavesLeavesThePageBelowOpen)
+{
+    // A word no list holds gives the recount a step of its own.
+    storeWordInNoList(u"lone"_s, u"magányos"_s, 0);
+    AppUtil::getSysDataDb().setDbParameter(u"QUESTION_DOWNLOAD_SHARED"_s, u"NO"_s);
+    const auto below = open(u"Birds"_s, false, {{std::nullopt, u"owl"_s, u"bagoly"_s}});
+    const auto page = open(u"Fish"_s, false, {{std::nullopt, u"trout"_s, u"pisztráng"_s}});
+    ASSERT_TRUE(below && page);
+    ASSERT_EQ(topPage(), page);
+    // Escape comes as the save takes its first turn of the event loop.
+    QMetaObject::invokeMethod(
+        &main->window(), [this] { UserInput::key(&main->window(), Qt::Key_Escape); }, Qt::QueuedConnection);
+    press(page->downloadButton);
+    EXPECT_EQ(entries().size(), 1) << "the list is saved";
+    EXPECT_EQ(topPage().get(), below.get()) << "the page below the closed one stays";
+    EXPECT_TRUE(AlertDriver::openAlerts().isEmpty());
 }
 
 TEST_F(DownloadSharedSave, AQuizListGetsQuizCodesAndPlayingItFirstStillCountsOnce)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -93,6 +94,45 @@ TEST(EditorRowTable, TheOriginalCodeStaysWhenTheCodeChanges)
     table.set(0, Table::ORIG_WORD_CODE, Value());
     EXPECT_EQ(table.text(0, Table::ORIG_WORD_CODE), std::nullopt);
     EXPECT_EQ(table.text(0, Table::WORD1), u"apple"_qs);
+}
+
+// An own word's code is often "W==" word "==" meaning; such a row keeps its code through any
+// later edit of its texts.
+TEST(EditorRowTable, ACodeThatRepeatsTheTextsStaysAsSetWhenTheTextsChange)
+{
+    struct Edit {
+        const char *name;
+        std::function<void(Table &)> edit;
+    };
+    const Edit edits[] = {
+        {"nothing", [](Table &) {}},
+        {"the word changed", [](Table &t) { t.set(1, Table::WORD1, u"hawk"_qs); }},
+        {"the meaning emptied", [](Table &t) { t.set(1, Table::WORD2, Value()); }},
+        {"the word no text", [](Table &t) { t.set(1, Table::WORD1, Value(int64_t(5))); }},
+        {"the row before removed", [](Table &t) { t.removeRow(0); }},
+        {"moved into another table", [](Table &t) {
+             Table other;
+             other.takeRows(t);
+             t.takeRows(other);
+         }},
+    };
+    for (const Edit &e : edits) {
+        Table table;
+        table.addWordRow(u"first", u"első");
+        table.addWordRow(u"owl", u"bagoly");
+        table.set(1, Table::WORD_CODE, u"W==owl==bagoly"_qs);
+        table.set(1, Table::ORIG_WORD_CODE, u"W==owl==bagoly"_qs);
+        e.edit(table);
+        const int64_t row = table.getRowCount() - 1;
+        EXPECT_EQ(table.text(row, Table::WORD_CODE), u"W==owl==bagoly"_qs) << e.name;
+        EXPECT_EQ(table.text(row, Table::ORIG_WORD_CODE), u"W==owl==bagoly"_qs) << e.name;
+    }
+    Table table;
+    table.addWordRow(u"owl", u"bagoly");
+    table.set(0, Table::WORD_CODE, u"W==owl==bagoly"_qs);
+    table.set(0, Table::WORD_CODE, Value());
+    EXPECT_EQ(table.text(0, Table::WORD_CODE), std::nullopt) << "a code taken away stays away";
+    EXPECT_EQ(table.text(0, Table::WORD1), u"owl"_qs);
 }
 
 // Rows rewritten and removed again and again leave waste behind, which the table gathers up.

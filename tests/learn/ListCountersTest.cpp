@@ -226,6 +226,32 @@ TEST_F(ListCountersTest, ManyWordsInSeveralListsAreEachCountedOnce)
     EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), 3000);
 }
 
+// The walk keeps the codes it meets in blocks: codes past the first block, and codes longer than a
+// block, are matched and counted as the short ones are.
+TEST_F(ListCountersTest, CodesPastTheFirstMegabyteAndCodesLongerThanItAreCountedAlike)
+{
+    for (const char16_t *list : {u"A", u"B"})
+        db->setLearnCategory(u"CUSTOM"_s, QString::fromUtf16(list), nullptr);
+    db->execSQL(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59999)"
+                u" INSERT INTO learnword (word_code, module_code, known_datetime, checked_count)"
+                u" SELECT 'W==word number ' || i || ' of the list', 'CUSTOM',"
+                u" CASE WHEN i % 3 = 0 THEN '2024-04-01 10:00:00' END, 0 FROM n"_s);
+    db->execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code)"
+                u" SELECT 'CUSTOM', 'A', word_code FROM learnword"_s);
+    // Two codes of 1.6 MB: one in list B and known, one in no list and never checked.
+    db->execSQL(u"INSERT INTO learnword (word_code, module_code, known_datetime, checked_count) VALUES"
+                u" ('W==' || hex(zeroblob(800000)), 'CUSTOM', '2024-04-01 10:00:00', 0),"
+                u" ('W==' || hex(zeroblob(800001)), 'CUSTOM', NULL, 0)"_s);
+    db->execSQL(u"INSERT INTO learncategory_detail (module_code, category_code, word_code)"
+                u" VALUES ('CUSTOM', 'B', 'W==' || hex(zeroblob(800000)))"_s);
+    MyLearnUtil::recalculateCategories(u"CUSTOM"_s);
+    EXPECT_EQ(allCounters(u"A"_s), u"20000,0,0,60000"_s);
+    EXPECT_EQ(allCounters(u"B"_s), u"1,0,0,1"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learncategory_detail"_s), 60001) << "no entry taken for a broken one";
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM learnword"_s), 60001) << "the long code in no list is gone";
+    EXPECT_EQ(scalar(u"SELECT length(word_code) FROM learnword WHERE length(word_code) > 1000"_s), 1'600'003);
+}
+
 // Where module words' learning rows far outnumber the own words, the own words are read through
 // the code index: the work stays far below one virtual machine step per module row, and the
 // counts and the unused words are those of the own words alone.
