@@ -50,11 +50,10 @@ struct CandidateTexts {
     Text firstHu, firstHuSpoken; // as loaded, and once prepared for speech
 };
 
-// The dates of a learning row parsed once; exact is false when a set text does
-// not parse, and the row is then judged from its texts.
-struct RowDates {
-    MyKnownRules::Time shown, known, checked;
-    MyKnownRules::Count count;
+// When a learning row falls due, from its dates parsed once; exact is false
+// when a set text does not parse, and the row is then judged from its texts.
+struct RowDue {
+    std::optional<int64_t> from; // a wall-clock reading, none for never
     bool exact = true;
 };
 
@@ -64,14 +63,13 @@ struct PassRows {
     MyDataStorePtr rows;
     std::vector<QString> codes;
     std::vector<QString> shown;  // the shown time as stored, "" for none
-    std::vector<RowDates> dates;
+    std::vector<RowDue> due;
     std::vector<const CandidateTexts *> texts;  // filled on a candidate's first check
 
-    bool isDue(int64_t row) const
+    bool isDue(int64_t row, int64_t nowMs) const
     {
-        const RowDates &d = dates[size_t(row)];
-        return d.exact ? MyKnownRules::canLevelUpMaxFull(d.shown, d.known, d.checked, d.count)
-                       : MyKnownRules::canLevelUpMaxDS(*rows, row);
+        const RowDue &d = due[size_t(row)];
+        return d.exact ? d.from && nowMs >= *d.from : MyKnownRules::canLevelUpMaxDS(*rows, row);
     }
 };
 
@@ -109,7 +107,7 @@ public:
             for (int64_t row = 0; row < pass.rows->getRowCount(); ++row) {
                 pass.codes.push_back(pass.rows->getStringValueAt2(row, codeColumn).value_or(QString()));
                 pass.shown.push_back(pass.rows->getStringValueAt2(row, shownColumn).value_or(QString()));
-                pass.dates.push_back(datesAt(*pass.rows, row));
+                pass.due.push_back(dueAt(*pass.rows, row));
             }
             pass.texts.assign(pass.codes.size(), nullptr);
             found = m_rows.emplace(key, std::move(pass)).first;
@@ -135,18 +133,20 @@ private:
                 return false;
         return true;
     }
-    static RowDates datesAt(const MyDataStore &rows, int64_t row)
+    static RowDue dueAt(const MyDataStore &rows, int64_t row)
     {
-        RowDates d;
-        const auto parse = [&](int64_t column, MyKnownRules::Time &into) {
+        RowDue d;
+        const auto parse = [&](int64_t column) {
             const Text text = rows.getStringValueAt2(row, column);
-            into = MyUtilDate::getInstallDateTime(text);
-            d.exact = d.exact && into.has_value() == (text && !text->isEmpty());
+            MyKnownRules::Time time = MyUtilDate::getInstallDateTime(text);
+            d.exact = d.exact && time.has_value() == (text && !text->isEmpty());
+            return time;
         };
-        parse(MyKnownRules::ndisplayed_datetime, d.shown);
-        parse(MyKnownRules::nknown_datetime, d.known);
-        parse(MyKnownRules::nchecked_datetime, d.checked);
-        d.count = rows.getLongValueAt2(row, MyKnownRules::nchecked_count);
+        const MyKnownRules::Time shown = parse(MyKnownRules::ndisplayed_datetime);
+        const MyKnownRules::Time known = parse(MyKnownRules::nknown_datetime);
+        const MyKnownRules::Time checked = parse(MyKnownRules::nchecked_datetime);
+        d.from = MyKnownRules::dueFromFull(shown, known, checked,
+                                           rows.getLongValueAt2(row, MyKnownRules::nchecked_count));
         return d;
     }
     static QString keyOf(const Source &source, const MyLearnWordStates &states, int64_t limit)
@@ -188,8 +188,11 @@ public:
         , m_questions(questions)
         , m_picturesOnly(picturesOnly)
         , m_game(game)
-        , m_today(MyUtilDate::getInstallDateString(Date()))
     {
+        // One moment for every row's tests.
+        const Date now;
+        m_nowMs = MyKnownRules::wallClockMs(now);
+        m_today = MyUtilDate::getInstallDateString(now);
         m_states.quizItems = quiz;
         m_states.plainWords = !quiz;
         // An entry given as a code counts with the texts its full record would
@@ -238,7 +241,7 @@ public:
         for (const int64_t row : order) {
             if (!isShort())
                 return;
-            if (dropDue && loaded.isDue(row))
+            if (dropDue && loaded.isDue(row, m_nowMs))
                 continue;
             const QString &code = loaded.codes[size_t(row)];
             if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
@@ -265,7 +268,15 @@ public:
                 return;
             if (m_listCodes.contains(MyLearnPanelInputs::codeOf(question).value_or(QString())))
                 continue; // the right answer must not be offered twice
-            consider(8, MyWordData::toMyWordData(question));
+            if (const auto record = question.as<MyWordData>()) {
+                consider(8, record);
+                continue;
+            }
+            // A question given as a code is read in full only when its texts are not refused.
+            const QString code = codeText(question);
+            const CandidateTexts &texts = CandidateCache::current().texts(code);
+            if (!texts.held || passesTextChecks(8, texts.en, texts.hu, texts.firstHuSpoken))
+                consider(8, loadRecord(code));
         }
     }
 
@@ -324,6 +335,7 @@ private:
     MyVector<Value> &m_list;
     const MyVector<Value> &m_questions;
     bool m_picturesOnly, m_game;
+    int64_t m_nowMs = 0;
     QString m_today;
     MyLearnWordStates m_states;
     QSet<QString> m_listCodes, m_questionCodes;

@@ -148,6 +148,18 @@ TEST_F(WrongAnswerCompletionTest, RepeatedTextsAndAGamesQuestionTextsAreNotTaken
     EXPECT_TRUE(inGame.contains(u"2005"_s)) << "the round's questions fill up at last";
 }
 
+TEST_F(WrongAnswerCompletionTest, TheRoundsQuestionsRepeatingAListedTextAreNeitherTakenNorReadInFull)
+{
+    putModule(u"B1"_s, {{u"2001"_s, u"apple"_s}});
+    putModule(u"A1"_s, {{u"1001"_s, u"apple"_s}, {u"1002"_s, u"kiwi"_s}, {u"1003"_s, u"plum"_s}});
+    const int64_t loaded = MyLearnUtil::completionRecordsLoaded;
+    QStringList found = complete(4, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"1001"_s, u"1002"_s, u"1003"_s});
+    EXPECT_EQ(found.takeFirst(), u"2001"_s);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"1002"_s, u"1003"_s}));
+    EXPECT_EQ(MyLearnUtil::completionRecordsLoaded - loaded, 2) << "the questions taken, nothing more";
+}
+
 TEST_F(WrongAnswerCompletionTest, TwoWordsOfOneMeaningAreNotBothTaken)
 {
     putModule(u"B1"_s, {{u"2001"_s, u"apple"_s, u"alma"_s}, {u"2002"_s, u"pomme"_s, u"alma"_s},
