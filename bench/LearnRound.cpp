@@ -1,6 +1,6 @@
 // The learning engine's round work, each against the plainest way to do comparable work in the
 // same run: the word order against std::sort of its keys, wrong-answer completion against one bare
-// query of 400 learning rows, a session save against one bare commit, and the game texts against
+// read of 400 learning rows (with its first call and its own 400-row load beside it), a session save against one bare commit, and the game texts against
 // Base64 of the same bytes.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
@@ -162,18 +162,30 @@ void BM_CompleteWrongAnswers(benchmark::State &state)
     for (int64_t i = 0; i < std::min<int64_t>(selection, 5); ++i)
         questions.add(Value(QString::number(firstCode + i)));
 
+    // The completion's own load of the whole module's 400 rows, filtered and ordered as it reads them.
+    const double ownQuery = bench::secondsPerCall(
+        [&] {
+            benchmark::DoNotOptimize(
+                db.getLearnWords2(module, std::nullopt, std::nullopt, std::nullopt, {}, true, 400));
+        },
+        5);
+
     const int64_t loadedBefore = MyLearnUtil::completionRecordsLoaded;
-    double total = 0, baseline = 0;
+    double total = 0, baseline = 0, first = -1;
     for (auto _ : state) {
         MyVector<Value> round{questions.get(0)};
         const auto start = Clock::now();
         MyLearnUtil::completeMyWordDataV(answers, round, module, list, std::nullopt, std::nullopt, questions, false,
                                          false, false);
         total += secondsSince(start);
+        if (first < 0)
+            first = total; // nothing kept yet: every pass loads its rows
         benchmark::DoNotOptimize(round.size());
         baseline += bareLearnRowQuerySeconds(db.handle());
     }
     state.counters["ratio"] = total / baseline;
+    state.counters["first_ms"] = first * 1000;
+    state.counters["own_query_ms"] = ownQuery * 1000;
     state.counters["records"] =
         double(MyLearnUtil::completionRecordsLoaded - loadedBefore) / double(state.iterations());
 }
