@@ -213,6 +213,25 @@ TEST_F(WrongAnswerCompletionTest, AModuleWordNoOpenFileHoldsIsPassedOver)
 }
 
 
+TEST_F(WrongAnswerCompletionTest, WritesBetweenQuestionsReachTheNextQuestionsOptions)
+{
+    putModule(u"B1"_s, numbered(2001, 2004));
+    setShown(u"2002"_s, u"2024-04-20 08:00:00"_s);
+    QStringList all = complete(9, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s});
+    EXPECT_EQ(all.mid(0, 2), (QStringList{u"2001"_s, u"2002"_s})) << "the one shown word comes first";
+    all.sort();
+    EXPECT_EQ(all, (QStringList{u"2001"_s, u"2002"_s, u"2003"_s, u"2004"_s})) << "every pass read";
+
+    // One row leaves the first pass's rows and another comes in.
+    db->execSQL(u"UPDATE learnword SET displayed_datetime=NULL WHERE word_code='2002'"_s);
+    setShown(u"2003"_s, u"2024-04-20 08:00:00"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s}), (QStringList{u"2001"_s, u"2003"_s}));
+
+    // Every learning row gone at once: only the round's own questions are left.
+    db->execSQL(u"DELETE FROM learnword"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s, u"2004"_s}), (QStringList{u"2001"_s, u"2004"_s}));
+}
+
 // The choices of a few rounds over a module of words in every state, for one seed of the random
 // source. The expectations were recorded from the completion as it read every candidate's full
 // record, pass by pass; a faster reading must choose the same words for the same draws.
