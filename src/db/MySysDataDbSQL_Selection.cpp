@@ -33,6 +33,9 @@ void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCatego
     QList<Value> listValues;
     QStringList modules;
     QList<Value> moduleValues;
+    // Row by row, a word's own entries are found through the word code index; a "+" keeps SQLite
+    // from walking a whole module's entries through the list index instead.
+    const QString entryColumn = lookUp == EntryLookUp::ByRow ? u"+learncategory_detail."_s : u"learncategory_detail."_s;
     for (qsizetype i = 0; i < selection.size(); ++i) {
         const Text &module = selection.moduleCodeV().get(i);
         const Text &category = selection.categoryCodeV().get(i);
@@ -44,13 +47,13 @@ void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCatego
             moduleValues.append(module);
             continue;
         }
-        QString entry = u"(learncategory_detail.module_code=?"_s;
+        QString entry = u'(' + entryColumn + u"module_code=?"_s;
         listValues.append(module);
         if (!isEmptyCode(category)) {
-            entry += u" and learncategory_detail.category_code=?"_s;
+            entry += u" and "_s + entryColumn + u"category_code=?"_s;
             listValues.append(category);
             if (!isEmptyCode(subcategory)) {
-                entry += u" and learncategory_detail.subcategory_code=?"_s;
+                entry += u" and "_s + entryColumn + u"subcategory_code=?"_s;
                 listValues.append(subcategory);
             }
         }
@@ -146,10 +149,12 @@ MyDataStorePtr MySysDataDbSQL::getLearnWordsInShownOrder(const Text &moduleCode,
     SqlConditions conditions = selectionConditions(oneEntry(moduleCode, categoryCode, subcategoryCode), std::nullopt,
                                                    states, rowIds.isEmpty() ? EntryLookUp::AllAtOnce : EntryLookUp::ByRow);
     if (!rowIds.isEmpty()) {
+        // As one bound array, so that the statement is kept from one read to the next.
         QStringList ids;
         for (const int64_t id : rowIds)
             ids << QString::number(id);
-        conditions.addSql(u"learnword.rowid IN ("_s + ids.join(u',') + u')');
+        conditions.addSql(u"learnword.rowid IN (SELECT value FROM json_each(?))"_s,
+                          {Value(u'[' + ids.join(u',') + u']')});
     }
     // The plans SQLite takes for the shown order visit tied rows by word code, rows of one code
     // (none) by rowid; saying so keeps the order when the rows are read a few at a time.
