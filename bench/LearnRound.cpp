@@ -1,7 +1,8 @@
 // The learning engine's round work, each against the plainest way to do comparable work in the
 // same run: the word order against std::sort of its keys, wrong-answer completion against one bare
-// query of 400 learning rows, a session save against one bare commit, and the game texts against
-// Base64 of the same bytes.
+// read of 400 learning rows (with its first call and its own 400-row load beside it), a question of a
+// real round against the same read, a session save against one bare commit, and the game texts
+// against Base64 of the same bytes.
 #include "BenchDataFolder.h"
 #include "BenchSizes.h"
 
@@ -9,6 +10,7 @@
 #include "learn/MyLearnPanelInputs.h"
 #include "learn/MyLearnPanelResults.h"
 #include "learn/MyLearnProperties.h"
+#include "learn/MyKnownRules.h"
 #include "learn/MyLearnUtil.h"
 #include "prgutil/AppUtil.h"
 #include "prgutil/MyDbUtil.h"
@@ -162,24 +164,95 @@ void BM_CompleteWrongAnswers(benchmark::State &state)
     for (int64_t i = 0; i < std::min<int64_t>(selection, 5); ++i)
         questions.add(Value(QString::number(firstCode + i)));
 
+    // The completion's own load of the whole module's 400 rows, filtered and ordered as it reads them.
+    const double ownQuery = bench::secondsPerCall(
+        [&] {
+            benchmark::DoNotOptimize(
+                db.getLearnWords2(module, std::nullopt, std::nullopt, std::nullopt, {}, true, 400));
+        },
+        5);
+
     const int64_t loadedBefore = MyLearnUtil::completionRecordsLoaded;
-    double total = 0, baseline = 0;
+    double total = 0, baseline = 0, first = -1;
     for (auto _ : state) {
         MyVector<Value> round{questions.get(0)};
         const auto start = Clock::now();
         MyLearnUtil::completeMyWordDataV(answers, round, module, list, std::nullopt, std::nullopt, questions, false,
                                          false, false);
         total += secondsSince(start);
+        if (first < 0)
+            first = total; // nothing kept yet: every pass loads its rows
         benchmark::DoNotOptimize(round.size());
         baseline += bareLearnRowQuerySeconds(db.handle());
     }
     state.counters["ratio"] = total / baseline;
+    state.counters["first_ms"] = first * 1000;
+    state.counters["own_query_ms"] = ownQuery * 1000;
     state.counters["records"] =
         double(MyLearnUtil::completionRecordsLoaded - loadedBefore) / double(state.iterations());
 }
 BENCHMARK(BM_CompleteWrongAnswers)
     ->ArgNames({"answers", "selection", "worst"})
     ->ArgsProduct({{3, 4}, bench::sizes({5, 50, 500}, 5), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// A round of questions as the Choose screen runs it over the selection's words: the shown-count
+// statistics of the set-up, the completion, the shown word's learning row and its statistics, and
+// every third word a known or unknown mark with its statistics in one transaction. The completion
+// is timed against one bare 400-row read in the same iterations; question_ms is the whole question.
+void BM_RoundQuestion(benchmark::State &state)
+{
+    const int64_t selection = state.range(0);
+    const bool worst = state.range(1) != 0;
+    const int64_t moduleWords = bench::smallRun() ? 600 : 20000;
+    bench::DataFolder home;
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    const QString module = worst ? u"B2"_s : u"B1"_s;
+    const int64_t firstCode = worst ? 200000 : 100000;
+    putModule(db, module, firstCode, moduleWords, worst);
+    MyDbUtil::openDatabases();
+    const QString list = u"S"_s + QString::number(selection);
+    MyVector<Value> questions;
+    for (int64_t i = 0; i < std::min<int64_t>(selection, 20); ++i)
+        questions.add(Value(QString::number(firstCode + i)));
+
+    int64_t asked = 0;
+    double completion = 0, whole = 0, baseline = 0;
+    for (auto _ : state) {
+        const QString code = questions.get(asked % questions.size()).toString();
+        const auto start = Clock::now();
+        db.updateLearnStat(u"LEARN_DISPLAYED"_s, module, list, code);
+        MyVector<Value> options{Value(code)};
+        const auto completing = Clock::now();
+        MyLearnUtil::completeMyWordDataV(4, options, module, list, std::nullopt, std::nullopt, questions, false,
+                                         false, false);
+        completion += secondsSince(completing);
+        benchmark::DoNotOptimize(options.size());
+        db.addToLearnWordDisplayed(code);
+        db.updateLearnStat(u"LEARN_DISPLAYED"_s, module, list, code);
+        if (asked % 3 == 0) {
+            const bool known = asked % 2 == 0;
+            db.runInTransaction([&] {
+                if (known)
+                    MyKnownRules::levelUp(code);
+                else
+                    MyKnownRules::levelDown(code);
+                db.updateLearnStat(known ? u"LEARN_KNOWN"_s : u"LEARN_UNKNOWN"_s, module, list, code);
+            });
+        }
+        whole += secondsSince(start);
+        ++asked;
+        baseline += bareLearnRowQuerySeconds(db.handle());
+    }
+    const double n = double(state.iterations());
+    state.counters["ratio"] = completion / baseline;
+    state.counters["completion_ms"] = completion / n * 1e3;
+    state.counters["question_ms"] = whole / n * 1e3;
+    state.counters["bare_read_ms"] = baseline / n * 1e3;
+}
+BENCHMARK(BM_RoundQuestion)
+    ->ArgNames({"selection", "worst"})
+    ->ArgsProduct({bench::sizes({5, 500}, 5), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // --- session save

@@ -1,5 +1,7 @@
 #include "db/MyDbSQL.h"
 
+#include "db/MyRowChangeLog.h"
+
 #include "prgutil/MyRegUtil.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
@@ -59,7 +61,15 @@ bool MyDbSQL::openDatabase(const QString &path, bool create)
 {
     m_dbPath = path;
     m_connectionSerial = ++g_connectionsOpened;
+    m_rowChanges.reset();
     return m_con->getConnection(path, create);
+}
+
+MyRowChangeLog &MyDbSQL::rowChanges()
+{
+    if (!m_rowChanges)
+        m_rowChanges = std::make_unique<MyRowChangeLog>(handle());
+    return *m_rowChanges;
 }
 
 MyDbSQL::ContentStamp MyDbSQL::contentStamp() const

@@ -16,6 +16,7 @@
 #include <optional>
 
 class MyDataStore;
+class MyRowChangeLog;
 
 // An SQLite database: statements and queries (one statement per text), the SQL literal of a text,
 // the one exclusive transaction frame (it does not nest), the settings store of the table
@@ -91,6 +92,8 @@ public:
         bool operator==(const ContentStamp &) const = default;
     };
     ContentStamp contentStamp() const;
+    // The row changes made through this connection.
+    MyRowChangeLog &rowChanges();
     int64_t preparedStatementCount() const { return m_con->preparedCount(); }
 
 protected:
@@ -114,6 +117,7 @@ private:
     QSet<QString> existingTableNames();
 
     std::unique_ptr<MyCon> m_con;
+    std::unique_ptr<MyRowChangeLog> m_rowChanges;  // of m_con's connection, gone before it
     uint64_t m_connectionSerial = 0;
     QString m_dbPath;
     MyHashMap<QString, std::optional<QString>> m_settings;

@@ -260,6 +260,11 @@ public:
     MyDataStorePtr getLearnWords2(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode,
                                   const Text &wordCode, MyLearnWordStates states, bool orderByDisplay,
                                   int64_t rowLimit);
+    // The rows getLearnWords2 reads in shown order, in that order to the last tie (word code, then
+    // row), each with its rowid in a last column "row_id"; with rowIds given, only those rows.
+    MyDataStorePtr getLearnWordsInShownOrder(const Text &moduleCode, const Text &categoryCode,
+                                             const Text &subcategoryCode, MyLearnWordStates states,
+                                             int64_t rowLimit, const QList<int64_t> &rowIds = {});
     MyDataStorePtr getLearnWords(const Text &wordCode);
     MyDataStorePtr getLearnWordsByWordParentModule(const Text &moduleCode);
     int64_t getLearnWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection,

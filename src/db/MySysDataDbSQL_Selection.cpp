@@ -20,9 +20,12 @@ const QString quizItem =
     u"EXISTS (SELECT 1 FROM learncategory_detail qd, learncategory q WHERE qd.word_code=learnword.word_code"
     u" and q.module_code=qd.module_code and q.category_code=qd.category_code and q.is_quiz='Y')"_s;
 
+// How the lists' entries are looked up: all at once, for many rows, or row by row, for a few.
+enum class EntryLookUp { AllAtOnce, ByRow };
+
 // The lists of the selection as one condition; none when no entry names a module.
 void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCategory &selection,
-                      bool byWordParentModule)
+                      bool byWordParentModule, EntryLookUp lookUp = EntryLookUp::AllAtOnce)
 {
     // The lists go into one look-up of their entries, which the entry index serves list by list;
     // a look-up per list would make the database scan every learning row once per list.
@@ -30,6 +33,9 @@ void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCatego
     QList<Value> listValues;
     QStringList modules;
     QList<Value> moduleValues;
+    // Row by row, a word's own entries are found through the word code index; a "+" keeps SQLite
+    // from walking a whole module's entries through the list index instead.
+    const QString entryColumn = lookUp == EntryLookUp::ByRow ? u"+learncategory_detail."_s : u"learncategory_detail."_s;
     for (qsizetype i = 0; i < selection.size(); ++i) {
         const Text &module = selection.moduleCodeV().get(i);
         const Text &category = selection.categoryCodeV().get(i);
@@ -41,22 +47,26 @@ void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCatego
             moduleValues.append(module);
             continue;
         }
-        QString entry = u"(learncategory_detail.module_code=?"_s;
+        QString entry = u'(' + entryColumn + u"module_code=?"_s;
         listValues.append(module);
         if (!isEmptyCode(category)) {
-            entry += u" and learncategory_detail.category_code=?"_s;
+            entry += u" and "_s + entryColumn + u"category_code=?"_s;
             listValues.append(category);
             if (!isEmptyCode(subcategory)) {
-                entry += u" and learncategory_detail.subcategory_code=?"_s;
+                entry += u" and "_s + entryColumn + u"subcategory_code=?"_s;
                 listValues.append(subcategory);
             }
         }
         lists.append(entry + u')');
     }
     QStringList entries;
-    if (!lists.isEmpty())
+    if (!lists.isEmpty() && lookUp == EntryLookUp::AllAtOnce)
         entries.append(u"(word_code in (SELECT word_code FROM learncategory_detail WHERE "_s + lists.join(u" or "_s)
                        + u"))"_s);
+    else if (!lists.isEmpty())
+        entries.append(u"EXISTS (SELECT 1 FROM learncategory_detail WHERE "
+                       u"learncategory_detail.word_code=learnword.word_code and ("_s
+                       + lists.join(u" or "_s) + u"))"_s);
     entries += modules;
     if (!entries.isEmpty())
         conditions.addSql(u'(' + entries.join(u" or "_s) + u')', listValues + moduleValues);
@@ -87,11 +97,9 @@ MyModuleCategorySubCategory oneEntry(const Text &moduleCode, const Text &categor
     return MyModuleCategorySubCategory(moduleCode, categoryCode, Text(), subcategoryCode);
 }
 
-} // namespace
-
-MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory &selection, const Text &wordCode,
-                                              const MyLearnWordStates &states, bool orderByDisplay,
-                                              int64_t rowLimit)
+// The conditions of a word selection over learnword.
+SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                  const MyLearnWordStates &states, EntryLookUp lookUp = EntryLookUp::AllAtOnce)
 {
     bool quizItems = states.quizItems;
     bool plainWords = states.plainWords;
@@ -100,7 +108,7 @@ MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory 
         plainWords = true;
     }
     SqlConditions conditions;
-    addListCondition(conditions, selection, true);
+    addListCondition(conditions, selection, true, lookUp);
     conditions.addUnlessEmpty(u"word_code"_s, wordCode);
     addPair(conditions, states.shown, states.notShown, u"displayed_datetime"_s);
     addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
@@ -111,13 +119,50 @@ MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory 
         conditions.addSql(quizItem);
     else if (plainWords && !quizItems)
         conditions.addSql(u"NOT "_s + quizItem);
+    return conditions;
+}
 
-    QString sql = u"SELECT "_s + learnWordColumns + u" FROM learnword"_s + conditions.where()
-        + (orderByDisplay ? u" ORDER BY module_code, displayed_datetime, displayed"_s
-                          : u" ORDER BY module_code, word_code"_s);
-    if (rowLimit > 0)
-        sql += u" LIMIT 0, "_s + QString::number(rowLimit);
+const QString shownOrder = u" ORDER BY module_code, displayed_datetime, displayed"_s;
+
+QString limitText(int64_t rowLimit) { return rowLimit > 0 ? u" LIMIT 0, "_s + QString::number(rowLimit) : QString(); }
+
+} // namespace
+
+MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                              const MyLearnWordStates &states, bool orderByDisplay,
+                                              int64_t rowLimit)
+{
+    const SqlConditions conditions = selectionConditions(selection, wordCode, states);
+    const QString sql = u"SELECT "_s + learnWordColumns + u" FROM learnword"_s + conditions.where()
+        + (orderByDisplay ? shownOrder
+                          : u" ORDER BY module_code, word_code"_s)
+        + limitText(rowLimit);
     return query(sql, learnWordTypes, conditions.values);
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWordsInShownOrder(const Text &moduleCode, const Text &categoryCode,
+                                                         const Text &subcategoryCode, MyLearnWordStates states,
+                                                         int64_t rowLimit, const QList<int64_t> &rowIds)
+{
+    states.exampleDone = states.exampleNotDone = true;
+    // A few rows test their own entries; the entries of a whole module are many more.
+    SqlConditions conditions = selectionConditions(oneEntry(moduleCode, categoryCode, subcategoryCode), std::nullopt,
+                                                   states, rowIds.isEmpty() ? EntryLookUp::AllAtOnce : EntryLookUp::ByRow);
+    if (!rowIds.isEmpty()) {
+        // As one bound array, so that the statement is kept from one read to the next.
+        QStringList ids;
+        for (const int64_t id : rowIds)
+            ids << QString::number(id);
+        conditions.addSql(u"learnword.rowid IN (SELECT value FROM json_each(?))"_s,
+                          {Value(u'[' + ids.join(u',') + u']')});
+    }
+    // The plans SQLite takes for the shown order visit tied rows by word code, rows of one code
+    // (none) by rowid; saying so keeps the order when the rows are read a few at a time.
+    const QString sql = u"SELECT "_s + learnWordColumns + u", learnword.rowid row_id FROM learnword"_s
+        + conditions.where() + shownOrder + u", word_code, learnword.rowid"_s + limitText(rowLimit);
+    QList<int> types = learnWordTypes;
+    types << 1;
+    return query(sql, types, conditions.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnWords2(const Text &moduleCode, const Text &categoryCode,

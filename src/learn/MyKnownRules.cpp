@@ -7,6 +7,7 @@
 #include "util/MyUtilDate.h"
 
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -68,10 +69,12 @@ using Limits = std::array<int64_t, 7>;
 constexpr Limits minimumLimits{480, 12960, 28800, 43200, 86400, 172800, 345600};
 constexpr Limits dueLimits{2880, 20160, 43200, 86400, 172800, 345600, 691200};
 
+int64_t limitOf(const Limits &limits, int64_t box) { return limits[size_t(std::min<int64_t>(box, 8) - 2)]; }
+
 // Box 2 counts from the known time, higher boxes from the checked time; strictly more than the limit.
 template <typename Minutes> bool intervalPassed(int64_t box, const Limits &limits, Minutes minutesSinceLevelDate)
 {
-    return box < 2 || minutesSinceLevelDate() > limits[size_t(std::min<int64_t>(box, 8) - 2)];
+    return box < 2 || minutesSinceLevelDate() > limitOf(limits, box);
 }
 
 // At least the limit since the word was last shown.
@@ -143,8 +146,26 @@ bool MyKnownRules::canLevelUpMaxDS(const MyDataStore &table, int64_t row)
 
 bool MyKnownRules::canLevelUpMaxFull(const Time &shown, const Time &known, const Time &checked, const Count &count)
 {
+    const std::optional<int64_t> from = dueFromFull(shown, known, checked, count);
+    return from && wallClockMs(Date()) >= *from;
+}
+
+std::optional<int64_t> MyKnownRules::dueFromFull(const Time &shown, const Time &known, const Time &checked,
+                                                 const Count &count)
+{
     const int64_t box = getBoxNumberFull(shown, known, checked, count);
-    return intervalPassed(box, dueLimits, [&] { return minutesSince(box == 2 ? known : checked); });
+    if (box < 2)
+        return std::numeric_limits<int64_t>::min();
+    const Time &levelDate = box == 2 ? known : checked;
+    if (!levelDate)
+        return std::nullopt; // no minutes pass since a missing date
+    // Whole minutes strictly more than the limit: the limit plus one minute, to the millisecond.
+    return wallClockMs(*levelDate) + (limitOf(dueLimits, box) + 1) * 60'000;
+}
+
+int64_t MyKnownRules::wallClockMs(const Date &moment)
+{
+    return moment.toUtcDateWithEqualFormat().millisecondsSinceEpoch();
 }
 
 bool MyKnownRules::canLevelUpFromDisplayedDateDS(const MyDataStore &table, int64_t row)

@@ -31,6 +31,12 @@ public:
     // The due interval has passed: the word is overdue.
     static bool canLevelUpMaxDS(const MyDataStore &table, int64_t row);
     static bool canLevelUpMaxFull(const Time &shown, const Time &known, const Time &checked, const Count &count);
+    // The wall-clock reading (wallClockMs) from which canLevelUpMaxFull holds; none when it never
+    // does. A caller testing many rows against one moment reads each row's dates once.
+    static std::optional<int64_t> dueFromFull(const Time &shown, const Time &known, const Time &checked,
+                                              const Count &count);
+    // A moment as its wall-clock reading in milliseconds, the scale the intervals are counted on.
+    static int64_t wallClockMs(const Date &moment);
     // Enough time has passed since the word was last shown.
     static bool canLevelUpFromDisplayedDateDS(const MyDataStore &table, int64_t row);
     static bool canLevelUpFromDisplayedDateFull(const Time &shown, const Time &known, const Time &checked,

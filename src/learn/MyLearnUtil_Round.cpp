@@ -1,6 +1,7 @@
 // Wrong answers for the questions of a round.
 #include "learn/MyLearnUtil.h"
 
+#include "db/MyRowChangeLog.h"
 #include "db/MySysDataDbSQL.h"
 #include "db/MyWordData.h"
 #include "db/MyWordLearningDbFile.h"
@@ -14,6 +15,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -50,48 +52,81 @@ struct CandidateTexts {
     Text firstHu, firstHuSpoken; // as loaded, and once prepared for speech
 };
 
-// The dates of a learning row parsed once; exact is false when a set text does
-// not parse, and the row is then judged from its texts.
-struct RowDates {
-    MyKnownRules::Time shown, known, checked;
-    MyKnownRules::Count count;
+// When a learning row falls due, from its dates parsed once; exact is false
+// when a set text does not parse, and the row is then judged from its texts.
+struct RowDue {
+    std::optional<int64_t> from; // a wall-clock reading, none for never
     bool exact = true;
 };
 
-// One pass's learning rows as loaded, in the query's order, with their word
-// codes and dates.
-struct PassRows {
-    MyDataStorePtr rows;
-    std::vector<QString> codes;
-    std::vector<QString> shown;  // the shown time as stored, "" for none
-    std::vector<RowDates> dates;
-    std::vector<const CandidateTexts *> texts;  // filled on a candidate's first check
+// One learning row of a pass as loaded: its word code, shown time ("" for none) and due time, the
+// texts of its word once first checked, and the row itself for its order and the due fallback.
+struct PassRow {
+    MyDataStorePtr store;
+    int64_t row = 0;
+    int64_t rowid = 0;
+    QString code, shown;
+    RowDue due;
+    const CandidateTexts *texts = nullptr;
+};
 
-    bool isDue(int64_t row) const
+// Whether a comes before b in the pass's order: module, shown time, shown count, word code and
+// row, a null first, texts by their UTF-8 bytes as SQLite compares them.
+bool comesBefore(const PassRow &a, const PassRow &b)
+{
+    const auto text = [](const PassRow &r, int64_t column) {
+        const Text t = r.store->getStringValueAt2(r.row, column);
+        return t ? std::optional<QByteArray>(t->toUtf8()) : std::nullopt;
+    };
+    for (const int64_t column : {int64_t(0), int64_t(4)}) {
+        const auto x = text(a, column), y = text(b, column);
+        if (x != y)
+            return x < y;
+    }
+    const auto x = a.store->getLongValueAt2(a.row, 3), y = b.store->getLongValueAt2(b.row, 3);
+    if (x != y)
+        return x < y;
+    const auto p = text(a, 2), q = text(b, 2);
+    if (p != q)
+        return p < q;
+    return a.rowid < b.rowid;
+}
+
+// One pass's learning rows in the query's order. Twice the pass's limit is loaded, so that rows
+// moving away after a write (a word shown moves to the end) leave the first ones known.
+struct PassRows {
+    std::vector<PassRow> rows;
+    bool whole = false;  // every row the pass matches, not only its first ones
+    int64_t serial = 0;  // the learning rows' changes up to here are in
+    int64_t limit = 0;
+
+    size_t usable() const { return std::min(rows.size(), size_t(limit)); }
+    bool isDue(const PassRow &r, int64_t nowMs) const
     {
-        const RowDates &d = dates[size_t(row)];
-        return d.exact ? MyKnownRules::canLevelUpMaxFull(d.shown, d.known, d.checked, d.count)
-                       : MyKnownRules::canLevelUpMaxDS(*rows, row);
+        return r.due.exact ? r.due.from && nowMs >= *r.due.from : MyKnownRules::canLevelUpMaxDS(*r.store, r.row);
     }
 };
 
-// The learning rows of each pass and the texts of the candidates, kept while
-// neither the system database nor the open module files changed: the questions
-// of a round, or of a new game, ask the same loads one after another, and a
-// load over a whole module costs far more than its checks.
+// The learning rows of each pass and the texts of the candidates, kept while the lists, the quiz
+// lists, the own words and the open module files stay as they were: the questions of a round,
+// or of a new game, ask the same loads one after another, and a load over a whole module costs
+// far more than its checks. A write to learning rows (a word shown, a mark) is brought in row by
+// row; the day's statistics do not touch what is kept.
 class CandidateCache {
 public:
     static CandidateCache &current()
     {
         static CandidateCache cache;
-        const auto stamp = AppUtil::getSysDataDb().contentStamp();
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
         const MyVector<MyDbUtil::DbPtr> files = MyDbUtil::getDbs(true);
-        if (!(stamp == cache.m_stamp) || !cache.holds(files)) {
+        if (cache.m_connection != db.contentStamp().connection || !cache.holds(files) || !cache.keptSettingsHold()) {
             cache = CandidateCache();
-            cache.m_stamp = stamp;
+            cache.m_connection = db.contentStamp().connection;
+            cache.m_quizLists = quizLists();
             for (const auto &file : files)
                 cache.m_files.push_back(file);
         }
+        cache.m_serial = db.rowChanges().serial();
         return cache;
     }
 
@@ -99,21 +134,10 @@ public:
     {
         const QString key = keyOf(source, states, limit);
         auto found = m_rows.find(key);
-        if (found == m_rows.end()) {
-            PassRows pass;
-            pass.rows = AppUtil::getSysDataDb().getLearnWords2(source.module, source.category, source.subCategory,
-                                                               std::nullopt, states, true, limit);
-            const int64_t codeColumn = pass.rows->getColumnNumber(u"word_code"_s);
-            const int64_t shownColumn = pass.rows->getColumnNumber(u"displayed_datetime"_s);
-            MyKnownRules::initNCols(*pass.rows);
-            for (int64_t row = 0; row < pass.rows->getRowCount(); ++row) {
-                pass.codes.push_back(pass.rows->getStringValueAt2(row, codeColumn).value_or(QString()));
-                pass.shown.push_back(pass.rows->getStringValueAt2(row, shownColumn).value_or(QString()));
-                pass.dates.push_back(datesAt(*pass.rows, row));
-            }
-            pass.texts.assign(pass.codes.size(), nullptr);
-            found = m_rows.emplace(key, std::move(pass)).first;
-        }
+        if (found == m_rows.end())
+            found = m_rows.emplace(key, load(source, states, limit)).first;
+        else if (!bringUpToDate(found->second, source, states))
+            found->second = load(source, states, limit);
         return found->second;
     }
 
@@ -126,6 +150,8 @@ public:
     }
 
 private:
+    static constexpr const char *kLearnRows = "learnword";
+
     bool holds(const MyVector<MyDbUtil::DbPtr> &files) const
     {
         if (qsizetype(m_files.size()) != files.size())
@@ -135,18 +161,100 @@ private:
                 return false;
         return true;
     }
-    static RowDates datesAt(const MyDataStore &rows, int64_t row)
+    // Only the learning rows, the statistics and the lists' counters changed since the last look.
+    bool keptSettingsHold() const
     {
-        RowDates d;
-        const auto parse = [&](int64_t column, MyKnownRules::Time &into) {
+        const auto tables = AppUtil::getSysDataDb().rowChanges().tablesChangedSince(m_serial);
+        if (!tables)
+            return false;
+        for (const std::string &table : *tables) {
+            if (table == kLearnRows || table == "learn_stat")
+                continue;
+            if (table != "learncategory" || quizLists() != m_quizLists)
+                return false;
+        }
+        return true;
+    }
+    static QString quizLists()
+    {
+        QStringList lists;
+        for (const auto &row : AppUtil::getSysDataDb().queryRows(
+                 u"SELECT module_code, category_code FROM learncategory WHERE is_quiz='Y' ORDER BY 1, 2"_s, {}))
+            lists << row.value(0).toString() + u'/' + row.value(1).toString();
+        return lists.join(u'\n');
+    }
+
+    static PassRow rowOf(const MyDataStorePtr &store, int64_t row)
+    {
+        PassRow r{store, row, store->getLongValueAt2(row, rowidColumn(*store)).value_or(0),
+                  store->getStringValueAt2(row, 2).value_or(QString()),
+                  store->getStringValueAt2(row, 4).value_or(QString()), dueAt(*store, row)};
+        return r;
+    }
+    static int64_t rowidColumn(const MyDataStore &store) { return store.getColumnNumber(u"row_id"_s); }
+
+    PassRows load(const Source &source, const MyLearnWordStates &states, int64_t limit) const
+    {
+        PassRows pass;
+        pass.limit = limit;
+        pass.serial = m_serial;
+        const MyDataStorePtr store = AppUtil::getSysDataDb().getLearnWordsInShownOrder(
+            source.module, source.category, source.subCategory, states, 2 * limit);
+        MyKnownRules::initNCols(*store);
+        for (int64_t row = 0; row < store->getRowCount(); ++row)
+            pass.rows.push_back(rowOf(store, row));
+        pass.whole = store->getRowCount() < 2 * limit;
+        return pass;
+    }
+
+    // Brings in the learning rows written since the pass was read: each is dropped and, when it
+    // still matches, read again and put in its place. False when the first rows are no longer
+    // all known and the pass must be read again.
+    bool bringUpToDate(PassRows &pass, const Source &source, const MyLearnWordStates &states) const
+    {
+        const auto changes = AppUtil::getSysDataDb().rowChanges().changesSince(kLearnRows, pass.serial);
+        if (!changes)
+            return false;
+        pass.serial = m_serial;
+        if (changes->empty())
+            return true;
+        QSet<int64_t> changed;
+        for (const auto &change : *changes)
+            changed.insert(change.rowid);
+        const std::optional<PassRow> boundary =
+            pass.whole || pass.rows.empty() ? std::nullopt : std::optional(pass.rows.back());
+        std::erase_if(pass.rows, [&](const PassRow &r) { return changed.contains(r.rowid); });
+        const MyDataStorePtr fresh = AppUtil::getSysDataDb().getLearnWordsInShownOrder(
+            source.module, source.category, source.subCategory, states, 0, changed.values());
+        MyKnownRules::initNCols(*fresh);
+        for (int64_t row = 0; row < fresh->getRowCount(); ++row) {
+            PassRow r = rowOf(fresh, row);
+            if (boundary && !comesBefore(r, *boundary))
+                continue;  // what lies between it and the last row read is not known
+            pass.rows.insert(std::upper_bound(pass.rows.begin(), pass.rows.end(), r, comesBefore), std::move(r));
+        }
+        if (!pass.whole && pass.rows.size() < size_t(pass.limit))
+            return false;
+        if (pass.rows.size() > size_t(2 * pass.limit)) {
+            pass.rows.resize(size_t(2 * pass.limit));
+            pass.whole = false;
+        }
+        return true;
+    }
+    static RowDue dueAt(const MyDataStore &rows, int64_t row)
+    {
+        RowDue d;
+        const auto parse = [&](int64_t column) {
             const Text text = rows.getStringValueAt2(row, column);
-            into = MyUtilDate::getInstallDateTime(text);
-            d.exact = d.exact && into.has_value() == (text && !text->isEmpty());
+            MyKnownRules::Time time = MyUtilDate::getInstallDateTime(text);
+            d.exact = d.exact && time.has_value() == (text && !text->isEmpty());
+            return time;
         };
-        parse(MyKnownRules::ndisplayed_datetime, d.shown);
-        parse(MyKnownRules::nknown_datetime, d.known);
-        parse(MyKnownRules::nchecked_datetime, d.checked);
-        d.count = rows.getLongValueAt2(row, MyKnownRules::nchecked_count);
+        const MyKnownRules::Time shown = parse(MyKnownRules::ndisplayed_datetime);
+        const MyKnownRules::Time known = parse(MyKnownRules::nknown_datetime);
+        const MyKnownRules::Time checked = parse(MyKnownRules::nchecked_datetime);
+        d.from = MyKnownRules::dueFromFull(shown, known, checked,
+                                           rows.getLongValueAt2(row, MyKnownRules::nchecked_count));
         return d;
     }
     static QString keyOf(const Source &source, const MyLearnWordStates &states, int64_t limit)
@@ -173,7 +281,9 @@ private:
         return texts;
     }
 
-    MyDbSQL::ContentStamp m_stamp;
+    uint64_t m_connection = 0;
+    int64_t m_serial = 0;  // the row changes seen up to here
+    QString m_quizLists;
     std::vector<std::weak_ptr<MyWordLearningDbFile>> m_files;
     std::unordered_map<QString, PassRows> m_rows;
     std::unordered_map<QString, CandidateTexts> m_texts;
@@ -188,8 +298,11 @@ public:
         , m_questions(questions)
         , m_picturesOnly(picturesOnly)
         , m_game(game)
-        , m_today(MyUtilDate::getInstallDateString(Date()))
     {
+        // One moment for every row's tests.
+        const Date now;
+        m_nowMs = MyKnownRules::wallClockMs(now);
+        m_today = MyUtilDate::getInstallDateString(now);
         m_states.quizItems = quiz;
         m_states.plainWords = !quiz;
         // An entry given as a code counts with the texts its full record would
@@ -232,23 +345,23 @@ public:
         CandidateCache &cache = CandidateCache::current();
         PassRows &loaded = cache.rows(source, m_states, limit);
         MyVector<int64_t> order;
-        for (int64_t row = 0; row < int64_t(loaded.codes.size()); ++row)
+        for (int64_t row = 0; row < int64_t(loaded.usable()); ++row)
             order.add(row);
         MyUtilArray::shuffle(order);
-        for (const int64_t row : order) {
+        for (const int64_t index : order) {
             if (!isShort())
                 return;
-            if (dropDue && loaded.isDue(row))
+            PassRow &row = loaded.rows[size_t(index)];
+            if (dropDue && loaded.isDue(row, m_nowMs))
                 continue;
-            const QString &code = loaded.codes[size_t(row)];
+            const QString &code = row.code;
             if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
                 continue;
-            if (!m_game && pass <= 4 && loaded.shown[size_t(row)].startsWith(m_today))
+            if (!m_game && pass <= 4 && row.shown.startsWith(m_today))
                 continue;
-            const CandidateTexts *&known = loaded.texts[size_t(row)];
-            if (!known)
-                known = &cache.texts(code);
-            const CandidateTexts &texts = *known;
+            if (!row.texts)
+                row.texts = &cache.texts(code);
+            const CandidateTexts &texts = *row.texts;
             if (texts.held && passesTextChecks(pass, texts.en, texts.hu, texts.firstHuSpoken))
                 consider(pass, loadRecord(code));
         }
@@ -265,7 +378,15 @@ public:
                 return;
             if (m_listCodes.contains(MyLearnPanelInputs::codeOf(question).value_or(QString())))
                 continue; // the right answer must not be offered twice
-            consider(8, MyWordData::toMyWordData(question));
+            if (const auto record = question.as<MyWordData>()) {
+                consider(8, record);
+                continue;
+            }
+            // A question given as a code is read in full only when its texts are not refused.
+            const QString code = codeText(question);
+            const CandidateTexts &texts = CandidateCache::current().texts(code);
+            if (!texts.held || passesTextChecks(8, texts.en, texts.hu, texts.firstHuSpoken))
+                consider(8, loadRecord(code));
         }
     }
 
@@ -324,6 +445,7 @@ private:
     MyVector<Value> &m_list;
     const MyVector<Value> &m_questions;
     bool m_picturesOnly, m_game;
+    int64_t m_nowMs = 0;
     QString m_today;
     MyLearnWordStates m_states;
     QSet<QString> m_listCodes, m_questionCodes;

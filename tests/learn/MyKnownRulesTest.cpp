@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,6 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"checked count 0 counts from the known time", 0, 1, 481, 481, "2 101"},
                       IntervalCase{"known but never shown", -1, -1, 481, -1, "2 100"}),
     [](const auto &info) { return testName(info.param.name); });
+
+class DueTest : public LearnerDbFixture {};
+
+// Whole minutes are counted, so a word due after 2880 minutes waits through the 2881st.
+TEST_F(DueTest, FallsDueOnTheFullMinuteAfterTheLimit)
+{
+    const Date known = Date::fromDateAndTime(2024, 4, 29, 9, 59, 1);  // 2880 minutes 59 seconds ago
+    const MyKnownRules::Time shown = known;
+    EXPECT_FALSE(MyKnownRules::canLevelUpMaxFull(shown, known, std::nullopt, std::nullopt));
+    EXPECT_EQ(MyKnownRules::dueFromFull(shown, known, std::nullopt, std::nullopt),
+              MyKnownRules::wallClockMs(Date::fromDateAndTime(2024, 5, 1, 10, 0, 1)));
+    EXPECT_TRUE(MyKnownRules::canLevelUpMaxFull(shown, Date::fromDateAndTime(2024, 4, 29, 9, 59, 0), std::nullopt,
+                                                std::nullopt));
+    EXPECT_EQ(MyKnownRules::dueFromFull(std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+              std::numeric_limits<int64_t>::min()) << "an unseen word is always due";
+    EXPECT_EQ(MyKnownRules::dueFromFull(shown, std::nullopt, known, int64_t(0)), std::nullopt)
+        << "box 2 counts from a known time it does not have: never";
+}
 
 struct CheckableCase {
     const char *name;

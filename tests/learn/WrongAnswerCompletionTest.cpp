@@ -2,6 +2,7 @@
 
 #include "db/LearnerDbFixture.h"
 #include "db/MyWordData.h"
+#include "learn/MyKnownRules.h"
 #include "learn/MyLearnPanelInputs.h"
 #include "prgutil/MyDbUtil.h"
 
@@ -148,6 +149,18 @@ TEST_F(WrongAnswerCompletionTest, RepeatedTextsAndAGamesQuestionTextsAreNotTaken
     EXPECT_TRUE(inGame.contains(u"2005"_s)) << "the round's questions fill up at last";
 }
 
+TEST_F(WrongAnswerCompletionTest, TheRoundsQuestionsRepeatingAListedTextAreNeitherTakenNorReadInFull)
+{
+    putModule(u"B1"_s, {{u"2001"_s, u"apple"_s}});
+    putModule(u"A1"_s, {{u"1001"_s, u"apple"_s}, {u"1002"_s, u"kiwi"_s}, {u"1003"_s, u"plum"_s}});
+    const int64_t loaded = MyLearnUtil::completionRecordsLoaded;
+    QStringList found = complete(4, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"1001"_s, u"1002"_s, u"1003"_s});
+    EXPECT_EQ(found.takeFirst(), u"2001"_s);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"1002"_s, u"1003"_s}));
+    EXPECT_EQ(MyLearnUtil::completionRecordsLoaded - loaded, 2) << "the questions taken, nothing more";
+}
+
 TEST_F(WrongAnswerCompletionTest, TwoWordsOfOneMeaningAreNotBothTaken)
 {
     putModule(u"B1"_s, {{u"2001"_s, u"apple"_s, u"alma"_s}, {u"2002"_s, u"pomme"_s, u"alma"_s},
@@ -200,6 +213,25 @@ TEST_F(WrongAnswerCompletionTest, AModuleWordNoOpenFileHoldsIsPassedOver)
 }
 
 
+TEST_F(WrongAnswerCompletionTest, WritesBetweenQuestionsReachTheNextQuestionsOptions)
+{
+    putModule(u"B1"_s, numbered(2001, 2004));
+    setShown(u"2002"_s, u"2024-04-20 08:00:00"_s);
+    QStringList all = complete(9, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s});
+    EXPECT_EQ(all.mid(0, 2), (QStringList{u"2001"_s, u"2002"_s})) << "the one shown word comes first";
+    all.sort();
+    EXPECT_EQ(all, (QStringList{u"2001"_s, u"2002"_s, u"2003"_s, u"2004"_s})) << "every pass read";
+
+    // One row leaves the first pass's rows and another comes in.
+    db->execSQL(u"UPDATE learnword SET displayed_datetime=NULL WHERE word_code='2002'"_s);
+    setShown(u"2003"_s, u"2024-04-20 08:00:00"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s}), (QStringList{u"2001"_s, u"2003"_s}));
+
+    // Every learning row gone at once: only the round's own questions are left.
+    db->execSQL(u"DELETE FROM learnword"_s);
+    EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s, u"2004"_s}), (QStringList{u"2001"_s, u"2004"_s}));
+}
+
 // The choices of a few rounds over a module of words in every state, for one seed of the random
 // source. The expectations were recorded from the completion as it read every candidate's full
 // record, pass by pass; a faster reading must choose the same words for the same draws.
@@ -243,31 +275,118 @@ INSTANTIATE_TEST_SUITE_P(FiveSeeds, WrongAnswerSeeds, ::testing::Values(
              {u"2012"_s, u"2005"_s, u"2009"_s, u"2008"_s},
              {u"2030"_s, u"2010"_s, u"2024"_s, u"2004"_s, u"2035"_s, u"2020"_s},
              {u"2001"_s, u"2009"_s, u"2010"_s, u"2003"_s, u"2004"_s, u"2008"_s, u"2002"_s, u"2006"_s, u"2007"_s,
-              u"2019"_s, u"2017"_s, u"2020"_s, u"2016"_s, u"2018"_s, u"2013"_s, u"2014"_s}},
+               u"2019"_s, u"2017"_s, u"2020"_s, u"2016"_s, u"2018"_s, u"2013"_s, u"2014"_s}},
     SeedCase{"seed 7", 7,
              {u"2001"_s, u"2006"_s, u"2010"_s, u"2007"_s},
              {u"2012"_s, u"2008"_s, u"2004"_s, u"2002"_s},
              {u"2030"_s, u"2020"_s, u"2024"_s, u"2032"_s, u"2018"_s, u"2027"_s},
              {u"2001"_s, u"2009"_s, u"2006"_s, u"2004"_s, u"2003"_s, u"2008"_s, u"2007"_s, u"2010"_s, u"2002"_s,
-              u"2020"_s, u"2017"_s, u"2018"_s, u"2019"_s, u"2016"_s, u"2013"_s, u"2015"_s}},
+               u"2020"_s, u"2017"_s, u"2018"_s, u"2019"_s, u"2016"_s, u"2013"_s, u"2015"_s}},
     SeedCase{"seed 42", 42,
              {u"2001"_s, u"2005"_s, u"2007"_s, u"2004"_s},
              {u"2012"_s, u"2009"_s, u"2004"_s, u"2008"_s},
              {u"2030"_s, u"2003"_s, u"2007"_s, u"2021"_s, u"2028"_s, u"2025"_s},
              {u"2001"_s, u"2006"_s, u"2003"_s, u"2002"_s, u"2010"_s, u"2008"_s, u"2004"_s, u"2007"_s, u"2009"_s,
-              u"2016"_s, u"2018"_s, u"2019"_s, u"2020"_s, u"2017"_s, u"2015"_s, u"2013"_s}},
+               u"2016"_s, u"2018"_s, u"2019"_s, u"2020"_s, u"2017"_s, u"2015"_s, u"2013"_s}},
     SeedCase{"seed 1000", 1000,
              {u"2001"_s, u"2008"_s, u"2004"_s, u"2009"_s},
              {u"2012"_s, u"2004"_s, u"2006"_s, u"2003"_s},
              {u"2030"_s, u"2040"_s, u"2016"_s, u"2015"_s, u"2039"_s, u"2024"_s},
              {u"2001"_s, u"2008"_s, u"2003"_s, u"2004"_s, u"2007"_s, u"2010"_s, u"2002"_s, u"2006"_s, u"2009"_s,
-              u"2017"_s, u"2018"_s, u"2016"_s, u"2019"_s, u"2020"_s, u"2015"_s, u"2013"_s}},
+               u"2017"_s, u"2018"_s, u"2016"_s, u"2019"_s, u"2020"_s, u"2015"_s, u"2013"_s}},
     SeedCase{"seed 65537", 65537,
              {u"2001"_s, u"2004"_s, u"2003"_s, u"2006"_s},
              {u"2012"_s, u"2009"_s, u"2002"_s, u"2004"_s},
              {u"2030"_s, u"2026"_s, u"2029"_s, u"2025"_s, u"2014"_s, u"2010"_s},
              {u"2001"_s, u"2007"_s, u"2009"_s, u"2010"_s, u"2006"_s, u"2002"_s, u"2004"_s, u"2008"_s, u"2003"_s,
-              u"2016"_s, u"2017"_s, u"2019"_s, u"2018"_s, u"2020"_s, u"2015"_s, u"2013"_s}}),
+               u"2016"_s, u"2017"_s, u"2019"_s, u"2018"_s, u"2020"_s, u"2015"_s, u"2013"_s}}),
+    [](const auto &info) { return testName(info.param.name); });
+
+// A round of ten questions over a module of 450 words, as the Choose screen runs it: each question's
+// statistics, its options, the shown word's learning row, and every third word a mark, with the
+// clock moving on a second every other question. The rows were stored out of their code order and
+// most were never shown, so the candidates tie; the longer passes hold only the first of them. The
+// expectations were recorded from the completion as it read every pass's rows afresh after each write.
+struct RoundCase {
+    const char *name;
+    uint64_t seed;
+    QStringList options;  // one line of codes per question
+};
+
+class WrongAnswerRoundSeeds : public WrongAnswerCompletionTest, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(WrongAnswerRoundSeeds, ARoundWithWritesBetweenChoosesAsAFreshReadDid)
+{
+    db->runInTransaction([&] {
+        putModule(u"B1"_s, numbered(2001, 2450));
+        db->execSQL(u"CREATE TEMP TABLE stored AS SELECT * FROM learnword"_s);
+        db->execSQL(u"DELETE FROM learnword"_s);
+        db->execSQL(u"INSERT INTO learnword SELECT * FROM stored ORDER BY (CAST(word_code AS INTEGER) * 13) % 450"_s);
+        db->execSQL(u"DROP TABLE stored"_s);
+        for (int code = 2001; code <= 2011; ++code)
+            addEntry(u"B1/S"_s, QString::number(code));
+        const auto byLastDigit = [&](const QString &set, const QString &digits) {
+            db->execSQL(u"UPDATE learnword SET "_s + set + u" WHERE CAST(word_code AS INTEGER) % 10 IN ("_s + digits
+                        + u')');
+        };
+        byLastDigit(u"displayed=2, displayed_datetime='2024-04-20 08:00:00', known_datetime='2024-04-21 08:00:00'"_s,
+                    u"1, 2"_s);
+        // The only known words that are not due yet, so the later passes fill the options.
+        db->execSQL(u"UPDATE learnword SET known_datetime='2024-04-30 12:00:00' WHERE word_code IN ('2011', '2211')"_s);
+        byLastDigit(u"displayed=1, displayed_datetime='2024-04-25 08:00:00'"_s, u"3, 4"_s);
+        byLastDigit(u"displayed=3, displayed_datetime='2024-05-01 07:00:00'"_s, u"5"_s);
+    });
+    PlatformRegistry::setRandom(std::make_unique<SeededRandomSource>(GetParam().seed));
+    QStringList round;
+    for (int code = 2001; code <= 2010; ++code)
+        round << QString::number(code);
+
+    QStringList asked;
+    for (int i = 0; i < round.size(); ++i) {
+        setClock(10, 0, i / 2);
+        const QString &code = round[i];
+        db->updateLearnStat(u"LEARN_DISPLAYED"_s, u"B1"_s, u"S"_s, code);
+        asked << complete(4, {code}, u"B1"_s, u"S"_s, round).join(u' ');
+        db->addToLearnWordDisplayed(code);
+        db->updateLearnStat(u"LEARN_DISPLAYED"_s, u"B1"_s, u"S"_s, code);
+        if (i % 3 == 0)
+            db->runInTransaction([&] {
+                if (i % 2 == 0)
+                    MyKnownRules::levelUp(code);
+                else
+                    MyKnownRules::levelDown(code);
+                db->updateLearnStat(u"LEARN_KNOWN"_s, u"B1"_s, u"S"_s, code);
+            });
+    }
+    EXPECT_EQ(asked, GetParam().options) << asked.join(u"\", \""_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, WrongAnswerRoundSeeds, ::testing::Values(
+    RoundCase{"seed 1", 1,
+              {u"2001 2011 2211 2217"_s, u"2002 2011 2211 2207"_s, u"2003 2011 2211 2140"_s,
+               u"2004 2011 2211 2399"_s, u"2005 2011 2211 2037"_s, u"2006 2011 2211 2037"_s,
+               u"2007 2011 2211 2219"_s, u"2008 2011 2211 2220"_s, u"2009 2011 2211 2249"_s,
+               u"2010 2011 2211 2040"_s}},
+    RoundCase{"seed 7", 7,
+              {u"2001 2011 2211 2380"_s, u"2002 2011 2211 2200"_s, u"2003 2011 2211 2286"_s,
+               u"2004 2011 2211 2210"_s, u"2005 2011 2211 2118"_s, u"2006 2011 2211 2358"_s,
+               u"2007 2011 2211 2376"_s, u"2008 2011 2211 2069"_s, u"2009 2011 2211 2386"_s,
+               u"2010 2011 2211 2247"_s}},
+    RoundCase{"seed 42", 42,
+              {u"2001 2011 2211 2328"_s, u"2002 2011 2211 2017"_s, u"2003 2011 2211 2177"_s,
+               u"2004 2011 2211 2350"_s, u"2005 2011 2211 2256"_s, u"2006 2011 2211 2129"_s,
+               u"2007 2011 2211 2018"_s, u"2008 2011 2211 2179"_s, u"2009 2011 2211 2260"_s,
+               u"2010 2011 2211 2176"_s}},
+    RoundCase{"seed 1000", 1000,
+              {u"2001 2011 2211 2269"_s, u"2002 2011 2211 2359"_s, u"2003 2011 2211 2086"_s,
+               u"2004 2011 2211 2057"_s, u"2005 2011 2211 2397"_s, u"2006 2011 2211 2347"_s,
+               u"2007 2011 2211 2069"_s, u"2008 2011 2211 2207"_s, u"2009 2011 2211 2148"_s,
+               u"2010 2011 2211 2329"_s}},
+    RoundCase{"seed 65537", 65537,
+              {u"2001 2011 2211 2218"_s, u"2002 2011 2211 2320"_s, u"2003 2011 2211 2129"_s,
+               u"2004 2011 2211 2017"_s, u"2005 2011 2211 2030"_s, u"2006 2011 2211 2039"_s,
+               u"2007 2011 2211 2040"_s, u"2008 2011 2211 2138"_s, u"2009 2011 2211 2398"_s,
+               u"2010 2011 2211 2268"_s}}),
     [](const auto &info) { return testName(info.param.name); });
 
 } // namespace
