@@ -2,6 +2,7 @@
 
 #include "PageFixture.h"
 #include "UserInput.h"
+#include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
@@ -159,11 +160,10 @@ TEST(ListView, RowsOfMeasuredHeightsEndExactlyAtTheBottom)
 class FormAdapter : public ListViewAdapter {
 public:
     struct Row {
-        explicit Row(std::shared_ptr<int> live) : live(std::move(live)) { ++*this->live; }
-        ~Row() { --*live; }
+        explicit Row(std::shared_ptr<int> tally) : counted(std::move(tally)) {}
+        LiveCount counted;
         CheckBox box;
         EditText field;
-        std::shared_ptr<int> live;
     };
 
     explicit FormAdapter(int64_t rows) : ticked(size_t(rows)), typed(size_t(rows)) {}
