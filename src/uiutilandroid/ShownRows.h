@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 // The objects behind the rows a list shows (the models of each row), found by their place in
 // the list. The row's twin carries them to its frame, so they live while a frame made from them
@@ -36,7 +37,6 @@ public:
     // The place no longer has objects of its own; those still shown live on with their frames.
     void forget(const Place &place) { m_places->erase(place); }
     void clear() { m_places->clear(); }
-    size_t size() const { return m_places->size(); }
 
 private:
     struct Ticket;
