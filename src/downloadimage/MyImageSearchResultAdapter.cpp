@@ -2,6 +2,7 @@
 
 #include "downloadimage/MyImageSearchItemLayout.h"
 #include "downloadimage/MyImageSearchSubPanel.h"
+#include "uiutilandroid/ViewWidget.h"
 #include "util/MyUtil.h"
 
 MyImageSearchResultAdapter::MyImageSearchResultAdapter(MyImageSearchSubPanel &search)
@@ -26,8 +27,7 @@ Twin MyImageSearchResultAdapter::getView(int64_t position, WidgetState *state)
             MyUtil::msgError(std::current_exception());
         }
     }
-    if (const auto previous = m_cells.find(position); previous != m_cells.end())
-        m_previousCells[position] = std::move(previous->second);
-    m_cells[position] = cell;
-    return cell->build();
+    Twin tile = cell->build();
+    tile->keptObjects = std::move(cell);
+    return tile;
 }

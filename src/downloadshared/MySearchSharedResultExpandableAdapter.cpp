@@ -73,21 +73,21 @@ void MySearchSharedResultExpandableAdapter::appendPage(const MySearchSharedDataS
 
 Twin MySearchSharedResultExpandableAdapter::getGroupView(int64_t group, WidgetState *state)
 {
-    auto &header = m_headers[group];
+    auto header = m_headers.find(group);
     if (!header || header->state != state)
         header = std::make_shared<MySearchSharedHeaderLayout>(state);
     header->myValueInit(group < getGroupCount() ? getGroupTitle(group) : std::nullopt);
-    return header->build();
+    return m_headers.show(group, header, header->build());
 }
 
 Twin MySearchSharedResultExpandableAdapter::getChildView(int64_t group, int64_t child, WidgetState *state)
 {
-    auto &row = m_rows[{group, child}];
+    auto row = m_rows.find({group, child});
     const bool inRange = group < getGroupCount() && child < getChildrenCount(group);
     const int64_t index = inRange ? getChildObj(group, child).toInt() : -1;
     // A place past the table shows the layout's placeholders, which only a new row has.
     if (!row || row->state != state || index < 0 || index >= table->getRowCount())
         row = std::make_shared<MySearchSharedItemLayout>(state);
     row->myValueInit(table, index);
-    return row->build();
+    return m_rows.show({group, child}, row, row->build());
 }

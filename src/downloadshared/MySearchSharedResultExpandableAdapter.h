@@ -2,9 +2,9 @@
 
 #include "downloadshared/MySearchSharedDataStore.h"
 #include "uiutilandroid/MyExpandableListAdapter.h"
+#include "uiutilandroid/ShownRows.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -12,7 +12,7 @@ class MySearchSharedHeaderLayout;
 class MySearchSharedItemLayout;
 
 // The rows of the shared-list list: each child holds, as its object, its row number in table.
-// The control objects of each place are kept, since they are the state of the widgets on screen.
+// The control objects of each place serve it as long as a frame of the list shows them.
 class MySearchSharedResultExpandableAdapter : public MyExpandableListAdapter {
 public:
     MySearchSharedResultExpandableAdapter();
@@ -35,6 +35,6 @@ public:
     MySearchSharedDataStorePtr table;
 
 private:
-    std::map<std::pair<int64_t, int64_t>, std::shared_ptr<MySearchSharedItemLayout>> m_rows;
-    std::map<int64_t, std::shared_ptr<MySearchSharedHeaderLayout>> m_headers;
+    ShownRows<std::pair<int64_t, int64_t>, MySearchSharedItemLayout> m_rows;
+    ShownRows<int64_t, MySearchSharedHeaderLayout> m_headers;
 };

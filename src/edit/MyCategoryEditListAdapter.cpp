@@ -32,7 +32,7 @@ Twin MyCategoryEditListAdapter::getView(int64_t position, WidgetState *state)
     try {
         return makeView(position, state);
     } catch (...) {
-        m_shown.erase(position);
+        m_shown.forget(position);
         MyUtil::msgError(std::current_exception());
         return LinearLayoutWidget(state);
     }
@@ -45,8 +45,7 @@ Twin MyCategoryEditListAdapter::makeView(int64_t position, WidgetState *state)
         header->myLayoutInit(m_headerListener, m_editable);
         header->myValueInit();
         header->cardWidth = rowWidth();
-        m_shown[position] = header;
-        return header->widget(state);
+        return m_shown.show(position, header, header->widget(state));
     }
     if (position < 1 || position > m_table->getRowCount())
         return LinearLayoutWidget(state);
@@ -57,18 +56,15 @@ Twin MyCategoryEditListAdapter::makeView(int64_t position, WidgetState *state)
                        listener ? m_itemListener->getCategoryHeaderIsQuiz() : std::nullopt, m_itemListener, false);
     item->myValueInit(m_table, position - 1);
     item->mainLayout.layout_width = rowWidth();
-    m_shown[position] = item;
-    return item->widget(state);
+    return m_shown.show(position, item, item->widget(state));
 }
 
 std::shared_ptr<MyCategoryEditHeaderLayout> MyCategoryEditListAdapter::shownHeader() const
 {
-    const auto found = m_shown.find(0);
-    return found == m_shown.end() ? nullptr : std::dynamic_pointer_cast<MyCategoryEditHeaderLayout>(found->second);
+    return std::dynamic_pointer_cast<MyCategoryEditHeaderLayout>(m_shown.find(0));
 }
 
 std::shared_ptr<MyCategoryEditItemLayout> MyCategoryEditListAdapter::shownItem(int64_t position) const
 {
-    const auto found = m_shown.find(position);
-    return found == m_shown.end() ? nullptr : std::dynamic_pointer_cast<MyCategoryEditItemLayout>(found->second);
+    return std::dynamic_pointer_cast<MyCategoryEditItemLayout>(m_shown.find(position));
 }

@@ -2,8 +2,8 @@
 
 #include "edit/MyCategoryEditDataStore.h"
 #include "uiutilandroid/ListViewAdapter.h"
+#include "uiutilandroid/ShownRows.h"
 
-#include <map>
 #include <memory>
 
 class MyCategoryEditHeaderLayout;
@@ -13,8 +13,8 @@ class MyCategoryEditItemLayoutInterface;
 class MyStatefulWidget;
 
 // The rows of an editor list: position 0 the list's header row, position n the word row of table
-// row n-1. Each row is made anew whenever the list shows its position, and lives as long as the
-// list shows it.
+// row n-1. Each row is made anew from the table whenever the list shows its position, and lives
+// as long as a frame of the list shows it.
 class MyCategoryEditListAdapter : public ListViewAdapter {
 public:
     void myInit(MyCategoryEditDataStorePtr table, MyCategoryEditHeaderLayoutInterface *headerListener,
@@ -40,5 +40,5 @@ private:
     MyCategoryEditHeaderLayoutInterface *m_headerListener = nullptr;
     MyCategoryEditItemLayoutInterface *m_itemListener = nullptr;
     bool m_editable = false;
-    std::map<int64_t, std::shared_ptr<MyStatefulWidget>> m_shown;
+    ShownRows<int64_t, MyStatefulWidget> m_shown;
 };

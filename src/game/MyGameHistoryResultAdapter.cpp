@@ -1,6 +1,7 @@
 #include "game/MyGameHistoryResultAdapter.h"
 
 #include "game/MyGameHistoryItemLayout.h"
+#include "uiutilandroid/ViewWidget.h"
 #include "util/MyUtil.h"
 
 MyGameHistoryResultAdapter::MyGameHistoryResultAdapter() = default;
@@ -25,8 +26,7 @@ Twin MyGameHistoryResultAdapter::getView(int64_t position, WidgetState *state)
             MyUtil::msgError(std::current_exception());
         }
     }
-    if (const auto previous = m_items.find(position); previous != m_items.end())
-        m_previousItems[position] = std::move(previous->second);
-    m_items[position] = item;
-    return item->build(*state);
+    Twin card = item->build(*state);
+    card->keptObjects = std::move(item);
+    return card;
 }

@@ -4,14 +4,12 @@
 #include "util/MyVector.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
-class MyGameHistoryItemLayout;
 class MyGameHistorySubPanel;
 
 // The cards of the game history: one per game id of sourceV, in its order. A card reads its
-// game's row when the list shows it.
+// game's row when the list shows it, and lives as long as a frame of the list shows it.
 class MyGameHistoryResultAdapter : public ListViewAdapter {
 public:
     MyGameHistoryResultAdapter();
@@ -27,7 +25,4 @@ public:
 
 private:
     std::weak_ptr<MyGameHistorySubPanel> m_page;
-    // The cards of the two latest builds of each position: the widgets of the last one may still
-    // point at their models until the new twins are realised.
-    std::map<int64_t, std::shared_ptr<MyGameHistoryItemLayout>> m_items, m_previousItems;
 };

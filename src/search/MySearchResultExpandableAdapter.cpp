@@ -14,7 +14,7 @@ void MySearchResultExpandableAdapter::myInit() { sourceDS = std::make_shared<MyS
 
 Twin MySearchResultExpandableAdapter::getGroupView(int64_t group, WidgetState *state)
 {
-    auto &header = m_headers[group];
+    auto header = m_headers.find(group);
     if (!header || header->state != state)
         header = std::make_shared<MySearchHeaderLayout>(state);
     try {
@@ -22,7 +22,7 @@ Twin MySearchResultExpandableAdapter::getGroupView(int64_t group, WidgetState *s
     } catch (...) {
         MyUtil::msgError(std::current_exception());
     }
-    return header->build();
+    return m_headers.show(group, header, header->build());
 }
 
 Twin MySearchResultExpandableAdapter::getChildView(int64_t group, int64_t child, WidgetState *state)
@@ -36,7 +36,7 @@ Twin MySearchResultExpandableAdapter::getChildView(int64_t group, int64_t child,
     try {
         return hitRow(group, child, state);
     } catch (...) {
-        m_rows.erase({group, child});
+        m_rows.forget({group, child});
         if (m_reportedTable.lock() != sourceDS) {
             m_reportedTable = sourceDS;
             MyUtil::msgError(std::current_exception());
@@ -46,14 +46,14 @@ Twin MySearchResultExpandableAdapter::getChildView(int64_t group, int64_t child,
 }
 
 // The row's controls are filled afresh at every build; the same control objects serve the same
-// place of the list, so the widgets on screen are updated rather than made again.
+// place of the list while it is shown, so the widgets on screen are updated rather than made again.
 Twin MySearchResultExpandableAdapter::hitRow(int64_t group, int64_t child, WidgetState *state)
 {
     const int64_t index = getChildObj(group, child).toInt();
-    auto &row = m_rows[{group, child}];
+    auto row = m_rows.find({group, child});
     // A row past the table shows the layout's placeholders, which only a new row has.
     if (!row || row->state != state || index >= sourceDS->getRowCount())
         row = std::make_shared<MySearchItemLayout>(state);
     row->myValueInit(sourceDS, index, enTokens, huTokens);
-    return row->build();
+    return m_rows.show({group, child}, row, row->build());
 }

@@ -3,9 +3,9 @@
 #include "db/MyWordData.h"
 #include "search/MySearchDataStore.h"
 #include "uiutilandroid/MyExpandableListAdapter.h"
+#include "uiutilandroid/ShownRows.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -15,7 +15,7 @@ class MySearchItemStartLayout;
 
 // The search list's rows: group 0 is the settings row, every other child one hit of sourceDS,
 // carrying the hit's row index as its object. Rows are filled each time the list shows them; the
-// control objects of each place are kept, since they are the state of the widgets on screen.
+// control objects of each place serve it as long as a frame of the list shows them.
 class MySearchResultExpandableAdapter : public MyExpandableListAdapter {
 public:
     MySearchResultExpandableAdapter();
@@ -37,8 +37,8 @@ public:
 private:
     Twin hitRow(int64_t group, int64_t child, WidgetState *state);
 
-    std::map<std::pair<int64_t, int64_t>, std::shared_ptr<MySearchItemLayout>> m_rows;
-    std::map<int64_t, std::shared_ptr<MySearchHeaderLayout>> m_headers;
+    ShownRows<std::pair<int64_t, int64_t>, MySearchItemLayout> m_rows;
+    ShownRows<int64_t, MySearchHeaderLayout> m_headers;
     // The table whose broken row was reported: the page redraws at every player step, and one
     // box per table is enough.
     std::weak_ptr<MySearchDataStore> m_reportedTable;

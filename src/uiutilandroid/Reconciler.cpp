@@ -5,7 +5,9 @@
 
 #include <QHash>
 
+#include <memory>
 #include <typeinfo>
+#include <utility>
 #include <unordered_set>
 
 TwinFrame *Reconciler::realise(const ViewWidget &twin, TwinFrame *existing, QWidget *parent)
@@ -20,7 +22,16 @@ TwinFrame *Reconciler::realise(const ViewWidget &twin, TwinFrame *existing, QWid
         frame = new TwinFrame(typeid(twin), twin.model(), parent);
         ++m_counts.created;
     }
-    twin.realiseElement(*frame, *this);
+    // The objects the frame showed before go only when its parts point at the new ones.
+    std::shared_ptr<const void> shown = frame->keep(twin.keptObjects);
+    try {
+        twin.realiseElement(*frame, *this);
+    } catch (...) {
+        if (shown && shown != twin.keptObjects)  // half made: parts of both may be left
+            frame->keep(std::make_shared<std::pair<std::shared_ptr<const void>, std::shared_ptr<const void>>>(
+                twin.keptObjects, std::move(shown)));
+        throw;
+    }
     frame->applyChain(plan);
     return frame;
 }

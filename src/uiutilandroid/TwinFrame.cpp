@@ -74,7 +74,23 @@ TwinFrame::TwinFrame(const std::type_info &twinClass, const View *model, QWidget
 {
 }
 
-TwinFrame::~TwinFrame() = default;  // a long press still waiting finds the frame gone
+// A long press still waiting finds the frame gone.
+TwinFrame::~TwinFrame()
+{
+    if (!m_kept)
+        return;
+    // The widgets inside point at the kept objects: they go first, as the base would delete them
+    // only after the objects.
+    delete layout();
+    for (QWidget *part : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        delete part;
+}
+
+std::shared_ptr<const void> TwinFrame::keep(std::shared_ptr<const void> objects)
+{
+    std::swap(m_kept, objects);
+    return objects;
+}
 
 void TwinFrame::forgetRoundedRegions() { recentRegions().clear(); }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     const std::vector<TwinFrame *> &childSlots() const { return m_childSlots; }
     void setChildSlots(std::vector<TwinFrame *> placed);
 
+    // Keeps the objects the frame's widgets now point at (see ViewWidget::keptObjects); returns
+    // those kept before, which the caller lets go once nothing points at them any more.
+    std::shared_ptr<const void> keep(std::shared_ptr<const void> objects);
+
     // Forgets the kept regions of rounded boxes.
     static void forgetRoundedRegions();
 
@@ -104,4 +109,5 @@ private:
     bool m_pressed = false;
     bool m_longFired = false;
     bool m_hovered = false;
+    std::shared_ptr<const void> m_kept;
 };

@@ -39,6 +39,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,10 @@ public:
     const Attributes &attributes() const { return m_attr; }
     Attributes &attributes() { return m_attr; }
     Flags flags;
+    // Objects the twin's models belong to (the parts of a list row): the frame made from the
+    // twin keeps them until it shows another twin's or is gone, so they live as long as any
+    // widget that points at them.
+    std::shared_ptr<const void> keptObjects;
 
     // The parents' rules run once over the whole tree, children first (a parent's rules write its
     // children's flags after the children's own rules ran).

@@ -7,14 +7,20 @@
 #include "prgutil/MyDbUtil.h"
 #include "prgutil/SpecUtil.h"
 #include "support/ColourPixels.h"
+#include "support/ResidentFrames.h"
 #include "support/TableFileFixture.h"
 #include "support/TestName.h"
 #include "uiutil/MyMessageBar.h"
 #include "util/MyColor.h"
 
 #include <QDir>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -170,6 +176,72 @@ TEST_F(EditorRows, TheHungarianFlagSpeaksEachNumberedMeaningTheEmptyEnglishSideN
         if (const qsizetype at = entry.indexOf(u" say "_qs); at >= 0)
             said << entry.mid(at + 5);
     EXPECT_EQ(said, (QStringList{u"alma"_qs, u"körte"_qs}));
+}
+
+// The rows of a long list: typed into, paged 1,000 rows away and back, each shows again what was
+// typed, and the list keeps the row objects of only the few rows it holds frames for.
+TEST_F(EditorRows, ARowPagedFarAwayIsMadeAgainWithWhatWasTypedAndOnlyTheHeldRowsLive)
+{
+    Words words;
+    for (int i = 1; i <= 1200; ++i)
+        words.append({u"word %1"_qs.arg(i), u"sz\u00f3 %1"_qs.arg(i)});
+    storeList(u"CODE0_1"_qs, u"Long list"_qs, words);
+    const auto page = openEditor(u"CODE0_1"_qs);
+    ASSERT_TRUE(page);
+    auto *rows = frameOf(page->categoryItemsLinearLayout)->findChild<LazyRowArea *>();
+    ASSERT_TRUE(rows);
+    const auto retype = [this](QLineEdit *field, const QString &text) {
+        ASSERT_TRUE(field);
+        tap(field);
+        field->selectAll();
+        UserInput::key(field, Qt::Key_Delete);
+        UserInput::type(field, text);
+        settle();
+    };
+    retype(fieldOf(adapter()->shownHeader()->newCategoryNameEditText), u"Renamed"_qs);
+    tap(fieldOf(shownRow(1)->enSearchWordEditText));
+    pass();
+    ASSERT_TRUE(dialog());
+    retype(fieldOf(dialog()->card()->enSearchWordEditText), u"typed word"_qs);
+    pressOk();
+    ASSERT_FALSE(dialog());
+    ASSERT_EQ(fieldOf(shownRow(1)->enSearchWordEditText)->text(), u"typed word"_qs);
+
+    // Every row object the list made on the way, watched from outside.
+    std::set<std::weak_ptr<MyCategoryEditItemLayout>, std::owner_less<>> made;
+    const auto watch = [&] {
+        for (int64_t position = 1; position <= 1200; ++position)
+            if (rows->rowFrame(position))
+                made.insert(shownRow(position - 1));
+    };
+    const auto alive = [&made] {
+        return std::count_if(made.begin(), made.end(), [](const auto &row) { return !row.expired(); });
+    };
+    rows->setFocus();
+    int most = 0;
+    while (!rows->rowFrame(1001)) {
+        const int before = rows->verticalScrollBar()->value();
+        UserInput::key(rows, Qt::Key_PageDown);
+        watch();
+        most = std::max<int>(most, alive());
+        ASSERT_GT(rows->verticalScrollBar()->value(), before);
+    }
+    EXPECT_FALSE(adapter()->shownHeader()) << "the header went with its frame";
+    EXPECT_FALSE(shownRow(1));
+    EXPECT_GT(made.size(), 1000u);
+    const int held = residentRowFrames(rows);
+    EXPECT_LE(alive(), held) << "row objects live only while a frame of the list holds them";
+    EXPECT_LT(most, 40) << "a few screens of rows at most";
+    EXPECT_LT(held, 40);
+
+    while (rows->verticalScrollBar()->value() > 0)
+        UserInput::key(rows, Qt::Key_PageUp);
+    ASSERT_TRUE(adapter()->shownHeader());
+    EXPECT_EQ(fieldOf(adapter()->shownHeader()->newCategoryNameEditText)->text(), u"Renamed"_qs);
+    ASSERT_TRUE(shownRow(1));
+    EXPECT_EQ(fieldOf(shownRow(1)->enSearchWordEditText)->text(), u"typed word"_qs);
+    EXPECT_EQ(fieldOf(shownRow(2)->enSearchWordEditText)->text(), u"word 3"_qs);
+    EXPECT_LE(alive(), residentRowFrames(rows));
 }
 
 } // namespace

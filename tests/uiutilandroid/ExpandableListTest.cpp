@@ -5,6 +5,7 @@
 #include "db/MySysDataDbSQL.h"
 #include "prgutil/AppUtil.h"
 #include "support/ConsoleCapture.h"
+#include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
@@ -19,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -181,17 +183,38 @@ TEST(ExpandableList, AnOpenGroupMakesOnlyTheChildrenInView)
     EXPECT_EQ(model.area(page)->rowCount(), 3003);
 }
 
-// Children of one tick box each, whose states live in the test's own models.
+// Children of one tick box each. The models of every row are made anew whenever the list shows
+// the row, a child's box reports its changes to the test's own table of states, from which a child
+// made again starts; the adapter counts the row models alive.
 class TickAdapter : public CountingAdapter {
 public:
-    TickAdapter(int groups, int children) : CountingAdapter(groups, children), boxes(size_t(groups * children)) {}
+    struct Child {
+        explicit Child(std::shared_ptr<int> tally) : counted(std::move(tally)) {}
+        LiveCount counted;
+        CheckBox box;
+    };
+
+    TickAdapter(int groups, int children) : CountingAdapter(groups, children), ticked(size_t(groups * children)) {}
     Twin getChildView(int64_t group, int64_t child, WidgetState *state) override
     {
         ++childViews;
-        return CheckBoxWidget(box(group, child), state).text(getChildTitle(group, child));
+        auto row = std::make_shared<Child>(liveRows);
+        const size_t at = place(group, child);
+        row->box.checked = ticked[at];
+        row->box.setOnCheckedChangeListener([this, at, box = &row->box] { ticked[at] = box->isChecked(); });
+        Twin shown = CheckBoxWidget(row->box, state).text(getChildTitle(group, child));
+        shown->keptObjects = std::move(row);
+        return shown;
     }
-    CheckBox &box(int64_t group, int64_t child) { return boxes[size_t(group * getChildrenCount(group) + child)]; }
-    std::deque<CheckBox> boxes;
+    Twin getGroupView(int64_t group, WidgetState *state) override
+    {
+        Twin shown = CountingAdapter::getGroupView(group, state);
+        shown->keptObjects = std::make_shared<LiveCount>(liveRows);
+        return shown;
+    }
+    size_t place(int64_t group, int64_t child) const { return size_t(group * getChildrenCount(group) + child); }
+    std::vector<bool> ticked;
+    std::shared_ptr<int> liveRows = std::make_shared<int>(0);
 };
 
 TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesAndKeepTheirStates)
@@ -211,23 +234,28 @@ TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesA
     const int opened = residentRowFrames(area);
     EXPECT_LT(opened, 40);
 
+    const int &liveRows = *adapter->liveRows;
     UserInput::tap(page, boxOf(2));  // group 0, child 1
-    ASSERT_TRUE(adapter->box(0, 1).isChecked());
+    ASSERT_TRUE(adapter->ticked[adapter->place(0, 1)]);
 
     QScrollBar *bar = area->verticalScrollBar();
     int most = 0;
+    int mostUnheld = 0;  // row models alive beyond the rows held
     UserInput::scroll(area, 10);
     while (bar->value() < bar->maximum()) {
         const int before = bar->value();
         UserInput::key(page, area, Qt::Key_PageDown);
-        most = std::max(most, residentRowFrames(area));
+        const int held = residentRowFrames(area);
+        most = std::max(most, held);
+        mostUnheld = std::max(mostUnheld, liveRows - held);
         ASSERT_GT(bar->value(), before);
     }
     EXPECT_LE(most, 3 * opened) << "a few screens at most, whatever the length of the list";
+    EXPECT_LE(mostUnheld, 0) << "the models of rows given back go with their frames";
     const int64_t last = area->rowCount() - 1;
     ASSERT_TRUE(area->rowFrame(last));
     UserInput::tap(page, boxOf(last));
-    ASSERT_TRUE(adapter->box(99, 99).isChecked());
+    ASSERT_TRUE(adapter->ticked[adapter->place(99, 99)]);
 
     UserInput::key(page, area, Qt::Key_Home);
     EXPECT_TRUE(boxOf(2)->content().selected);
@@ -236,6 +264,8 @@ TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesA
     EXPECT_TRUE(boxOf(last)->content().selected);
     EXPECT_FALSE(boxOf(last - 1)->content().selected);
     EXPECT_LE(residentRowFrames(area), 3 * opened);
+    EXPECT_LE(liveRows, residentRowFrames(area));
+    EXPECT_GE(liveRows, int(area->rowsInView())) << "the rows shown keep their models";
 }
 
 TEST(ExpandableList, ScrollQueriesBeforeTheFirstFrameAreZeroWithAConsoleLine)

@@ -2,6 +2,7 @@
 
 #include "PageFixture.h"
 #include "UserInput.h"
+#include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
@@ -22,8 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -152,19 +154,37 @@ TEST(ListView, RowsOfMeasuredHeightsEndExactlyAtTheBottom)
     EXPECT_EQ(area->rowFrame(492)->geometry(), QRect(0, 280, area->viewport()->width(), 20));
 }
 
-// Rows of a tick box and a text field, 40 high, whose states live in the test's own models.
+// Rows of a tick box and a text field, 40 high. Each row's models are made anew whenever the list
+// shows the row, and report every change to the test's own table of states, from which a row made
+// again starts; the adapter counts the row models alive.
 class FormAdapter : public ListViewAdapter {
 public:
-    explicit FormAdapter(int64_t rows) : boxes(size_t(rows)), fields(size_t(rows)) {}
-    int64_t getCount() const override { return int64_t(boxes.size()); }
+    struct Row {
+        explicit Row(std::shared_ptr<int> tally) : counted(std::move(tally)) {}
+        LiveCount counted;
+        CheckBox box;
+        EditText field;
+    };
+
+    explicit FormAdapter(int64_t rows) : ticked(size_t(rows)), typed(size_t(rows)) {}
+    int64_t getCount() const override { return int64_t(ticked.size()); }
     Twin getView(int64_t position, WidgetState *state) override
     {
-        return LinearLayoutWidget(state).layout_width(View::MATCH_PARENT).layout_height(40).children(
-            {CheckBoxWidget(boxes[size_t(position)], state).text(QString::number(position)).layout_width(120),
-             EditTextWidget(fields[size_t(position)], state).maxLines(1).layout_width(200)});
+        auto row = std::make_shared<Row>(liveRows);
+        const size_t at = size_t(position);
+        row->box.checked = ticked[at];
+        row->box.setOnCheckedChangeListener([this, at, box = &row->box] { ticked[at] = box->isChecked(); });
+        row->field.setText(typed[at]);
+        row->field.onTextChangedListener = [this, at, field = &row->field] { typed[at] = field->getText(); };
+        Twin shown = LinearLayoutWidget(state).layout_width(View::MATCH_PARENT).layout_height(40).children(
+            {CheckBoxWidget(row->box, state).text(QString::number(position)).layout_width(120),
+             EditTextWidget(row->field, state).maxLines(1).layout_width(200)});
+        shown->keptObjects = std::move(row);
+        return shown;
     }
-    std::deque<CheckBox> boxes;
-    std::deque<EditText> fields;
+    std::vector<bool> ticked;
+    std::vector<QString> typed;
+    std::shared_ptr<int> liveRows = std::make_shared<int>(0);
 };
 
 ChoiceRow *boxOf(LazyRowArea *area, int64_t row)
@@ -178,7 +198,7 @@ QLineEdit *fieldOf(LazyRowArea *area, int64_t row)
     return qobject_cast<EditField *>(field)->lineEdit();
 }
 
-TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfFramesAndShowsTheKeptStatesAgain)
+TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfRowsAndShowsTheKeptStatesAgain)
 {
     ListViewA list;
     const auto adapter = std::make_shared<FormAdapter>(10000);
@@ -188,43 +208,57 @@ TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfFramesAndShowsTheKeptS
     auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
     QScrollBar *bar = area->verticalScrollBar();
     // 300 / 40: 8 rows in view; with half a screen around them and the frames put aside for the
-    // next rows, a few screens at most, whatever the length of the list.
+    // next rows, a few screens at most, whatever the length of the list. Each frame holds the
+    // models of one row.
     const int screen = 300 / 40 + 1;
     const int bound = 4 * screen + 2;
+    const int &liveRows = *adapter->liveRows;
 
     UserInput::tap(page, boxOf(area, 1));
     UserInput::type(page, fieldOf(area, 2), QStringLiteral("kept"));
-    ASSERT_TRUE(adapter->boxes[1].isChecked());
-    ASSERT_EQ(adapter->fields[2].getText(), QStringLiteral("kept"));
+    ASSERT_TRUE(adapter->ticked[1]);
+    ASSERT_EQ(adapter->typed[2], QStringLiteral("kept"));
 
     int most = residentRowFrames(area);
+    int mostRows = liveRows;
+    const auto note = [&] {
+        most = std::max(most, residentRowFrames(area));
+        mostRows = std::max(mostRows, liveRows);
+    };
     for (int i = 0; i < 20; ++i) {
         UserInput::scroll(area, 3);
-        most = std::max(most, residentRowFrames(area));
+        note();
     }
     EXPECT_GT(bar->value(), 20 * 40);
     while (bar->value() < bar->maximum()) {
         const int before = bar->value();
         UserInput::key(page, area, Qt::Key_PageDown);
-        most = std::max(most, residentRowFrames(area));
+        note();
         ASSERT_GT(bar->value(), before);
     }
     EXPECT_LE(most, bound);
+    EXPECT_LE(mostRows, bound) << "the models of rows given back go with their frames";
     ASSERT_TRUE(area->rowFrame(9999));
     EXPECT_FALSE(area->rowFrame(1));
     UserInput::tap(page, boxOf(area, 9998));
-    EXPECT_TRUE(adapter->boxes[9998].isChecked());
+    EXPECT_TRUE(adapter->ticked[9998]);
 
     UserInput::key(page, area, Qt::Key_Home);
     EXPECT_LE(residentRowFrames(area), bound);
+    EXPECT_LE(liveRows, bound);
+    EXPECT_GE(liveRows, int(area->rowsInView())) << "the rows shown keep their models";
     EXPECT_TRUE(boxOf(area, 1)->content().selected);
     EXPECT_FALSE(boxOf(area, 0)->content().selected);
     EXPECT_EQ(fieldOf(area, 2)->text(), QStringLiteral("kept"));
     EXPECT_EQ(fieldOf(area, 3)->text(), QString());
 
+    UserInput::type(page, fieldOf(area, 3), QStringLiteral("new"));
+    EXPECT_EQ(adapter->typed[3], QStringLiteral("new")) << "the row made again reports to the table";
+
     UserInput::key(page, area, Qt::Key_End);
     UserInput::scroll(area, -2);
     EXPECT_LE(residentRowFrames(area), bound);
+    EXPECT_LE(liveRows, bound);
     ASSERT_TRUE(area->rowFrame(9998));
     EXPECT_TRUE(boxOf(area, 9998)->content().selected);
     EXPECT_FALSE(boxOf(area, 9997)->content().selected);
