@@ -147,22 +147,33 @@ double bareLearnRowQuerySeconds(sqlite3 *db)
         1);
 }
 
+// A data folder with a module of 20,000 words (600 in a small run) and its selection list: the
+// worst case's words share their texts, so the completion refuses many before it has its answers.
+struct QuizModule {
+    QuizModule(int64_t selection, bool worst, int64_t questionCount)
+        : module(worst ? u"B2"_s : u"B1"_s), list(u"S"_s + QString::number(selection))
+    {
+        const int64_t firstCode = worst ? 200000 : 100000;
+        putModule(AppUtil::getSysDataDb(), module, firstCode, bench::smallRun() ? 600 : 20000, worst);
+        MyDbUtil::openDatabases();
+        for (int64_t i = 0; i < std::min(selection, questionCount); ++i)
+            questions.add(Value(QString::number(firstCode + i)));
+    }
+
+    bench::DataFolder home;
+    QString module;
+    QString list;
+    MyVector<Value> questions;
+};
+
 void BM_CompleteWrongAnswers(benchmark::State &state)
 {
     const int64_t answers = state.range(0);
-    const int64_t selection = state.range(1);
-    const bool worst = state.range(2) != 0;
-    const int64_t moduleWords = bench::smallRun() ? 600 : 20000;
-    bench::DataFolder home;
+    const QuizModule quiz(state.range(1), state.range(2) != 0, 5);
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    const QString module = worst ? u"B2"_s : u"B1"_s;
-    const int64_t firstCode = worst ? 200000 : 100000;
-    putModule(db, module, firstCode, moduleWords, worst);
-    MyDbUtil::openDatabases();
-    const QString list = u"S"_s + QString::number(selection);
-    MyVector<Value> questions;
-    for (int64_t i = 0; i < std::min<int64_t>(selection, 5); ++i)
-        questions.add(Value(QString::number(firstCode + i)));
+    const QString &module = quiz.module;
+    const QString &list = quiz.list;
+    const MyVector<Value> &questions = quiz.questions;
 
     // The completion's own load of the whole module's 400 rows, filtered and ordered as it reads them.
     const double ownQuery = bench::secondsPerCall(
@@ -202,19 +213,11 @@ BENCHMARK(BM_CompleteWrongAnswers)
 // is timed against one bare 400-row read in the same iterations; question_ms is the whole question.
 void BM_RoundQuestion(benchmark::State &state)
 {
-    const int64_t selection = state.range(0);
-    const bool worst = state.range(1) != 0;
-    const int64_t moduleWords = bench::smallRun() ? 600 : 20000;
-    bench::DataFolder home;
+    const QuizModule quiz(state.range(0), state.range(1) != 0, 20);
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    const QString module = worst ? u"B2"_s : u"B1"_s;
-    const int64_t firstCode = worst ? 200000 : 100000;
-    putModule(db, module, firstCode, moduleWords, worst);
-    MyDbUtil::openDatabases();
-    const QString list = u"S"_s + QString::number(selection);
-    MyVector<Value> questions;
-    for (int64_t i = 0; i < std::min<int64_t>(selection, 20); ++i)
-        questions.add(Value(QString::number(firstCode + i)));
+    const QString &module = quiz.module;
+    const QString &list = quiz.list;
+    const MyVector<Value> &questions = quiz.questions;
 
     int64_t asked = 0;
     double completion = 0, whole = 0, baseline = 0;

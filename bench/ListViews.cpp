@@ -234,13 +234,7 @@ struct ExpandablePage {
 // The list's first rows as its adapter makes them: the headers, and the children of open groups.
 RowTwin adapterRows(std::shared_ptr<MyExpandableListAdapter> adapter)
 {
-    auto rows = std::make_shared<std::vector<std::pair<int64_t, int64_t>>>();
-    for (int64_t g = 0; g < adapter->getGroupCount(); ++g) {
-        rows->emplace_back(g, -1);
-        if (adapter->isGroupExpanded(g))
-            for (int64_t c = 0; c < adapter->getChildrenCount(g); ++c)
-                rows->emplace_back(g, c);
-    }
+    auto rows = std::make_shared<const std::vector<std::pair<int64_t, int64_t>>>(adapter->shownRows());
     return [adapter, rows](int64_t i, WidgetState *state) {
         const auto [g, c] = (*rows)[size_t(i)];
         return c < 0 ? adapter->getGroupView(g, state) : adapter->getChildView(g, c, state);

@@ -66,13 +66,7 @@ Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *sta
 void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor)
 {
     const auto adapter = view->getExpandableListAdapter();
-    auto rows = std::make_shared<std::vector<std::pair<int64_t, int64_t>>>();
-    for (int64_t g = 0; g < adapter->getGroupCount(); ++g) {
-        rows->emplace_back(g, -1);
-        if (adapter->isGroupExpanded(g))
-            for (int64_t c = 0; c < adapter->getChildrenCount(g); ++c)
-                rows->emplace_back(g, c);
-    }
+    auto rows = std::make_shared<const std::vector<std::pair<int64_t, int64_t>>>(adapter->shownRows());
     area->setContent(int64_t(rows->size()), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
         const auto [g, c] = (*rows)[size_t(i)];
         return c < 0 ? groupHeader(area, view, state, iconColor, g) : adapter->getChildView(g, c, state);
