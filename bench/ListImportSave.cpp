@@ -21,11 +21,9 @@
 #include "uiutil/MyMessageBar.h"
 #include "util/MyStopInterface.h"
 
-#include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -157,21 +155,17 @@ void importAndSave(MyAppMainPanel &main, const QString &path, const QString &cat
     QCoro::waitFor(page->saveCategory());
 }
 
-// A save's message bar comes a moment after it: the warm-up's is waited for, so that it is not
-// counted in the next save.
-void waitForMessageBar()
+// What a save leaves to the event loop after it (its message bar comes a moment later and goes
+// after its time) is done for the warm-up before the measured save, which would count it as its
+// own memory otherwise.
+void settleAfterWarmUp()
 {
-    const auto shown = [] {
-        const QWidgetList widgets = QApplication::allWidgets();
-        return std::any_of(widgets.begin(), widgets.end(), [](const QWidget *widget) {
-            return widget->objectName() == QLatin1String(MyMessageBar::objectName) && !widget->isHidden();
-        });
-    };
+    constexpr qint64 settleMs = 5'000;
+    static_assert(settleMs > MyMessageBar::showDelayMs + MyMessageBar::shortMs);
     QElapsedTimer clock;
     clock.start();
-    while (!shown() && clock.elapsed() < 5'000)
+    while (clock.elapsed() < settleMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
 }
 
 void BM_ImportAndSaveList(benchmark::State &state)
@@ -182,7 +176,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
     // What a first save brings in once (the code it runs, the database's page cache) is no growth
     // of one save.
     importAndSave(main, writeLines(MyDbUtil::getDatabasePath() + u"/warm.txt"_s, 20'000), u"WARM"_s);
-    waitForMessageBar();
+    settleAfterWarmUp();
     const QString path = writeLines(MyDbUtil::getDatabasePath() + u"/import.txt"_s, lines);
     const double fileBytes = double(QFile(path).size());
     double importSeconds = 0, readSeconds = 0, saveSeconds = 0, sameRowsSeconds = 0, insertSeconds = 0;
