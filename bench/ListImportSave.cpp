@@ -18,9 +18,11 @@
 #include "edit/MyCategoryEditDataStore.h"
 #include "edit/MyCategoryEditSubPanel.h"
 #include "edit/MyCategoryEditTextImport.h"
+#include "uiutil/MyMessageBar.h"
 #include "util/MyStopInterface.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -153,6 +155,19 @@ void importAndSave(MyAppMainPanel &main, const QString &path, const QString &cat
     QCoro::waitFor(page->saveCategory());
 }
 
+// What a save leaves to the event loop after it (its message bar comes a moment later and goes
+// after its time) is done for the warm-up before the measured save, which would count it as its
+// own memory otherwise.
+void settleAfterWarmUp()
+{
+    constexpr qint64 settleMs = 5'000;
+    static_assert(settleMs > MyMessageBar::showDelayMs + MyMessageBar::shortMs);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < settleMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 void BM_ImportAndSaveList(benchmark::State &state)
 {
     const int64_t lines = state.range(0);
@@ -161,6 +176,7 @@ void BM_ImportAndSaveList(benchmark::State &state)
     // What a first save brings in once (the code it runs, the database's page cache) is no growth
     // of one save.
     importAndSave(main, writeLines(MyDbUtil::getDatabasePath() + u"/warm.txt"_s, 20'000), u"WARM"_s);
+    settleAfterWarmUp();
     const QString path = writeLines(MyDbUtil::getDatabasePath() + u"/import.txt"_s, lines);
     const double fileBytes = double(QFile(path).size());
     double importSeconds = 0, readSeconds = 0, saveSeconds = 0, sameRowsSeconds = 0, insertSeconds = 0;

@@ -51,10 +51,14 @@ size_t hashOf(std::string_view code)
     return size_t(hash ^ (hash >> 33));
 }
 
+// The top bits of a hash: the slot is taken from the low ones.
+uint32_t tagOf(size_t hash) { return uint32_t(uint64_t(hash) >> 55); }
+
 // The bytes of a block of codes; a code fits in one or has its own. Below the allocator's
 // threshold for mapped memory, so blocks come from the heap.
 constexpr uint32_t codeBlockBits = 16;
 constexpr uint32_t codeBlockBytes = 1u << codeBlockBits;
+static_assert(codeBlockBytes + 1 < 1u << 17, "a word's size field holds one past a block's bytes");
 
 // The codes of own words, as the walk over them finds them: every text between 'W==' and 'W=>'
 // or between 'w==' and 'w=>' begins with one of the two.
@@ -141,7 +145,10 @@ void MyOwnListWalk::readEntry(sqlite3_stmt *stmt)
                          : wordCode.type == SQLITE_NULL ? -1
                                                         : byteWordOf(wordCode.bytes);
     m_broken = m_broken || list < 0;
-    m_entries.push_back({list, word});
+    if (m_listRuns.empty() || m_listRuns.back().list != list)
+        m_listRuns.push_back({list, 0});
+    m_entryWords.push_back(word);
+    m_listRuns.back().end = uint32_t(m_entryWords.size());
 }
 
 void MyOwnListWalk::endPhase(MyDbSQL &db)
@@ -178,10 +185,10 @@ int32_t MyOwnListWalk::listOf(std::string_view code)
 
 int32_t MyOwnListWalk::wordOf(std::string_view code)
 {
-    // At most half full, so a search ends after a few slots.
-    if (m_textWords * 2 >= m_wordSlots.size())
+    // At most two thirds full, so a search ends after a few slots.
+    if (3 * m_textWords >= 2 * m_wordSlots.size())
         sizeWordSlots(m_textWords + 1);
-    const auto hash = uint32_t(hashOf(code));
+    const size_t hash = hashOf(code);
     int32_t &slot = m_wordSlots[slotOf(code, hash)];
     if (slot < 0) {
         slot = addWord(code, hash, true);
@@ -193,7 +200,7 @@ int32_t MyOwnListWalk::wordOf(std::string_view code)
 // A code stored as bytes matches only the same bytes stored as bytes, so it is looked up alone.
 int32_t MyOwnListWalk::byteWordOf(std::string_view code) { return addWord(code, 0, false); }
 
-int32_t MyOwnListWalk::addWord(std::string_view code, uint32_t hash, bool isText)
+int32_t MyOwnListWalk::addWord(std::string_view code, size_t hash, bool isText)
 {
     uint32_t offset = 0;
     if (code.size() > codeBlockBytes) {
@@ -209,7 +216,7 @@ int32_t MyOwnListWalk::addWord(std::string_view code, uint32_t hash, bool isText
         offset = uint32_t((m_codeBlocks.size() - 1) << codeBlockBits | block.size());
         block.append(code);
     }
-    m_words.push_back({hash, offset, uint32_t(code.size()), isText, 0});
+    m_words.push_back({offset, uint32_t(std::min<size_t>(code.size(), codeBlockBytes + 1)), isText, 0, tagOf(hash)});
     return int32_t(m_words.size() - 1);
 }
 
@@ -222,29 +229,32 @@ std::string_view MyOwnListWalk::codeOf(const Word &word) const
 
 int32_t MyOwnListWalk::findWord(std::string_view code) const
 {
-    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, uint32_t(hashOf(code)))];
+    return m_wordSlots.empty() ? -1 : m_wordSlots[slotOf(code, hashOf(code))];
 }
 
 // The slot that holds the text code, or the free one where it belongs.
-size_t MyOwnListWalk::slotOf(std::string_view code, uint32_t hash) const
+size_t MyOwnListWalk::slotOf(std::string_view code, size_t hash) const
 {
     const size_t mask = m_wordSlots.size() - 1;
+    const uint32_t tag = tagOf(hash);
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const int32_t word = m_wordSlots[slot];
         if (word < 0)
             return slot;
         const Word &held = m_words[size_t(word)];
-        if (held.hash == hash && codeOf(held) == code)
+        if (held.tag == tag && codeOf(held) == code)
             return slot;
     }
 }
 
 void MyOwnListWalk::sizeWordSlots(size_t words)
 {
-    m_wordSlots.assign(std::max<size_t>(1024, std::bit_ceil(2 * words + 1)), -1);
+    m_wordSlots.assign(std::max<size_t>(1024, std::bit_ceil(3 * words / 2 + 1)), -1);
     for (size_t word = 0; word < m_words.size(); ++word)
-        if (const Word &held = m_words[word]; held.isText)
-            m_wordSlots[slotOf(codeOf(held), held.hash)] = int32_t(word);
+        if (const Word &held = m_words[word]; held.isText) {
+            const std::string_view code = codeOf(held);
+            m_wordSlots[slotOf(code, hashOf(code))] = int32_t(word);
+        }
 }
 
 bool MyOwnListWalk::scanIsCheaper(int64_t rows) const
@@ -309,19 +319,29 @@ void MyOwnListWalk::count(MyDbSQL &db)
     for (Word &word : m_words)
         if (!(word.state & Read))
             lookUp(db, word);
-    for (const Entry &entry : m_entries) {
-        const uint8_t state = entry.word < 0 ? 0 : m_words[size_t(entry.word)].state;
+    uint32_t begin = 0;
+    for (const ListRun &run : m_listRuns) {
+        countRun(run, begin);
+        begin = run.end;
+    }
+}
+
+void MyOwnListWalk::countRun(const ListRun &run, uint32_t begin)
+{
+    Counters *counters = run.list < 0 ? nullptr : &m_lists[size_t(run.list)].counters;
+    for (uint32_t entry = begin; entry < run.end; ++entry) {
+        const int32_t word = m_entryWords[entry];
+        const uint8_t state = word < 0 ? 0 : m_words[size_t(word)].state;
         if (!(state & HasRow)) {
             m_broken = true;
             continue;
         }
-        if (entry.list < 0)
+        if (!counters)
             continue;
-        Counters &counters = m_lists[size_t(entry.list)].counters;
-        counters.known += (state & Known) ? 1 : 0;
-        counters.checked += (state & Checked) ? 1 : 0;
-        counters.exampleChecked += (state & ExampleChecked) ? 1 : 0;
-        ++counters.wordCount;
+        counters->known += (state & Known) ? 1 : 0;
+        counters->checked += (state & Checked) ? 1 : 0;
+        counters->exampleChecked += (state & ExampleChecked) ? 1 : 0;
+        ++counters->wordCount;
     }
 }
 

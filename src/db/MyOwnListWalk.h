@@ -50,15 +50,18 @@ private:
     };
     using CodeIndex = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
     enum State : uint8_t { Read = 1, HasRow = 2, Known = 4, Checked = 8, ExampleChecked = 16 };
+    // Eight bytes, as a walk can hold a million.
     struct Word {
-        uint32_t hash;
-        uint32_t offset, size;  // the code's bytes (see codeOf)
-        bool isText;
-        uint8_t state;
+        uint32_t offset;    // the code's place (see codeOf)
+        uint32_t size : 17; // one past a block's for a longer code, which is held whole
+        uint32_t isText : 1;
+        uint32_t state : 5;
+        uint32_t tag : 9;   // the top bits of a text code's hash, which spare most code comparisons
     };
-    struct Entry {
+    // The entries of one list that come one after the other, up to the given entry.
+    struct ListRun {
         int32_t list;  // -1: the list code is no text
-        int32_t word;  // -1: a null word code
+        uint32_t end;
     };
     struct List {
         Counters counters;
@@ -76,17 +79,19 @@ private:
     // Whether one plain scan of that many learning rows reads the own words for less than the index does.
     bool scanIsCheaper(int64_t rows) const;
     void lookUp(MyDbSQL &db, Word &word);
+    // Counts the run's entries from the given one on.
+    void countRun(const ListRun &run, uint32_t begin);
     // The state of the learning row whose three dates start at the column.
     static uint8_t stateAt(sqlite3_stmt *stmt, int firstColumn);
     int32_t listOf(std::string_view code);
     int32_t wordOf(std::string_view code);
     int32_t byteWordOf(std::string_view code);
-    int32_t addWord(std::string_view code, uint32_t hash, bool isText);
+    int32_t addWord(std::string_view code, size_t hash, bool isText);
     std::string_view codeOf(const Word &word) const;
     // The text word of the code, or -1.
     int32_t findWord(std::string_view code) const;
-    size_t slotOf(std::string_view code, uint32_t hash) const;
-    // Room for that many text words, at most half full.
+    size_t slotOf(std::string_view code, size_t hash) const;
+    // Room for that many text words, at most two thirds full.
     void sizeWordSlots(size_t words);
 
     // The text words are found through open addressing over their hashes, one walk holding
@@ -100,7 +105,10 @@ private:
     CodeIndex m_listIndex;
     std::vector<Word> m_words;
     std::vector<List> m_lists;
-    std::vector<Entry> m_entries;
+    // The entries' words, -1 for a null word code; the index gives them list by list, so a run
+    // of a list holds many.
+    std::vector<int32_t> m_entryWords;
+    std::vector<ListRun> m_listRuns;
     int32_t m_lastList = -1;
     std::string_view m_lastListCode;
     QStringList m_unusedWords;
