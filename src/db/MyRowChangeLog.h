@@ -4,15 +4,20 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
 
 // The rows each statement of one connection inserted, updated or deleted, by table and rowid, so
 // that what was read from a table can be kept while other tables change, and refreshed row by row
-// when its own rows do. It errs towards "changed": a change it cannot place (a whole table
-// emptied at once, a table without rowids) or one older than it remembers counts as a change of
-// every table.
+// when its own rows do. It errs towards "changed": a change it cannot place (a table without
+// rowids) or one older than it remembers counts as a change of every table.
+//
+// SQLite gives a connection one update hook and one authorizer, and a second holder silently
+// switches the first off: this log is the only holder of both, and everything that follows row
+// changes of the connection asks it. Its authorizer makes a DELETE without condition go row by
+// row, so that emptying a whole table is seen too.
 class MyRowChangeLog {
 public:
     struct Change {
@@ -39,14 +44,17 @@ private:
         Change change;
     };
     static void onChange(void *self, int operation, const char *database, const char *table, long long rowid);
-    int tableIndex(const char *table);
+    static int authorize(void *self, int action, const char *first, const char *second, const char *database,
+                         const char *trigger);
+    int tableIndex(std::string_view table);
     // Counts a change the hook did not see as a change of everything.
     void settle();
     bool knowsAllSince(int64_t since);
     std::deque<Entry>::const_iterator firstAfter(int64_t since) const;
 
     sqlite3 *m_db;
-    std::vector<std::string> m_tables;
+    std::vector<std::string> m_tables;  // "table" of the main database, "database.table" of another
+    std::string m_dropping;             // the table or view a DROP being prepared takes away
     std::deque<Entry> m_entries;
     int64_t m_serial = 0;
     int64_t m_unplacedAt = 0;  // the last moment of a change not in the log

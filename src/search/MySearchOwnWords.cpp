@@ -1,6 +1,7 @@
 #include "search/MySearchOwnWords.h"
 
 #include "db/MyLearnWordExtFilter.h"
+#include "db/MyRowChangeLog.h"
 #include "db/MySysDataDbSQL.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
@@ -11,7 +12,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <unordered_set>
 
@@ -26,8 +26,10 @@ constexpr int64_t ROWS_PER_STEP = 2000;
 // Changed rows read again by one statement.
 constexpr qsizetype CHANGES_PER_READ = 500;
 
-const QString TABLE = u"learnwordext"_s;
-const QString COLUMNS = u"rowid, word_code, word1, word2, word1_search, word2_search, quiz_xml IS NOT NULL"_s;
+constexpr char TABLE[] = "learnwordext";
+const QString SELECT_ROWS =
+    u"SELECT rowid, word_code, word1, word2, word1_search, word2_search, quiz_xml IS NOT NULL FROM "_s +
+    QLatin1StringView(TABLE);
 
 // SQLite orders texts by their UTF-8 bytes, that is by code point; UTF-16 units order the same
 // but for the surrogates, which stand for code points above every other unit.
@@ -58,40 +60,53 @@ bool codeBefore(const std::optional<QString> &a, const std::optional<QString> &b
 
 } // namespace
 
-MySearchOwnWords::MySearchOwnWords(MySysDataDbSQL &db) : m_db(db), m_handle(db.handle())
+MySearchOwnWords::MySearchOwnWords(MySysDataDbSQL &db)
+    : m_db(db), m_handle(db.handle()), m_since(db.rowChanges().serial())
 {
-    sqlite3_update_hook(m_handle, &MySearchOwnWords::noteChange, this);
-    sqlite3_set_authorizer(m_handle, &MySearchOwnWords::authorize, this);
-}
-
-MySearchOwnWords::~MySearchOwnWords()
-{
-    sqlite3_update_hook(m_handle, nullptr, nullptr);
-    sqlite3_set_authorizer(m_handle, nullptr, nullptr);
 }
 
 void MySearchOwnWords::hold(bool held) { s_held = held; }
 
 MySearchOwnWords *MySearchOwnWords::ready(MySysDataDbSQL &db)
 {
-    if (!db.ownWordSearch) {
-        if (s_held)
+    if (db.ownWordSearch) {
+        auto *words = static_cast<MySearchOwnWords *>(db.ownWordSearch.get());
+        if (!words->m_read)
             return nullptr;
-        const std::shared_ptr<MySearchOwnWords> words(new MySearchOwnWords(db));
-        db.ownWordSearch = words;
-        detach(readInSteps(words));
-        return nullptr;
+        const Freshness freshness = words->bringUpToDate();
+        if (freshness != Freshness::Lost)
+            return freshness == Freshness::Current ? words : nullptr;
+        db.ownWordSearch.reset();
     }
-    auto *words = static_cast<MySearchOwnWords *>(db.ownWordSearch.get());
-    if (!words->m_read)
+    if (s_held)
         return nullptr;
-    if (!words->m_changed.empty()) {
-        // Inside a transaction the table holds changes that may still be rolled back.
-        if (!sqlite3_get_autocommit(words->m_handle))
-            return nullptr;
-        words->takeInChanges();
+    const std::shared_ptr<MySearchOwnWords> words(new MySearchOwnWords(db));
+    db.ownWordSearch = words;
+    detach(readInSteps(words));
+    return nullptr;
+}
+
+MySearchOwnWords::Freshness MySearchOwnWords::bringUpToDate()
+{
+    MyRowChangeLog &log = m_db.rowChanges();
+    const int64_t now = log.serial();
+    const auto changes = log.changesSince(TABLE, m_since);
+    if (changes && changes->empty()) {
+        m_since = now;
+        return Freshness::Current;
     }
-    return words;
+    // Inside a transaction the table holds changes that may still be rolled back.
+    if (!sqlite3_get_autocommit(m_handle))
+        return Freshness::Pending;
+    if (!changes)
+        return Freshness::Lost;
+    std::vector<int64_t> changed;
+    changed.reserve(changes->size());
+    for (const MyRowChangeLog::Change &change : *changes)
+        changed.push_back(change.rowid);
+    takeInChanges(std::move(changed));
+    m_since = now;
+    return Freshness::Current;
 }
 
 QCoro::Task<> MySearchOwnWords::readInSteps(std::weak_ptr<MySearchOwnWords> words)
@@ -115,8 +130,7 @@ QCoro::Task<> MySearchOwnWords::readInSteps(std::weak_ptr<MySearchOwnWords> word
 bool MySearchOwnWords::readStep()
 {
     const QList<QList<Value>> read = m_db.queryRows(
-        u"SELECT "_s + COLUMNS + u" FROM "_s + TABLE + u" WHERE rowid > ? ORDER BY rowid LIMIT ?"_s,
-        {Value(m_lastReadRowid), Value(ROWS_PER_STEP)});
+        SELECT_ROWS + u" WHERE rowid > ? ORDER BY rowid LIMIT ?"_s, {Value(m_lastReadRowid), Value(ROWS_PER_STEP)});
     for (const QList<Value> &values : read)
         m_rows.push_back(rowOf(values));
     if (!read.isEmpty())
@@ -140,25 +154,24 @@ MySearchOwnWords::Row MySearchOwnWords::rowOf(const QList<Value> &values)
     return row;
 }
 
-void MySearchOwnWords::takeInChanges()
+void MySearchOwnWords::takeInChanges(std::vector<int64_t> changed)
 {
-    std::ranges::sort(m_changed);
-    const auto [end, last] = std::ranges::unique(m_changed);
-    m_changed.erase(end, last);
+    std::ranges::sort(changed);
+    const auto [end, last] = std::ranges::unique(changed);
+    changed.erase(end, last);
     std::vector<Row> fresh;
-    for (size_t from = 0; from < m_changed.size(); from += size_t(CHANGES_PER_READ)) {
-        const size_t count = std::min(m_changed.size() - from, size_t(CHANGES_PER_READ));
+    for (size_t from = 0; from < changed.size(); from += size_t(CHANGES_PER_READ)) {
+        const size_t count = std::min(changed.size() - from, size_t(CHANGES_PER_READ));
         QList<Value> rowids;
         for (size_t i = from; i < from + count; ++i)
-            rowids.append(Value(m_changed[i]));
+            rowids.append(Value(changed[i]));
         const QString marks = u"?"_s + u", ?"_s.repeated(qsizetype(count) - 1);
-        for (const QList<Value> &values : m_db.queryRows(
-                 u"SELECT "_s + COLUMNS + u" FROM "_s + TABLE + u" WHERE rowid IN ("_s + marks + u')', rowids))
+        for (const QList<Value> &values : m_db.queryRows(SELECT_ROWS + u" WHERE rowid IN ("_s + marks + u')', rowids))
             fresh.push_back(rowOf(values));
     }
     // A row replaced under its code by INSERT OR REPLACE went without a note: the code's new row
     // takes its place.
-    std::unordered_set<int64_t> changedRows(m_changed.begin(), m_changed.end());
+    std::unordered_set<int64_t> changedRows(changed.begin(), changed.end());
     QSet<QString> freshCodes;
     for (const Row &row : fresh)
         if (row.code)
@@ -170,7 +183,6 @@ void MySearchOwnWords::takeInChanges()
     const auto middle = m_rows.insert(m_rows.end(), fresh.begin(), fresh.end());
     std::inplace_merge(m_rows.begin(), middle, m_rows.end(),
                        [](const Row &a, const Row &b) { return codeBefore(a.code, b.code); });
-    m_changed.clear();
 }
 
 QStringList MySearchOwnWords::find(const MyLearnWordExtFilter &filter, int64_t limit) const
@@ -207,19 +219,4 @@ QStringList MySearchOwnWords::find(const MyLearnWordExtFilter &filter, int64_t l
             codes.append(candidate.code.value_or(QString()));
     }
     return codes;
-}
-
-void MySearchOwnWords::noteChange(void *self, int, const char *database, const char *table, long long rowid)
-{
-    if (std::strcmp(database, "main") == 0 && std::strcmp(table, "learnwordext") == 0)
-        static_cast<MySearchOwnWords *>(self)->m_changed.push_back(rowid);
-}
-
-int MySearchOwnWords::authorize(void *, int action, const char *first, const char *, const char *, const char *)
-{
-    // A DELETE without WHERE would empty the table at once, unseen by the update hook; told to
-    // ignore it, SQLite deletes the rows one by one instead, each seen.
-    if (action == SQLITE_DELETE && first && std::strcmp(first, "learnwordext") == 0)
-        return SQLITE_IGNORE;
-    return SQLITE_OK;
 }

@@ -17,13 +17,13 @@ struct sqlite3;
 
 // The own-word text rows (learnwordext) of the system database held in memory for the search,
 // which asks them what it would ask the table. They are read in steps between turns of the event
-// loop, starting at the first search. Every row the connection writes is noted by its rowid as the
-// write happens, whichever code writes it, and read again before the next answer once no
-// transaction is open, so the rows stay as the table holds them. Kept with the database
+// loop, starting at the first search. Every row the connection writes, whichever code writes it,
+// is in the connection's row-change log (rowChanges), and the rows changed since the last look are
+// read again before the next answer once no transaction is open, so the rows stay as the table
+// holds them; when the log no longer knows them all, they are read anew. Kept with the database
 // (ownWordSearch), which drops them when it closes.
 class MySearchOwnWords {
 public:
-    ~MySearchOwnWords();
     MySearchOwnWords(const MySearchOwnWords &) = delete;
     MySearchOwnWords &operator=(const MySearchOwnWords &) = delete;
 
@@ -51,11 +51,12 @@ private:
     // Reads the next rows in rowid order; true once all are read.
     bool readStep();
     static Row rowOf(const QList<Value> &values);
-    // Reads the noted rows again and puts them in place of what was kept for them.
-    void takeInChanges();
-    // The hooks of the connection (sqlite3_update_hook, sqlite3_set_authorizer).
-    static void noteChange(void *self, int operation, const char *database, const char *table, long long rowid);
-    static int authorize(void *self, int action, const char *first, const char *, const char *, const char *);
+    enum class Freshness { Current, Pending, Lost };
+    // Takes in the rows changed since the last look: Pending while a transaction is open over
+    // such changes, Lost when the log no longer knows them all.
+    Freshness bringUpToDate();
+    // Reads the rows again and puts them in place of what was kept for them.
+    void takeInChanges(std::vector<int64_t> changed);
 
     MySysDataDbSQL &m_db;
     sqlite3 *m_handle;
@@ -63,5 +64,5 @@ private:
     std::vector<Row> m_rows;
     bool m_read = false;
     int64_t m_lastReadRowid = 0;
-    std::vector<int64_t> m_changed;
+    int64_t m_since = 0;  // the moment of the row-change log up to which the rows are taken in
 };

@@ -3,6 +3,7 @@
 
 #include "SearchFixture.h"
 
+#include "learn/MyLearnUtil.h"
 #include "search/MySearchOwnWords.h"
 #include "search/MySearchThread.h"
 #include "support/QtPrinters.h"
@@ -180,6 +181,54 @@ TEST_F(OwnWordChanges, WordsWrittenWhileTheyAreReadAreFoundAsStored)
     EXPECT_EQ(search(u"lemon"_s), u"CUSTOM:W==m00000"_s);
     EXPECT_EQ(search(u"melon 4999"_s), u""_s);
     EXPECT_EQ(search(u"melon 4998"_s), u"CUSTOM:W==m04998"_s);
+}
+
+// The wrong-answer completion follows the row changes of the same connection: whichever of the two
+// starts first, the other still sees every write.
+TEST_F(OwnWordChanges, AWrongAnswerCompletionOnTheSameConnectionLeavesThemKeptUpToDate)
+{
+    const auto completeOwnList = [] {
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        for (const QString &code : {u"W==1"_s, u"W==2"_s, u"W==3"_s}) {
+            db.setLearnWord(code, Date());
+            db.setLearnCategoryDetail(u"CUSTOM"_s, u"L"_s, code, 1, std::nullopt, 0, 0);
+        }
+        const MyVector<QString> found =
+            MyLearnUtil::completeMyWordDataAndGetWordCodeV(2, u"CUSTOM"_s, u"L"_s, std::nullopt, {});
+        EXPECT_EQ(found.size(), 2) << "the own list completed the answers";
+    };
+
+    completeOwnList();
+    addOwnWord(u"W==7"_s, u"kiwi"_s, u"kivi"_s);
+    ASSERT_TRUE(fromMemory());
+    EXPECT_EQ(search(u"kiwi"_s), u"CUSTOM:W==7"_s) << "the completion after the search";
+
+    AppUtil::closeSysDataDb();
+    completeOwnList();
+    ASSERT_TRUE(spinUntil([] { return fromMemory(); }));
+    addOwnWord(u"W==8"_s, u"mango"_s, u"mang\u00f3"_s);
+    ASSERT_TRUE(fromMemory());
+    EXPECT_EQ(search(u"mango"_s), u"CUSTOM:W==8"_s) << "the completion before the search";
+}
+
+// More rows written between two searches than the connection's log keeps: the words are read
+// anew, the table answering meanwhile.
+TEST_F(OwnWordChanges, WordsWrittenBeyondWhatTheLogKeepsAreReadAnew)
+{
+    MySysDataDbSQL &db = AppUtil::getSysDataDb();
+    db.runInTransaction([&db] {
+        for (int i = 0; i < 5000; ++i)
+            db.setDbParameter(u"filler %1"_s.arg(i), u"x"_s);
+    });
+    addOwnWord(u"W==9"_s, u"papaya"_s, u"papaja"_s);
+    db.runInTransaction([&db] {
+        for (int i = 0; i < 5000; ++i)
+            db.setDbParameter(u"filler %1"_s.arg(i), u"y"_s);
+    });
+    EXPECT_EQ(search(u"papaya"_s), u"CUSTOM:W==9"_s) << "from the table";
+    ASSERT_TRUE(spinUntil([] { return fromMemory(); }));
+    EXPECT_EQ(search(u"papaya"_s), u"CUSTOM:W==9"_s) << "from memory";
+    EXPECT_EQ(search(u"tart"_s), u"CUSTOM:W==1"_s);
 }
 
 } // namespace
