@@ -336,8 +336,9 @@ TEST_F(DownloadSharedSave, APictureChosenInTheReadOnlyHeaderIsSavedForUploadUnde
 {
     const auto page = open(u"Birds"_s, false, {{std::nullopt, u"owl"_s, u"bagoly"_s}});
     ASSERT_TRUE(page);
-    const auto header = page->categoryEditListView->getMyAdapter()->shownHeader();
-    ASSERT_TRUE(header);
+    const auto adapter = page->categoryEditListView->getMyAdapter();
+    ASSERT_TRUE(spinUntil([&] { return adapter->shownHeader() != nullptr; }, 5'000)) << "the list shows no header";
+    const auto header = adapter->shownHeader();
     EXPECT_EQ(header->sharedStateButton.visibility, View::GONE);
     // The picture search hands its choice to the header, as its Ok does.
     MyCategoryEditHeaderLayout_MyImageSearchSelectDialogInterface(header).resultOfMyImageSearchSelectDialogInterface(

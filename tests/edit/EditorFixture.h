@@ -16,6 +16,7 @@
 #include "support/DownloadPagesDriver.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/FakeSpeechEngine.h"
+#include "support/SpinUntil.h"
 #include "support/StoredCatalogue.h"
 #include "ShownWidgets.h"
 #include "util/MyUtil.h"
@@ -79,6 +80,10 @@ protected:
         });
         pass(600);
         giveUpBaseData();
+        // The list makes its rows on a later turn of the event loop: on a loaded machine the header
+        // may not be made yet.
+        EXPECT_TRUE(spinUntil([this] { return !editor() || adapter()->shownHeader(); }, 5'000))
+            << "the editor's list shows no header";
         return MyCategoryEditSubPanel::current();
     }
     // Gives up the download pages of the missing base data; a page that will not close fails
