@@ -5,10 +5,10 @@
 #include "db/MySysDataDbSQL.h"
 #include "util/MyDataStore.h"
 #include "util/MyException.h"
-#include "util/MyTask.h"
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -82,7 +82,7 @@ MySearchOwnWords *MySearchOwnWords::ready(MySysDataDbSQL &db)
         return nullptr;
     const std::shared_ptr<MySearchOwnWords> words(new MySearchOwnWords(db));
     db.ownWordSearch = words;
-    detach(readInSteps(words));
+    words->postReadStep();
     return nullptr;
 }
 
@@ -109,22 +109,27 @@ MySearchOwnWords::Freshness MySearchOwnWords::bringUpToDate()
     return Freshness::Current;
 }
 
-QCoro::Task<> MySearchOwnWords::readInSteps(std::weak_ptr<MySearchOwnWords> words)
+void MySearchOwnWords::postReadStep()
 {
-    while (true) {
-        co_await eventLoopStep();
-        const std::shared_ptr<MySearchOwnWords> open = words.lock();
-        if (!open)
-            co_return;
-        try {
-            if (open->readStep())
-                co_return;
-        } catch (...) {
-            // The table answers the search, as before the reading, and tells of the damage.
-            open->m_db.ownWordSearch.reset();
-            co_return;
-        }
-    }
+    QMetaObject::invokeMethod(
+        m_steps.get(),
+        [this] {
+            try {
+                if (!readStep())
+                    postReadStep();
+            } catch (...) {
+                // The table answers the search, as before the reading: the rows go once this
+                // step has returned.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [db = &m_db, self = this] {
+                        if (db->ownWordSearch.get() == self)
+                            db->ownWordSearch.reset();
+                    },
+                    Qt::QueuedConnection);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool MySearchOwnWords::readStep()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +47,8 @@ private:
     };
 
     explicit MySearchOwnWords(MySysDataDbSQL &db);
-    static QCoro::Task<> readInSteps(std::weak_ptr<MySearchOwnWords> words);
+    // Posts the next step of the reading; a step still waiting goes with the rows.
+    void postReadStep();
     // Reads the next rows in rowid order; true once all are read.
     bool readStep();
     static Row rowOf(const QList<Value> &values);
@@ -65,4 +66,5 @@ private:
     bool m_read = false;
     int64_t m_lastReadRowid = 0;
     int64_t m_since = 0;  // the moment of the row-change log up to which the rows are taken in
+    std::unique_ptr<QObject> m_steps = std::make_unique<QObject>();  // receives the posted steps
 };
