@@ -25,11 +25,7 @@ protected:
     // Word 0 shown in the mode, the player resting in a long wait while its marks are offered.
     MyLearnPlaySubPanel &firstWordShown(const QString &mode)
     {
-        auto session = newSession(mode);
-        session->repeatEnWordCount = session->repeatHuWordCount = 1;
-        session->repeatEnExampleCount = session->repeatHuExampleCount = 0;
-        session->withRepeat5 = session->withGame5 = false;
-        session->displayKnown = session->displayUnknown = true;
+        auto session = quietSession(mode);
         MyLearnPlaySubPanel &play = openPlay(session);
         play.playMp3->operationV.removeAllElements();
         for (const char16_t *item : {u"WAIT:5000", u"STATUS:WORD", u"WAIT:3000"})

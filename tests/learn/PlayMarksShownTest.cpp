@@ -26,11 +26,7 @@ protected:
     // Word 0 shown, the player in a wait of 5 s with the given items behind it.
     MyLearnPlaySubPanel &waitingOnFirstWord(const QString &mode, std::initializer_list<const char16_t *> rest)
     {
-        auto session = newSession(mode);
-        session->repeatEnWordCount = session->repeatHuWordCount = 1;
-        session->repeatEnExampleCount = session->repeatHuExampleCount = 0;
-        session->withRepeat5 = session->withGame5 = false;
-        session->displayKnown = session->displayUnknown = true;
+        auto session = quietSession(mode);
         MyLearnPlaySubPanel &play = openPlay(session);
         MyPlayMp3 &player = *play.playMp3;
         player.operationV.removeAllElements();

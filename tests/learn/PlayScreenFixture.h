@@ -80,6 +80,16 @@ protected:
     }
 
     // Opens Play as the start screen does and lets it start.
+    // A quiet session: each side voiced once, no examples, no batches.
+    std::shared_ptr<MyLearnProperties> quietSession(const QString &mode)
+    {
+        auto session = newSession(mode);
+        session->repeatEnWordCount = session->repeatHuWordCount = 1;
+        session->repeatEnExampleCount = session->repeatHuExampleCount = 0;
+        session->withRepeat5 = session->withGame5 = false;
+        session->displayKnown = session->displayUnknown = true;
+        return session;
+    }
     MyLearnPlaySubPanel &openPlay(std::shared_ptr<MyLearnProperties> session, bool guided = false)
     {
         open(std::move(session), guided);

@@ -26,16 +26,6 @@ protected:
         PlayScreenFixture::SetUp();
         addOwnList({u"cat=macska"_s, u"dog=kutya"_s, u"owl=bagoly"_s});
     }
-    // A quiet session: each side voiced once, no examples, no batches.
-    std::shared_ptr<MyLearnProperties> quietSession(const QString &mode)
-    {
-        auto session = newSession(mode);
-        session->repeatEnWordCount = session->repeatHuWordCount = 1;
-        session->repeatEnExampleCount = session->repeatHuExampleCount = 0;
-        session->withRepeat5 = session->withGame5 = false;
-        session->displayKnown = session->displayUnknown = true;
-        return session;
-    }
 };
 
 TEST_F(PlayScreen, AnOwnListIsLearntWordByWordWithSpeechOnly)
