@@ -57,14 +57,6 @@ void LazyRowArea::setContent(int64_t itemCount, ItemTwin item, GridOfWidth grid)
     relayout();
 }
 
-void LazyRowArea::refreshRow(int64_t row)
-{
-    if (const auto it = m_rows.find(row); it != m_rows.end()) {
-        it->second.generation = 0;
-        relayout();
-    }
-}
-
 TwinFrame *LazyRowArea::rowFrame(int64_t row) const
 {
     const auto it = m_rows.find(row);

@@ -36,8 +36,6 @@ public:
     // New content at every build: the rows in view are made again from it at once, the others
     // when they come into view.
     void setContent(int64_t itemCount, ItemTwin item, GridOfWidth grid = {});
-    // Makes one row again from the current content (a row that changed by itself).
-    void refreshRow(int64_t row);
 
     int64_t rowCount() const { return m_rowCount; }
     // The frame of a row in view, null otherwise; its children are the row's item frames.
