@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Field = TableFileWriter::Field;
@@ -44,39 +46,60 @@ QString listCode(qsizetype list, qsizetype lists)
            QString::number(list + 1).rightJustified(QString::number(lists).size(), u'0');
 }
 
-// A module's word table and its word index, a word at a time.
-class WordRows {
-public:
-    explicit WordRows(qsizetype words)
-    {
-        m_words.columns = {u"WORD_CODE"_s,  u"US_WORD"_s,    u"BR_WORD"_s,   u"HU_WORD"_s,
-                           u"US_EXAMPLE"_s, u"BR_EXAMPLE"_s, u"HU_EXAMPLE"_s};
-        m_words.addProperty(u"DATASTORE_TYPE"_s, Value(u"ENGLISHWORD"_s));
-        m_words.rows.reserve(words);
-    }
-
-    void add(const QString &code, QStringView english, std::span<const QStringView> meanings)
-    {
-        m_hungarian.resize(0);
-        DemoModuleBuilder::appendNumbered(m_hungarian, meanings);
-        const qsizetype row = m_words.rows.size();
-        m_words.rows.append({Field::text(code), Field::text(english), Field::null(), textOrNull(m_hungarian),
-                             Field::null(), Field::null(), Field::null()});
-        // The shorter the text, the nearer the top: "make" before "make up".
-        m_index.add(row, english, typeEnglish, english.size());
-        // The meanings' numbers are one-letter words, which the index leaves out.
-        m_index.add(row, m_hungarian, typeHungarian, m_hungarian.size());
-    }
-
-    // The module's tables: its settings, the words and the index.
-    QList<Table> take(const Table &item) { return {item, std::move(m_words), m_index.takeTable()}; }
-
-private:
-    Table m_words;
-    WordIndexBuilder m_index;
-    // Scratch of add(): the meanings numbered.
-    QString m_hungarian;
+// What a word row is made from.
+struct WordText {
+    QStringView english;
+    std::span<const QStringView> meanings;
 };
+
+// The word table, from `count` words in row order (`wordAt(row)`) and their codes (`codeOf(row)`,
+// asked once a row in row order).
+template <typename WordAt, typename CodeOf> Table wordTable(qsizetype count, const WordAt &wordAt, CodeOf &codeOf)
+{
+    Table words;
+    words.columns = {u"WORD_CODE"_s,  u"US_WORD"_s,    u"BR_WORD"_s,   u"HU_WORD"_s,
+                     u"US_EXAMPLE"_s, u"BR_EXAMPLE"_s, u"HU_EXAMPLE"_s};
+    words.addProperty(u"DATASTORE_TYPE"_s, Value(u"ENGLISHWORD"_s));
+    words.rows.reserve(count);
+    QString hungarian;
+    for (qsizetype row = 0; row < count; ++row) {
+        const WordText word = wordAt(row);
+        hungarian.resize(0);
+        DemoModuleBuilder::appendNumbered(hungarian, word.meanings);
+        words.rows.append({Field::text(codeOf(row)), Field::text(word.english), Field::null(), textOrNull(hungarian),
+                           Field::null(), Field::null(), Field::null()});
+    }
+    return words;
+}
+
+// The word index of the same words.
+template <typename WordAt> Table wordIndex(qsizetype count, const WordAt &wordAt)
+{
+    WordIndexBuilder index;
+    QString hungarian;
+    for (qsizetype row = 0; row < count; ++row) {
+        const WordText word = wordAt(row);
+        hungarian.resize(0);
+        DemoModuleBuilder::appendNumbered(hungarian, word.meanings);
+        // The shorter the text, the nearer the top: "make" before "make up".
+        index.add(row, word.english, typeEnglish, word.english.size());
+        // The meanings' numbers are one-letter words, which the index leaves out.
+        index.add(row, hungarian, typeHungarian, hungarian.size());
+    }
+    return index.takeTable();
+}
+
+// A module's tables: its settings, the word table and its index. The two share only the words they
+// read, so the word table is made on a second thread while this one builds the index, which takes
+// the longer.
+template <typename WordAt, typename CodeOf>
+QList<Table> moduleTables(const Table &item, qsizetype count, const WordAt &wordAt, CodeOf codeOf)
+{
+    std::future<Table> words =
+        std::async(std::launch::async, [count, &wordAt, &codeOf] { return wordTable(count, wordAt, codeOf); });
+    Table index = wordIndex(count, wordAt);
+    return {item, words.get(), std::move(index)};
+}
 
 // The decimal number one higher, in place.
 void countUp(QString &number)
@@ -122,15 +145,20 @@ void DemoModuleBuilder::appendNumbered(QString &text, std::span<const QStringVie
 
 QList<Table> DemoModuleBuilder::dictionary() const
 {
-    WordRows rows(m_dictionary.entries.size());
+    const QList<DictdEntry> &entries = m_dictionary.entries;
     // The entries' codes are consecutive numbers: each counted up from the one before.
-    QString code = wordCode(0);
-    for (const DictdEntry &entry : m_dictionary.entries) {
-        rows.add(code, entry.english, entry.meanings);
-        countUp(code);
-    }
-    return rows.take(itemTable(dictionaryCode, u"English-Hungarian dictionary (FreeDict)"_s,
-                               u"Angol-magyar sz\u00f3t\u00e1r (FreeDict)"_s, m_dictionary.info));
+    QString code;
+    const auto nextCode = [this, &code](qsizetype row) -> const QString & {
+        if (row == 0)
+            code = wordCode(0);
+        else
+            countUp(code);
+        return code;
+    };
+    const auto wordAt = [&entries](qsizetype row) { return WordText{entries[row].english, entries[row].meanings}; };
+    return moduleTables(itemTable(dictionaryCode, u"English-Hungarian dictionary (FreeDict)"_s,
+                                  u"Angol-magyar sz\u00f3t\u00e1r (FreeDict)"_s, m_dictionary.info),
+                        entries.size(), wordAt, nextCode);
 }
 
 DemoModuleBuilder::Starter DemoModuleBuilder::starter(const QStringList &frequentWords, qsizetype count,
@@ -188,10 +216,15 @@ DemoModuleBuilder::Starter DemoModuleBuilder::starter(const QStringList &frequen
     }
     std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.code < b.code; });
     const QString licence = m_dictionary.info.isEmpty() ? frequencyCredit : m_dictionary.info + u"\n\n"_s + frequencyCredit;
-    WordRows rows(words.size());
-    for (const Word &word : words)
-        rows.add(word.code, word.english, std::span(word.meanings.constData(), size_t(word.meanings.size())));
-    starter.tables = rows.take(itemTable(starterCode, u"Starter words"_s, u"Kezd\u0151 szavak"_s, licence));
+    // Read by both threads: never detached.
+    const QList<Word> &sorted = words;
+    const auto wordAt = [&sorted](qsizetype row) {
+        const Word &word = sorted[row];
+        return WordText{word.english, std::span(word.meanings.constData(), size_t(word.meanings.size()))};
+    };
+    const auto codeOf = [&sorted](qsizetype row) -> const QString & { return sorted[row].code; };
+    starter.tables = moduleTables(itemTable(starterCode, u"Starter words"_s, u"Kezd\u0151 szavak"_s, licence),
+                                  sorted.size(), wordAt, codeOf);
     starter.tables << listTable << entryTable;
     return starter;
 }
