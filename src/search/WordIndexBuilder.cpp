@@ -231,18 +231,24 @@ void WordIndexBuilder::add(int64_t row, QStringView text, int type, int64_t weig
     }
 }
 
-void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
+void WordIndexBuilder::sortKeys(std::vector<Key> &keys) const
 {
-    // Sorted on the packed start of the folded word, which tells most pairs apart without
-    // reading their texts.
-    struct Key {
-        Prefix prefix;
-        size_t word;
-    };
-    std::vector<Key> keys(m_words.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        keys[i] = {m_words[i].prefix, i};
-    std::sort(keys.begin(), keys.end(), [this](const Key &a, const Key &b) {
+    // A radix sort on the first four code units, a code unit a pass from the last, orders all but
+    // the words that share them; each run of those is then sorted by comparison, which a large
+    // index would otherwise spend on every pair.
+    std::vector<Key> other(keys.size());
+    std::vector<uint32_t> counts(65536 + 1);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const Key &key : keys)
+            ++counts[((key.prefix[0] >> shift) & 0xffff) + 1];
+        for (size_t d = 1; d < counts.size(); ++d)
+            counts[d] += counts[d - 1];
+        for (const Key &key : keys)
+            other[counts[(key.prefix[0] >> shift) & 0xffff]++] = key;
+        keys.swap(other);
+    }
+    const auto less = [this](const Key &a, const Key &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         const Word &x = m_words[a.word], &y = m_words[b.word];
@@ -251,7 +257,22 @@ void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
         if (const int c = origOf(x).compare(origOf(y)); c != 0)
             return c < 0;
         return x.type < y.type;
-    });
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end = std::find_if(run + 1, keys.end(), [&](const Key &k) { return k.prefix[0] != run->prefix[0]; });
+        std::sort(run, end, less);
+        run = end;
+    }
+}
+
+void WordIndexBuilder::takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink)
+{
+    // Sorted on the packed start of the folded word, which tells most pairs apart without
+    // reading their texts.
+    std::vector<Key> keys(m_words.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i] = {m_words[i].prefix, i};
+    sortKeys(keys);
     // The entries grouped by word in index order, each word's in the order added; the rows and
     // weights copied, not pointed to, so that the rows below read them in order.
     std::vector<size_t> firstOfRank(keys.size() + 1, 0);

@@ -74,6 +74,11 @@ private:
         uint32_t text;
         uint32_t size;
     };
+    // A word by the sort's key.
+    struct Key {
+        Prefix prefix;
+        size_t word;
+    };
     // A word of the text being added, with its hash.
     struct Piece {
         std::u16string_view text;
@@ -83,6 +88,8 @@ private:
     using RowSink = std::function<void(QStringView folded, QStringView orig, int type, Ids ids, Ids lengths)>;
     // Hands each index row, in order, to the sink; the builder is empty afterwards.
     void takeGrouped(qsizetype maxIdsPerRow, const RowSink &sink);
+    // Sorts the keys by folded word, then word as written, then type.
+    void sortKeys(std::vector<Key> &keys) const;
     // The words of the text, lower-cased, into m_pieces; splitLowered() for a text that toLower()
     // lowers.
     void split(QStringView text, int type);

@@ -43,6 +43,28 @@ TEST(WordIndexBuilderTest, LowersSplitsFoldsAndSortsTheWordsOfEachText)
     EXPECT_TRUE(index.takeRows().empty()) << "the builder is empty afterwards";
 }
 
+TEST(WordIndexBuilderTest, WordsSharingTheirStartAreOrderedByTheWholeFoldedWordThenAsWrittenThenType)
+{
+    // Added out of order; alike in their first four or twelve letters, or only in an accent or the
+    // type; a letter past Latin-1 after every Latin one.
+    const QList<std::pair<QString, int>> added = {
+        {u"internationality"_qs, 1}, {u"\u0436\u0443\u043a"_qs, 1}, {u"int\u00e9r"_qs, 1}, {u"interesting"_qs, 1},
+        {u"Inter"_qs, 3},            {u"internationalism"_qs, 1},      {u"zoo"_qs, 1},         {u"internal"_qs, 1},
+        {u"inter"_qs, 1},            {u"in"_qs, 1},                    {u"internationalist"_qs, 1},
+        {u"interest"_qs, 1},         {u"ab"_qs, 1}};
+    WordIndexBuilder index;
+    for (qsizetype i = 0; i < added.size(); ++i)
+        index.add(i, added[i].first, added[i].second, 1);
+    QStringList rows;
+    for (const WordIndexBuilder::Row &row : index.takeRows())
+        rows << row.word + u'|' + row.wordOrig + u'|' + QString::number(row.type);
+    EXPECT_EQ(rows, QStringList({u"ab|ab|1"_qs, u"in|in|1"_qs, u"inter|inter|1"_qs, u"inter|inter|3"_qs,
+                                 u"inter|int\u00e9r|1"_qs, u"interest|interest|1"_qs, u"interesting|interesting|1"_qs,
+                                 u"internal|internal|1"_qs, u"internationalism|internationalism|1"_qs,
+                                 u"internationalist|internationalist|1"_qs, u"internationality|internationality|1"_qs,
+                                 u"zoo|zoo|1"_qs, u"\u0436\u0443\u043a|\u0436\u0443\u043a|1"_qs}));
+}
+
 TEST(WordIndexBuilderTest, ManyWordsKeepTheirRowsAndALongListIsSplit)
 {
     WordIndexBuilder index;
