@@ -106,10 +106,21 @@ MyModuleCategorySubCategory oneEntry(const Text &moduleCode, const Text &categor
     return MyModuleCategorySubCategory(moduleCode, categoryCode, Text(), subcategoryCode);
 }
 
-// The conditions of a word selection over learnword.
-SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, const Text &wordCode,
-                                  const MyLearnWordStates &states, EntryLookUp lookUp = EntryLookUp::AllAtOnce,
-                                  QuizLookUp quizLookUp = QuizLookUp::ByRow)
+// A word selection's conditions over learnword in three groups, joined in this order: which
+// words (the lists' entries and the word code), in which states, and the quiz items.
+struct SelectionParts {
+    SqlConditions words, states, quiz;
+
+    SqlConditions all() const
+    {
+        SqlConditions conditions;
+        conditions.addAll(words).addAll(states).addAll(quiz);
+        return conditions;
+    }
+};
+
+SelectionParts selectionParts(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                              const MyLearnWordStates &states, EntryLookUp lookUp, QuizLookUp quizLookUp)
 {
     bool quizItems = states.quizItems;
     bool plainWords = states.plainWords;
@@ -117,33 +128,40 @@ SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, 
         quizItems = false;  // a whole module is studied without its quiz items
         plainWords = true;
     }
-    SqlConditions conditions;
-    addListCondition(conditions, selection, true, lookUp);
-    conditions.addUnlessEmpty(u"word_code"_s, wordCode);
-    addPair(conditions, states.shown, states.notShown, u"displayed_datetime"_s);
-    addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
-    addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
-    addCheckedCountBounds(conditions, states, u"learnword.checked_count"_s);
-    addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
+    SelectionParts parts;
+    addListCondition(parts.words, selection, true, lookUp);
+    parts.words.addUnlessEmpty(u"word_code"_s, wordCode);
+    addPair(parts.states, states.shown, states.notShown, u"displayed_datetime"_s);
+    addPair(parts.states, states.known, states.notKnown, u"known_datetime"_s);
+    addPair(parts.states, states.checked, states.notChecked, u"checked_datetime"_s);
+    addCheckedCountBounds(parts.states, states, u"learnword.checked_count"_s);
+    addPair(parts.states, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
     const bool listed = quizLookUp == QuizLookUp::Listed;
     if (quizItems && !plainWords)
-        conditions.addSql(listed ? quizItemListed : quizItem);
+        parts.quiz.addSql(listed ? quizItemListed : quizItem);
     else if (plainWords && !quizItems)
-        conditions.addSql(listed ? plainWordListed : u"NOT "_s + quizItem);
-    return conditions;
+        parts.quiz.addSql(listed ? plainWordListed : u"NOT "_s + quizItem);
+    return parts;
+}
+
+// The conditions of a word selection over learnword.
+SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                  const MyLearnWordStates &states)
+{
+    return selectionParts(selection, wordCode, states, EntryLookUp::AllAtOnce, QuizLookUp::ByRow).all();
 }
 
 const QString shownOrder = u" ORDER BY module_code, displayed_datetime, displayed"_s;
 
 QString limitText(int64_t rowLimit) { return rowLimit > 0 ? u" LIMIT 0, "_s + QString::number(rowLimit) : QString(); }
 
-SqlConditions shownOrderConditions(const MySysDataDbSQL::ShownOrderSelection &selection, EntryLookUp lookUp,
-                                   QuizLookUp quizLookUp)
+SelectionParts shownOrderParts(const MySysDataDbSQL::ShownOrderSelection &selection, EntryLookUp lookUp,
+                               QuizLookUp quizLookUp)
 {
     MyLearnWordStates states = selection.states;
     states.exampleDone = states.exampleNotDone = true;
-    return selectionConditions(oneEntry(selection.moduleCode, selection.categoryCode, selection.subcategoryCode),
-                               std::nullopt, states, lookUp, quizLookUp);
+    return selectionParts(oneEntry(selection.moduleCode, selection.categoryCode, selection.subcategoryCode),
+                          std::nullopt, states, lookUp, quizLookUp);
 }
 
 // The learning row's columns, its rowid and the given number of integer columns after them.
@@ -174,32 +192,55 @@ MyDataStorePtr MySysDataDbSQL::getLearnWordsInShownOrder(const ShownOrderSelecti
 {
     // The plans SQLite takes for the shown order visit tied rows by word code, rows of one code
     // (none) by rowid; saying so keeps the order when rows read later are put among these.
-    const SqlConditions conditions = shownOrderConditions(selection, EntryLookUp::AllAtOnce, QuizLookUp::Listed);
+    const SqlConditions conditions =
+        shownOrderParts(selection, EntryLookUp::AllAtOnce, QuizLookUp::Listed).all();
     const QString sql = u"SELECT "_s + learnWordColumns + u", learnword.rowid row_id FROM learnword"_s
         + conditions.where() + shownOrder + u", word_code, learnword.rowid"_s + limitText(rowLimit);
     return query(sql, shownOrderTypes(0), conditions.values);
 }
 
-MyDataStorePtr MySysDataDbSQL::getLearnWordsMatching(const QList<int64_t> &rowIds,
-                                                     const QList<ShownOrderSelection> &selections)
+MySysDataDbSQL::MatchingRead MySysDataDbSQL::matchingRead(const QList<ShownOrderSelection> &selections)
 {
-    QString matches;
-    QList<Value> values;
+    // Which words a selection takes is tested in a first step, once for all the selections that
+    // ask the same (a few rows test their own entries and quiz lists); the states are tested on
+    // its result, which SQLite is told to keep so that it does not test the words again for each.
+    QList<SqlConditions> words;
+    QString wordColumns, matches;
+    QList<Value> wordValues, matchValues;
     for (qsizetype i = 0; i < selections.size(); ++i) {
-        // A few rows test their own entries; the entries of a whole module are many more.
-        const SqlConditions conditions = shownOrderConditions(selections[i], EntryLookUp::ByRow, QuizLookUp::ByRow);
-        matches += u", ("_s + (conditions.isEmpty() ? u"1"_s : conditions.joined()) + u") match_"_s
-            + QString::number(i);
-        values << conditions.values;
+        const SelectionParts parts = shownOrderParts(selections[i], EntryLookUp::ByRow, QuizLookUp::ByRow);
+        SqlConditions which;
+        which.addAll(parts.words).addAll(parts.quiz);
+        qsizetype k = 0;
+        while (k < words.size() && (words[k].parts != which.parts || words[k].values != which.values))
+            ++k;
+        if (k == words.size()) {
+            words << which;
+            wordColumns += u", ("_s + (which.isEmpty() ? u"1"_s : which.joined()) + u") words_"_s + QString::number(k);
+            wordValues << which.values;
+        }
+        matches += u", (words_"_s + QString::number(k) + (parts.states.isEmpty() ? QString() : u" and "_s)
+            + parts.states.joined() + u") match_"_s + QString::number(i);
+        matchValues << parts.states.values;
     }
-    // As one bound array, so that the statement is kept from one read to the next.
+    // The row ids come first, as one bound array, so that the statement is kept from one read to
+    // the next.
+    MatchingRead read;
+    read.sql = u"WITH ids AS (SELECT value FROM json_each(?)), changed AS MATERIALIZED (SELECT "_s + learnWordColumns
+        + u", learnword.rowid row_id"_s + wordColumns
+        + u" FROM learnword WHERE learnword.rowid IN ids) SELECT learnword.*"_s + matches
+        + u" FROM changed learnword"_s;
+    read.values = wordValues + matchValues;
+    read.types = shownOrderTypes(words.size() + selections.size());
+    return read;
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWordsMatching(const QList<int64_t> &rowIds, const MatchingRead &read)
+{
     QStringList ids;
     for (const int64_t id : rowIds)
         ids << QString::number(id);
-    values << Value(u'[' + ids.join(u',') + u']');
-    const QString sql = u"SELECT "_s + learnWordColumns + u", learnword.rowid row_id"_s + matches
-        + u" FROM learnword WHERE learnword.rowid IN (SELECT value FROM json_each(?))"_s;
-    return query(sql, shownOrderTypes(selections.size()), values);
+    return query(read.sql, read.types, QList<Value>{Value(u'[' + ids.join(u',') + u']')} + read.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnWords2(const Text &moduleCode, const Text &categoryCode,

@@ -148,8 +148,10 @@ public:
     {
         const auto found = std::find_if(m_passes.begin(), m_passes.end(),
                                         [&](const PassRows &pass) { return pass.selection == selection; });
-        if (found == m_passes.end())
+        if (found == m_passes.end()) {
+            m_matching.reset();
             return m_passes.emplace_back(load(selection));
+        }
         if (!found->holdsFirst(limit))
             *found = load(selection);
         return *found;
@@ -251,6 +253,7 @@ private:
         const auto changes = db.rowChanges().changesSince(kLearnRows, m_serial);
         if (!changes) {
             m_passes.clear();
+            m_matching.reset();
             return;
         }
         if (changes->empty())
@@ -258,12 +261,15 @@ private:
         QSet<int64_t> changed;
         for (const auto &change : *changes)
             changed.insert(change.rowid);
-        QList<Selection> selections;
-        for (const PassRows &pass : m_passes)
-            selections << pass.selection;
-        const MyDataStorePtr fresh = db.getLearnWordsMatching(changed.values(), selections);
+        if (!m_matching) {
+            QList<Selection> selections;
+            for (const PassRows &pass : m_passes)
+                selections << pass.selection;
+            m_matching = MySysDataDbSQL::matchingRead(selections);
+        }
+        const MyDataStorePtr fresh = db.getLearnWordsMatching(changed.values(), *m_matching);
         MyKnownRules::initNCols(*fresh);
-        const int64_t firstMatch = rowidColumn(*fresh) + 1;
+        const int64_t firstMatch = fresh->getColumnNumber(u"match_0"_s);
         for (size_t i = 0; i < m_passes.size(); ++i)
             bringIn(m_passes[i], changed, fresh, firstMatch + int64_t(i));
     }
@@ -324,6 +330,7 @@ private:
     QString m_quizLists;
     std::vector<std::weak_ptr<MyWordLearningDbFile>> m_files;
     std::vector<PassRows> m_passes;  // a few, one per selection the passes read
+    std::optional<MySysDataDbSQL::MatchingRead> m_matching;  // of the passes' selections
     std::unordered_map<QString, CandidateTexts> m_texts;
     std::unordered_map<QString, Text> m_modules;
     std::unordered_map<QString, std::shared_ptr<const MyWordData>> m_records;
