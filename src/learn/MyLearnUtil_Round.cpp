@@ -43,13 +43,18 @@ struct Source {
     Text module, category, subCategory;
 };
 
+// A text as the checks compare it: a number the same for equal texts (CandidateCache::idOf), or
+// kNoText for one too short to tell two words apart.
+using TextId = int;
+constexpr TextId kNoText = -1;
+
 // What the checks of a candidate compare: its English text, its meanings and
 // (for a game) its first meaning as spoken, read without its examples, sounds
 // and pictures.
 struct CandidateTexts {
     bool held = true; // false for a module word that no open module file holds
-    Text en, hu;
-    Text firstHu, firstHuSpoken; // as loaded, and once prepared for speech
+    TextId en = kNoText, hu = kNoText;
+    TextId firstHu = kNoText, firstHuSpoken = kNoText; // as loaded, and once prepared for speech
 };
 
 // When a learning row falls due, from its dates parsed once; exact is false
@@ -68,6 +73,7 @@ struct PassRow {
     QString code, shown;
     RowDue due;
     const CandidateTexts *texts = nullptr;
+    TextId codeId = kNoText;  // once first checked
 };
 
 // Whether a comes before b in the pass's order: module, shown time, shown count, word code and
@@ -164,6 +170,10 @@ public:
             found = m_texts.emplace(code, read(code)).first;
         return found->second;
     }
+
+    // The number of a text (a code, or a text of at least 3 characters) while the cache holds.
+    TextId idOf(const QString &text) { return m_ids.try_emplace(text, TextId(m_ids.size())).first->second; }
+    TextId idOfDistinctive(const Text &text) { return isDistinctive(text) ? idOf(*text) : kNoText; }
 
     // The module whose open file holds the word, as MyLearnUtil::getDbFileWordModuleCode finds it.
     const Text &moduleOf(const QString &code)
@@ -311,16 +321,17 @@ private:
         return d;
     }
     // The texts as a full record holds them once prepared for speech.
-    static CandidateTexts read(const QString &code)
+    CandidateTexts read(const QString &code)
     {
         MyWordData word(code);
         if (!word.wordDb && MyLearnUtil::isNumericWordCode(Value(code)))
-            return {false, {}, {}, {}, {}};
+            return {false};
         word.initTextWord();
         word.initTextToVector();
-        CandidateTexts texts{true, word.getEn(), word.huWord, word.getHu(), {}};
+        CandidateTexts texts{true, idOfDistinctive(word.getEn()), idOfDistinctive(word.huWord),
+                             idOfDistinctive(word.getHu())};
         word.initForSpeach();
-        texts.firstHuSpoken = word.getHu();
+        texts.firstHuSpoken = idOfDistinctive(word.getHu());
         return texts;
     }
 
@@ -332,6 +343,7 @@ private:
     std::vector<PassRows> m_passes;  // a few, one per selection the passes read
     std::optional<MySysDataDbSQL::MatchingRead> m_matching;  // of the passes' selections
     std::unordered_map<QString, CandidateTexts> m_texts;
+    std::unordered_map<QString, TextId> m_ids;
     std::unordered_map<QString, Text> m_modules;
     std::unordered_map<QString, std::shared_ptr<const MyWordData>> m_records;
 };
@@ -356,10 +368,10 @@ public:
         // An entry given as a code counts with the texts its full record would
         // have.
         for (const Value &entry : list) {
-            m_listCodes.insert(MyLearnPanelInputs::codeOf(entry).value_or(QString()));
+            m_listCodes.insert(codeId(entry));
             if (const auto record = entry.as<MyWordData>()) {
-                remember(record->getEn(), m_listEn);
-                remember(record->huWord, m_listHu);
+                remember(m_cache.idOfDistinctive(record->getEn()), m_listEn);
+                remember(m_cache.idOfDistinctive(record->huWord), m_listHu);
             } else {
                 const CandidateTexts &texts = m_cache.texts(codeText(entry));
                 remember(texts.en, m_listEn);
@@ -367,12 +379,12 @@ public:
             }
         }
         for (const Value &question : questions) {
-            m_questionCodes.insert(MyLearnPanelInputs::codeOf(question).value_or(QString()));
+            m_questionCodes.insert(codeId(question));
             if (!game)
                 continue;
             if (const auto record = question.as<MyWordData>()) {
-                remember(record->getEn(), m_questionEn);
-                remember(record->getHu(), m_questionHu);
+                remember(m_cache.idOfDistinctive(record->getEn()), m_questionEn);
+                remember(m_cache.idOfDistinctive(record->getHu()), m_questionHu);
             } else {
                 const CandidateTexts &texts = m_cache.texts(codeText(question));
                 remember(texts.en, m_questionEn);
@@ -402,7 +414,9 @@ public:
             if (dropDue && loaded.isDue(row, m_nowMs))
                 continue;
             const QString &code = row.code;
-            if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
+            if (row.codeId == kNoText)
+                row.codeId = m_cache.idOf(code);
+            if (m_listCodes.contains(row.codeId) || (pass < 7 && m_questionCodes.contains(row.codeId)))
                 continue;
             if (!m_game && pass <= 4 && row.shown.startsWith(m_today))
                 continue;
@@ -423,7 +437,7 @@ public:
         for (const Value &question : shuffled) {
             if (!isShort())
                 return;
-            if (m_listCodes.contains(MyLearnPanelInputs::codeOf(question).value_or(QString())))
+            if (m_listCodes.contains(codeId(question)))
                 continue; // the right answer must not be offered twice
             if (const auto record = question.as<MyWordData>()) {
                 consider(8, record);
@@ -448,19 +462,15 @@ public:
 
 private:
     static QString codeText(const Value &entry) { return entry.isNull() ? QString() : entry.toString(); }
-    static void remember(const Text &text, QSet<QString> &texts)
+    TextId codeId(const Value &entry) { return m_cache.idOf(MyLearnPanelInputs::codeOf(entry).value_or(QString())); }
+    static void remember(TextId text, QSet<TextId> &texts)
     {
-        if (isDistinctive(text))
-            texts.insert(*text);
+        if (text != kNoText)
+            texts.insert(text);
     }
-    static void remember(MyWordData &word, QSet<QString> &en, QSet<QString> &hu)
-    {
-        remember(word.getEn(), en);
-        remember(word.huWord, hu);
-    }
-    static bool holds(const QSet<QString> &texts, const Text &text) { return text && texts.contains(*text); }
+    static bool holds(const QSet<TextId> &texts, TextId text) { return text != kNoText && texts.contains(text); }
 
-    bool passesTextChecks(int pass, const Text &en, const Text &hu, const Text &firstHu) const
+    bool passesTextChecks(int pass, TextId en, TextId hu, TextId firstHu) const
     {
         if (holds(m_listEn, en) || holds(m_listHu, hu))
             return false;
@@ -473,11 +483,14 @@ private:
         if (m_picturesOnly && pass != 7 && !record->hasImage(0))
             return;
         record->initForSpeach();
-        if (!passesTextChecks(pass, record->getEn(), record->huWord, record->getHu()))
+        const TextId en = m_cache.idOfDistinctive(record->getEn());
+        const TextId hu = m_cache.idOfDistinctive(record->huWord);
+        if (!passesTextChecks(pass, en, hu, m_cache.idOfDistinctive(record->getHu())))
             return;
         m_list.add(Value(record));
-        m_listCodes.insert(record->wordCode.value_or(QString()));
-        remember(*record, m_listEn, m_listHu);
+        m_listCodes.insert(m_cache.idOf(record->wordCode.value_or(QString())));
+        remember(en, m_listEn);
+        remember(hu, m_listHu);
     }
 
     CandidateCache &m_cache;
@@ -488,8 +501,8 @@ private:
     int64_t m_nowMs = 0;
     QString m_today;
     MyLearnWordStates m_states;
-    QSet<QString> m_listCodes, m_questionCodes;
-    QSet<QString> m_listEn, m_listHu, m_questionEn, m_questionHu;
+    QSet<TextId> m_listCodes, m_questionCodes;
+    QSet<TextId> m_listEn, m_listHu, m_questionEn, m_questionHu;
 };
 
 // The first of the level modules that six of the entries' words come from, at its sixth word.
