@@ -268,16 +268,19 @@ private:
         }
         if (changes->empty())
             return;
-        QSet<int64_t> changed;
+        // A few rows, looked up for every row kept.
+        QList<int64_t> changed;
         for (const auto &change : *changes)
-            changed.insert(change.rowid);
+            changed << change.rowid;
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         if (!m_matching) {
             QList<Selection> selections;
             for (const PassRows &pass : m_passes)
                 selections << pass.selection;
             m_matching = MySysDataDbSQL::matchingRead(selections);
         }
-        const MyDataStorePtr fresh = db.getLearnWordsMatching(changed.values(), *m_matching);
+        const MyDataStorePtr fresh = db.getLearnWordsMatching(changed, *m_matching);
         MyKnownRules::initNCols(*fresh);
         const int64_t firstMatch = fresh->getColumnNumber(u"match_0"_s);
         for (size_t i = 0; i < m_passes.size(); ++i)
@@ -285,12 +288,13 @@ private:
     }
     // Each changed row is dropped and, when the pass takes it (its match column holds 1), put in its
     // place among the rows known.
-    static void bringIn(PassRows &pass, const QSet<int64_t> &changed, const MyDataStorePtr &fresh,
+    static void bringIn(PassRows &pass, const QList<int64_t> &changed, const MyDataStorePtr &fresh,
                         int64_t matchColumn)
     {
         const std::optional<PassRow> boundary =
             pass.whole || pass.rows.empty() ? std::nullopt : std::optional(pass.rows.back());
-        std::erase_if(pass.rows, [&](const PassRow &r) { return changed.contains(r.rowid); });
+        std::erase_if(pass.rows,
+                      [&](const PassRow &r) { return std::binary_search(changed.begin(), changed.end(), r.rowid); });
         for (int64_t row = 0; row < fresh->getRowCount(); ++row) {
             if (fresh->getLongValueAt2(row, matchColumn).value_or(0) != 1)
                 continue;
