@@ -278,9 +278,9 @@ public:
         QList<int> types;
     };
     static MatchingRead matchingRead(const QList<ShownOrderSelection> &selections);
-    // The learning rows of the row ids, in no order, in the columns of getLearnWordsInShownOrder, and
-    // one column per selection, "match_0" for the first and the others after it in their order: 1
-    // when that selection takes the row, else 0 or null.
+    // The learning rows of the row ids, in no order, in the columns of getLearnWordsInShownOrder
+    // first; among the columns after them one per selection, "match_0" for the first and the
+    // others after it in their order: 1 when that selection takes the row, else 0 or null.
     MyDataStorePtr getLearnWordsMatching(const QList<int64_t> &rowIds, const MatchingRead &read);
     MyDataStorePtr getLearnWords(const Text &wordCode);
     MyDataStorePtr getLearnWordsByWordParentModule(const Text &moduleCode);
