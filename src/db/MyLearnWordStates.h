@@ -20,4 +20,6 @@ struct MyLearnWordStates {
     // A quiz item is a word that some quiz list holds.
     bool quizItems = true;
     bool plainWords = true;
+
+    bool operator==(const MyLearnWordStates &) const = default;
 };

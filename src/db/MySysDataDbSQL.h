@@ -260,11 +260,28 @@ public:
     MyDataStorePtr getLearnWords2(const Text &moduleCode, const Text &categoryCode, const Text &subcategoryCode,
                                   const Text &wordCode, MyLearnWordStates states, bool orderByDisplay,
                                   int64_t rowLimit);
+    // A word selection as getLearnWords2 takes it, for the reads in shown order.
+    struct ShownOrderSelection {
+        Text moduleCode, categoryCode, subcategoryCode;
+        MyLearnWordStates states;
+
+        bool operator==(const ShownOrderSelection &) const = default;
+    };
     // The rows getLearnWords2 reads in shown order, in that order to the last tie (word code, then
-    // row), each with its rowid in a last column "row_id"; with rowIds given, only those rows.
-    MyDataStorePtr getLearnWordsInShownOrder(const Text &moduleCode, const Text &categoryCode,
-                                             const Text &subcategoryCode, MyLearnWordStates states,
-                                             int64_t rowLimit, const QList<int64_t> &rowIds = {});
+    // row), each with its rowid in a column "row_id" after the learning row's columns.
+    MyDataStorePtr getLearnWordsInShownOrder(const ShownOrderSelection &selection, int64_t rowLimit);
+    // A read of learning rows by rowid that tells for each of some selections whether it takes
+    // them: made once for the selections, run for any rows.
+    struct MatchingRead {
+        QString sql;
+        QList<Value> values;  // bound after the row ids
+        QList<int> types;
+    };
+    static MatchingRead matchingRead(const QList<ShownOrderSelection> &selections);
+    // The learning rows of the row ids, in no order, in the columns of getLearnWordsInShownOrder
+    // first; among the columns after them one per selection, "match_0" for the first and the
+    // others after it in their order: 1 when that selection takes the row, else 0 or null.
+    MyDataStorePtr getLearnWordsMatching(const QList<int64_t> &rowIds, const MatchingRead &read);
     MyDataStorePtr getLearnWords(const Text &wordCode);
     MyDataStorePtr getLearnWordsByWordParentModule(const Text &moduleCode);
     int64_t getLearnWordCountFromModuleCategorySubCategory(const MyModuleCategorySubCategory &selection,

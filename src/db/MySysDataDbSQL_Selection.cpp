@@ -15,13 +15,22 @@ const QString learnWordColumns =
     u"mod_up_id, mod_dev_id"_s;
 const QList<int> learnWordTypes = {3, 3, 3, 1, 3, 3, 3, 1, 3, 1, 3, 3, 5, 1};
 
-// The words some quiz list holds.
+// The words some quiz list holds, looked up row by row.
 const QString quizItem =
     u"EXISTS (SELECT 1 FROM learncategory_detail qd, learncategory q WHERE qd.word_code=learnword.word_code"
     u" and q.module_code=qd.module_code and q.category_code=qd.category_code and q.is_quiz='Y')"_s;
+// The same words as one list, read once for a statement: over a whole module, the row by row look-up
+// costs more than the rest of the read. A null code is in no quiz list, as in the look-up.
+const QString quizWords =
+    u"(SELECT qd.word_code FROM learncategory q, learncategory_detail qd WHERE q.is_quiz='Y'"
+    u" and qd.module_code=q.module_code and qd.category_code=q.category_code and qd.word_code IS NOT NULL)"_s;
+const QString quizItemListed = u"learnword.word_code IN "_s + quizWords;
+const QString plainWordListed = u"(learnword.word_code IS NULL OR learnword.word_code NOT IN "_s + quizWords + u')';
 
 // How the lists' entries are looked up: all at once, for many rows, or row by row, for a few.
 enum class EntryLookUp { AllAtOnce, ByRow };
+// How the quiz items are told: row by row, or from one list of them.
+enum class QuizLookUp { ByRow, Listed };
 
 // The lists of the selection as one condition; none when no entry names a module.
 void addListCondition(SqlConditions &conditions, const MyModuleCategorySubCategory &selection,
@@ -97,9 +106,21 @@ MyModuleCategorySubCategory oneEntry(const Text &moduleCode, const Text &categor
     return MyModuleCategorySubCategory(moduleCode, categoryCode, Text(), subcategoryCode);
 }
 
-// The conditions of a word selection over learnword.
-SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, const Text &wordCode,
-                                  const MyLearnWordStates &states, EntryLookUp lookUp = EntryLookUp::AllAtOnce)
+// A word selection's conditions over learnword in three groups, joined in this order: which
+// words (the lists' entries and the word code), in which states, and the quiz items.
+struct SelectionParts {
+    SqlConditions words, states, quiz;
+
+    SqlConditions all() const
+    {
+        SqlConditions conditions;
+        conditions.addAll(words).addAll(states).addAll(quiz);
+        return conditions;
+    }
+};
+
+SelectionParts selectionParts(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                              const MyLearnWordStates &states, EntryLookUp lookUp, QuizLookUp quizLookUp)
 {
     bool quizItems = states.quizItems;
     bool plainWords = states.plainWords;
@@ -107,24 +128,51 @@ SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, 
         quizItems = false;  // a whole module is studied without its quiz items
         plainWords = true;
     }
-    SqlConditions conditions;
-    addListCondition(conditions, selection, true, lookUp);
-    conditions.addUnlessEmpty(u"word_code"_s, wordCode);
-    addPair(conditions, states.shown, states.notShown, u"displayed_datetime"_s);
-    addPair(conditions, states.known, states.notKnown, u"known_datetime"_s);
-    addPair(conditions, states.checked, states.notChecked, u"checked_datetime"_s);
-    addCheckedCountBounds(conditions, states, u"learnword.checked_count"_s);
-    addPair(conditions, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
+    SelectionParts parts;
+    addListCondition(parts.words, selection, true, lookUp);
+    parts.words.addUnlessEmpty(u"word_code"_s, wordCode);
+    addPair(parts.states, states.shown, states.notShown, u"displayed_datetime"_s);
+    addPair(parts.states, states.known, states.notKnown, u"known_datetime"_s);
+    addPair(parts.states, states.checked, states.notChecked, u"checked_datetime"_s);
+    addCheckedCountBounds(parts.states, states, u"learnword.checked_count"_s);
+    addPair(parts.states, states.exampleDone, states.exampleNotDone, u"example_checked_datetime"_s);
+    const bool listed = quizLookUp == QuizLookUp::Listed;
     if (quizItems && !plainWords)
-        conditions.addSql(quizItem);
+        parts.quiz.addSql(listed ? quizItemListed : quizItem);
     else if (plainWords && !quizItems)
-        conditions.addSql(u"NOT "_s + quizItem);
-    return conditions;
+        parts.quiz.addSql(listed ? plainWordListed : u"NOT "_s + quizItem);
+    return parts;
+}
+
+// The conditions of a word selection over learnword.
+SqlConditions selectionConditions(const MyModuleCategorySubCategory &selection, const Text &wordCode,
+                                  const MyLearnWordStates &states)
+{
+    return selectionParts(selection, wordCode, states, EntryLookUp::AllAtOnce, QuizLookUp::ByRow).all();
 }
 
 const QString shownOrder = u" ORDER BY module_code, displayed_datetime, displayed"_s;
 
 QString limitText(int64_t rowLimit) { return rowLimit > 0 ? u" LIMIT 0, "_s + QString::number(rowLimit) : QString(); }
+
+SelectionParts shownOrderParts(const MySysDataDbSQL::ShownOrderSelection &selection, EntryLookUp lookUp,
+                               QuizLookUp quizLookUp)
+{
+    MyLearnWordStates states = selection.states;
+    states.exampleDone = states.exampleNotDone = true;
+    return selectionParts(oneEntry(selection.moduleCode, selection.categoryCode, selection.subcategoryCode),
+                          std::nullopt, states, lookUp, quizLookUp);
+}
+
+// The learning row's columns, its rowid and the given number of integer columns after them.
+QList<int> shownOrderTypes(qsizetype extraColumns)
+{
+    QList<int> types = learnWordTypes;
+    types << 1;
+    for (qsizetype i = 0; i < extraColumns; ++i)
+        types << 1;
+    return types;
+}
 
 } // namespace
 
@@ -140,29 +188,59 @@ MyDataStorePtr MySysDataDbSQL::getLearnWords3(const MyModuleCategorySubCategory 
     return query(sql, learnWordTypes, conditions.values);
 }
 
-MyDataStorePtr MySysDataDbSQL::getLearnWordsInShownOrder(const Text &moduleCode, const Text &categoryCode,
-                                                         const Text &subcategoryCode, MyLearnWordStates states,
-                                                         int64_t rowLimit, const QList<int64_t> &rowIds)
+MyDataStorePtr MySysDataDbSQL::getLearnWordsInShownOrder(const ShownOrderSelection &selection, int64_t rowLimit)
 {
-    states.exampleDone = states.exampleNotDone = true;
-    // A few rows test their own entries; the entries of a whole module are many more.
-    SqlConditions conditions = selectionConditions(oneEntry(moduleCode, categoryCode, subcategoryCode), std::nullopt,
-                                                   states, rowIds.isEmpty() ? EntryLookUp::AllAtOnce : EntryLookUp::ByRow);
-    if (!rowIds.isEmpty()) {
-        // As one bound array, so that the statement is kept from one read to the next.
-        QStringList ids;
-        for (const int64_t id : rowIds)
-            ids << QString::number(id);
-        conditions.addSql(u"learnword.rowid IN (SELECT value FROM json_each(?))"_s,
-                          {Value(u'[' + ids.join(u',') + u']')});
-    }
     // The plans SQLite takes for the shown order visit tied rows by word code, rows of one code
-    // (none) by rowid; saying so keeps the order when the rows are read a few at a time.
+    // (none) by rowid; saying so keeps the order when rows read later are put among these.
+    const SqlConditions conditions =
+        shownOrderParts(selection, EntryLookUp::AllAtOnce, QuizLookUp::Listed).all();
     const QString sql = u"SELECT "_s + learnWordColumns + u", learnword.rowid row_id FROM learnword"_s
         + conditions.where() + shownOrder + u", word_code, learnword.rowid"_s + limitText(rowLimit);
-    QList<int> types = learnWordTypes;
-    types << 1;
-    return query(sql, types, conditions.values);
+    return query(sql, shownOrderTypes(0), conditions.values);
+}
+
+MySysDataDbSQL::MatchingRead MySysDataDbSQL::matchingRead(const QList<ShownOrderSelection> &selections)
+{
+    // Which words a selection takes is tested in a first step, once for all the selections that
+    // ask the same (a few rows test their own entries and quiz lists); the states are tested on
+    // its result, which SQLite is told to keep so that it does not test the words again for each.
+    QList<SqlConditions> words;
+    QString wordColumns, matches;
+    QList<Value> wordValues, matchValues;
+    for (qsizetype i = 0; i < selections.size(); ++i) {
+        const SelectionParts parts = shownOrderParts(selections[i], EntryLookUp::ByRow, QuizLookUp::ByRow);
+        SqlConditions which;
+        which.addAll(parts.words).addAll(parts.quiz);
+        qsizetype k = 0;
+        while (k < words.size() && (words[k].parts != which.parts || words[k].values != which.values))
+            ++k;
+        if (k == words.size()) {
+            words << which;
+            wordColumns += u", ("_s + (which.isEmpty() ? u"1"_s : which.joined()) + u") words_"_s + QString::number(k);
+            wordValues << which.values;
+        }
+        matches += u", (words_"_s + QString::number(k) + (parts.states.isEmpty() ? QString() : u" and "_s)
+            + parts.states.joined() + u") match_"_s + QString::number(i);
+        matchValues << parts.states.values;
+    }
+    // The row ids come first, as one bound array, so that the statement is kept from one read to
+    // the next.
+    MatchingRead read;
+    read.sql = u"WITH ids AS (SELECT value FROM json_each(?)), changed AS MATERIALIZED (SELECT "_s + learnWordColumns
+        + u", learnword.rowid row_id"_s + wordColumns
+        + u" FROM learnword WHERE learnword.rowid IN ids) SELECT learnword.*"_s + matches
+        + u" FROM changed learnword"_s;
+    read.values = wordValues + matchValues;
+    read.types = shownOrderTypes(words.size() + selections.size());
+    return read;
+}
+
+MyDataStorePtr MySysDataDbSQL::getLearnWordsMatching(const QList<int64_t> &rowIds, const MatchingRead &read)
+{
+    QStringList ids;
+    for (const int64_t id : rowIds)
+        ids << QString::number(id);
+    return query(read.sql, read.types, QList<Value>{Value(u'[' + ids.join(u',') + u']')} + read.values);
 }
 
 MyDataStorePtr MySysDataDbSQL::getLearnWords2(const Text &moduleCode, const Text &categoryCode,

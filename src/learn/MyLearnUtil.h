@@ -73,7 +73,8 @@ public:
                                                                const std::optional<QString> &categoryCode,
                                                                const std::optional<QString> &subCategoryCode,
                                                                const MyVector<Value> &questions);
-    // Word records the completions have loaded so far; measurements read it.
+    // Word records the completions have made for their lists so far (read, or copied from one
+    // kept); measurements read it.
     inline static int64_t completionRecordsLoaded = 0;
     // --- own lists and word codes
     using Text = std::optional<QString>;

@@ -43,13 +43,18 @@ struct Source {
     Text module, category, subCategory;
 };
 
+// A text as the checks compare it: a number the same for equal texts (CandidateCache::idOf), or
+// kNoText for one too short to tell two words apart.
+using TextId = int;
+constexpr TextId kNoText = -1;
+
 // What the checks of a candidate compare: its English text, its meanings and
 // (for a game) its first meaning as spoken, read without its examples, sounds
 // and pictures.
 struct CandidateTexts {
     bool held = true; // false for a module word that no open module file holds
-    Text en, hu;
-    Text firstHu, firstHuSpoken; // as loaded, and once prepared for speech
+    TextId en = kNoText, hu = kNoText;
+    TextId firstHu = kNoText, firstHuSpoken = kNoText; // as loaded, and once prepared for speech
 };
 
 // When a learning row falls due, from its dates parsed once; exact is false
@@ -68,6 +73,7 @@ struct PassRow {
     QString code, shown;
     RowDue due;
     const CandidateTexts *texts = nullptr;
+    TextId codeId = kNoText;  // once first checked
 };
 
 // Whether a comes before b in the pass's order: module, shown time, shown count, word code and
@@ -92,26 +98,34 @@ bool comesBefore(const PassRow &a, const PassRow &b)
     return a.rowid < b.rowid;
 }
 
-// One pass's learning rows in the query's order. Twice the pass's limit is loaded, so that rows
-// moving away after a write (a word shown moves to the end) leave the first ones known.
-struct PassRows {
-    std::vector<PassRow> rows;
-    bool whole = false;  // every row the pass matches, not only its first ones
-    int64_t serial = 0;  // the learning rows' changes up to here are in
-    int64_t limit = 0;
+using Selection = MySysDataDbSQL::ShownOrderSelection;
 
-    size_t usable() const { return std::min(rows.size(), size_t(limit)); }
+// The learning rows of a selection in the query's order, for every pass that reads it whatever
+// its limit. Twice the longest pass's rows are kept, so that rows moving away after a write (a
+// word shown moves to the end) leave the first ones known.
+constexpr int64_t kKeptRows = 800;
+
+struct PassRows {
+    Selection selection;
+    std::vector<PassRow> rows;
+    bool whole = false;  // every row the selection matches, not only its first ones
+
+    // Whether the first rows up to the limit are all known.
+    bool holdsFirst(int64_t n) const { return whole || rows.size() >= size_t(n); }
+    size_t usable(int64_t n) const { return std::min(rows.size(), size_t(n)); }
     bool isDue(const PassRow &r, int64_t nowMs) const
     {
         return r.due.exact ? r.due.from && nowMs >= *r.due.from : MyKnownRules::canLevelUpMaxDS(*r.store, r.row);
     }
 };
 
-// The learning rows of each pass and the texts of the candidates, kept while the lists, the quiz
-// lists, the own words and the open module files stay as they were: the questions of a round,
-// or of a new game, ask the same loads one after another, and a load over a whole module costs
-// far more than its checks. A write to learning rows (a word shown, a mark) is brought in row by
-// row; the day's statistics do not touch what is kept.
+// The learning rows of each pass, the texts of the candidates and their full records, kept while
+// the lists, the quiz lists, the own words and the open module files stay as they were (the
+// records also while the module folder is not scanned again, as after a download of packs): the
+// questions of a round, or of a new game, ask the same loads one after another, and a load over a
+// whole module costs far more than its checks. A write to learning rows (a word shown, a mark) is
+// brought in row by row, with one read of the rows written for every pass; the day's statistics
+// do not touch what is kept.
 class CandidateCache {
 public:
     static CandidateCache &current()
@@ -125,20 +139,28 @@ public:
             cache.m_quizLists = quizLists();
             for (const auto &file : files)
                 cache.m_files.push_back(file);
+        } else {
+            cache.bringUpToDate();
+        }
+        if (cache.m_scans != MyDbUtil::scanCount()) {
+            cache.m_records.clear();
+            cache.m_scans = MyDbUtil::scanCount();
         }
         cache.m_serial = db.rowChanges().serial();
         return cache;
     }
 
-    PassRows &rows(const Source &source, const MyLearnWordStates &states, int64_t limit)
+    PassRows &rows(const Selection &selection, int64_t limit)
     {
-        const QString key = keyOf(source, states, limit);
-        auto found = m_rows.find(key);
-        if (found == m_rows.end())
-            found = m_rows.emplace(key, load(source, states, limit)).first;
-        else if (!bringUpToDate(found->second, source, states))
-            found->second = load(source, states, limit);
-        return found->second;
+        const auto found = std::find_if(m_passes.begin(), m_passes.end(),
+                                        [&](const PassRows &pass) { return pass.selection == selection; });
+        if (found == m_passes.end()) {
+            m_matching.reset();
+            return m_passes.emplace_back(load(selection));
+        }
+        if (!found->holdsFirst(limit))
+            *found = load(selection);
+        return *found;
     }
 
     const CandidateTexts &texts(const QString &code)
@@ -147,6 +169,32 @@ public:
         if (found == m_texts.end())
             found = m_texts.emplace(code, read(code)).first;
         return found->second;
+    }
+
+    // The number of a text (a code, or a text of at least 3 characters) while the cache holds.
+    TextId idOf(const QString &text) { return m_ids.try_emplace(text, TextId(m_ids.size())).first->second; }
+    TextId idOfDistinctive(const Text &text) { return isDistinctive(text) ? idOf(*text) : kNoText; }
+
+    // The module whose open file holds the word, as MyLearnUtil::getDbFileWordModuleCode finds it.
+    const Text &moduleOf(const QString &code)
+    {
+        auto found = m_modules.find(code);
+        if (found == m_modules.end())
+            found = m_modules.emplace(code, MyLearnUtil::getDbFileWordModuleCode(code, false)).first;
+        return found->second;
+    }
+
+    // A record of its own for the list, copied from the one kept.
+    std::shared_ptr<MyWordData> record(const QString &code)
+    {
+        auto found = m_records.find(code);
+        if (found == m_records.end()) {
+            auto read = std::make_shared<MyWordData>(code);
+            read->initFull();
+            found = m_records.emplace(code, std::move(read)).first;
+        }
+        ++MyLearnUtil::completionRecordsLoaded;
+        return std::make_shared<MyWordData>(*found->second);
     }
 
 private:
@@ -193,53 +241,72 @@ private:
     }
     static int64_t rowidColumn(const MyDataStore &store) { return store.getColumnNumber(u"row_id"_s); }
 
-    PassRows load(const Source &source, const MyLearnWordStates &states, int64_t limit) const
+    static PassRows load(const Selection &selection)
     {
         PassRows pass;
-        pass.limit = limit;
-        pass.serial = m_serial;
-        const MyDataStorePtr store = AppUtil::getSysDataDb().getLearnWordsInShownOrder(
-            source.module, source.category, source.subCategory, states, 2 * limit);
+        pass.selection = selection;
+        const MyDataStorePtr store = AppUtil::getSysDataDb().getLearnWordsInShownOrder(selection, kKeptRows);
         MyKnownRules::initNCols(*store);
         for (int64_t row = 0; row < store->getRowCount(); ++row)
             pass.rows.push_back(rowOf(store, row));
-        pass.whole = store->getRowCount() < 2 * limit;
+        pass.whole = store->getRowCount() < kKeptRows;
         return pass;
     }
 
-    // Brings in the learning rows written since the pass was read: each is dropped and, when it
-    // still matches, read again and put in its place. False when the first rows are no longer
-    // all known and the pass must be read again.
-    bool bringUpToDate(PassRows &pass, const Source &source, const MyLearnWordStates &states) const
+    // Brings in the learning rows written since the last look: one read of them tells for every
+    // pass whether it takes each; without the changes known, every pass is read again.
+    void bringUpToDate()
     {
-        const auto changes = AppUtil::getSysDataDb().rowChanges().changesSince(kLearnRows, pass.serial);
-        if (!changes)
-            return false;
-        pass.serial = m_serial;
+        if (m_passes.empty())
+            return;
+        MySysDataDbSQL &db = AppUtil::getSysDataDb();
+        const auto changes = db.rowChanges().changesSince(kLearnRows, m_serial);
+        if (!changes) {
+            m_passes.clear();
+            m_matching.reset();
+            return;
+        }
         if (changes->empty())
-            return true;
-        QSet<int64_t> changed;
+            return;
+        // A few rows, looked up for every row kept.
+        QList<int64_t> changed;
         for (const auto &change : *changes)
-            changed.insert(change.rowid);
+            changed << change.rowid;
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        if (!m_matching) {
+            QList<Selection> selections;
+            for (const PassRows &pass : m_passes)
+                selections << pass.selection;
+            m_matching = MySysDataDbSQL::matchingRead(selections);
+        }
+        const MyDataStorePtr fresh = db.getLearnWordsMatching(changed, *m_matching);
+        MyKnownRules::initNCols(*fresh);
+        const int64_t firstMatch = fresh->getColumnNumber(u"match_0"_s);
+        for (size_t i = 0; i < m_passes.size(); ++i)
+            bringIn(m_passes[i], changed, fresh, firstMatch + int64_t(i));
+    }
+    // Each changed row is dropped and, when the pass takes it (its match column holds 1), put in its
+    // place among the rows known.
+    static void bringIn(PassRows &pass, const QList<int64_t> &changed, const MyDataStorePtr &fresh,
+                        int64_t matchColumn)
+    {
         const std::optional<PassRow> boundary =
             pass.whole || pass.rows.empty() ? std::nullopt : std::optional(pass.rows.back());
-        std::erase_if(pass.rows, [&](const PassRow &r) { return changed.contains(r.rowid); });
-        const MyDataStorePtr fresh = AppUtil::getSysDataDb().getLearnWordsInShownOrder(
-            source.module, source.category, source.subCategory, states, 0, changed.values());
-        MyKnownRules::initNCols(*fresh);
+        std::erase_if(pass.rows,
+                      [&](const PassRow &r) { return std::binary_search(changed.begin(), changed.end(), r.rowid); });
         for (int64_t row = 0; row < fresh->getRowCount(); ++row) {
+            if (fresh->getLongValueAt2(row, matchColumn).value_or(0) != 1)
+                continue;
             PassRow r = rowOf(fresh, row);
             if (boundary && !comesBefore(r, *boundary))
                 continue;  // what lies between it and the last row read is not known
             pass.rows.insert(std::upper_bound(pass.rows.begin(), pass.rows.end(), r, comesBefore), std::move(r));
         }
-        if (!pass.whole && pass.rows.size() < size_t(pass.limit))
-            return false;
-        if (pass.rows.size() > size_t(2 * pass.limit)) {
-            pass.rows.resize(size_t(2 * pass.limit));
+        if (pass.rows.size() > size_t(kKeptRows)) {
+            pass.rows.resize(size_t(kKeptRows));
             pass.whole = false;
         }
-        return true;
     }
     static RowDue dueAt(const MyDataStore &rows, int64_t row)
     {
@@ -257,43 +324,40 @@ private:
                                            rows.getLongValueAt2(row, MyKnownRules::nchecked_count));
         return d;
     }
-    static QString keyOf(const Source &source, const MyLearnWordStates &states, int64_t limit)
-    {
-        const auto text = [](const Text &t) { return t ? u'+' + *t : u"-"_s; };
-        QString flags;
-        for (const bool flag :
-             {states.shown, states.notShown, states.known, states.notKnown, states.quizItems, states.plainWords})
-            flags += flag ? u'1' : u'0';
-        return text(source.module) + u'\t' + text(source.category) + u'\t' + text(source.subCategory) + u'\t' + flags
-               + QString::number(limit);
-    }
     // The texts as a full record holds them once prepared for speech.
-    static CandidateTexts read(const QString &code)
+    CandidateTexts read(const QString &code)
     {
         MyWordData word(code);
         if (!word.wordDb && MyLearnUtil::isNumericWordCode(Value(code)))
-            return {false, {}, {}, {}, {}};
+            return {false};
         word.initTextWord();
         word.initTextToVector();
-        CandidateTexts texts{true, word.getEn(), word.huWord, word.getHu(), {}};
+        CandidateTexts texts{true, idOfDistinctive(word.getEn()), idOfDistinctive(word.huWord),
+                             idOfDistinctive(word.getHu())};
         word.initForSpeach();
-        texts.firstHuSpoken = word.getHu();
+        texts.firstHuSpoken = idOfDistinctive(word.getHu());
         return texts;
     }
 
     uint64_t m_connection = 0;
-    int64_t m_serial = 0;  // the row changes seen up to here
+    int64_t m_serial = 0;  // the row changes seen, and brought into the passes, up to here
+    uint64_t m_scans = 0;
     QString m_quizLists;
     std::vector<std::weak_ptr<MyWordLearningDbFile>> m_files;
-    std::unordered_map<QString, PassRows> m_rows;
+    std::vector<PassRows> m_passes;  // a few, one per selection the passes read
+    std::optional<MySysDataDbSQL::MatchingRead> m_matching;  // of the passes' selections
     std::unordered_map<QString, CandidateTexts> m_texts;
+    std::unordered_map<QString, TextId> m_ids;
+    std::unordered_map<QString, Text> m_modules;
+    std::unordered_map<QString, std::shared_ptr<const MyWordData>> m_records;
 };
 
 class WrongAnswerSearch {
 public:
-    WrongAnswerSearch(int64_t wanted, MyVector<Value> &list, const MyVector<Value> &questions, bool picturesOnly,
-                      bool game, bool quiz)
-        : m_wanted(wanted)
+    WrongAnswerSearch(CandidateCache &cache, int64_t wanted, MyVector<Value> &list, const MyVector<Value> &questions,
+                      bool picturesOnly, bool game, bool quiz)
+        : m_cache(cache)
+        , m_wanted(wanted)
         , m_list(list)
         , m_questions(questions)
         , m_picturesOnly(picturesOnly)
@@ -308,25 +372,25 @@ public:
         // An entry given as a code counts with the texts its full record would
         // have.
         for (const Value &entry : list) {
-            m_listCodes.insert(MyLearnPanelInputs::codeOf(entry).value_or(QString()));
+            m_listCodes.insert(codeId(entry));
             if (const auto record = entry.as<MyWordData>()) {
-                remember(record->getEn(), m_listEn);
-                remember(record->huWord, m_listHu);
+                remember(m_cache.idOfDistinctive(record->getEn()), m_listEn);
+                remember(m_cache.idOfDistinctive(record->huWord), m_listHu);
             } else {
-                const CandidateTexts &texts = CandidateCache::current().texts(codeText(entry));
+                const CandidateTexts &texts = m_cache.texts(codeText(entry));
                 remember(texts.en, m_listEn);
                 remember(texts.hu, m_listHu);
             }
         }
         for (const Value &question : questions) {
-            m_questionCodes.insert(MyLearnPanelInputs::codeOf(question).value_or(QString()));
+            m_questionCodes.insert(codeId(question));
             if (!game)
                 continue;
             if (const auto record = question.as<MyWordData>()) {
-                remember(record->getEn(), m_questionEn);
-                remember(record->getHu(), m_questionHu);
+                remember(m_cache.idOfDistinctive(record->getEn()), m_questionEn);
+                remember(m_cache.idOfDistinctive(record->getHu()), m_questionHu);
             } else {
-                const CandidateTexts &texts = CandidateCache::current().texts(codeText(question));
+                const CandidateTexts &texts = m_cache.texts(codeText(question));
                 remember(texts.en, m_questionEn);
                 remember(texts.firstHu, m_questionHu);
             }
@@ -342,10 +406,9 @@ public:
     {
         if (!isShort())
             return;
-        CandidateCache &cache = CandidateCache::current();
-        PassRows &loaded = cache.rows(source, m_states, limit);
+        PassRows &loaded = m_cache.rows({source.module, source.category, source.subCategory, m_states}, limit);
         MyVector<int64_t> order;
-        for (int64_t row = 0; row < int64_t(loaded.usable()); ++row)
+        for (int64_t row = 0; row < int64_t(loaded.usable(limit)); ++row)
             order.add(row);
         MyUtilArray::shuffle(order);
         for (const int64_t index : order) {
@@ -355,15 +418,17 @@ public:
             if (dropDue && loaded.isDue(row, m_nowMs))
                 continue;
             const QString &code = row.code;
-            if (m_listCodes.contains(code) || (pass < 7 && m_questionCodes.contains(code)))
+            if (row.codeId == kNoText)
+                row.codeId = m_cache.idOf(code);
+            if (m_listCodes.contains(row.codeId) || (pass < 7 && m_questionCodes.contains(row.codeId)))
                 continue;
             if (!m_game && pass <= 4 && row.shown.startsWith(m_today))
                 continue;
             if (!row.texts)
-                row.texts = &cache.texts(code);
+                row.texts = &m_cache.texts(code);
             const CandidateTexts &texts = *row.texts;
             if (texts.held && passesTextChecks(pass, texts.en, texts.hu, texts.firstHuSpoken))
-                consider(pass, loadRecord(code));
+                consider(pass, m_cache.record(code));
         }
     }
 
@@ -376,7 +441,7 @@ public:
         for (const Value &question : shuffled) {
             if (!isShort())
                 return;
-            if (m_listCodes.contains(MyLearnPanelInputs::codeOf(question).value_or(QString())))
+            if (m_listCodes.contains(codeId(question)))
                 continue; // the right answer must not be offered twice
             if (const auto record = question.as<MyWordData>()) {
                 consider(8, record);
@@ -384,9 +449,9 @@ public:
             }
             // A question given as a code is read in full only when its texts are not refused.
             const QString code = codeText(question);
-            const CandidateTexts &texts = CandidateCache::current().texts(code);
+            const CandidateTexts &texts = m_cache.texts(code);
             if (!texts.held || passesTextChecks(8, texts.en, texts.hu, texts.firstHuSpoken))
-                consider(8, loadRecord(code));
+                consider(8, m_cache.record(code));
         }
     }
 
@@ -401,27 +466,15 @@ public:
 
 private:
     static QString codeText(const Value &entry) { return entry.isNull() ? QString() : entry.toString(); }
-    static void remember(const Text &text, QSet<QString> &texts)
+    TextId codeId(const Value &entry) { return m_cache.idOf(MyLearnPanelInputs::codeOf(entry).value_or(QString())); }
+    static void remember(TextId text, QSet<TextId> &texts)
     {
-        if (isDistinctive(text))
-            texts.insert(*text);
+        if (text != kNoText)
+            texts.insert(text);
     }
-    static void remember(MyWordData &word, QSet<QString> &en, QSet<QString> &hu)
-    {
-        remember(word.getEn(), en);
-        remember(word.huWord, hu);
-    }
-    static bool holds(const QSet<QString> &texts, const Text &text) { return text && texts.contains(*text); }
+    static bool holds(const QSet<TextId> &texts, TextId text) { return text != kNoText && texts.contains(text); }
 
-    static std::shared_ptr<MyWordData> loadRecord(const QString &code)
-    {
-        auto record = std::make_shared<MyWordData>(code);
-        record->initFull();
-        ++MyLearnUtil::completionRecordsLoaded;
-        return record;
-    }
-
-    bool passesTextChecks(int pass, const Text &en, const Text &hu, const Text &firstHu) const
+    bool passesTextChecks(int pass, TextId en, TextId hu, TextId firstHu) const
     {
         if (holds(m_listEn, en) || holds(m_listHu, hu))
             return false;
@@ -434,13 +487,17 @@ private:
         if (m_picturesOnly && pass != 7 && !record->hasImage(0))
             return;
         record->initForSpeach();
-        if (!passesTextChecks(pass, record->getEn(), record->huWord, record->getHu()))
+        const TextId en = m_cache.idOfDistinctive(record->getEn());
+        const TextId hu = m_cache.idOfDistinctive(record->huWord);
+        if (!passesTextChecks(pass, en, hu, m_cache.idOfDistinctive(record->getHu())))
             return;
         m_list.add(Value(record));
-        m_listCodes.insert(record->wordCode.value_or(QString()));
-        remember(*record, m_listEn, m_listHu);
+        m_listCodes.insert(m_cache.idOf(record->wordCode.value_or(QString())));
+        remember(en, m_listEn);
+        remember(hu, m_listHu);
     }
 
+    CandidateCache &m_cache;
     int64_t m_wanted;
     MyVector<Value> &m_list;
     const MyVector<Value> &m_questions;
@@ -448,17 +505,37 @@ private:
     int64_t m_nowMs = 0;
     QString m_today;
     MyLearnWordStates m_states;
-    QSet<QString> m_listCodes, m_questionCodes;
-    QSet<QString> m_listEn, m_listHu, m_questionEn, m_questionHu;
+    QSet<TextId> m_listCodes, m_questionCodes;
+    QSet<TextId> m_listEn, m_listHu, m_questionEn, m_questionHu;
 };
 
-Text secondaryModule(const Text &given, const MyVector<Value> &list, const MyVector<Value> &questions)
+// The first of the level modules that six of the entries' words come from, at its sixth word.
+template <typename ModuleOf>
+Text firstLevelModuleOfSix(const MyVector<Value> &list, const ModuleOf &moduleOf)
+{
+    static const std::array<QString, 4> levels{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s};
+    std::array<int, 4> counts{};
+    for (const Value &entry : list) {
+        const Text code = MyLearnPanelInputs::codeOf(entry);
+        if (!MyLearnUtil::isNumericWordCode(Value(code)))
+            continue;
+        const Text module = moduleOf(*code);
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (module == levels[i] && ++counts[i] == 6)
+                return levels[i];
+    }
+    return std::nullopt;
+}
+
+Text secondaryModule(CandidateCache &cache, const Text &given, const MyVector<Value> &list,
+                     const MyVector<Value> &questions)
 {
     if (!isEmpty(given))
         return given;
-    if (Text code = MyLearnUtil::getSecondaryModulesCode(list))
+    const auto moduleOf = [&cache](const QString &code) { return cache.moduleOf(code); };
+    if (Text code = firstLevelModuleOfSix(list, moduleOf))
         return code;
-    if (Text code = MyLearnUtil::getSecondaryModulesCode(questions))
+    if (Text code = firstLevelModuleOfSix(questions, moduleOf))
         return code;
     return isModuleOpen(u"B2"_s) ? Text(u"B2"_s) : Text();
 }
@@ -467,18 +544,7 @@ Text secondaryModule(const Text &given, const MyVector<Value> &list, const MyVec
 
 std::optional<QString> MyLearnUtil::getSecondaryModulesCode(const MyVector<Value> &list)
 {
-    static const std::array<QString, 4> levels{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s};
-    std::array<int, 4> counts{};
-    for (const Value &entry : list) {
-        const Text code = MyLearnPanelInputs::codeOf(entry);
-        if (!isNumericWordCode(Value(code)))
-            continue;
-        const Text module = getDbFileWordModuleCode(code, false);
-        for (size_t i = 0; i < levels.size(); ++i)
-            if (module == levels[i] && ++counts[i] == 6)
-                return levels[i];
-    }
-    return std::nullopt;
+    return firstLevelModuleOfSix(list, [](const QString &code) { return getDbFileWordModuleCode(code, false); });
 }
 
 void MyLearnUtil::completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list, const Text &moduleCode,
@@ -488,7 +554,8 @@ void MyLearnUtil::completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list
 {
     if (list.size() >= wantedCount)
         return;
-    const Text secondary = secondaryModule(secondaryModuleCode, list, questions);
+    CandidateCache &cache = CandidateCache::current();
+    const Text secondary = secondaryModule(cache, secondaryModuleCode, list, questions);
     const Text module = isEmpty(moduleCode) ? secondary : moduleCode;
     const Text wholeModule = isEmpty(module) || module == u"CUSTOM"_s ? secondary : module;
     const Source selection{module, categoryCode, subCategoryCode};
@@ -496,7 +563,7 @@ void MyLearnUtil::completeMyWordDataV(int64_t wantedCount, MyVector<Value> &list
     const Source whole{wholeModule, std::nullopt, std::nullopt};
     const bool hasWhole = !isEmpty(wholeModule);
 
-    WrongAnswerSearch search(wantedCount, list, questions, picturesOnly, game, quiz);
+    WrongAnswerSearch search(cache, wantedCount, list, questions, picturesOnly, game, quiz);
     if (!game) {
         search.setKnownOnly(false);
         search.setShownOnly();

@@ -166,6 +166,7 @@ void MyDbUtil::reopenDatabasesKeepingFiles()
 
 void MyDbUtil::scanFolder(std::map<QString, DbPtr> &reusable)
 {
+    ++s_scans;
     const QString folder = getDatabasePath();
     if (!File_::existsCompat(folder))
         File_::mkdirs(folder);

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ public:
     // Scans the folder again like openDatabases, but a file still there keeps its open object,
     // so word records that covered pages hold on it go on reading; only files gone are closed.
     static void reopenDatabasesKeepingFiles();
+    // How often the folder was scanned: what was read from its packs holds until the next scan,
+    // which follows every download.
+    static uint64_t scanCount() { return s_scans; }
     void closeDatabases();
     // The modules in registry order, then the dictionaries when asked for.
     static MyVector<DbPtr> getDbs(bool withDictionaries = true);
@@ -100,6 +104,7 @@ private:
     static QString damagedModuleName(const QString &path);
     static QString packFilePath(const QString &name, const QString &extension);
     inline static std::unique_ptr<MyDbUtil> s_instance;
+    inline static uint64_t s_scans = 0;
 
     inline static QSet<QString> s_damagedReported;
     inline static QString s_basePath;

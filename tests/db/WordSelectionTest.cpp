@@ -131,6 +131,54 @@ TEST_F(WordSelectionQueriesTest, DisplayOrderPutsNeverShownFirstThenLongestUnsee
     EXPECT_EQ(db->getLearnWords({})->getRowCount(), 7) << "an empty word code selects every learning row";
 }
 
+// The reads the wrong-answer passes keep: a selection in shown order, and the rows written since,
+// each tested against every kept selection in one read. Both take what the selection's filters say,
+// the quiz list's entry without a word code hiding nothing.
+TEST_F(WordSelectionQueriesTest, ShownOrderAndMatchingReadsTakeWhatTheSelectionTakes)
+{
+    using Selection = MySysDataDbSQL::ShownOrderSelection;
+    const auto states = [](void (*set)(MyLearnWordStates &)) { return with(set); };
+    const struct {
+        const char *name;
+        Selection selection;
+        QStringList expected;
+    } cases[] = {
+        {"a list", {u"A1"_s, u"K1"_s, {}, {}}, {u"W==a"_s, u"W==b"_s, u"W==d"_s, u"W==f"_s}},
+        {"a list, not shown", {u"A1"_s, u"K1"_s, {}, states([](auto &s) { s.shown = false; })}, {u"W==a"_s}},
+        {"plain words of a list", {u"CUSTOM"_s, u"L2"_s, {}, states([](auto &s) { s.quizItems = false; })},
+         {u"W==c"_s, u"W==d"_s}},
+        {"quiz items of a list", {u"CUSTOM"_s, u"L2"_s, {}, states([](auto &s) { s.plainWords = false; })},
+         {u"W==e"_s}},
+        {"a whole module", {u"A1"_s, {}, {}, {}}, {u"W==a"_s, u"W==b"_s, u"W==d"_s, u"W==f"_s, u"W==x"_s}},
+        {"a whole module, known", {u"A1"_s, {}, {}, states([](auto &s) { s.notKnown = false; })}, {u"W==d"_s}},
+        {"a whole module without its quiz items",
+         {u"CUSTOM"_s, {}, {}, states([](auto &s) { s.plainWords = false; })}, {u"W==c"_s, u"W==d"_s}},
+    };
+    QList<Selection> selections;
+    for (const auto &c : cases)
+        selections << c.selection;
+    QList<int64_t> rowIds;
+    for (const auto &row : db->queryRows(u"SELECT rowid FROM learnword"_s, {}))
+        rowIds << row.value(0).toInt();
+    const auto matching = db->getLearnWordsMatching(rowIds, MySysDataDbSQL::matchingRead(selections));
+    ASSERT_EQ(matching->getRowCount(), rowIds.size());
+    const int64_t firstMatch = matching->getColumnNumber(u"match_0"_s);
+    ASSERT_NE(firstMatch, -1);
+
+    for (qsizetype i = 0; i < selections.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QStringList inOrder = codes(db->getLearnWordsInShownOrder(selections[i], 0));
+        inOrder.sort();
+        EXPECT_EQ(inOrder, cases[i].expected);
+        QStringList matched;
+        for (int64_t row = 0; row < matching->getRowCount(); ++row)
+            if (matching->getLongValueAt2(row, firstMatch + i).value_or(0) == 1)
+                matched << cell(matching, "word_code", row);
+        matched.sort();
+        EXPECT_EQ(matched, cases[i].expected);
+    }
+}
+
 TEST_F(WordSelectionQueriesTest, ShortFormsCountKnownWordsAndModuleRows)
 {
     EXPECT_EQ(db->getLearnKnownOrCheckedWordCountFromModuleCategorySubCategory(twoLists()), 3);

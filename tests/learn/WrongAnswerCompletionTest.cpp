@@ -232,6 +232,53 @@ TEST_F(WrongAnswerCompletionTest, WritesBetweenQuestionsReachTheNextQuestionsOpt
     EXPECT_EQ(complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, {u"2001"_s, u"2004"_s}), (QStringList{u"2001"_s, u"2004"_s}));
 }
 
+TEST_F(WrongAnswerCompletionTest, AnOptionIsARecordOfItsOwnAndAPictureDownloadedSinceIsShown)
+{
+    putModule(u"B1"_s, numbered(2001, 2002));
+    const auto option = [&] {
+        MyVector<Value> list = values({u"2001"_s});
+        MyLearnUtil::completeMyWordDataV(2, list, u"B1"_s, u"C1"_s, std::nullopt, std::nullopt, values({u"2001"_s}),
+                                         false, false, false);
+        EXPECT_EQ(codes(list), (QStringList{u"2001"_s, u"2002"_s}));
+        return list.size() == 2 ? list.get(1).as<MyWordData>() : nullptr;
+    };
+    const auto first = option();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->hasImage(0));
+    first->enWord = u"changed by its screen"_s;
+    EXPECT_EQ(option()->getEn(), u"word 2002"_s);
+
+    // The module's picture pack arrives, and the folder is scanned again as after every download.
+    writeTableFile(MyDbUtil::getDatabasePath() + u"/B1_img.imgx"_s,
+                   u"table\nproperty DATASTORE_TYPE \"ENGLISHIMAGE\"\ncolumns WORD_CODE WORD_TYPE\nrow \"2002\" \"IMAGE\"\n"
+                   u"table\nproperty DATASTORE_TYPE \"ENGLISHIMAGECONTENT\"\ncolumns IMG\nrow bytes:89504e47\n"_s);
+    MyDbUtil::reopenDatabasesKeepingFiles();
+    const auto later = option();
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->hasImage(0));
+}
+
+// More rows than are kept: a word written from beyond the last row kept to the front is taken,
+// and one written from the front to beyond it gives its place back.
+TEST_F(WrongAnswerCompletionTest, AWordMovingPastTheLastRowKeptIsFollowed)
+{
+    db->runInTransaction([&] {
+        putModule(u"B1"_s, numbered(2001, 3000));
+        // Shown a minute apart in code order, so the pass's first hundred rows are 2001 to 2100.
+        db->execSQL(u"UPDATE learnword SET displayed=1, displayed_datetime=datetime('2024-01-01 00:00:00', '+' || "
+                    u"(CAST(word_code AS INTEGER) - 2000) || ' minutes')"_s);
+    });
+    QStringList questions;
+    for (int code = 2001; code <= 2099; ++code)
+        questions << QString::number(code);
+    const auto option = [&] { return complete(2, {u"2001"_s}, u"B1"_s, u"C1"_s, questions).value(1); };
+    EXPECT_EQ(option(), u"2100"_s) << "the only one of the first hundred that is no question";
+    setShown(u"3000"_s, u"2023-12-31 08:00:00"_s);
+    EXPECT_EQ(option(), u"3000"_s);
+    setShown(u"3000"_s, u"2024-04-01 08:00:00"_s);
+    EXPECT_EQ(option(), u"2100"_s);
+}
+
 // The choices of a few rounds over a module of words in every state, for one seed of the random
 // source. The expectations were recorded from the completion as it read every candidate's full
 // record, pass by pass; a faster reading must choose the same words for the same draws.
