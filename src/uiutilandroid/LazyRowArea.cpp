@@ -3,6 +3,7 @@
 #include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/ViewWidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -130,10 +131,16 @@ void LazyRowArea::relayout()
     if (m_inLayout)
         return;
     m_inLayout = true;
+    m_rowsMade = false;
     // Rows measured for the first time move the rows below them: lay out again with the new offsets.
     for (int pass = 0; pass < 4 && layoutPass(); ++pass) {
     }
     m_inLayout = false;
+    // Every part shown in a shown window asks to be painted through a posted event; delivered after
+    // the coming frame, those requests would paint the new rows a second time. Delivered now, the
+    // coming frame paints them once.
+    if (m_rowsMade && isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 bool LazyRowArea::layoutPass()
@@ -209,6 +216,7 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
         realised.frame->show();
     }
     realised.generation = m_generation;
+    m_rowsMade = true;
     std::vector<Twin> items;
     const int64_t first = row * m_grid.columns;
     const int64_t end = std::min<int64_t>(first + m_grid.columns, m_itemCount);

@@ -91,4 +91,5 @@ private:
     uint64_t m_generation = 0;
     int64_t m_itemsRealised = 0;
     bool m_inLayout = false;
+    bool m_rowsMade = false;  // by the layout running now
 };

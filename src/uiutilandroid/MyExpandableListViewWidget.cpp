@@ -1,6 +1,7 @@
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 
 #include "prgutil/FontProperty.h"
+#include "uiutilandroid/ExpandableRows.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/ListViewWidget.h"
@@ -66,9 +67,9 @@ Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *sta
 void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor)
 {
     const auto adapter = view->getExpandableListAdapter();
-    auto rows = std::make_shared<const std::vector<std::pair<int64_t, int64_t>>>(adapter->shownRows());
-    area->setContent(int64_t(rows->size()), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
-        const auto [g, c] = (*rows)[size_t(i)];
+    auto rows = std::make_shared<const ExpandableRows>(*adapter);
+    area->setContent(rows->count(), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
+        const auto [g, c] = rows->at(i);
         return c < 0 ? groupHeader(area, view, state, iconColor, g) : adapter->getChildView(g, c, state);
     });
 }

@@ -10,6 +10,7 @@
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
+#include "uiutilandroid/ExpandableRows.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
@@ -53,6 +54,29 @@ TEST(ExpandableData, ChildTitlesFallBackToTheObjectAndIndexesOutsideAreHarmless)
     adapter.addGroup(QStringLiteral("Again"));
     EXPECT_FALSE(adapter.isGroupExpanded(0)) << "filled again, every group starts closed";
     EXPECT_EQ(adapter.getChildrenCount(0), 0);
+}
+
+// Groups open with 2 children, closed with 3, open and empty, open with 1, in the rows they show.
+TEST(ExpandableData, TheRowsShownAreEachHeaderFollowedByTheChildrenOfOpenGroups)
+{
+    MyExpandableListAdapter adapter;
+    const struct {
+        int children;
+        bool open;
+    } groups[] = {{2, true}, {3, false}, {0, true}, {1, true}};
+    for (const auto &group : groups) {
+        const int64_t g = adapter.addGroup(QStringLiteral("Group"));
+        for (int c = 0; c < group.children; ++c)
+            adapter.addChild(g, QStringLiteral("Child"), c, {});
+        adapter.setGroupExpanded(g, group.open);
+    }
+    const std::vector<std::pair<int64_t, int64_t>> expected{{0, -1}, {0, 0}, {0, 1}, {1, -1}, {2, -1}, {3, -1}, {3, 0}};
+    const ExpandableRows rows(adapter);
+    ASSERT_EQ(rows.count(), int64_t(expected.size()));
+    for (size_t r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(rows.at(int64_t(r)), expected[r]) << "row " << r;
+
+    EXPECT_EQ(ExpandableRows(MyExpandableListAdapter()).count(), 0) << "no groups, no rows";
 }
 
 // Groups of children that count how often the list asks for them.

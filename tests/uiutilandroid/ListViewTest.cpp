@@ -4,6 +4,7 @@
 #include "UserInput.h"
 #include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
+#include "support/SpinUntil.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
@@ -16,6 +17,7 @@
 #include "uiutilandroid/ListViewWidget.h"
 #include "uiutilandroid/TextViewWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -23,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -262,6 +266,59 @@ TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfRowsAndShowsTheKeptSta
     ASSERT_TRUE(area->rowFrame(9998));
     EXPECT_TRUE(boxOf(area, 9998)->content().selected);
     EXPECT_FALSE(boxOf(area, 9997)->content().selected);
+}
+
+// Counts the paints each widget gets.
+class PaintTally : public QObject {
+public:
+    PaintTally() { qApp->installEventFilter(this); }
+    ~PaintTally() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[target];
+        return false;
+    }
+    std::map<const QObject *, int> paints;
+};
+
+// The texts of the rows wholly in view, with their paints so far.
+std::vector<std::pair<QString, int>> paintsOfRowsInView(LazyRowArea *area, const PaintTally &tally)
+{
+    std::vector<std::pair<QString, int>> rows;
+    for (int64_t r = 0; r < area->rowCount(); ++r)
+        if (TwinFrame *row = area->rowFrame(r); row && row->y() >= 0 && row->geometry().bottom() < area->viewport()->height()) {
+            const QLabel *label = qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget());
+            const auto found = tally.paints.find(label);
+            rows.emplace_back(label->text(), found == tally.paints.end() ? 0 : found->second);
+        }
+    return rows;
+}
+
+// Rows made in a shown window, on opening and on scrolling, are painted in the next frame only,
+// not once more in the one after it.
+TEST(ListView, RowsComingIntoViewArePaintedOnce)
+{
+    PaintTally tally;
+    ListPage model(1000);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    LazyRowArea *area = model.area(page);
+    const auto allPainted = [&] {
+        const auto rows = paintsOfRowsInView(area, tally);
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto &row) { return row.second > 0; });
+    };
+    const auto expectPaintedOnce = [&](const char *when) {
+        ASSERT_TRUE(spinUntil(allPainted)) << when;
+        page.settle();
+        for (const auto &[text, paints] : paintsOfRowsInView(area, tally))
+            EXPECT_EQ(paints, 1) << when << ": " << text.toStdString();
+    };
+    expectPaintedOnce("opened");
+
+    area->setFocus();
+    tally.paints.clear();
+    UserInput::key(page, area, Qt::Key_End);
+    expectPaintedOnce("at the end");
 }
 
 TEST(ListView, AListWithoutAdapterIsEmpty)
