@@ -8,10 +8,12 @@ ExpandableRows::ExpandableRows(const MyExpandableListAdapter &adapter)
 {
     const int64_t groups = adapter.getGroupCount();
     m_headerRows.reserve(size_t(groups) + 1);
+    m_open.reserve(size_t(groups));
     int64_t row = 0;
     for (int64_t g = 0; g < groups; ++g) {
         m_headerRows.push_back(row);
-        row += 1 + (adapter.isGroupExpanded(g) ? adapter.getChildrenCount(g) : 0);
+        m_open.push_back(adapter.isGroupExpanded(g));
+        row += 1 + (m_open.back() ? adapter.getChildrenCount(g) : 0);
     }
     m_headerRows.push_back(row);
 }

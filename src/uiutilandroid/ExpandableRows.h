@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,7 +17,10 @@ public:
     int64_t count() const { return m_headerRows.back(); }
     // (group, child) of a row below count(), with child -1 for the group's header.
     std::pair<int64_t, int64_t> at(int64_t row) const;
+    // Whether the group was open when the rows were taken.
+    bool isOpen(int64_t group) const { return m_open[size_t(group)]; }
 
 private:
     std::vector<int64_t> m_headerRows;  // the row of each group's header, then the row count
+    std::vector<bool> m_open;
 };

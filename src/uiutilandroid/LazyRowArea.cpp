@@ -64,6 +64,15 @@ TwinFrame *LazyRowArea::rowFrame(int64_t row) const
     return it == m_rows.end() ? nullptr : it->second.frame;
 }
 
+std::vector<std::pair<int64_t, TwinFrame *>> LazyRowArea::rowsMade() const
+{
+    std::vector<std::pair<int64_t, TwinFrame *>> rows;
+    rows.reserve(m_rows.size());
+    for (const auto &[r, row] : m_rows)
+        rows.emplace_back(r, row.frame);
+    return rows;
+}
+
 void LazyRowArea::setGrid(const Grid &grid)
 {
     const int columns = std::max(grid.columns, 1);

@@ -43,6 +43,8 @@ public:
     // Items made since the area was created: each row counts its items again when it is made.
     int64_t itemsRealised() const { return m_itemsRealised; }
     size_t rowsInView() const { return m_rows.size(); }
+    // The rows made, in view or in the margin around it, from the top down.
+    std::vector<std::pair<int64_t, TwinFrame *>> rowsMade() const;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
