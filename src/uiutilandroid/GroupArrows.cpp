@@ -24,6 +24,7 @@ GroupArrows::GroupArrows(LazyRowArea *area) : QWidget(area), m_area(area)
     QFont arrowFont = font();
     arrowFont.setPixelSize(arrowSize);
     setFont(arrowFont);
+    measureArrows();
     area->viewport()->installEventFilter(this);
     setGeometry(area->viewport()->geometry());
     raise();
@@ -46,6 +47,22 @@ void GroupArrows::setRows(std::shared_ptr<const ExpandableRows> rows, QRgb color
     update();
 }
 
+void GroupArrows::measureArrows()
+{
+    const auto natural = [this](bool open) {
+        return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, arrowText(open)).size();
+    };
+    m_openSize = natural(true);
+    m_closedSize = natural(false);
+}
+
+bool GroupArrows::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        measureArrows();
+    return QWidget::event(event);
+}
+
 bool GroupArrows::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
@@ -55,9 +72,9 @@ bool GroupArrows::eventFilter(QObject *watched, QEvent *event)
 
 // At the right of the header's box, past the margin, centred between the paddings; as high as
 // its text unless the box is lower.
-QRect GroupArrows::arrowPlace(const QRect &header, const QString &text) const
+QRect GroupArrows::arrowPlace(const QRect &header, bool open) const
 {
-    const QSize natural = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).size();
+    const QSize natural = open ? m_openSize : m_closedSize;
     const int box = std::max(header.height() - 2 * headerPadding, 0);
     const int height = std::min(natural.height(), box);
     return {header.right() + 1 - headerPadding - natural.width(), header.top() + headerPadding + (box - height) / 2,
@@ -76,13 +93,13 @@ void GroupArrows::paintEvent(QPaintEvent *event)
         if (row >= m_rows->count())
             break;
         const auto [group, child] = m_rows->at(row);
-        if (child >= 0 || frame->childFrames().empty())
+        if (child >= 0)
             continue;
-        const QString text = arrowText(m_rows->isOpen(group));
-        const QRect place = arrowPlace(frame->childFrames().front()->geometry().translated(frame->pos()), text);
+        const bool open = m_rows->isOpen(group);
+        const QRect place = arrowPlace(frame->geometry(), open);
         if (!event->rect().intersects(place))
             continue;
         painter.setClipRect(place);
-        style()->drawItemText(&painter, place, textFlags, palette, true, text, QPalette::WindowText);
+        style()->drawItemText(&painter, place, textFlags, palette, true, arrowText(open), QPalette::WindowText);
     }
 }

@@ -30,14 +30,18 @@ public:
     QRgb color() const { return m_color; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     // Where the arrow of a header with the given place goes, as a label of its text would lie.
-    QRect arrowPlace(const QRect &header, const QString &text) const;
+    QRect arrowPlace(const QRect &header, bool open) const;
+    void measureArrows();
 
     LazyRowArea *m_area;
     std::shared_ptr<const ExpandableRows> m_rows;
     QRgb m_color = 0;
+    QSize m_openSize;  // of the texts in the layer's font
+    QSize m_closedSize;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -75,7 +76,7 @@ std::vector<std::pair<int64_t, TwinFrame *>> LazyRowArea::rowsMade() const
 
 void LazyRowArea::setGrid(const Grid &grid)
 {
-    const int columns = std::max(grid.columns, 1);
+    const int columns = grid.itemSize ? std::max(grid.columns, 1) : 1;
     if (columns != m_grid.columns)
         ++m_generation;  // rows hold other items now
     m_grid = grid;
@@ -179,11 +180,10 @@ bool LazyRowArea::layoutPass()
             const bool made = !row.frame || row.generation != m_generation;
             if (made)
                 realiseRow(r, row);
-            const int h = placeItems(*row.frame, width, made);
+            const int h = placeRow(*row.frame, int(m_offsets[size_t(r)] - top), width, made);
             if (anchor < 0 && m_heights[size_t(r)] >= 0)
                 anchor = r;
             remeasured = recordHeight(r, h) || remeasured;
-            row.frame->setGeometry(0, int(m_offsets[size_t(r)] - top), width, h);
             inView.emplace(r, row);
         }
     for (auto &[r, row] : m_rows)
@@ -215,17 +215,44 @@ bool LazyRowArea::recordHeight(int64_t row, int height)
 
 void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
 {
-    if (!realised.frame) {
-        if (m_spare.empty()) {
-            realised.frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
-        } else {
-            realised.frame = m_spare.back();
-            m_spare.pop_back();
-        }
-        realised.frame->show();
-    }
     realised.generation = m_generation;
     m_rowsMade = true;
+    if (m_grid.itemSize)
+        realiseGridRow(row, realised);
+    else
+        realiseItemRow(row, realised);
+}
+
+// The item's own frame is the row, so a row costs no frame of its own.
+void LazyRowArea::realiseItemRow(int64_t row, RealisedRow &realised)
+{
+    TwinFrame *existing = realised.frame;
+    TwinFrame *frame = nullptr;
+    try {
+        const Twin item = m_item(row);
+        if (item) {
+            item->flags.parentIsScrollView = true;
+            item->prepare();
+            if (!existing || !existing->isFor(typeid(*item), item->model()))
+                existing = takeSpare(typeid(*item), item->model());
+            frame = m_reconciler.realise(*item, existing, viewport());
+            m_itemsRealised += frame != nullptr;
+        }
+    } catch (...) {
+        ViewWidget::reportError(std::current_exception());
+    }
+    if (!frame)  // a failed or gone item takes no room
+        frame = existing && existing->isFor(typeid(LazyRowArea), nullptr) ? existing : spareFrame(typeid(LazyRowArea));
+    for (TwinFrame *old : {realised.frame, existing})
+        if (old && old != frame)
+            putAside(old, 0);
+    realised.frame = frame;
+}
+
+void LazyRowArea::realiseGridRow(int64_t row, RealisedRow &realised)
+{
+    if (!realised.frame)
+        realised.frame = spareFrame(typeid(LazyRowArea));
     std::vector<Twin> items;
     const int64_t first = row * m_grid.columns;
     const int64_t end = std::min<int64_t>(first + m_grid.columns, m_itemCount);
@@ -234,7 +261,6 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
             Twin item = m_item(i);
             if (!item)
                 continue;
-            item->flags.parentIsScrollView = !m_grid.itemSize;
             item->prepare();
             items.push_back(std::move(item));
         }
@@ -243,6 +269,27 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
     } catch (...) {
         ViewWidget::reportError(std::current_exception());
     }
+}
+
+TwinFrame *LazyRowArea::takeSpare(const std::type_info &twinClass, const View *model)
+{
+    const auto found = std::find_if(m_spare.begin(), m_spare.end(),
+                                    [&](const TwinFrame *frame) { return frame->isFor(twinClass, model); });
+    if (found == m_spare.end())
+        return nullptr;
+    TwinFrame *frame = *found;
+    m_spare.erase(found);
+    return frame;
+}
+
+// A bare frame, of a grid row or of an item that shows nothing, shown.
+TwinFrame *LazyRowArea::spareFrame(const std::type_info &twinClass)
+{
+    TwinFrame *frame = takeSpare(twinClass, nullptr);
+    if (!frame)
+        frame = new TwinFrame(twinClass, nullptr, viewport());
+    frame->show();
+    return frame;
 }
 
 void LazyRowArea::putAside(TwinFrame *row, size_t keep)
@@ -256,32 +303,29 @@ void LazyRowArea::putAside(TwinFrame *row, size_t keep)
         row->deleteLater();
 }
 
-int LazyRowArea::placeItems(TwinFrame &row, int width, bool made) const
+int LazyRowArea::placeRow(TwinFrame &row, int top, int width, bool made) const
 {
-    const std::vector<TwinFrame *> &items = row.childFrames();
     if (const auto size = m_grid.itemSize) {
         const int h = int(std::lround(size->height()));
+        const std::vector<TwinFrame *> &items = row.childFrames();
         for (size_t c = 0; c < items.size(); ++c) {
             const int x = int(std::lround(double(c) * size->width()));
             items[c]->setGeometry(x, 0, int(std::lround(double(c + 1) * size->width())) - x, h);
         }
+        row.setGeometry(0, top, width, h);
         return h;
     }
-    int top = 0;
-    for (TwinFrame *item : items) {
-        const int w = std::min(width, item->maximumWidth());
-        int h = measure(*item, w);
-        if (made) {
-            // Parts made or filled anew still have the size they were made with, and a text that
-            // wraps measures at that size: placed at this width, they measure again.
-            item->setGeometry(0, top, w, h);
-            activateLayouts(*item);
-            h = measure(*item, w);
-        }
-        item->setGeometry(0, top, w, h);
-        top += h;
+    const int w = std::min(width, row.maximumWidth());
+    int h = measure(row, w);
+    if (made) {
+        // Parts made or filled anew still have the size they were made with, and a text that
+        // wraps measures at that size: placed at this width, they measure again.
+        row.setGeometry(0, top, w, h);
+        activateLayouts(row);
+        h = measure(row, w);
     }
-    return top;
+    row.setGeometry(0, top, w, h);
+    return h;
 }
 
 int LazyRowArea::measure(TwinFrame &item, int width)

@@ -136,7 +136,7 @@ TEST_P(LongSearchPageLook, RowsComingBackInTheMiddleOfALongListShowTheirOwnHits)
         const TwinFrame *next = list->rowFrame(r + 1);
         if (!row || !next)
             continue;
-        EXPECT_EQ(row->height(), row->childFrames().at(0)->sizeHint().height()) << r;
+        EXPECT_EQ(row->height(), row->sizeHint().height()) << r;
         EXPECT_EQ(next->y(), row->y() + row->height()) << r;
     }
     QList<int> hits;

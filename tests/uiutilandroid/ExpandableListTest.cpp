@@ -7,6 +7,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
+#include "support/SpinUntil.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
@@ -16,6 +17,7 @@
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "util/MyException.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -122,14 +124,14 @@ struct ExpandablePage {
             row += 1 + (adapter->isGroupExpanded(before) ? adapter->getChildrenCount(before) : 0);
         return row;
     }
-    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(headerRow(g))->childFrames().at(0); }
+    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(headerRow(g)); }
     // 1 for the header, 2 with the group's children shown below it.
     size_t partsShown(PageFixture &page, int64_t g)
     {
         const TwinFrame *next = area(page)->rowFrame(headerRow(g) + 1);
         if (!next)
             return 1;
-        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->childFrames().at(0)->elementWidget());
+        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->elementWidget());
         return text && text->text().startsWith(QStringLiteral("Child %1.").arg(g)) ? 2 : 1;
     }
 };
@@ -175,13 +177,39 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
 }
 
+// The arrow drawn over a header's right end, as the window shows it.
+QImage arrowOf(LazyRowArea *area, const TwinFrame *header)
+{
+    const QRect end(header->width() - 40, 0, 40, header->height());
+    return area->grab(end.translated(header->pos() + area->viewport()->pos())).toImage();
+}
+
+TEST(ExpandableList, TheArrowOverAHeaderTurnsAsItsGroupOpensAndCloses)
+{
+    ExpandablePage model(3, 2);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    LazyRowArea *area = model.area(page);
+    const QImage closed = arrowOf(area, model.header(page, 1));
+    const QImage other = arrowOf(area, model.header(page, 0));
+    EXPECT_NE(closed.pixel(0, 0), closed.pixel(closed.width() - 12, closed.height() / 2)) << "an arrow is drawn";
+
+    UserInput::tap(page, model.header(page, 1));
+    ASSERT_TRUE(spinUntil([&] { return model.partsShown(page, 1) == 2; }));
+    EXPECT_NE(arrowOf(area, model.header(page, 1)), closed);
+    EXPECT_EQ(arrowOf(area, model.header(page, 0)), other) << "the others stay as they were";
+
+    UserInput::tap(page, model.header(page, 1));
+    ASSERT_TRUE(spinUntil([&] { return model.partsShown(page, 1) == 1; }));
+    EXPECT_EQ(arrowOf(area, model.header(page, 1)), closed);
+}
+
 TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
 {
     AppUtil::getSysDataDb().setDbParameter(QStringLiteral("ICONSIZE"), QStringLiteral("+5"));
     ExpandablePage model(1, 1);
     model.list.expandAllGroups();
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
-    const TwinFrame *child = model.area(page)->rowFrame(1)->childFrames().at(0);
+    const TwinFrame *child = model.area(page)->rowFrame(1);
     QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
     for (const TwinFrame *line : child->childFrames())
         texts.append(line->elementWidget());
@@ -251,7 +279,7 @@ TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesA
                      QSize(400, 300));
     auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
     const auto boxOf = [area](int64_t row) {
-        return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->elementWidget());
+        return qobject_cast<ChoiceRow *>(area->rowFrame(row)->elementWidget());
     };
     ASSERT_EQ(area->rowCount(), 100 * 101);
     EXPECT_LT(adapter->groupViews + adapter->childViews, 40) << "opening makes only the rows in view";

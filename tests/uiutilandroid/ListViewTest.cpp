@@ -60,7 +60,7 @@ struct ListPage {
     LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
 };
 
-QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget())->text(); }
+QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->elementWidget())->text(); }
 
 TEST(ListView, TenThousandRowsOpenAskingOnlyForTheRowsInView)
 {
@@ -193,12 +193,12 @@ public:
 
 ChoiceRow *boxOf(LazyRowArea *area, int64_t row)
 {
-    return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->childFrames().at(0)->elementWidget());
+    return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->elementWidget());
 }
 
 QLineEdit *fieldOf(LazyRowArea *area, int64_t row)
 {
-    auto *field = area->rowFrame(row)->childFrames().at(0)->childFrames().at(1)->elementWidget();
+    auto *field = area->rowFrame(row)->childFrames().at(1)->elementWidget();
     return qobject_cast<EditField *>(field)->lineEdit();
 }
 
@@ -288,7 +288,7 @@ std::vector<std::pair<QString, int>> paintsOfRowsInView(LazyRowArea *area, const
     std::vector<std::pair<QString, int>> rows;
     for (int64_t r = 0; r < area->rowCount(); ++r)
         if (TwinFrame *row = area->rowFrame(r); row && row->y() >= 0 && row->geometry().bottom() < area->viewport()->height()) {
-            const QLabel *label = qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget());
+            const QLabel *label = qobject_cast<QLabel *>(row->elementWidget());
             const auto found = tally.paints.find(label);
             rows.emplace_back(label->text(), found == tally.paints.end() ? 0 : found->second);
         }
