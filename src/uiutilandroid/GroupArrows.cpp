@@ -99,7 +99,11 @@ void GroupArrows::paintEvent(QPaintEvent *event)
         const QRect place = arrowPlace(frame->geometry(), open);
         if (!event->rect().intersects(place))
             continue;
-        painter.setClipRect(place);
+        // A label lower than its text cuts it.
+        if (place.height() < (open ? m_openSize : m_closedSize).height())
+            painter.setClipRect(place);
+        else
+            painter.setClipping(false);
         style()->drawItemText(&painter, place, textFlags, palette, true, arrowText(open), QPalette::WindowText);
     }
 }
