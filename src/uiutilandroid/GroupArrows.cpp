@@ -15,6 +15,8 @@ namespace {
 constexpr int arrowSize = 16;
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight;
 
+QString arrowText(bool open) { return open ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"); }
+
 } // namespace
 
 GroupArrows::GroupArrows(LazyRowArea *area) : QWidget(area), m_area(area)
@@ -37,8 +39,6 @@ GroupArrows *GroupArrows::of(LazyRowArea *area)
         return arrows;
     return new GroupArrows(area);
 }
-
-QString GroupArrows::arrowText(bool open) { return open ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"); }
 
 void GroupArrows::setRows(std::shared_ptr<const ExpandableRows> rows, QRgb color)
 {

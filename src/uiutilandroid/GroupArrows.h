@@ -25,8 +25,6 @@ public:
 
     // The rows the list now shows; their arrows in color.
     void setRows(std::shared_ptr<const ExpandableRows> rows, QRgb color);
-    // What the arrow of an open or a closed group reads.
-    static QString arrowText(bool open);
     QRgb color() const { return m_color; }
 
 protected:

@@ -242,17 +242,18 @@ void LazyRowArea::realiseItemRow(int64_t row, RealisedRow &realised)
         ViewWidget::reportError(std::current_exception());
     }
     if (!frame)  // a failed or gone item takes no room
-        frame = existing && existing->isFor(typeid(LazyRowArea), nullptr) ? existing : spareFrame(typeid(LazyRowArea));
-    for (TwinFrame *old : {realised.frame, existing})
-        if (old && old != frame)
-            putAside(old, 0);
+        frame = existing && existing->isFor(typeid(LazyRowArea), nullptr) ? existing : bareFrame();
+    if (realised.frame && realised.frame != frame)
+        putAside(realised.frame, 0);
+    if (existing && existing != frame && existing != realised.frame)
+        putAside(existing, 0);
     realised.frame = frame;
 }
 
 void LazyRowArea::realiseGridRow(int64_t row, RealisedRow &realised)
 {
     if (!realised.frame)
-        realised.frame = spareFrame(typeid(LazyRowArea));
+        realised.frame = bareFrame();
     std::vector<Twin> items;
     const int64_t first = row * m_grid.columns;
     const int64_t end = std::min<int64_t>(first + m_grid.columns, m_itemCount);
@@ -282,12 +283,11 @@ TwinFrame *LazyRowArea::takeSpare(const std::type_info &twinClass, const View *m
     return frame;
 }
 
-// A bare frame, of a grid row or of an item that shows nothing, shown.
-TwinFrame *LazyRowArea::spareFrame(const std::type_info &twinClass)
+TwinFrame *LazyRowArea::bareFrame()
 {
-    TwinFrame *frame = takeSpare(twinClass, nullptr);
+    TwinFrame *frame = takeSpare(typeid(LazyRowArea), nullptr);
     if (!frame)
-        frame = new TwinFrame(twinClass, nullptr, viewport());
+        frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
     frame->show();
     return frame;
 }

@@ -77,7 +77,8 @@ private:
     void realiseGridRow(int64_t row, RealisedRow &realised);
     // A frame put aside that fits a twin of the class and model, taken from the spares, or null.
     TwinFrame *takeSpare(const std::type_info &twinClass, const View *model);
-    TwinFrame *spareFrame(const std::type_info &twinClass);
+    // A frame of no twin, shown: a grid row, or the row of an item that shows nothing.
+    TwinFrame *bareFrame();
     // A row that left the view: up to keep of them stay hidden to hold rows that come into view.
     void putAside(TwinFrame *row, size_t keep);
     // Lays the row out at top and width; returns its height. A row just made has its parts placed

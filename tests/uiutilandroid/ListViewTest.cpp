@@ -15,6 +15,7 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ListViewA.h"
 #include "uiutilandroid/ListViewWidget.h"
+#include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TextViewWidget.h"
 
 #include <QApplication>
@@ -287,7 +288,8 @@ std::vector<std::pair<QString, int>> paintsOfRowsInView(LazyRowArea *area, const
 {
     std::vector<std::pair<QString, int>> rows;
     for (int64_t r = 0; r < area->rowCount(); ++r)
-        if (TwinFrame *row = area->rowFrame(r); row && row->y() >= 0 && row->geometry().bottom() < area->viewport()->height()) {
+        if (TwinFrame *row = area->rowFrame(r);
+            row && row->y() >= 0 && row->geometry().bottom() < area->viewport()->height()) {
             const QLabel *label = qobject_cast<QLabel *>(row->elementWidget());
             const auto found = tally.paints.find(label);
             rows.emplace_back(label->text(), found == tally.paints.end() ? 0 : found->second);
@@ -319,6 +321,44 @@ TEST(ListView, RowsComingIntoViewArePaintedOnce)
     tally.paints.clear();
     UserInput::key(page, area, Qt::Key_End);
     expectPaintedOnce("at the end");
+}
+
+// Rows 30 high, of which those in the gone set are gone.
+class GoneRowsAdapter : public ListViewAdapter {
+public:
+    int64_t getCount() const override { return 100; }
+    Twin getView(int64_t position, WidgetState *state) override
+    {
+        auto text = std::make_shared<TextView>();
+        text->visibility = gone.count(position) ? View::GONE : View::VISIBLE;
+        Twin row =
+            TextViewWidget(state).textView(*text).text(QStringLiteral("Row %1").arg(position)).layout_height(rowHeight);
+        row->keptObjects = std::move(text);
+        return row;
+    }
+    std::set<int64_t> gone;
+};
+
+TEST(ListView, AGoneRowTakesNoRoomAndShowsAgainWhenItComesBack)
+{
+    ListViewA list;
+    const auto adapter = std::make_shared<GoneRowsAdapter>();
+    adapter->gone = {1, 2};
+    list.adapter = adapter;
+    PageFixture page([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(View::MATCH_PARENT); });
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    EXPECT_EQ(area->rowFrame(1)->height(), 0);
+    EXPECT_EQ(area->rowFrame(3)->y(), rowHeight) << "right below the first row";
+    EXPECT_EQ(textOf(area->rowFrame(3)), QStringLiteral("Row 3"));
+
+    adapter->gone = {3};
+    page.host->rebuild();
+    page.settle();
+    EXPECT_EQ(textOf(area->rowFrame(1)), QStringLiteral("Row 1"));
+    EXPECT_EQ(area->rowFrame(2)->y(), 2 * rowHeight);
+    EXPECT_EQ(area->rowFrame(3)->height(), 0);
+    EXPECT_EQ(textOf(area->rowFrame(4)), QStringLiteral("Row 4"));
+    EXPECT_EQ(area->rowFrame(4)->y(), 3 * rowHeight);
 }
 
 TEST(ListView, AListWithoutAdapterIsEmpty)
