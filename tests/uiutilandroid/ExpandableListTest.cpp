@@ -17,6 +17,7 @@
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "util/MyException.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -177,11 +178,18 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
 }
 
-// The arrow drawn over a header's right end, as the window shows it.
-QImage arrowOf(LazyRowArea *area, const TwinFrame *header)
+// The ink of the arrow drawn over a header's right end, as the window shows it: the pixels far
+// darker than the light page, whether the pointer rests on the header or not.
+std::vector<QPoint> arrowOf(LazyRowArea *area, const TwinFrame *header)
 {
     const QRect end(header->width() - 40, 0, 40, header->height());
-    return area->grab(end.translated(header->pos() + area->viewport()->pos())).toImage();
+    const QImage shown = area->grab(end.translated(header->pos() + area->viewport()->pos())).toImage();
+    std::vector<QPoint> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)).lightness() < 128)
+                ink.emplace_back(x, y);
+    return ink;
 }
 
 TEST(ExpandableList, TheArrowOverAHeaderTurnsAsItsGroupOpensAndCloses)
@@ -189,9 +197,9 @@ TEST(ExpandableList, TheArrowOverAHeaderTurnsAsItsGroupOpensAndCloses)
     ExpandablePage model(3, 2);
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
     LazyRowArea *area = model.area(page);
-    const QImage closed = arrowOf(area, model.header(page, 1));
-    const QImage other = arrowOf(area, model.header(page, 0));
-    EXPECT_NE(closed.pixel(0, 0), closed.pixel(closed.width() - 12, closed.height() / 2)) << "an arrow is drawn";
+    const auto closed = arrowOf(area, model.header(page, 1));
+    const auto other = arrowOf(area, model.header(page, 0));
+    EXPECT_GT(closed.size(), 10u) << "an arrow is drawn";
 
     UserInput::tap(page, model.header(page, 1));
     ASSERT_TRUE(spinUntil([&] { return model.partsShown(page, 1) == 2; }));
