@@ -1,3 +1,4 @@
+#include "uiutilandroid/ExpandableRows.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ListViewA.h"
@@ -234,9 +235,9 @@ struct ExpandablePage {
 // The list's first rows as its adapter makes them: the headers, and the children of open groups.
 RowTwin adapterRows(std::shared_ptr<MyExpandableListAdapter> adapter)
 {
-    auto rows = std::make_shared<const std::vector<std::pair<int64_t, int64_t>>>(adapter->shownRows());
+    auto rows = std::make_shared<const ExpandableRows>(*adapter);
     return [adapter, rows](int64_t i, WidgetState *state) {
-        const auto [g, c] = (*rows)[size_t(i)];
+        const auto [g, c] = rows->at(i);
         return c < 0 ? adapter->getGroupView(g, state) : adapter->getChildView(g, c, state);
     };
 }

@@ -3,12 +3,14 @@
 #include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/ViewWidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -63,9 +65,18 @@ TwinFrame *LazyRowArea::rowFrame(int64_t row) const
     return it == m_rows.end() ? nullptr : it->second.frame;
 }
 
+std::vector<std::pair<int64_t, TwinFrame *>> LazyRowArea::rowsMade() const
+{
+    std::vector<std::pair<int64_t, TwinFrame *>> rows;
+    rows.reserve(m_rows.size());
+    for (const auto &[r, row] : m_rows)
+        rows.emplace_back(r, row.frame);
+    return rows;
+}
+
 void LazyRowArea::setGrid(const Grid &grid)
 {
-    const int columns = std::max(grid.columns, 1);
+    const int columns = grid.itemSize ? std::max(grid.columns, 1) : 1;
     if (columns != m_grid.columns)
         ++m_generation;  // rows hold other items now
     m_grid = grid;
@@ -130,10 +141,16 @@ void LazyRowArea::relayout()
     if (m_inLayout)
         return;
     m_inLayout = true;
+    m_rowsMade = false;
     // Rows measured for the first time move the rows below them: lay out again with the new offsets.
     for (int pass = 0; pass < 4 && layoutPass(); ++pass) {
     }
     m_inLayout = false;
+    // Every part shown in a shown window asks to be painted through a posted event; delivered after
+    // the coming frame, those requests would paint the new rows a second time. Delivered now, the
+    // coming frame paints them once.
+    if (m_rowsMade && isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 bool LazyRowArea::layoutPass()
@@ -163,11 +180,10 @@ bool LazyRowArea::layoutPass()
             const bool made = !row.frame || row.generation != m_generation;
             if (made)
                 realiseRow(r, row);
-            const int h = placeItems(*row.frame, width, made);
+            const int h = placeRow(*row.frame, int(m_offsets[size_t(r)] - top), width, made);
             if (anchor < 0 && m_heights[size_t(r)] >= 0)
                 anchor = r;
             remeasured = recordHeight(r, h) || remeasured;
-            row.frame->setGeometry(0, int(m_offsets[size_t(r)] - top), width, h);
             inView.emplace(r, row);
         }
     for (auto &[r, row] : m_rows)
@@ -199,16 +215,45 @@ bool LazyRowArea::recordHeight(int64_t row, int height)
 
 void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
 {
-    if (!realised.frame) {
-        if (m_spare.empty()) {
-            realised.frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
-        } else {
-            realised.frame = m_spare.back();
-            m_spare.pop_back();
-        }
-        realised.frame->show();
-    }
     realised.generation = m_generation;
+    m_rowsMade = true;
+    if (m_grid.itemSize)
+        realiseGridRow(row, realised);
+    else
+        realiseItemRow(row, realised);
+}
+
+// The item's own frame is the row, so a row costs no frame of its own.
+void LazyRowArea::realiseItemRow(int64_t row, RealisedRow &realised)
+{
+    TwinFrame *existing = realised.frame;
+    TwinFrame *frame = nullptr;
+    try {
+        const Twin item = m_item(row);
+        if (item) {
+            item->flags.parentIsScrollView = true;
+            item->prepare();
+            if (!existing || !existing->isFor(typeid(*item), item->model()))
+                existing = takeSpare(typeid(*item), item->model());
+            frame = m_reconciler.realise(*item, existing, viewport());
+            m_itemsRealised += frame != nullptr;
+        }
+    } catch (...) {
+        ViewWidget::reportError(std::current_exception());
+    }
+    if (!frame)  // a failed or gone item takes no room
+        frame = existing && existing->isFor(typeid(LazyRowArea), nullptr) ? existing : bareFrame();
+    if (realised.frame && realised.frame != frame)
+        putAside(realised.frame, 0);
+    if (existing && existing != frame && existing != realised.frame)
+        putAside(existing, 0);
+    realised.frame = frame;
+}
+
+void LazyRowArea::realiseGridRow(int64_t row, RealisedRow &realised)
+{
+    if (!realised.frame)
+        realised.frame = bareFrame();
     std::vector<Twin> items;
     const int64_t first = row * m_grid.columns;
     const int64_t end = std::min<int64_t>(first + m_grid.columns, m_itemCount);
@@ -217,7 +262,6 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
             Twin item = m_item(i);
             if (!item)
                 continue;
-            item->flags.parentIsScrollView = !m_grid.itemSize;
             item->prepare();
             items.push_back(std::move(item));
         }
@@ -226,6 +270,26 @@ void LazyRowArea::realiseRow(int64_t row, RealisedRow &realised)
     } catch (...) {
         ViewWidget::reportError(std::current_exception());
     }
+}
+
+TwinFrame *LazyRowArea::takeSpare(const std::type_info &twinClass, const View *model)
+{
+    const auto found = std::find_if(m_spare.begin(), m_spare.end(),
+                                    [&](const TwinFrame *frame) { return frame->isFor(twinClass, model); });
+    if (found == m_spare.end())
+        return nullptr;
+    TwinFrame *frame = *found;
+    m_spare.erase(found);
+    return frame;
+}
+
+TwinFrame *LazyRowArea::bareFrame()
+{
+    TwinFrame *frame = takeSpare(typeid(LazyRowArea), nullptr);
+    if (!frame)
+        frame = new TwinFrame(typeid(LazyRowArea), nullptr, viewport());
+    frame->show();
+    return frame;
 }
 
 void LazyRowArea::putAside(TwinFrame *row, size_t keep)
@@ -239,32 +303,29 @@ void LazyRowArea::putAside(TwinFrame *row, size_t keep)
         row->deleteLater();
 }
 
-int LazyRowArea::placeItems(TwinFrame &row, int width, bool made) const
+int LazyRowArea::placeRow(TwinFrame &row, int top, int width, bool made) const
 {
-    const std::vector<TwinFrame *> &items = row.childFrames();
     if (const auto size = m_grid.itemSize) {
         const int h = int(std::lround(size->height()));
+        const std::vector<TwinFrame *> &items = row.childFrames();
         for (size_t c = 0; c < items.size(); ++c) {
             const int x = int(std::lround(double(c) * size->width()));
             items[c]->setGeometry(x, 0, int(std::lround(double(c + 1) * size->width())) - x, h);
         }
+        row.setGeometry(0, top, width, h);
         return h;
     }
-    int top = 0;
-    for (TwinFrame *item : items) {
-        const int w = std::min(width, item->maximumWidth());
-        int h = measure(*item, w);
-        if (made) {
-            // Parts made or filled anew still have the size they were made with, and a text that
-            // wraps measures at that size: placed at this width, they measure again.
-            item->setGeometry(0, top, w, h);
-            activateLayouts(*item);
-            h = measure(*item, w);
-        }
-        item->setGeometry(0, top, w, h);
-        top += h;
+    const int w = std::min(width, row.maximumWidth());
+    int h = measure(row, w);
+    if (made) {
+        // Parts made or filled anew still have the size they were made with, and a text that
+        // wraps measures at that size: placed at this width, they measure again.
+        row.setGeometry(0, top, w, h);
+        activateLayouts(row);
+        h = measure(row, w);
     }
-    return top;
+    row.setGeometry(0, top, w, h);
+    return h;
 }
 
 int LazyRowArea::measure(TwinFrame &item, int width)

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 class TwinFrame;
+class View;
 
 // The scrolling element of lists and grids: it realises only the rows in view plus half a
 // screen above and below, through its own reconciler, and lets the rest be. Rows of one
@@ -21,7 +23,7 @@ class TwinFrame;
 class LazyRowArea : public QScrollArea {
     Q_OBJECT
 public:
-    // How the items are laid out at a given viewport width: columns per row and, for grids, the
+    // How the items are laid out at a given viewport width: for grids, columns per row and the
     // fixed item size (none: one full-width item per row, measured).
     struct Grid {
         int columns = 1;
@@ -38,11 +40,14 @@ public:
     void setContent(int64_t itemCount, ItemTwin item, GridOfWidth grid = {});
 
     int64_t rowCount() const { return m_rowCount; }
-    // The frame of a row in view, null otherwise; its children are the row's item frames.
+    // The frame of a row in view, null otherwise: the item's own frame in a list, a frame whose
+    // children are the row's item frames in a grid.
     TwinFrame *rowFrame(int64_t row) const;
     // Items made since the area was created: each row counts its items again when it is made.
     int64_t itemsRealised() const { return m_itemsRealised; }
     size_t rowsInView() const { return m_rows.size(); }
+    // The rows made, in view or in the margin around it, from the top down.
+    std::vector<std::pair<int64_t, TwinFrame *>> rowsMade() const;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -68,11 +73,17 @@ private:
     // True when the row measured otherwise than known before.
     bool recordHeight(int64_t row, int height);
     void realiseRow(int64_t row, RealisedRow &realised);
+    void realiseItemRow(int64_t row, RealisedRow &realised);
+    void realiseGridRow(int64_t row, RealisedRow &realised);
+    // A frame put aside that fits a twin of the class and model, taken from the spares, or null.
+    TwinFrame *takeSpare(const std::type_info &twinClass, const View *model);
+    // A frame of no twin, shown: a grid row, or the row of an item that shows nothing.
+    TwinFrame *bareFrame();
     // A row that left the view: up to keep of them stay hidden to hold rows that come into view.
     void putAside(TwinFrame *row, size_t keep);
-    // Lays the row's items out at width; returns the row's height. A row just made has its
-    // items' parts placed before they are measured.
-    int placeItems(TwinFrame &row, int width, bool made) const;
+    // Lays the row out at top and width; returns its height. A row just made has its parts placed
+    // before they are measured.
+    int placeRow(TwinFrame &row, int top, int width, bool made) const;
     static int measure(TwinFrame &item, int width);
 
     Reconciler m_reconciler;
@@ -91,4 +102,5 @@ private:
     uint64_t m_generation = 0;
     int64_t m_itemsRealised = 0;
     bool m_inLayout = false;
+    bool m_rowsMade = false;  // by the layout running now
 };

@@ -60,15 +60,3 @@ Twin MyExpandableListAdapter::getChildView(int64_t group, int64_t child, WidgetS
                        .color(color)
                        .fontSize(fontSize)});
 }
-
-std::vector<std::pair<int64_t, int64_t>> MyExpandableListAdapter::shownRows() const
-{
-    std::vector<std::pair<int64_t, int64_t>> rows;
-    for (int64_t g = 0; g < getGroupCount(); ++g) {
-        rows.emplace_back(g, -1);
-        if (isGroupExpanded(g))
-            for (int64_t c = 0; c < getChildrenCount(g); ++c)
-                rows.emplace_back(g, c);
-    }
-    return rows;
-}

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class WidgetState;
 
@@ -41,9 +39,6 @@ public:
     Value getChildObj(int64_t group, int64_t child) const { return groupDS->getChildObj(group, child); }
     // Every group goes, and its children with it.
     void removeAll() { groupDS->removeAllRows(); }
-    // The rows the list shows, in order, as (group, child): each group's header with child -1,
-    // followed by its children when it is open.
-    std::vector<std::pair<int64_t, int64_t>> shownRows() const;
 
     // The group title as plain text in the group colour at the icon text size; a group without
     // title is a state error.

@@ -1,11 +1,12 @@
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 
 #include "prgutil/FontProperty.h"
+#include "uiutilandroid/ExpandableRows.h"
 #include "uiutilandroid/FrameLayoutWidget.h"
+#include "uiutilandroid/GroupArrows.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/ListViewWidget.h"
 #include "uiutilandroid/MyExpandableListView.h"
-#include "uiutilandroid/TextViewWidget.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "uiutilandroid/WidgetState.h"
 
@@ -13,9 +14,6 @@
 #include <QPointer>
 
 namespace {
-
-constexpr int64_t headerPadding = 8;
-constexpr double arrowSize = 16;
 
 void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor);
 
@@ -39,23 +37,17 @@ void toggleGroup(MyExpandableListView &view, WidgetState *state, LazyRowArea *ar
         Qt::QueuedConnection);
 }
 
-// The group's own view spans the whole row, so a band it draws lies under the arrow too; the
-// arrow sits over its right end.
+// The group's own view spans the whole row; the list's arrow layer draws the arrow over its right
+// end.
 Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor, int64_t g)
 {
     const auto &adapter = view->getExpandableListAdapter();
+    constexpr int64_t padding = GroupArrows::headerPadding;
     FrameLayoutWidget header = FrameLayoutWidget(nullptr)
                                    .layout_width(View::MATCH_PARENT)
-                                   .paddingTop(headerPadding)
-                                   .paddingBottom(headerPadding)
-                                   .children({adapter->getGroupView(g, state),
-                                              TextViewWidget(nullptr)
-                                                  .text(adapter->isGroupExpanded(g) ? QStringLiteral("\u25B4")
-                                                                                    : QStringLiteral("\u25BE"))
-                                                  .color(iconColor)
-                                                  .fontSize(arrowSize)
-                                                  .layout_gravity(QStringLiteral("right|center_vertical"))
-                                                  .layout_marginRight(headerPadding)});
+                                   .paddingTop(padding)
+                                   .paddingBottom(padding)
+                                   .children({adapter->getGroupView(g, state)});
     // Without a state the tap runs at once: only a listener's step rebuilds the page.
     header.attributes().onClicked = [view, state, area, g, iconColor] { toggleGroup(*view, state, area, g, iconColor); };
     return header;
@@ -66,9 +58,10 @@ Twin groupHeader(LazyRowArea *area, MyExpandableListView *view, WidgetState *sta
 void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state, QRgb iconColor)
 {
     const auto adapter = view->getExpandableListAdapter();
-    auto rows = std::make_shared<const std::vector<std::pair<int64_t, int64_t>>>(adapter->shownRows());
-    area->setContent(int64_t(rows->size()), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
-        const auto [g, c] = (*rows)[size_t(i)];
+    auto rows = std::make_shared<const ExpandableRows>(*adapter);
+    GroupArrows::of(area)->setRows(rows, iconColor);
+    area->setContent(rows->count(), [rows, adapter, area, view, state, iconColor](int64_t i) -> Twin {
+        const auto [g, c] = rows->at(i);
         return c < 0 ? groupHeader(area, view, state, iconColor, g) : adapter->getChildView(g, c, state);
     });
 }

@@ -204,7 +204,7 @@ TEST_F(SearchSharedPage, RecommendationsGroupByRunsOfTheirGroupNameAndUnnamedOne
     EXPECT_FALSE(texts(u"cats"_s));
     // The second group's header is the second row while every group is closed.
     ASSERT_TRUE(list() && list()->rowFrame(1));
-    UserInput::tap(list()->rowFrame(1)->childFrames().at(0));
+    UserInput::tap(list()->rowFrame(1));
     settle();
     EXPECT_TRUE(texts(u"cats"_s));
     EXPECT_TRUE(texts(u"birds"_s));

@@ -355,7 +355,7 @@ TEST_P(SharedLook, RecommendationsHitsAndADownloadedListAtTheWindowSizes)
     const auto page = openSearch();
     ASSERT_TRUE(page);
     ASSERT_TRUE(list() && list()->rowFrame(0));
-    UserInput::tap(list()->rowFrame(0)->childFrames().at(0));
+    UserInput::tap(list()->rowFrame(0));
     settle();
     keepScreenshot(u"shared-recomm"_s);
 

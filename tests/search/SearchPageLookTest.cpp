@@ -8,6 +8,7 @@
 #include "prgutil/AppUtil.h"
 #include "support/ColourPixels.h"
 #include "support/TestName.h"
+#include "uiutilandroid/GroupArrows.h"
 #include "uiutilandroid/TwinFrame.h"
 #include "util/MyColor.h"
 #include "uiutil/MyMessageBar.h"
@@ -90,14 +91,9 @@ TEST_P(SearchPageLook, AFullListIsNeitherClippedNorOverlapping)
     expectLabelsWholeAndApart(list);
 
     // The group arrows read on the page's dark background.
-    int arrows = 0;
-    for (const QLabel *label : window.findChildren<QLabel *>()) {
-        if (!label->isVisible() || (label->text() != u"\u25B4"_s && label->text() != u"\u25BE"_s))
-            continue;
-        ++arrows;
-        EXPECT_GT(label->palette().color(label->foregroundRole()).lightnessF(), 0.8);
-    }
-    EXPECT_GT(arrows, 0);
+    const auto *arrows = list->findChild<GroupArrows *>();
+    ASSERT_TRUE(arrows && arrows->isVisible());
+    EXPECT_GT(QColor::fromRgba(arrows->color()).lightnessF(), 0.8);
 
     keepScreenshot(u"search"_s);
     ProgramState::setProgramStarted(false);
@@ -140,7 +136,7 @@ TEST_P(LongSearchPageLook, RowsComingBackInTheMiddleOfALongListShowTheirOwnHits)
         const TwinFrame *next = list->rowFrame(r + 1);
         if (!row || !next)
             continue;
-        EXPECT_EQ(row->height(), row->childFrames().at(0)->sizeHint().height()) << r;
+        EXPECT_EQ(row->height(), row->sizeHint().height()) << r;
         EXPECT_EQ(next->y(), row->y() + row->height()) << r;
     }
     QList<int> hits;

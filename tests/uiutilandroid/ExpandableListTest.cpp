@@ -7,14 +7,18 @@
 #include "support/ConsoleCapture.h"
 #include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
+#include "support/SpinUntil.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
+#include "uiutilandroid/ExpandableRows.h"
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
 #include "util/MyException.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -53,6 +57,29 @@ TEST(ExpandableData, ChildTitlesFallBackToTheObjectAndIndexesOutsideAreHarmless)
     adapter.addGroup(QStringLiteral("Again"));
     EXPECT_FALSE(adapter.isGroupExpanded(0)) << "filled again, every group starts closed";
     EXPECT_EQ(adapter.getChildrenCount(0), 0);
+}
+
+// Groups open with 2 children, closed with 3, open and empty, open with 1, in the rows they show.
+TEST(ExpandableData, TheRowsShownAreEachHeaderFollowedByTheChildrenOfOpenGroups)
+{
+    MyExpandableListAdapter adapter;
+    const struct {
+        int children;
+        bool open;
+    } groups[] = {{2, true}, {3, false}, {0, true}, {1, true}};
+    for (const auto &group : groups) {
+        const int64_t g = adapter.addGroup(QStringLiteral("Group"));
+        for (int c = 0; c < group.children; ++c)
+            adapter.addChild(g, QStringLiteral("Child"), c, {});
+        adapter.setGroupExpanded(g, group.open);
+    }
+    const std::vector<std::pair<int64_t, int64_t>> expected{{0, -1}, {0, 0}, {0, 1}, {1, -1}, {2, -1}, {3, -1}, {3, 0}};
+    const ExpandableRows rows(adapter);
+    ASSERT_EQ(rows.count(), int64_t(expected.size()));
+    for (size_t r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(rows.at(int64_t(r)), expected[r]) << "row " << r;
+
+    EXPECT_EQ(ExpandableRows(MyExpandableListAdapter()).count(), 0) << "no groups, no rows";
 }
 
 // Groups of children that count how often the list asks for them.
@@ -98,14 +125,14 @@ struct ExpandablePage {
             row += 1 + (adapter->isGroupExpanded(before) ? adapter->getChildrenCount(before) : 0);
         return row;
     }
-    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(headerRow(g))->childFrames().at(0); }
+    TwinFrame *header(PageFixture &page, int64_t g) { return area(page)->rowFrame(headerRow(g)); }
     // 1 for the header, 2 with the group's children shown below it.
     size_t partsShown(PageFixture &page, int64_t g)
     {
         const TwinFrame *next = area(page)->rowFrame(headerRow(g) + 1);
         if (!next)
             return 1;
-        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->childFrames().at(0)->elementWidget());
+        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->elementWidget());
         return text && text->text().startsWith(QStringLiteral("Child %1.").arg(g)) ? 2 : 1;
     }
 };
@@ -151,13 +178,46 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
 }
 
+// The ink of the arrow drawn over a header's right end, as the window shows it: the pixels far
+// darker than the light page, whether the pointer rests on the header or not.
+std::vector<QPoint> arrowOf(LazyRowArea *area, const TwinFrame *header)
+{
+    const QRect end(header->width() - 40, 0, 40, header->height());
+    const QImage shown = area->grab(end.translated(header->pos() + area->viewport()->pos())).toImage();
+    std::vector<QPoint> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)).lightness() < 128)
+                ink.emplace_back(x, y);
+    return ink;
+}
+
+TEST(ExpandableList, TheArrowOverAHeaderTurnsAsItsGroupOpensAndCloses)
+{
+    ExpandablePage model(3, 2);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    LazyRowArea *area = model.area(page);
+    const auto closed = arrowOf(area, model.header(page, 1));
+    const auto other = arrowOf(area, model.header(page, 0));
+    EXPECT_GT(closed.size(), 10u) << "an arrow is drawn";
+
+    UserInput::tap(page, model.header(page, 1));
+    ASSERT_TRUE(spinUntil([&] { return model.partsShown(page, 1) == 2; }));
+    EXPECT_NE(arrowOf(area, model.header(page, 1)), closed);
+    EXPECT_EQ(arrowOf(area, model.header(page, 0)), other) << "the others stay as they were";
+
+    UserInput::tap(page, model.header(page, 1));
+    ASSERT_TRUE(spinUntil([&] { return model.partsShown(page, 1) == 1; }));
+    EXPECT_EQ(arrowOf(area, model.header(page, 1)), closed);
+}
+
 TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
 {
     AppUtil::getSysDataDb().setDbParameter(QStringLiteral("ICONSIZE"), QStringLiteral("+5"));
     ExpandablePage model(1, 1);
     model.list.expandAllGroups();
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
-    const TwinFrame *child = model.area(page)->rowFrame(1)->childFrames().at(0);
+    const TwinFrame *child = model.area(page)->rowFrame(1);
     QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
     for (const TwinFrame *line : child->childFrames())
         texts.append(line->elementWidget());
@@ -227,7 +287,7 @@ TEST(ExpandableList, AHundredOpenGroupsOfAHundredScrollWithAboutAScreenOfFramesA
                      QSize(400, 300));
     auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
     const auto boxOf = [area](int64_t row) {
-        return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->elementWidget());
+        return qobject_cast<ChoiceRow *>(area->rowFrame(row)->elementWidget());
     };
     ASSERT_EQ(area->rowCount(), 100 * 101);
     EXPECT_LT(adapter->groupViews + adapter->childViews, 40) << "opening makes only the rows in view";

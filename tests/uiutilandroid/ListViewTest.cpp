@@ -4,6 +4,7 @@
 #include "UserInput.h"
 #include "support/LiveCount.h"
 #include "support/ResidentFrames.h"
+#include "support/SpinUntil.h"
 #include "uiutilandroid/CheckBox.h"
 #include "uiutilandroid/CheckBoxWidget.h"
 #include "uiutilandroid/ChoiceRow.h"
@@ -14,8 +15,10 @@
 #include "uiutilandroid/LinearLayoutWidget.h"
 #include "uiutilandroid/ListViewA.h"
 #include "uiutilandroid/ListViewWidget.h"
+#include "uiutilandroid/TextView.h"
 #include "uiutilandroid/TextViewWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -23,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -56,7 +61,7 @@ struct ListPage {
     LazyRowArea *area(PageFixture &page) { return qobject_cast<LazyRowArea *>(page.root()->elementWidget()); }
 };
 
-QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->childFrames().at(0)->elementWidget())->text(); }
+QString textOf(TwinFrame *row) { return qobject_cast<QLabel *>(row->elementWidget())->text(); }
 
 TEST(ListView, TenThousandRowsOpenAskingOnlyForTheRowsInView)
 {
@@ -189,12 +194,12 @@ public:
 
 ChoiceRow *boxOf(LazyRowArea *area, int64_t row)
 {
-    return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->childFrames().at(0)->elementWidget());
+    return qobject_cast<ChoiceRow *>(area->rowFrame(row)->childFrames().at(0)->elementWidget());
 }
 
 QLineEdit *fieldOf(LazyRowArea *area, int64_t row)
 {
-    auto *field = area->rowFrame(row)->childFrames().at(0)->childFrames().at(1)->elementWidget();
+    auto *field = area->rowFrame(row)->childFrames().at(1)->elementWidget();
     return qobject_cast<EditField *>(field)->lineEdit();
 }
 
@@ -262,6 +267,98 @@ TEST(ListView, ScrollingTenThousandRowsHoldsAboutAScreenOfRowsAndShowsTheKeptSta
     ASSERT_TRUE(area->rowFrame(9998));
     EXPECT_TRUE(boxOf(area, 9998)->content().selected);
     EXPECT_FALSE(boxOf(area, 9997)->content().selected);
+}
+
+// Counts the paints each widget gets.
+class PaintTally : public QObject {
+public:
+    PaintTally() { qApp->installEventFilter(this); }
+    ~PaintTally() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[target];
+        return false;
+    }
+    std::map<const QObject *, int> paints;
+};
+
+// The texts of the rows wholly in view, with their paints so far.
+std::vector<std::pair<QString, int>> paintsOfRowsInView(LazyRowArea *area, const PaintTally &tally)
+{
+    std::vector<std::pair<QString, int>> rows;
+    for (int64_t r = 0; r < area->rowCount(); ++r)
+        if (TwinFrame *row = area->rowFrame(r);
+            row && row->y() >= 0 && row->geometry().bottom() < area->viewport()->height()) {
+            const QLabel *label = qobject_cast<QLabel *>(row->elementWidget());
+            const auto found = tally.paints.find(label);
+            rows.emplace_back(label->text(), found == tally.paints.end() ? 0 : found->second);
+        }
+    return rows;
+}
+
+// Rows made in a shown window, on opening and on scrolling, are painted in the next frame only,
+// not once more in the one after it.
+TEST(ListView, RowsComingIntoViewArePaintedOnce)
+{
+    PaintTally tally;
+    ListPage model(1000);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); }, QSize(400, 300));
+    LazyRowArea *area = model.area(page);
+    const auto allPainted = [&] {
+        const auto rows = paintsOfRowsInView(area, tally);
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto &row) { return row.second > 0; });
+    };
+    const auto expectPaintedOnce = [&](const char *when) {
+        ASSERT_TRUE(spinUntil(allPainted)) << when;
+        page.settle();
+        for (const auto &[text, paints] : paintsOfRowsInView(area, tally))
+            EXPECT_EQ(paints, 1) << when << ": " << text.toStdString();
+    };
+    expectPaintedOnce("opened");
+
+    area->setFocus();
+    tally.paints.clear();
+    UserInput::key(page, area, Qt::Key_End);
+    expectPaintedOnce("at the end");
+}
+
+// Rows 30 high, of which those in the gone set are gone.
+class GoneRowsAdapter : public ListViewAdapter {
+public:
+    int64_t getCount() const override { return 100; }
+    Twin getView(int64_t position, WidgetState *state) override
+    {
+        auto text = std::make_shared<TextView>();
+        text->visibility = gone.count(position) ? View::GONE : View::VISIBLE;
+        Twin row =
+            TextViewWidget(state).textView(*text).text(QStringLiteral("Row %1").arg(position)).layout_height(rowHeight);
+        row->keptObjects = std::move(text);
+        return row;
+    }
+    std::set<int64_t> gone;
+};
+
+TEST(ListView, AGoneRowTakesNoRoomAndShowsAgainWhenItComesBack)
+{
+    ListViewA list;
+    const auto adapter = std::make_shared<GoneRowsAdapter>();
+    adapter->gone = {1, 2};
+    list.adapter = adapter;
+    PageFixture page([&list](WidgetState &s) { return ListViewWidget(list, &s).layout_width(View::MATCH_PARENT); });
+    auto *area = qobject_cast<LazyRowArea *>(page.root()->elementWidget());
+    EXPECT_EQ(area->rowFrame(1)->height(), 0);
+    EXPECT_EQ(area->rowFrame(3)->y(), rowHeight) << "right below the first row";
+    EXPECT_EQ(textOf(area->rowFrame(3)), QStringLiteral("Row 3"));
+
+    adapter->gone = {3};
+    page.host->rebuild();
+    page.settle();
+    EXPECT_EQ(textOf(area->rowFrame(1)), QStringLiteral("Row 1"));
+    EXPECT_EQ(area->rowFrame(2)->y(), 2 * rowHeight);
+    EXPECT_EQ(area->rowFrame(3)->height(), 0);
+    EXPECT_EQ(textOf(area->rowFrame(4)), QStringLiteral("Row 4"));
+    EXPECT_EQ(area->rowFrame(4)->y(), 3 * rowHeight);
 }
 
 TEST(ListView, AListWithoutAdapterIsEmpty)
