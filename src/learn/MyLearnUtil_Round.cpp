@@ -13,8 +13,6 @@
 #include "util/MyUtilArray.h"
 #include "util/MyUtilDate.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -47,6 +45,24 @@ struct Source {
 // kNoText for one too short to tell two words apart.
 using TextId = int;
 constexpr TextId kNoText = -1;
+
+// Texts by their numbers, as one flag per number: the numbers are few and dense, and a row's
+// checks look them up without hashing.
+class TextIdSet {
+public:
+    void insert(TextId id)
+    {
+        if (id == kNoText)
+            return;
+        if (size_t(id) >= m_flags.size())
+            m_flags.resize(size_t(id) + 1);
+        m_flags[size_t(id)] = true;
+    }
+    bool contains(TextId id) const { return id != kNoText && size_t(id) < m_flags.size() && m_flags[size_t(id)]; }
+
+private:
+    std::vector<bool> m_flags;
+};
 
 // What the checks of a candidate compare: its English text, its meanings and
 // (for a game) its first meaning as spoken, read without its examples, sounds
@@ -374,12 +390,12 @@ public:
         for (const Value &entry : list) {
             m_listCodes.insert(codeId(entry));
             if (const auto record = entry.as<MyWordData>()) {
-                remember(m_cache.idOfDistinctive(record->getEn()), m_listEn);
-                remember(m_cache.idOfDistinctive(record->huWord), m_listHu);
+                m_listEn.insert(m_cache.idOfDistinctive(record->getEn()));
+                m_listHu.insert(m_cache.idOfDistinctive(record->huWord));
             } else {
                 const CandidateTexts &texts = m_cache.texts(codeText(entry));
-                remember(texts.en, m_listEn);
-                remember(texts.hu, m_listHu);
+                m_listEn.insert(texts.en);
+                m_listHu.insert(texts.hu);
             }
         }
         for (const Value &question : questions) {
@@ -387,12 +403,12 @@ public:
             if (!game)
                 continue;
             if (const auto record = question.as<MyWordData>()) {
-                remember(m_cache.idOfDistinctive(record->getEn()), m_questionEn);
-                remember(m_cache.idOfDistinctive(record->getHu()), m_questionHu);
+                m_questionEn.insert(m_cache.idOfDistinctive(record->getEn()));
+                m_questionHu.insert(m_cache.idOfDistinctive(record->getHu()));
             } else {
                 const CandidateTexts &texts = m_cache.texts(codeText(question));
-                remember(texts.en, m_questionEn);
-                remember(texts.firstHu, m_questionHu);
+                m_questionEn.insert(texts.en);
+                m_questionHu.insert(texts.firstHu);
             }
         }
     }
@@ -467,19 +483,12 @@ public:
 private:
     static QString codeText(const Value &entry) { return entry.isNull() ? QString() : entry.toString(); }
     TextId codeId(const Value &entry) { return m_cache.idOf(MyLearnPanelInputs::codeOf(entry).value_or(QString())); }
-    static void remember(TextId text, QSet<TextId> &texts)
-    {
-        if (text != kNoText)
-            texts.insert(text);
-    }
-    static bool holds(const QSet<TextId> &texts, TextId text) { return text != kNoText && texts.contains(text); }
-
     bool passesTextChecks(int pass, TextId en, TextId hu, TextId firstHu) const
     {
-        if (holds(m_listEn, en) || holds(m_listHu, hu))
+        if (m_listEn.contains(en) || m_listHu.contains(hu))
             return false;
         return !(m_game && pass != 8
-                 && (holds(m_questionEn, en) || holds(m_questionHu, hu) || holds(m_questionHu, firstHu)));
+                 && (m_questionEn.contains(en) || m_questionHu.contains(hu) || m_questionHu.contains(firstHu)));
     }
 
     void consider(int pass, const std::shared_ptr<MyWordData> &record)
@@ -493,8 +502,8 @@ private:
             return;
         m_list.add(Value(record));
         m_listCodes.insert(m_cache.idOf(record->wordCode.value_or(QString())));
-        remember(en, m_listEn);
-        remember(hu, m_listHu);
+        m_listEn.insert(en);
+        m_listHu.insert(hu);
     }
 
     CandidateCache &m_cache;
@@ -505,8 +514,8 @@ private:
     int64_t m_nowMs = 0;
     QString m_today;
     MyLearnWordStates m_states;
-    QSet<TextId> m_listCodes, m_questionCodes;
-    QSet<TextId> m_listEn, m_listHu, m_questionEn, m_questionHu;
+    TextIdSet m_listCodes, m_questionCodes;
+    TextIdSet m_listEn, m_listHu, m_questionEn, m_questionHu;
 };
 
 // The first of the level modules that six of the entries' words come from, at its sixth word.
