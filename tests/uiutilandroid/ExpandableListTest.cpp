@@ -132,8 +132,14 @@ struct ExpandablePage {
         const TwinFrame *next = area(page)->rowFrame(headerRow(g) + 1);
         if (!next)
             return 1;
-        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->elementWidget());
+        const QLabel *text = firstText(next);
         return text && text->text().startsWith(QStringLiteral("Child %1.").arg(g)) ? 2 : 1;
+    }
+    // The first text of a row: a default header is its text, a default child a column of two.
+    static const QLabel *firstText(const TwinFrame *row)
+    {
+        const TwinFrame *part = row->childFrames().empty() ? row : row->childFrames().front();
+        return qobject_cast<const QLabel *>(part->elementWidget());
     }
 };
 
@@ -174,7 +180,8 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
     page.settle();
     for (int64_t g = 0; g < 3; ++g)
         EXPECT_EQ(model.partsShown(page, g), 2u);
-    auto *title = qobject_cast<QLabel *>(model.header(page, 0)->childFrames().at(0)->elementWidget());
+    const QLabel *title = ExpandablePage::firstText(model.header(page, 0));
+    ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
 }
 
@@ -218,7 +225,7 @@ TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
     model.list.expandAllGroups();
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
     const TwinFrame *child = model.area(page)->rowFrame(1);
-    QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
+    QList<const QWidget *> texts{ExpandablePage::firstText(model.header(page, 0))};
     for (const TwinFrame *line : child->childFrames())
         texts.append(line->elementWidget());
     ASSERT_EQ(texts.size(), 3);
