@@ -54,13 +54,15 @@ QRect GroupHeaderTaps::headerPlace(int64_t row) const
     return frame ? frame->geometry() : QRect();
 }
 
-void GroupHeaderTaps::hover(int64_t row)
+void GroupHeaderTaps::hover(QWidget *row)
 {
     if (row == m_hovered)
         return;
-    m_area->viewport()->update(headerPlace(m_hovered));
+    if (m_hovered)
+        m_area->viewport()->update(m_hovered->geometry());
     m_hovered = row;
-    m_area->viewport()->update(headerPlace(m_hovered));
+    if (row)
+        m_area->viewport()->update(row->geometry());
 }
 
 void GroupHeaderTaps::press(QPoint at)
@@ -85,7 +87,7 @@ void GroupHeaderTaps::release(QPoint at)
 // Under the rows, which paint over it.
 void GroupHeaderTaps::paintShades()
 {
-    const QRect hovered = headerPlace(m_hovered);
+    const QRect hovered = m_hovered ? headerPlace(headerOf(m_hovered)) : QRect();
     const QRect pressed = headerPlace(m_pressed);
     if (hovered.isEmpty() && pressed.isEmpty())
         return;
@@ -97,19 +99,20 @@ void GroupHeaderTaps::paintShades()
         painter.fillRect(pressed, QColor::fromRgba(TwinFrame::pressInk));
 }
 
-// A row's entering and leaving, as a frame around the row would have them.
-void GroupHeaderTaps::rowEvent(QObject *row, const QEvent &event)
+// A row's entering and leaving, as a frame around the row would have them. The row it shows is
+// looked up when it is painted: a row is entered while the list lays its rows out, too.
+void GroupHeaderTaps::rowEvent(QWidget *row, const QEvent &event)
 {
     if (event.type() == QEvent::Enter)
-        hover(headerOf(row));
-    else if (event.type() == QEvent::Leave && headerOf(row) == m_hovered)
-        hover(-1);
+        hover(row);
+    else if (event.type() == QEvent::Leave && row == m_hovered)
+        hover(nullptr);
 }
 
 bool GroupHeaderTaps::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_area->viewport()) {
-        rowEvent(watched, *event);
+        rowEvent(static_cast<QWidget *>(watched), *event);
         return QObject::eventFilter(watched, event);
     }
     const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <cstdint>
@@ -39,8 +40,8 @@ private:
     int64_t headerOf(const QObject *frame) const;
     // Where a header row lies in the view; empty for any other row, or one not made.
     QRect headerPlace(int64_t row) const;
-    void hover(int64_t row);
-    void rowEvent(QObject *row, const QEvent &event);
+    void hover(QWidget *row);
+    void rowEvent(QWidget *row, const QEvent &event);
     void press(QPoint at);
     void release(QPoint at);
     void paintShades();
@@ -48,6 +49,6 @@ private:
     LazyRowArea *m_area;
     std::shared_ptr<const ExpandableRows> m_rows;
     Toggle m_toggle;
-    int64_t m_hovered = -1;
+    QPointer<QWidget> m_hovered;  // the row frame the pointer is in
     int64_t m_pressed = -1;
 };
