@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr QRgb hoverColor = 0x0A000000;  // the toolkit's default hover shade
-constexpr QRgb inkColor = 0x1F000000;    // the ripple's ink while pressed
-
 int toPixels(int64_t v)
 {
     return int(std::clamp<int64_t>(v, 0, QWIDGETSIZE_MAX));
@@ -245,9 +242,9 @@ void TwinFrame::paintEvent(QPaintEvent *)
         if (click->surfaceColor)
             painter.fillRect(box, QColor::fromRgba(*click->surfaceColor));
         if (m_hovered && !click->transparentHover)
-            painter.fillRect(box, QColor::fromRgba(hoverColor));
+            painter.fillRect(box, QColor::fromRgba(hoverShade));
         if (m_pressed)
-            painter.fillRect(box, QColor::fromRgba(inkColor));
+            painter.fillRect(box, QColor::fromRgba(pressInk));
     }
 }
 

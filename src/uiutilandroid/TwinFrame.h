@@ -70,6 +70,9 @@ public:
     // True while a press of the click layer is held (painted as the ink of the ripple).
     bool isPressed() const { return m_pressed; }
 
+    static constexpr QRgb hoverShade = 0x0A000000;  // the toolkit's default hover shade
+    static constexpr QRgb pressInk = 0x1F000000;    // the ripple's ink while pressed
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -81,6 +81,13 @@ void UserInput::releaseAt(QWidget *target, QPoint at)
     settle();
 }
 
+void UserInput::moveTo(QWidget *target, QPoint at)
+{
+    if (QWindow *window = windowOf(target))
+        QTest::mouseMove(window, inWindow(target, at));
+    settle();
+}
+
 void UserInput::longPress(QWidget *target, VirtualScheduler &time)
 {
     const QPoint at = target->rect().center();

@@ -28,6 +28,9 @@ void rightClick(QWidget *target);
 // Pressed at the point for the long-press time on virtual time, then let go.
 void longPress(QWidget *target, VirtualScheduler &time);
 void pressAt(QWidget *target, QPoint at);
+// The pointer moved to the point with no button held: the window system tells the widgets it
+// leaves and enters.
+void moveTo(QWidget *target, QPoint at);
 void releaseAt(QWidget *target, QPoint at);
 
 // Wheel notches over the centre of target, to the widget there and on up its parents until one

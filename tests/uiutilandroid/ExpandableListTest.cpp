@@ -15,6 +15,8 @@
 #include "uiutilandroid/LazyRowArea.h"
 #include "uiutilandroid/MyExpandableListView.h"
 #include "uiutilandroid/MyExpandableListViewWidget.h"
+#include "uiutilandroid/TextView.h"
+#include "uiutilandroid/TextViewWidget.h"
 #include "util/MyException.h"
 
 #include <QColor>
@@ -111,7 +113,8 @@ struct ExpandablePage {
     MyExpandableListView list;
     std::shared_ptr<CountingAdapter> adapter;
     std::vector<int64_t> expanded;
-    ExpandablePage(int groups, int children) : adapter(std::make_shared<CountingAdapter>(groups, children))
+    ExpandablePage(int groups, int children) : ExpandablePage(std::make_shared<CountingAdapter>(groups, children)) {}
+    explicit ExpandablePage(std::shared_ptr<CountingAdapter> made) : adapter(std::move(made))
     {
         list.setAdapter(adapter);
     }
@@ -132,8 +135,14 @@ struct ExpandablePage {
         const TwinFrame *next = area(page)->rowFrame(headerRow(g) + 1);
         if (!next)
             return 1;
-        const auto *text = qobject_cast<QLabel *>(next->childFrames().at(0)->elementWidget());
+        const QLabel *text = firstText(next);
         return text && text->text().startsWith(QStringLiteral("Child %1.").arg(g)) ? 2 : 1;
+    }
+    // The first text of a row: a default header is its text, a default child a column of two.
+    static const QLabel *firstText(const TwinFrame *row)
+    {
+        const TwinFrame *part = row->childFrames().empty() ? row : row->childFrames().front();
+        return qobject_cast<const QLabel *>(part->elementWidget());
     }
 };
 
@@ -174,7 +183,8 @@ TEST(ExpandableList, EveryBuildShowsTheGroupsAsTheirFlagsSay)
     page.settle();
     for (int64_t g = 0; g < 3; ++g)
         EXPECT_EQ(model.partsShown(page, g), 2u);
-    auto *title = qobject_cast<QLabel *>(model.header(page, 0)->childFrames().at(0)->elementWidget());
+    const QLabel *title = ExpandablePage::firstText(model.header(page, 0));
+    ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), QStringLiteral("Group 0"));
 }
 
@@ -211,6 +221,83 @@ TEST(ExpandableList, TheArrowOverAHeaderTurnsAsItsGroupOpensAndCloses)
     EXPECT_EQ(arrowOf(area, model.header(page, 1)), closed);
 }
 
+// Headers of three kinds: the default text; a text on a band as wide as the text; a text with a
+// tap of its own.
+class HeaderKindsAdapter : public CountingAdapter {
+public:
+    HeaderKindsAdapter() : CountingAdapter(3, 2)
+    {
+        tapped.setText(QStringLiteral("Group 2"));
+        tapped.onClickListener = [this] { ++ownTaps; };
+    }
+    Twin getGroupView(int64_t group, WidgetState *state) override
+    {
+        if (group == 0)
+            return CountingAdapter::getGroupView(group, state);
+        if (group == 1)
+            return TextViewWidget(state).text(QStringLiteral("Group 1")).backgroundColor(0xFFFFE0B0);
+        return TextViewWidget(state).textView(tapped);
+    }
+    TextView tapped;
+    int ownTaps = 0;
+};
+
+TEST(ExpandableList, ATapAnywhereOnAHeaderTogglesItsGroupUnlessThePartTappedTakesItItself)
+{
+    const struct {
+        int64_t group;
+        bool onText;  // else on the room above the text, at the row's right
+        bool opens;
+        int ownTaps;
+    } cases[] = {{0, true, true, 0},  {0, false, true, 0}, {1, true, true, 0},
+                 {1, false, true, 0}, {2, true, false, 1}, {2, false, true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << (c.onText ? " on the text" : " above it"));
+        auto adapter = std::make_shared<HeaderKindsAdapter>();
+        ExpandablePage model(adapter);
+        PageFixture page([&model](WidgetState &s) { return model.build(s); });
+        TwinFrame *header = model.header(page, c.group);
+        UserInput::tapAt(page, header, c.onText ? QPoint(8, header->height() / 2) : QPoint(header->width() - 60, 2));
+        EXPECT_EQ(model.list.isGroupExpanded(c.group), c.opens);
+        EXPECT_EQ(model.partsShown(page, c.group), c.opens ? 2u : 1u);
+        EXPECT_EQ(adapter->ownTaps, c.ownTaps);
+    }
+}
+
+TEST(ExpandableList, ThePointerOnAHeaderShadesItsWholeRowAndAPressInksIt)
+{
+    ExpandablePage model(3, 2);
+    PageFixture page([&model](WidgetState &s) { return model.build(s); });
+    LazyRowArea *area = model.area(page);
+    // The lightness of the room above a header's text, as the window shows it.
+    const auto above = [&](int64_t g) {
+        const TwinFrame *header = model.header(page, g);
+        const QImage shown = area->viewport()->grab(QRect(header->x() + header->width() / 2, header->y() + 2, 1, 1)).toImage();
+        return QColor(shown.pixel(0, 0)).lightness();
+    };
+    const QPoint belowTheRows(10, area->viewport()->height() - 10);
+    UserInput::moveTo(area->viewport(), belowTheRows);
+    const int plain = above(1);
+    EXPECT_EQ(above(0), plain);
+
+    UserInput::moveTo(model.header(page, 1), QPoint(8, model.header(page, 1)->height() / 2));
+    const int shaded = above(1);
+    EXPECT_LT(shaded, plain);
+    EXPECT_EQ(above(0), plain);
+
+    UserInput::pressAt(model.header(page, 1), QPoint(8, model.header(page, 1)->height() / 2));
+    const int inked = above(1);
+    EXPECT_LT(inked, shaded) << "the ink of the press over the shade";
+    UserInput::releaseAt(model.header(page, 1), QPoint(8, model.header(page, 1)->height() / 2));
+    EXPECT_GT(above(1), inked) << "the ink goes with the release";
+
+    UserInput::moveTo(model.header(page, 0), QPoint(8, 4));
+    EXPECT_EQ(above(0), shaded);
+    EXPECT_EQ(above(1), plain);
+    UserInput::moveTo(area->viewport(), belowTheRows);
+    EXPECT_EQ(above(0), plain);
+}
+
 TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
 {
     AppUtil::getSysDataDb().setDbParameter(QStringLiteral("ICONSIZE"), QStringLiteral("+5"));
@@ -218,7 +305,7 @@ TEST(ExpandableList, DefaultRowsShowTheirTextsAtTheIconTextSize)
     model.list.expandAllGroups();
     PageFixture page([&model](WidgetState &s) { return model.build(s); });
     const TwinFrame *child = model.area(page)->rowFrame(1);
-    QList<const QWidget *> texts{model.header(page, 0)->childFrames().at(0)->elementWidget()};
+    QList<const QWidget *> texts{ExpandablePage::firstText(model.header(page, 0))};
     for (const TwinFrame *line : child->childFrames())
         texts.append(line->elementWidget());
     ASSERT_EQ(texts.size(), 3);
