@@ -405,10 +405,13 @@ void MyLearnExerciseSubPanel::markWord(bool known)
         return;
     const QString code = *curWordCode;
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    if (db.isLearnWordKnown(code) == known || db.getLearnWordCheckedCount(code) != 0)
-        return;
-    // The level and the day's statistics land together or not at all.
+    // The level and the day's statistics land together or not at all; the checks read inside the
+    // same transaction, which spares each read a lock of its own.
+    bool marked = false;
     inOneTransaction(db, [&] {
+        if (db.isLearnWordKnown(code) == known || db.getLearnWordCheckedCount(code) != 0)
+            return;
+        marked = true;
         if (known)
             MyKnownRules::levelUp(code);
         else
@@ -416,6 +419,8 @@ void MyLearnExerciseSubPanel::markWord(bool known)
         db.updateLearnStat(known ? u"LEARN_KNOWN"_s : u"LEARN_UNKNOWN"_s, learnProperties->firstModuleCode(),
                            learnProperties->firstCategoryCode(), code);
     });
+    if (!marked)
+        return;
     updateWordKnownImageView();
     redraw();
 }

@@ -97,12 +97,16 @@ void MyLearnPlaySubPanel::operation_KNOWN_WORD()
         return;
     driver.leaveBatch(MyLearnExerciseSubPanel::curPlayItemIndex);
     MySysDataDbSQL &db = AppUtil::getSysDataDb();
-    if (!db.isLearnWordKnown(curWordCode) && db.getLearnWordCheckedCount(curWordCode) == 0) {
-        bool raised = false;
-        inOneTransaction(db, [&] {
-            raised = MyKnownRules::levelUp(*curWordCode);
-            recordStat(u"LEARN_KNOWN"_s);
-        });
+    // The checks read inside the step's transaction, which spares each read a lock of its own.
+    bool marked = false, raised = false;
+    inOneTransaction(db, [&] {
+        if (db.isLearnWordKnown(curWordCode) || db.getLearnWordCheckedCount(curWordCode) != 0)
+            return;
+        marked = true;
+        raised = MyKnownRules::levelUp(*curWordCode);
+        recordStat(u"LEARN_KNOWN"_s);
+    });
+    if (marked) {
         if (raised && !isCheckMode())
             knownImageButton.setVisibility(View::INVISIBLE);
         updateWordKnownImageView();
