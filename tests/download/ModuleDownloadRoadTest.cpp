@@ -15,11 +15,31 @@
 #include "support/StoredCatalogue.h"
 #include "support/TableFileFixture.h"
 
+#include <QCoreApplication>
+
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QString tr(const QString &key) { return MyUtil::fordit2(key); }
+
+// Runs a look at every event the application delivers while it lives.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void()> look) : m_look(std::move(look)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        m_look();
+        return false;
+    }
+
+private:
+    std::function<void()> m_look;
+};
 
 class ModuleDownloadRoad : public DownloadFixture {
 protected:
@@ -129,9 +149,13 @@ TEST_F(ModuleDownloadRoad, WithoutANetworkThePlainRefreshGoesOnWithTheStoredCata
     writeTableFile(databaseFile(u"A1.wl"_s), moduleDescription(u"A1"_s, {u"A1-1"_s}));
     MyDbUtil::openDatabases();
     storeCatalogueOfTheInstalledFiles();
+    // Without a network the page goes on as soon as its fetch fails, which can be within one wait's
+    // turn of the event loop: it is looked for at every event.
+    bool refreshShown = false;
+    const EventWatch watch([&] { refreshShown = refreshShown || top<MyDownloadXMLRefreshDialog>() != nullptr; });
     check(u"A1"_s);
-    ASSERT_TRUE(waitFor([&] { return top<MyDownloadXMLRefreshDialog>() != nullptr; })) << "the catalogue is old";
     ASSERT_TRUE(waitFor([&] { return done + cancelled > 0; }));
+    EXPECT_TRUE(refreshShown) << "the catalogue is old";
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(AlertDriver::openAlerts().isEmpty()) << "the plain refresh shows no connection error";
 }
