@@ -33,13 +33,6 @@ GroupArrows::GroupArrows(LazyRowArea *area) : QWidget(area), m_area(area)
     show();
 }
 
-GroupArrows *GroupArrows::of(LazyRowArea *area)
-{
-    if (auto *arrows = area->findChild<GroupArrows *>(QString(), Qt::FindDirectChildrenOnly))
-        return arrows;
-    return new GroupArrows(area);
-}
-
 void GroupArrows::setRows(std::shared_ptr<const ExpandableRows> rows, QRgb color)
 {
     m_rows = std::move(rows);

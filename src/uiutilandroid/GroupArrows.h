@@ -20,8 +20,6 @@ public:
     static constexpr int headerPadding = 8;
 
     explicit GroupArrows(LazyRowArea *area);
-    // The layer of the list, made on first use.
-    static GroupArrows *of(LazyRowArea *area);
 
     // The rows the list now shows; their arrows in color.
     void setRows(std::shared_ptr<const ExpandableRows> rows, QRgb color);

@@ -17,13 +17,6 @@ GroupHeaderTaps::GroupHeaderTaps(LazyRowArea *area) : QObject(area), m_area(area
         row->installEventFilter(this);
 }
 
-GroupHeaderTaps *GroupHeaderTaps::of(LazyRowArea *area)
-{
-    if (auto *taps = area->findChild<GroupHeaderTaps *>(QString(), Qt::FindDirectChildrenOnly))
-        return taps;
-    return new GroupHeaderTaps(area);
-}
-
 void GroupHeaderTaps::setRows(std::shared_ptr<const ExpandableRows> rows, Toggle toggle)
 {
     m_rows = std::move(rows);

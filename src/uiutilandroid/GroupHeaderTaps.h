@@ -24,8 +24,6 @@ public:
     using Toggle = std::function<void(int64_t group)>;
 
     explicit GroupHeaderTaps(LazyRowArea *area);
-    // The taps of the list, made on first use.
-    static GroupHeaderTaps *of(LazyRowArea *area);
 
     // The rows the list now shows; a tap on the header of a group calls toggle with the group.
     void setRows(std::shared_ptr<const ExpandableRows> rows, Toggle toggle);

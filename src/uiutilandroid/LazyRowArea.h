@@ -48,6 +48,13 @@ public:
     size_t rowsInView() const { return m_rows.size(); }
     // The rows made, in view or in the margin around it, from the top down.
     std::vector<std::pair<int64_t, TwinFrame *>> rowsMade() const;
+    // The area's one part of class T (a layer over its rows, a watcher of them), made on first use.
+    template <typename T> T *part()
+    {
+        if (auto *made = findChild<T *>(QString(), Qt::FindDirectChildrenOnly))
+            return made;
+        return new T(this);
+    }
 
 protected:
     void scrollContentsBy(int dx, int dy) override;

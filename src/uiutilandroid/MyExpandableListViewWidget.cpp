@@ -82,8 +82,8 @@ void fillRows(LazyRowArea *area, MyExpandableListView *view, WidgetState *state,
 {
     const auto adapter = view->getExpandableListAdapter();
     auto rows = std::make_shared<const ExpandableRows>(*adapter);
-    GroupArrows::of(area)->setRows(rows, iconColor);
-    GroupHeaderTaps::of(area)->setRows(rows, [view, state, area, iconColor](int64_t g) {
+    area->part<GroupArrows>()->setRows(rows, iconColor);
+    area->part<GroupHeaderTaps>()->setRows(rows, [view, state, area, iconColor](int64_t g) {
         toggleGroup(*view, state, area, g, iconColor);
     });
     area->setContent(rows->count(), [rows, adapter, state](int64_t i) -> Twin {
