@@ -167,11 +167,7 @@ SelectionParts shownOrderParts(const MySysDataDbSQL::ShownOrderSelection &select
 // The learning row's columns, its rowid and the given number of integer columns after them.
 QList<int> shownOrderTypes(qsizetype extraColumns)
 {
-    QList<int> types = learnWordTypes;
-    types << 1;
-    for (qsizetype i = 0; i < extraColumns; ++i)
-        types << 1;
-    return types;
+    return learnWordTypes + QList<int>(1 + extraColumns, 1);
 }
 
 } // namespace

@@ -85,7 +85,6 @@ void GroupHeaderTaps::paintShades()
     if (hovered.isEmpty() && pressed.isEmpty())
         return;
     QPainter painter(m_area->viewport());
-    painter.setRenderHint(QPainter::Antialiasing);
     if (!hovered.isEmpty())
         painter.fillRect(hovered, QColor::fromRgba(TwinFrame::hoverShade));
     if (!pressed.isEmpty())
